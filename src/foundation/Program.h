@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/CommonDiskRoutines.h"
+#include "platform/FormRegistry.h"
+#include "platform/PlatformServices.h"
+
+#include <functional>
+#include <memory>
+
+// One running program: its folder, its platform services, its shared state and
+// its windows. One per process, and one per test.
+class Program
+{
+public:
+    Program(const QString& programFolder, PlatformServices services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const QString& programFolder() const { return m_folder; }
+
+    Clock& clock() const { return *m_services.clock; }
+    Dialogs& dialogs() const { return *m_services.dialogs; }
+    Printer& printer() const { return *m_services.printer; }
+    Desktop& desktop() const { return *m_services.desktop; }
+    LayoutStore& layouts() const { return *m_services.layouts; }
+    SingleInstance& instance() const { return *m_services.instance; }
+    Timers& timers() const { return *m_services.timers; }
+    SerialPort& serial() const { return *m_services.serial; }
+
+    CommonDiskRoutines& disk() { return m_disk; }
+    FormRegistry& forms() { return *m_forms; }
+
+    // The program's window of type T, loaded hidden on first use. Every window
+    // class takes the Program in its constructor.
+    template <class T>
+    T& form()
+    {
+        return m_forms->get<T>([this] { return new T(*this); });
+    }
+
+    // How the process ends; tests replace it to watch the end.
+    void setTerminate(std::function<void(int)> terminate) { m_terminate = std::move(terminate); }
+    void terminate(int code) { m_terminate(code); }
+
+private:
+    QString m_folder;
+    PlatformServices m_services;
+    CommonDiskRoutines m_disk;
+    std::unique_ptr<FormRegistry> m_forms;
+    std::function<void(int)> m_terminate;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class FormRegistry;
+
+// Why a window is being unloaded: closed from its title bar by the user, or
+// unloaded by the program's own code.
+enum class UnloadMode { ControlMenu, Code };
+
+// A program window with the life cycle the program's windows are written for:
+// Load once on first use (hidden), Activate each time it becomes the program's
+// active window coming from another of the program's windows, QueryUnload and
+// Unload. The registry, not Qt's activation events, decides when Activate runs,
+// so it runs the same way everywhere (see FormRegistry).
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // name is the window's program name ("frmSetup"), used as the layout key.
+    Form(FormRegistry& registry, const QString& name);
+    ~Form() override;
+
+    const QString& formName() const { return m_name; }
+    FormRegistry& registry() const { return m_registry; }
+
+    // Modeless show; the Activate runs once the current handler has returned.
+    void Show();
+    // Modal show: returns when the window has been hidden or unloaded. The
+    // window that was active gets its Activate back afterwards.
+    void ShowModal();
+    void Hide();
+    // Unload by the program: QueryUnload(Code), Unload, layout saved, window
+    // destroyed. The next use creates and loads a fresh instance.
+    void Unload();
+
+    bool isModalShown() const { return m_modal; }
+
+protected:
+    friend class FormRegistry;
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // The default sends a title-bar close to the registry's control-box
+    // handler (the program's end) and cancels the plain close.
+    virtual void Form_QueryUnload(bool& cancel, UnloadMode mode);
+    virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+
+    // The layout store's application key; empty for a window that keeps no
+    // layout.
+    virtual QString layoutKey() const { return QStringLiteral("VorlanDispatcher"); }
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    FormRegistry& m_registry;
+    QString m_name;
+    bool m_modal = false;
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Form.h"
+class LayoutStore;
+
+// Every program window exists once. Using a window that is not loaded creates
+// and loads it, hidden; the registry keeps them in load order, tracks which one
+// is the program's active window, and runs Activate:
+//  - after Show, once the handler that showed it has returned;
+//  - when a modal program window it opened closes;
+//  - when the user switches between two visible program windows;
+// and never when a message box, input box or common dialog closes, nor when the
+// user comes back from another application (those leave the active program
+// window as it was).
+class FormRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FormRegistry(LayoutStore& layouts);
+    ~FormRegistry() override;
+
+    // The loaded instance of T, created and loaded hidden on first use.
+    // factory builds the instance; it is called at most once per load.
+    template <class T>
+    T& get(const std::function<T*()>& factory)
+    {
+        if (Form* existing = find(typeid(T)))
+            return static_cast<T&>(*existing);
+        T* form = factory();
+        adopt(typeid(T), form);
+        return *form;
+    }
+
+    template <class T>
+    bool isLoaded() const
+    {
+        return const_cast<FormRegistry*>(this)->find(typeid(T)) != nullptr;
+    }
+
+    // Loaded windows, oldest first.
+    std::vector<Form*> loadedForms() const;
+    Form* activeForm() const { return m_active; }
+
+    // Unloads every loaded window in reverse load order, as the program does
+    // at its end: QueryUnload in Code mode, so no window re-enters the end.
+    void unloadAll();
+
+    // Once ending, no Load or Activate runs any more.
+    void setEnding(bool ending) { m_ending = ending; }
+    bool isEnding() const { return m_ending; }
+
+    // What a title-bar close of a window runs (the program's end).
+    void setControlBoxHandler(std::function<void()> handler) { m_controlBox = std::move(handler); }
+
+    // Tests replace the modal loop: the handler plays the user's part and must
+    // hide or unload the window before it returns.
+    void setModalHandler(std::function<void(Form&)> handler) { m_modalHandler = std::move(handler); }
+
+    // Runs the queued Activate calls now (tests; the event loop does it in the
+    // program).
+    void processPendingActivations();
+
+    LayoutStore& layouts() const { return m_layouts; }
+
+private:
+    friend class Form;
+
+    Form* find(std::type_index type);
+    void adopt(std::type_index type, Form* form);
+
+    void formShown(Form& form);
+    void runModal(Form& form);
+    void formHidden(Form& form);
+    void formUnloaded(Form& form);
+    void userActivated(Form& form);
+    void controlBoxClose();
+    void queueActivate(Form& form);
+    void activateNow(Form& form);
+
+    LayoutStore& m_layouts;
+    struct Entry
+    {
+        std::type_index type;
+        QPointer<Form> form;
+    };
+    std::vector<Entry> m_forms;
+    QPointer<Form> m_active;
+    QPointer<Form> m_pending;
+    std::vector<QPointer<Form>> m_modalStack;
+    std::function<void()> m_controlBox;
+    std::function<void(Form&)> m_modalHandler;
+    bool m_ending = false;
+};
