@@ -1,0 +1,120 @@
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+ScriptedDialogs::~ScriptedDialogs() = default;
+
+void ScriptedDialogs::expectMessage(MsgResult answer, const QString& expectedText)
+{
+    m_expected.push_back({answer, expectedText});
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList out;
+    for (const MessageRequest& m : m_messages)
+        out << m.text;
+    return out;
+}
+
+void ScriptedDialogs::clear()
+{
+    m_expected.clear();
+    m_messages.clear();
+    m_inputs.clear();
+    m_inputRequests.clear();
+    m_printerAnswers.clear();
+    m_colors.clear();
+    m_fonts.clear();
+    m_files.clear();
+    m_beeps = 0;
+    m_printerDialogs = 0;
+}
+
+bool ScriptedDialogs::scriptUsed() const
+{
+    return m_expected.empty() && m_inputs.empty() && m_printerAnswers.empty() &&
+           m_colors.empty() && m_fonts.empty() && m_files.empty();
+}
+
+MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
+{
+    m_messages.push_back(request);
+    if (m_expected.empty()) {
+        if (!m_allowUnscripted)
+            ADD_FAILURE() << "unexpected message box: \"" << request.text.toStdString()
+                          << "\" titled \"" << request.title.toStdString() << "\"";
+        switch (request.buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgResult::Yes;
+        default:
+            return MsgResult::OK;
+        }
+    }
+    Expected next = m_expected.front();
+    m_expected.pop_front();
+    if (!next.text.isEmpty())
+        EXPECT_TRUE(request.text.contains(next.text))
+            << "message box \"" << request.text.toStdString() << "\" does not contain \""
+            << next.text.toStdString() << "\"";
+    return next.answer;
+}
+
+QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title,
+                                  const QString& defaultText)
+{
+    m_inputRequests.push_back({prompt, title, defaultText});
+    if (m_inputs.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+        return {};
+    }
+    QString answer = m_inputs.front();
+    m_inputs.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::ShowPrinter(Printer&)
+{
+    ++m_printerDialogs;
+    if (m_printerAnswers.empty())
+        return true;
+    bool ok = m_printerAnswers.front();
+    m_printerAnswers.pop_front();
+    return ok;
+}
+
+std::optional<quint32> ScriptedDialogs::ShowColor(quint32)
+{
+    if (m_colors.empty()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    auto c = m_colors.front();
+    m_colors.pop_front();
+    return c;
+}
+
+std::optional<FontChoice> ScriptedDialogs::ShowFont(const FontChoice&)
+{
+    if (m_fonts.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
+    }
+    auto f = m_fonts.front();
+    m_fonts.pop_front();
+    return f;
+}
+
+std::optional<QString> ScriptedDialogs::ShowOpen(const QString&, const QString& filter,
+                                                 const QString&)
+{
+    m_lastFilter = filter;
+    if (m_files.empty()) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    auto f = m_files.front();
+    m_files.pop_front();
+    return f;
+}
