@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/Configuration.h"
+#include "foundation/DarivadiradVariables.h"
 #include "platform/FormRegistry.h"
 #include "platform/PlatformServices.h"
 
@@ -29,6 +31,8 @@ public:
     SerialPort& serial() const { return *m_services.serial; }
 
     CommonDiskRoutines& disk() { return m_disk; }
+    DarivadiradVariables& vars() { return m_vars; }
+    Configuration& config() { return m_config; }
     FormRegistry& forms() { return *m_forms; }
 
     // The program's window of type T, loaded hidden on first use. Every window
@@ -47,6 +51,8 @@ private:
     QString m_folder;
     PlatformServices m_services;
     CommonDiskRoutines m_disk;
+    DarivadiradVariables m_vars;
+    Configuration m_config;
     std::unique_ptr<FormRegistry> m_forms;
     std::function<void(int)> m_terminate;
 };

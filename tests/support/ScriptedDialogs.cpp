@@ -54,10 +54,11 @@ MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
     }
     Expected next = m_expected.front();
     m_expected.pop_front();
-    if (!next.text.isEmpty())
+    if (!next.text.isEmpty()) {
         EXPECT_TRUE(request.text.contains(next.text))
             << "message box \"" << request.text.toStdString() << "\" does not contain \""
             << next.text.toStdString() << "\"";
+    }
     return next.answer;
 }
 
