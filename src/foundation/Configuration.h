@@ -12,8 +12,17 @@
 // widgets. Field names are the names of the setup controls that show them.
 struct Configuration
 {
-    enum InvoiceStyle { OfficeStyle = 0, RepairStyle = 1, ServiceOrderStyle = 2 };
-    enum class StartHour { Seven, Eight };
+    enum InvoiceStyle
+    {
+        OfficeStyle = 0,
+        RepairStyle = 1,
+        ServiceOrderStyle = 2
+    };
+    enum class StartHour
+    {
+        Seven,
+        Eight
+    };
 
     static inline const QString kUsaAddress = QStringLiteral("USA Style Address");
     static inline const QString kInternationalAddress =

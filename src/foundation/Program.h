@@ -37,8 +37,7 @@ public:
 
     // The program's window of type T, loaded hidden on first use. Every window
     // class takes the Program in its constructor.
-    template <class T>
-    T& form()
+    template <class T> T& form()
     {
         return m_forms->get<T>([this] { return new T(*this); });
     }

@@ -7,7 +7,11 @@ class FormRegistry;
 
 // Why a window is being unloaded: closed from its title bar by the user, or
 // unloaded by the program's own code.
-enum class UnloadMode { ControlMenu, Code };
+enum class UnloadMode
+{
+    ControlMenu,
+    Code
+};
 
 // A program window with the life cycle the program's windows are written for:
 // Load once on first use (hidden), Activate each time it becomes the program's

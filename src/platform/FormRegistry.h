@@ -30,8 +30,7 @@ public:
 
     // The loaded instance of T, created and loaded hidden on first use.
     // factory builds the instance; it is called at most once per load.
-    template <class T>
-    T& get(const std::function<T*()>& factory)
+    template <class T> T& get(const std::function<T*()>& factory)
     {
         if (Form* existing = find(typeid(T)))
             return static_cast<T&>(*existing);
@@ -40,8 +39,7 @@ public:
         return *form;
     }
 
-    template <class T>
-    bool isLoaded() const
+    template <class T> bool isLoaded() const
     {
         return const_cast<FormRegistry*>(this)->find(typeid(T)) != nullptr;
     }
@@ -63,7 +61,10 @@ public:
 
     // Tests replace the modal loop: the handler plays the user's part and must
     // hide or unload the window before it returns.
-    void setModalHandler(std::function<void(Form&)> handler) { m_modalHandler = std::move(handler); }
+    void setModalHandler(std::function<void(Form&)> handler)
+    {
+        m_modalHandler = std::move(handler);
+    }
 
     // Runs the queued Activate calls now (tests; the event loop does it in the
     // program).

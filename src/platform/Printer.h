@@ -11,7 +11,11 @@
 class Printer
 {
 public:
-    enum class Orientation { Portrait, Landscape };
+    enum class Orientation
+    {
+        Portrait,
+        Landscape
+    };
 
     virtual ~Printer() = default;
 

@@ -1,0 +1,82 @@
+#include "foundation/TextForms.h"
+
+#include <QRegularExpression>
+
+namespace TextForms {
+
+QString shortDate(QDate date)
+{
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.month())
+        .arg(date.day())
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QDate parseShortDate(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+QString currency(qint64 tenThousandths)
+{
+    const bool negative = tenThousandths < 0;
+    // Round half away from zero to cents, as the original's formatting did.
+    quint64 magnitude = negative ? quint64(-(tenThousandths + 1)) + 1 : quint64(tenThousandths);
+    const quint64 cents = (magnitude + 50) / 100;
+    QString whole = QString::number(cents / 100);
+    for (int i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(','));
+    const QString text =
+        QStringLiteral("$%1.%2").arg(whole).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return negative && cents != 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+qint64 parseCurrency(const QString& text, bool* ok)
+{
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    }
+    if (t.startsWith(QLatin1Char('-'))) {
+        negative = !negative;
+        t = t.mid(1).trimmed();
+    }
+    if (t.startsWith(QLatin1Char('$')))
+        t = t.mid(1).trimmed();
+    static const QRegularExpression number(
+        QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
+    if (t.isEmpty() || t == QLatin1String(".") || !number.match(t).hasMatch()) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    t.remove(QLatin1Char(','));
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    const QString wholePart = dot < 0 ? t : t.left(dot);
+    QString fraction = dot < 0 ? QString() : t.mid(dot + 1);
+    // Four decimals are stored; a fifth rounds half away from zero.
+    const bool roundUp = fraction.size() > 4 && fraction.at(4) >= QLatin1Char('5');
+    fraction = fraction.left(4).leftJustified(4, QLatin1Char('0'));
+    bool wholeOk = true;
+    const qint64 whole = wholePart.isEmpty() ? 0 : wholePart.toLongLong(&wholeOk);
+    if (!wholeOk || whole > 922337203685LL) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    qint64 value = whole * 10000 + fraction.toLongLong() + (roundUp ? 1 : 0);
+    if (ok)
+        *ok = true;
+    return negative ? -value : value;
+}
+
+} // namespace TextForms

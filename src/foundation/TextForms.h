@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The text forms of dates and amounts stored in data files. The original took
+// them from the system's regional settings; sibling programs read what a
+// US-English system wrote, so one fixed form holds everywhere: short dates as
+// M/d/yyyy and amounts as $#,##0.00 with negative amounts in parentheses.
+namespace TextForms {
+
+QString shortDate(QDate date);
+// Accepts M/d/yyyy and MM/dd/yyyy; an invalid QDate for anything else.
+QDate parseShortDate(const QString& text);
+
+// amount in ten-thousandths of a unit (the stored currency form).
+QString currency(qint64 tenThousandths);
+// Reads "$1,234.50", "(12.00)", "-3", "1234.5" and the like; nullopt-like
+// failure is reported through ok.
+qint64 parseCurrency(const QString& text, bool* ok = nullptr);
+
+} // namespace TextForms

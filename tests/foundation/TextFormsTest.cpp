@@ -1,0 +1,67 @@
+#include "foundation/TextForms.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextForms, ShortDateIsMonthDayYearWithoutLeadingZeros)
+{
+    EXPECT_EQ(TextForms::shortDate(QDate(2026, 12, 14)), "12/14/2026");
+    EXPECT_EQ(TextForms::shortDate(QDate(2027, 1, 5)), "1/5/2027");
+    EXPECT_EQ(TextForms::shortDate(QDate()), "");
+}
+
+TEST(TextForms, ParsesBothShortDateForms)
+{
+    struct Case
+    {
+        const char* text;
+        QDate expected;
+    } cases[] = {
+        {"1/5/2027", QDate(2027, 1, 5)},
+        {"01/05/2027", QDate(2027, 1, 5)},
+        {" 12/14/2026 ", QDate(2026, 12, 14)},
+        {"2/30/2026", QDate()},
+        {"2026-12-14", QDate()},
+        {"", QDate()},
+        {"garbage", QDate()},
+        {"1/5/27", QDate()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextForms::parseShortDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(TextForms, CurrencyHasGroupingAndParenthesesForNegatives)
+{
+    EXPECT_EQ(TextForms::currency(0), "$0.00");
+    EXPECT_EQ(TextForms::currency(12345000), "$1,234.50");
+    EXPECT_EQ(TextForms::currency(-120000), "($12.00)");
+    EXPECT_EQ(TextForms::currency(10000000000), "$1,000,000.00");
+    EXPECT_EQ(TextForms::currency(45), "$0.00");
+    EXPECT_EQ(TextForms::currency(50), "$0.01");
+}
+
+TEST(TextForms, ParsesCurrencyTexts)
+{
+    struct Case
+    {
+        const char* text;
+        bool ok;
+        qint64 value;
+    } cases[] = {
+        {"$1,234.50", true, 12345000},
+        {"(12.00)", true, -120000},
+        {"($12.00)", true, -120000},
+        {"-3", true, -30000},
+        {"1234.5", true, 12345000},
+        {"0.12345", true, 1235},
+        {".", false, 0},
+        {"", false, 0},
+        {"12a", false, 0},
+        {"1,23", false, 0},
+    };
+    for (const Case& c : cases) {
+        bool ok = false;
+        const qint64 v = TextForms::parseCurrency(QString::fromLatin1(c.text), &ok);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
