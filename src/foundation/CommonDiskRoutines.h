@@ -1,14 +1,116 @@
 #pragma once
 
-#include <QString>
+#include "foundation/PathResolver.h"
+#include "foundation/RecordFile.h"
+#include "foundation/SafeFile.h"
+#include "foundation/WrittenLineReader.h"
 
-// The program's one layer over the file system.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The program's one layer over the file system. Every name it takes is
+// relative to the program folder and begins with "/" or "\"; either
+// separator and any letter case name the same file (see PathResolver).
+//
+// Files are objects that close when they go out of scope, so no routine here
+// needs to close the files of others first. Every routine that changes a file
+// either does it completely or leaves it as it was, and answers false then.
 class CommonDiskRoutines
 {
 public:
-    explicit CommonDiskRoutines(QString programFolder) : m_folder(std::move(programFolder)) {}
+    // Keeps the kept records of a compaction; n counts from 1.
+    using RecordFilter = std::function<bool(qint64 n, const QByteArray& record)>;
+
+    static constexpr char kTemporaryFile[] = "/TemporaryFile.txt";
+    static constexpr char kBackupFolder[] = "/Backup";
+
+    explicit CommonDiskRoutines(QString programFolder);
     const QString& programFolder() const { return m_folder; }
+
+    // The full path of a relative name; an existing entry is found whatever
+    // its letter case, a new one takes the spelling given.
+    QString Resolve(const QString& name) const;
+    // "/Backup" followed by the name.
+    static QString BackupName(const QString& name);
+
+    // True when the name is a file. When it is missing but its copy in the
+    // Backup folder exists, the copy is first put back (crash-safe), then true.
+    // A folder is never a file; nothing is created when there is no copy.
+    bool FileExists(const QString& name);
+    // The same test without the restore, for the files that must not come
+    // back from the Backup folder.
+    bool FileIsPresent(const QString& name) const;
+
+    // Records of that length in the file after FileExists (so restored when
+    // it can be), rounded to the nearest whole number, halves to the even one;
+    // 0 when it does not exist.
+    qint64 RecordCount(const QString& name, int length);
+
+    // Deletes the backup copy, then the file. False when one of them stays.
+    bool DeleteFileAndBackup(const QString& name);
+    // Deletes every file the last component matches, with the wildcards of
+    // the old file system ("*.*" matches every name, with or without a dot),
+    // in the folder the rest names. Folders are never deleted. Nothing to
+    // delete is success; false when a match could not be deleted.
+    bool KillFile(const QString& name);
+    // Makes the folder (and missing parents) unless a folder of that name
+    // exists. False when it cannot be made.
+    bool MakeAppFolder(const QString& path);
+    // Renames a file. Fails, and changes nothing, when from is not a file or
+    // to exists already; from is never deleted unless the rename succeeded.
+    bool RenameFile(const QString& from, const QString& to);
+
+    // Record files. OpenRandomFile creates a missing file empty (without any
+    // restore: call FileExists first where the backup copy should come back).
+    RecordFile OpenRandomFile(const QString& name, int length) const;
+    // Opens for reading only; a missing file stays missing (not open, count 0).
+    RecordFile OpenRandomFileForReading(const QString& name, int length) const;
+    // TemporaryFile.txt, always starting empty: whatever an interrupted run
+    // left there must not end up in the next result.
+    RecordFile OpenTempFile(int length) const;
+    RecordFile OpenCustomerFile() const;
+    RecordFile OpenContractInfoFile() const;
+    RecordFile OpenCycleInfoFile() const;
+    // Appends one record at count plus one and pushes it to the disk.
+    bool AppendRecord(const QString& name, int length, const QByteArray& record) const;
+
+    // Keeps the records the filter accepts, in their order, and drops the
+    // rest. The kept records are written to the temporary file (emptied
+    // first), pushed to the disk and renamed over the file in one step; only
+    // then is the backup copy removed. When none stay the file is empty. On
+    // failure the file is untouched and the temporary file removed.
+    bool CompactRecordFile(const QString& name, int length, const RecordFilter& keep,
+                           const QString& temporaryName = QString::fromLatin1(kTemporaryFile));
+
+    // Text files. Reading takes no restore either: call FileExists first.
+    std::optional<QByteArray> ReadFile(const QString& name) const;
+    // The written-line values of the file; no values when it cannot be read.
+    WrittenLineReader OpenForInput(const QString& name) const;
+    QStringList ReadPlainLines(const QString& name) const;
+
+    // Replaces the whole file crash-safely, then removes its backup copy, as
+    // every writer of a whole file does. False (and the old file and its copy
+    // as they were) when the write fails or the producer gives up.
+    bool RewriteFile(const QString& name, const QByteArray& content);
+    bool RewriteFile(const QString& name, const SafeFile::Producer& produce);
+    // The same, keeping the backup copy until the exit backup, for the few
+    // writers that never delete it.
+    bool OverwriteFile(const QString& name, const QByteArray& content);
+    bool OverwriteFile(const QString& name, const SafeFile::Producer& produce);
+
+    // The exit backup: every file of the table that exists in the program
+    // folder replaces its copy in the Backup folder (crash-safely); a missing
+    // file keeps its old copy. False when a copy could not be made.
+    bool BackupOnExit();
+    bool BackupDataFiles();
+    // The 29 names of the exit backup, in their order.
+    static const QStringList& BackupFileNames();
 
 private:
     QString m_folder;
+    PathResolver m_resolver;
 };

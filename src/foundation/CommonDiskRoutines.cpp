@@ -1,0 +1,304 @@
+#include "foundation/CommonDiskRoutines.h"
+
+#include "foundation/PlainLines.h"
+#include "foundation/ProgramName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+// The old file system's wildcards: "*" any run of characters, "?" any one,
+// letter case ignored, and a pattern ending in ".*" also matches a name
+// without any dot (so "*.*" matches every file).
+bool matchesWildcard(QStringView name, QStringView pattern)
+{
+    if (pattern.endsWith(u".*") && !name.contains(u'.'))
+        pattern.chop(2);
+    qsizetype n = 0;
+    qsizetype p = 0;
+    qsizetype starP = -1;
+    qsizetype starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+CommonDiskRoutines::CommonDiskRoutines(QString programFolder)
+    : m_folder(std::move(programFolder)), m_resolver(m_folder)
+{}
+
+QString CommonDiskRoutines::Resolve(const QString& name) const
+{
+    return m_resolver.resolve(name);
+}
+
+QString CommonDiskRoutines::BackupName(const QString& name)
+{
+    const QString backup = QString::fromLatin1(kBackupFolder);
+    return !name.isEmpty() && isSeparator(name[0]) ? backup + name : backup + u'/' + name;
+}
+
+bool CommonDiskRoutines::FileIsPresent(const QString& name) const
+{
+    return QFileInfo(Resolve(name)).isFile();
+}
+
+bool CommonDiskRoutines::FileExists(const QString& name)
+{
+    const QString path = Resolve(name);
+    const QFileInfo info(path);
+    if (info.isFile())
+        return true;
+    if (info.exists()) // a folder, which no copy may replace
+        return false;
+    const QString backup = Resolve(BackupName(name));
+    if (!QFileInfo(backup).isFile())
+        return false;
+    return SafeFile::copy(backup, path);
+}
+
+qint64 CommonDiskRoutines::RecordCount(const QString& name, int length)
+{
+    if (!FileExists(name))
+        return 0;
+    return RecordFile::countFor(QFileInfo(Resolve(name)).size(), length);
+}
+
+bool CommonDiskRoutines::DeleteFileAndBackup(const QString& name)
+{
+    const bool backupGone = KillFile(BackupName(name));
+    const bool fileGone = KillFile(name);
+    return backupGone && fileGone;
+}
+
+bool CommonDiskRoutines::KillFile(const QString& name)
+{
+    qsizetype split = name.size() - 1;
+    while (split >= 0 && !isSeparator(name[split]))
+        --split;
+    const QString pattern = name.mid(split + 1);
+    if (pattern.isEmpty())
+        return true;
+
+    if (!pattern.contains(u'*') && !pattern.contains(u'?')) {
+        const QString path = Resolve(name);
+        return !QFileInfo(path).isFile() || QFile::remove(path);
+    }
+
+    const QDir folder(Resolve(name.left(qMax<qsizetype>(split, 0))));
+    bool allGone = true;
+    const QStringList files =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& file : files) {
+        if (matchesWildcard(file, pattern) && !QFile::remove(folder.filePath(file)))
+            allGone = false;
+    }
+    return allGone;
+}
+
+bool CommonDiskRoutines::MakeAppFolder(const QString& path)
+{
+    const QString resolved = Resolve(path);
+    return QFileInfo(resolved).isDir() || QDir().mkpath(resolved);
+}
+
+bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
+{
+    const QString source = Resolve(from);
+    const QString target = Resolve(to);
+    if (!QFileInfo(source).isFile())
+        return false;
+    if (source == target)
+        return true;
+    if (QFileInfo::exists(target))
+        return false;
+    return QFile::rename(source, target);
+}
+
+RecordFile CommonDiskRoutines::OpenRandomFile(const QString& name, int length) const
+{
+    return RecordFile(Resolve(name), length, RecordFile::Mode::ReadWrite);
+}
+
+RecordFile CommonDiskRoutines::OpenRandomFileForReading(const QString& name, int length) const
+{
+    return RecordFile(Resolve(name), length, RecordFile::Mode::ReadOnly);
+}
+
+RecordFile CommonDiskRoutines::OpenTempFile(int length) const
+{
+    return RecordFile(Resolve(QString::fromLatin1(kTemporaryFile)), length,
+                      RecordFile::Mode::Truncate);
+}
+
+RecordFile CommonDiskRoutines::OpenCustomerFile() const
+{
+    return OpenRandomFile(QStringLiteral("/CustomerData.txt"), 328);
+}
+
+RecordFile CommonDiskRoutines::OpenContractInfoFile() const
+{
+    return OpenRandomFile(QStringLiteral("/ContractInfo.txt"), 386);
+}
+
+RecordFile CommonDiskRoutines::OpenCycleInfoFile() const
+{
+    return OpenRandomFile(QStringLiteral("/CycleInfo.txt"), 69);
+}
+
+bool CommonDiskRoutines::AppendRecord(const QString& name, int length,
+                                      const QByteArray& record) const
+{
+    RecordFile file = OpenRandomFile(name, length);
+    return file.append(record) && file.flush();
+}
+
+bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
+                                           const RecordFilter& keep, const QString& temporaryName)
+{
+    const QString target = Resolve(name);
+    const QString temporary = Resolve(temporaryName);
+    if (QFileInfo(target).isDir() || length <= 0)
+        return false;
+    {
+        RecordFile source(target, length, RecordFile::Mode::ReadOnly);
+        RecordFile kept(temporary, length, RecordFile::Mode::Truncate);
+        if (!kept.isOpen())
+            return false;
+        bool written = true;
+        const qint64 count = source.count();
+        for (qint64 n = 1; n <= count && written; ++n) {
+            const QByteArray record = source.read(n);
+            if (keep(n, record))
+                written = kept.append(record);
+        }
+        if (!written || !kept.flush()) {
+            kept.close();
+            QFile::remove(temporary);
+            return false;
+        }
+    }
+    if (!SafeFile::replace(temporary, target)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    // The copy in the Backup folder now holds records that were deleted.
+    KillFile(BackupName(name));
+    return true;
+}
+
+std::optional<QByteArray> CommonDiskRoutines::ReadFile(const QString& name) const
+{
+    const QString path = Resolve(name);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+WrittenLineReader CommonDiskRoutines::OpenForInput(const QString& name) const
+{
+    return WrittenLineReader(ReadFile(name).value_or(QByteArray()));
+}
+
+QStringList CommonDiskRoutines::ReadPlainLines(const QString& name) const
+{
+    return PlainLines::read(ReadFile(name).value_or(QByteArray()));
+}
+
+bool CommonDiskRoutines::RewriteFile(const QString& name, const QByteArray& content)
+{
+    if (!SafeFile::write(Resolve(name), content))
+        return false;
+    // The new content is on disk; a copy left over would bring old data back.
+    // Failing to remove it loses nothing, so the write still counts.
+    KillFile(BackupName(name));
+    return true;
+}
+
+bool CommonDiskRoutines::RewriteFile(const QString& name, const SafeFile::Producer& produce)
+{
+    if (!SafeFile::write(Resolve(name), produce))
+        return false;
+    KillFile(BackupName(name));
+    return true;
+}
+
+bool CommonDiskRoutines::OverwriteFile(const QString& name, const QByteArray& content)
+{
+    return SafeFile::write(Resolve(name), content);
+}
+
+bool CommonDiskRoutines::OverwriteFile(const QString& name, const SafeFile::Producer& produce)
+{
+    return SafeFile::write(Resolve(name), produce);
+}
+
+const QStringList& CommonDiskRoutines::BackupFileNames()
+{
+    static const QStringList names = {
+        QStringLiteral("/Assignto.txt"),         QStringLiteral("/AuxHeadings.txt"),
+        QStringLiteral("/CAHistory.txt"),        QString::fromLatin1(kSettingsFileName),
+        QStringLiteral("/VNSalesItems.txt"),     QStringLiteral("/CompanyLogo.txt"),
+        QStringLiteral("/CompletedSlips.txt"),   QStringLiteral("/ContractInfo.txt"),
+        QStringLiteral("/Counter.txt"),          QStringLiteral("/CurrentServices.txt"),
+        QStringLiteral("/CurrentItems.txt"),     QStringLiteral("/CustomerData.txt"),
+        QStringLiteral("/CustomItems.txt"),      QStringLiteral("/InvoiceItems.txt"),
+        QStringLiteral("/LogoSettings.txt"),     QStringLiteral("/Meetings.txt"),
+        QStringLiteral("/MyBusinessData.txt"),   QStringLiteral("/MyPersonalData.txt"),
+        QStringLiteral("/PrintColors.txt"),      QStringLiteral("/ProblemCode.txt"),
+        QStringLiteral("/PurgedDate.txt"),       QStringLiteral("/ServiceInvoiceMemo.txt"),
+        QStringLiteral("/ServiceHistory.txt"),   QStringLiteral("/Services.txt"),
+        QStringLiteral("/SlipNo.txt"),           QStringLiteral("/Slips.txt"),
+        QStringLiteral("/SpeedNumbers.txt"),     QStringLiteral("/TelCall.txt"),
+        QStringLiteral("/UnscheduledSlips.txt"),
+    };
+    return names;
+}
+
+bool CommonDiskRoutines::BackupOnExit()
+{
+    return BackupDataFiles();
+}
+
+bool CommonDiskRoutines::BackupDataFiles()
+{
+    if (!MakeAppFolder(QString::fromLatin1(kBackupFolder)))
+        return false;
+    bool allCopied = true;
+    for (const QString& name : BackupFileNames()) {
+        const QString path = Resolve(name);
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (!SafeFile::copy(path, Resolve(BackupName(name))))
+            allCopied = false;
+    }
+    return allCopied;
+}

@@ -1,0 +1,450 @@
+#include "foundation/CommonDiskRoutines.h"
+#include "foundation/ProgramName.h"
+#include "support/FailingDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh program folder per test, with helpers that touch the disk directly
+// (not through the routines under test).
+class DiskTest : public ::testing::Test
+{
+protected:
+    DiskTest() : disk(dir.path()) {}
+
+    QString path(const QString& relative) const { return dir.path() + relative; }
+
+    void put(const QString& relative, const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray get(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
+
+    QStringList entries(const QString& relative = QString()) const
+    {
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static QByteArray records(std::initializer_list<char> fills, int length)
+    {
+        QByteArray bytes;
+        for (char c : fills)
+            bytes.append(length, c);
+        return bytes;
+    }
+
+    QTemporaryDir dir;
+    CommonDiskRoutines disk;
+};
+
+// FileExists and the restore from the Backup folder
+
+TEST_F(DiskTest, FileExistsFindsAPresentFileAndLeavesItsBackupAlone)
+{
+    put("/Slips.txt", "current");
+    put("/Backup/Slips.txt", "older");
+    EXPECT_TRUE(disk.FileExists("/Slips.txt"));
+    EXPECT_EQ(get("/Slips.txt"), "current");
+}
+
+TEST_F(DiskTest, FileExistsRestoresAMissingFileFromItsBackupCopyByteForByte)
+{
+    const QByteArray content("one\r\ntwo\0three\x80\r\n", 18);
+    put("/Backup/Slips.txt", content);
+    EXPECT_TRUE(disk.FileExists("\\Slips.txt"));
+    EXPECT_EQ(get("/Slips.txt"), content);
+    EXPECT_EQ(get("/Backup/Slips.txt"), content);
+}
+
+TEST_F(DiskTest, FileExistsWithoutACopyAnswersFalseAndCreatesNothing)
+{
+    QDir().mkpath(path("/Backup"));
+    EXPECT_FALSE(disk.FileExists("/Slips.txt"));
+    EXPECT_EQ(entries(), QStringList{"Backup"});
+    EXPECT_TRUE(entries("/Backup").isEmpty());
+}
+
+TEST_F(DiskTest, FileExistsNeverFindsAFolderNorRestoresOverIt)
+{
+    QDir().mkpath(path("/Templates"));
+    QDir().mkpath(path("/Backup/Templates"));
+    put("/Backup/Slips.txt", "copy");
+    QDir().mkpath(path("/Slips.txt"));
+    EXPECT_FALSE(disk.FileExists("/Templates"));
+    EXPECT_FALSE(disk.FileExists("/Slips.txt"));
+    EXPECT_TRUE(QFileInfo(path("/Slips.txt")).isDir());
+}
+
+TEST_F(DiskTest, FileIsPresentNeverRestores)
+{
+    put("/Backup/TelCall.txt", "copy");
+    EXPECT_FALSE(disk.FileIsPresent("/TelCall.txt"));
+    EXPECT_FALSE(isFile("/TelCall.txt"));
+}
+
+// Names: either separator and any letter case name one file
+
+TEST_F(DiskTest, SeparatorsAndLetterCaseNameOneFile)
+{
+    ASSERT_TRUE(disk.RewriteFile("/UnScheduledSlips.txt", QByteArray("first")));
+    ASSERT_TRUE(disk.RewriteFile("\\unscheduledslips.TXT", QByteArray("second")));
+    EXPECT_EQ(entries(), QStringList{"UnScheduledSlips.txt"});
+    EXPECT_EQ(disk.ReadFile("/UnscheduledSlips.txt").value_or(""), "second");
+    EXPECT_TRUE(disk.FileExists("\\UNSCHEDULEDSLIPS.txt"));
+}
+
+TEST_F(DiskTest, FoldersMatchWhateverTheirCaseAndNewNamesKeepTheirSpelling)
+{
+    put("/AuxFiles/Box1.txt", "aux");
+    EXPECT_EQ(disk.Resolve("\\Auxfiles\\box1.TXT"), path("/AuxFiles/Box1.txt"));
+    EXPECT_EQ(disk.Resolve("/auxfiles/New.txt"), path("/AuxFiles/New.txt"));
+    EXPECT_EQ(disk.Resolve("/Missing/Sub/File.txt"), path("/Missing/Sub/File.txt"));
+    EXPECT_EQ(disk.Resolve("/AuxFiles/"), path("/AuxFiles"));
+    EXPECT_EQ(disk.Resolve("/../outside.txt"), path("/outside.txt"));
+}
+
+TEST_F(DiskTest, BackupLookupIgnoresLetterCaseToo)
+{
+    put("/backup/unscheduledslips.txt", "copy");
+    EXPECT_TRUE(disk.FileExists("/UnScheduledSlips.txt"));
+    EXPECT_EQ(get("/UnScheduledSlips.txt"), "copy");
+}
+
+// RecordCount
+
+struct CountCase
+{
+    int bytes;
+    int length;
+    qint64 expected;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << c.bytes << " bytes of " << c.length;
+}
+
+class RecordCountTest : public DiskTest, public ::testing::WithParamInterface<CountCase>
+{
+};
+
+TEST_P(RecordCountTest, RoundsToTheNearestHalvesToEven)
+{
+    const CountCase c = GetParam();
+    put("/Records.txt", QByteArray(c.bytes, 'x'));
+    EXPECT_EQ(disk.RecordCount("/Records.txt", c.length), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RecordCountTest,
+                         ::testing::Values(CountCase{594, 297, 2}, CountCase{0, 297, 0},
+                                           CountCase{445, 297, 1}, CountCase{446, 297, 2},
+                                           CountCase{63, 42, 2}, CountCase{21, 42, 0},
+                                           CountCase{105, 42, 2}, CountCase{35, 70, 0},
+                                           CountCase{105, 70, 2}, CountCase{40, 0, 0}));
+
+TEST_F(DiskTest, RecordCountOfAMissingFileIsZeroAndOfABackedUpOneItsCopy)
+{
+    EXPECT_EQ(disk.RecordCount("/Slips.txt", 297), 0);
+    put("/Backup/Meetings.txt", QByteArray(3 * 297, 'm'));
+    EXPECT_EQ(disk.RecordCount("/Meetings.txt", 297), 3);
+}
+
+TEST_F(DiskTest, RecordCountGoesPast16Bits)
+{
+    QFile file(path("/CustomerData.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(40000) * 328));
+    file.close();
+    EXPECT_EQ(disk.RecordCount("/CustomerData.txt", 328), 40000);
+}
+
+// Deleting and renaming
+
+TEST_F(DiskTest, DeleteFileAndBackupRemovesBoth)
+{
+    put("/Counter.txt", "1");
+    put("/Backup/counter.txt", "0");
+    EXPECT_TRUE(disk.DeleteFileAndBackup("\\Counter.txt"));
+    EXPECT_FALSE(isFile("/Counter.txt"));
+    EXPECT_FALSE(isFile("/Backup/counter.txt"));
+    EXPECT_TRUE(disk.DeleteFileAndBackup("/Counter.txt")); // nothing left to delete
+}
+
+TEST_F(DiskTest, KillFileUsesTheOldWildcardsAndSparesFolders)
+{
+    for (const char* name : {"/Day/a.txt", "/Day/B.TXT", "/Day/noext", "/Day/c.dat"})
+        put(name, "x");
+    QDir().mkpath(path("/Day/Sub"));
+
+    EXPECT_TRUE(disk.KillFile("/day/*.txt"));
+    EXPECT_EQ(entries("/Day"), (QStringList{"Sub", "c.dat", "noext"}));
+    EXPECT_TRUE(disk.KillFile("/Day/*.*"));
+    EXPECT_EQ(entries("/Day"), QStringList{"Sub"});
+    EXPECT_TRUE(disk.KillFile("/Day/*.*")); // matching nothing is fine
+}
+
+TEST_F(DiskTest, KillFileQuestionMarkMatchesOneCharacter)
+{
+    for (const char* name : {"/T/d1.txt", "/T/d12.txt"})
+        put(name, "x");
+    EXPECT_TRUE(disk.KillFile("\\T\\d?.txt"));
+    EXPECT_EQ(entries("/T"), QStringList{"d12.txt"});
+}
+
+TEST_F(DiskTest, RenameFileMovesAFileToAFreeName)
+{
+    put("/TemporaryFile.txt", "data");
+    EXPECT_TRUE(disk.RenameFile("\\TemporaryFile.txt", "/Slips.txt"));
+    EXPECT_EQ(get("/Slips.txt"), "data");
+    EXPECT_FALSE(isFile("/TemporaryFile.txt"));
+}
+
+TEST_F(DiskTest, AFailedRenameKeepsItsSourceAndTheTarget)
+{
+    put("/TemporaryFile.txt", "new");
+    put("/Slips.txt", "old");
+    EXPECT_FALSE(disk.RenameFile("/TemporaryFile.txt", "/Slips.txt"));
+    EXPECT_EQ(get("/TemporaryFile.txt"), "new");
+    EXPECT_EQ(get("/Slips.txt"), "old");
+
+    EXPECT_FALSE(disk.RenameFile("/TemporaryFile.txt", "/NoSuchFolder/Slips.txt"));
+    EXPECT_EQ(get("/TemporaryFile.txt"), "new");
+    EXPECT_FALSE(disk.RenameFile("/Missing.txt", "/Other.txt"));
+}
+
+TEST_F(DiskTest, MakeAppFolderMakesMissingFoldersOnly)
+{
+    put("/AuxFiles/keep.txt", "x");
+    EXPECT_TRUE(disk.MakeAppFolder("/Auxfiles/"));
+    EXPECT_EQ(entries(), QStringList{"AuxFiles"});
+    EXPECT_TRUE(disk.MakeAppFolder("\\Backup\\VNActiveAccounts"));
+    EXPECT_TRUE(QFileInfo(path("/Backup/VNActiveAccounts")).isDir());
+    put("/Plain", "a file");
+    EXPECT_FALSE(disk.MakeAppFolder("/Plain"));
+}
+
+// Whole-file rewrites
+
+TEST_F(DiskTest, RewriteReplacesTheFileAndRemovesItsBackupCopy)
+{
+    put("/ProblemCode.txt", "old");
+    put("/Backup/ProblemCode.txt", "older");
+    EXPECT_TRUE(disk.RewriteFile("/ProblemCode.txt", QByteArray("new\r\n")));
+    EXPECT_EQ(get("/ProblemCode.txt"), "new\r\n");
+    EXPECT_FALSE(isFile("/Backup/ProblemCode.txt"));
+    EXPECT_EQ(entries(), (QStringList{"Backup", "ProblemCode.txt"}));
+}
+
+TEST_F(DiskTest, OverwriteKeepsTheBackupCopy)
+{
+    put("/Counter.txt", "1");
+    put("/Backup/Counter.txt", "0");
+    EXPECT_TRUE(disk.OverwriteFile("/Counter.txt", QByteArray("2")));
+    EXPECT_EQ(get("/Counter.txt"), "2");
+    EXPECT_EQ(get("/Backup/Counter.txt"), "0");
+}
+
+TEST_F(DiskTest, ARewriteThatFailsMidwayLeavesTheOldFileAndItsCopyWhole)
+{
+    const QByteArray old(5000, 'o');
+    put("/Slips.txt", old);
+    put("/Backup/Slips.txt", "copy");
+    const QByteArray replacement(20000, 'n');
+
+    const bool written = disk.RewriteFile("/Slips.txt", [&](QIODevice& out) {
+        FailingDevice failing(out, 7000);
+        for (qsizetype at = 0; at < replacement.size(); at += 1000) {
+            if (failing.write(replacement.mid(at, 1000)) != 1000)
+                return false;
+        }
+        return true;
+    });
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(get("/Slips.txt"), old);
+    EXPECT_EQ(get("/Backup/Slips.txt"), "copy");
+    EXPECT_EQ(entries(), (QStringList{"Backup", "Slips.txt"})); // no half-written file beside
+}
+
+TEST_F(DiskTest, ARewriteOntoAFolderFailsAndChangesNothing)
+{
+    QDir().mkpath(path("/Slips.txt"));
+    put("/Backup/Slips.txt", "copy");
+    EXPECT_FALSE(disk.RewriteFile("/Slips.txt", QByteArray("new")));
+    EXPECT_TRUE(QFileInfo(path("/Slips.txt")).isDir());
+    EXPECT_EQ(get("/Backup/Slips.txt"), "copy");
+}
+
+// Compaction through the temporary file
+
+TEST_F(DiskTest, CompactionKeepsTheOrderOfTheKeptRecordsAndDropsTheBackup)
+{
+    put("/Meetings.txt", records({'a', 'b', 'c', 'd', 'e'}, 10));
+    put("/Backup/Meetings.txt", records({'a'}, 10));
+    const bool done = disk.CompactRecordFile(
+        "/Meetings.txt", 10, [](qint64 n, const QByteArray&) { return n % 2 == 1; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(get("/Meetings.txt"), records({'a', 'c', 'e'}, 10));
+    EXPECT_FALSE(isFile("/Backup/Meetings.txt"));
+    EXPECT_FALSE(isFile("/TemporaryFile.txt"));
+}
+
+TEST_F(DiskTest, CompactionGivesTheFilterEachRecordsBytes)
+{
+    put("/Slips.txt", records({'k', 'x', 'k'}, 297));
+    EXPECT_TRUE(disk.CompactRecordFile(
+        "/Slips.txt", 297, [](qint64, const QByteArray& record) { return record[0] == 'k'; }));
+    EXPECT_EQ(get("/Slips.txt"), records({'k', 'k'}, 297));
+}
+
+TEST_F(DiskTest, CompactionToNoRecordsLeavesAnEmptyFile)
+{
+    put("/Slips.txt", records({'a', 'b'}, 297));
+    put("/Backup/Slips.txt", records({'a'}, 297));
+    EXPECT_TRUE(
+        disk.CompactRecordFile("/Slips.txt", 297, [](qint64, const QByteArray&) { return false; }));
+    EXPECT_TRUE(isFile("/Slips.txt"));
+    EXPECT_EQ(get("/Slips.txt"), QByteArray());
+    EXPECT_FALSE(disk.FileExists("/Backup/Slips.txt"));
+    EXPECT_EQ(disk.RecordCount("/Slips.txt", 297), 0);
+}
+
+TEST_F(DiskTest, CompactionIgnoresAStaleTemporaryFile)
+{
+    put("/TemporaryFile.txt", records({'s', 's', 's'}, 297));
+    put("/Slips.txt", records({'a', 'b'}, 297));
+    EXPECT_TRUE(disk.CompactRecordFile("/Slips.txt", 297,
+                                       [](qint64 n, const QByteArray&) { return n == 2; }));
+    EXPECT_EQ(get("/Slips.txt"), records({'b'}, 297));
+}
+
+TEST_F(DiskTest, ACompactionThatCannotWriteLeavesTheFileAsItWas)
+{
+    const QByteArray old = records({'a', 'b'}, 297);
+    put("/Slips.txt", old);
+    put("/Backup/Slips.txt", "copy");
+    QDir().mkpath(path("/TemporaryFile.txt")); // the temporary file cannot be made
+    EXPECT_FALSE(
+        disk.CompactRecordFile("/Slips.txt", 297, [](qint64, const QByteArray&) { return false; }));
+    EXPECT_EQ(get("/Slips.txt"), old);
+    EXPECT_EQ(get("/Backup/Slips.txt"), "copy");
+}
+
+TEST_F(DiskTest, CompactionCanGoThroughAnotherTemporaryName)
+{
+    put("/CustomerData.txt", records({'a', 'b'}, 328));
+    EXPECT_TRUE(disk.CompactRecordFile(
+        "/CustomerData.txt", 328, [](qint64 n, const QByteArray&) { return n == 1; },
+        "/CUSTOMER.TMP"));
+    EXPECT_EQ(get("/CustomerData.txt"), records({'a'}, 328));
+    EXPECT_EQ(entries(), QStringList{"CustomerData.txt"});
+}
+
+TEST_F(DiskTest, OpenTempFileStartsEmpty)
+{
+    put("/TemporaryFile.txt", records({'s', 's'}, 42));
+    RecordFile temp = disk.OpenTempFile(42);
+    ASSERT_TRUE(temp.isOpen());
+    EXPECT_EQ(temp.count(), 0);
+}
+
+TEST_F(DiskTest, AppendRecordWritesAtCountPlusOne)
+{
+    EXPECT_TRUE(disk.AppendRecord("/TelCall.txt", 35, QByteArray(35, '1')));
+    EXPECT_TRUE(disk.AppendRecord("/telcall.txt", 35, QByteArray("2")));
+    EXPECT_EQ(get("/TelCall.txt"), QByteArray(35, '1') + '2' + QByteArray(34, ' '));
+}
+
+// The exit backup
+
+TEST_F(DiskTest, ExitBackupOfAFolderHoldingOnlySlipsCopiesOnlyThatFile)
+{
+    put("/Slips.txt", "today's slips");
+    put("/Backup/Slips.txt", "last week's slips");
+    EXPECT_TRUE(disk.BackupOnExit());
+    EXPECT_EQ(entries("/Backup"), QStringList{"Slips.txt"});
+    EXPECT_EQ(get("/Backup/Slips.txt"), "today's slips");
+}
+
+TEST_F(DiskTest, ExitBackupKeepsTheCopyOfAMissingFileAndSkipsUnlistedFiles)
+{
+    put("/Backup/Meetings.txt", "old meetings");
+    put("/Counter.txt", "7");
+    put("/CycleInfo.txt", "not backed up");
+    put("/TemporaryFile.txt", "not backed up");
+    EXPECT_TRUE(disk.BackupDataFiles());
+    EXPECT_EQ(entries("/Backup"), (QStringList{"Counter.txt", "Meetings.txt"}));
+    EXPECT_EQ(get("/Backup/Meetings.txt"), "old meetings");
+    EXPECT_EQ(get("/Backup/Counter.txt"), "7");
+}
+
+TEST_F(DiskTest, ExitBackupReplacesACopyWhateverItsLetterCase)
+{
+    put("/slips.TXT", "new");
+    put("/BACKUP/SLIPS.txt", "old");
+    EXPECT_TRUE(disk.BackupDataFiles());
+    EXPECT_EQ(entries(), (QStringList{"BACKUP", "slips.TXT"}));
+    EXPECT_EQ(entries("/BACKUP"), QStringList{"SLIPS.txt"});
+    EXPECT_EQ(get("/BACKUP/SLIPS.txt"), "new");
+}
+
+TEST_F(DiskTest, ExitBackupCopiesEveryListedFile)
+{
+    for (const QString& name : CommonDiskRoutines::BackupFileNames())
+        put(name, name.toLatin1());
+    EXPECT_TRUE(disk.BackupDataFiles());
+    EXPECT_EQ(entries("/Backup").size(), 29);
+    for (const QString& name : CommonDiskRoutines::BackupFileNames())
+        EXPECT_EQ(get("/Backup" + name), name.toLatin1()) << name.toStdString();
+}
+
+TEST(ExitBackupTable, HoldsTheTwentyNineNamesInOrder)
+{
+    const QStringList expected = {
+        "/Assignto.txt",         "/AuxHeadings.txt",
+        "/CAHistory.txt",        "/VorlanDispatcherSettings.txt",
+        "/VNSalesItems.txt",     "/CompanyLogo.txt",
+        "/CompletedSlips.txt",   "/ContractInfo.txt",
+        "/Counter.txt",          "/CurrentServices.txt",
+        "/CurrentItems.txt",     "/CustomerData.txt",
+        "/CustomItems.txt",      "/InvoiceItems.txt",
+        "/LogoSettings.txt",     "/Meetings.txt",
+        "/MyBusinessData.txt",   "/MyPersonalData.txt",
+        "/PrintColors.txt",      "/ProblemCode.txt",
+        "/PurgedDate.txt",       "/ServiceInvoiceMemo.txt",
+        "/ServiceHistory.txt",   "/Services.txt",
+        "/SlipNo.txt",           "/Slips.txt",
+        "/SpeedNumbers.txt",     "/TelCall.txt",
+        "/UnscheduledSlips.txt",
+    };
+    EXPECT_EQ(CommonDiskRoutines::BackupFileNames(), expected);
+    EXPECT_EQ(CommonDiskRoutines::BackupFileNames()[3], QString(kSettingsFileName));
+}
+
+// Text files through the routines
+
+TEST_F(DiskTest, TextReadersSeeNothingInAMissingFile)
+{
+    EXPECT_FALSE(disk.ReadFile("/Assignto.txt").has_value());
+    EXPECT_TRUE(disk.OpenForInput("/Assignto.txt").atEnd());
+    EXPECT_TRUE(disk.ReadPlainLines("/Assignto.txt").isEmpty());
+}
+
+} // namespace
