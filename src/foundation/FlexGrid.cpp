@@ -37,7 +37,8 @@ void setTopRow(QTableView* grid, int visualRow)
     } else {
         value = header->sectionPosition(logical);
     }
-    // The scroll bar's range keeps the last page full, as the original grid did.
+    // The scroll bar's range keeps the last page full: near the end the top row
+    // stops where the last row reaches the bottom.
     grid->verticalScrollBar()->setValue(value);
 }
 
