@@ -1,0 +1,128 @@
+#include "foundation/VerifyDataRoutines.h"
+
+#include "platform/Dialogs.h"
+
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace VerifyDataRoutines {
+
+namespace {
+
+// Only blanks, as the stored fixed-length fields are padded with blanks.
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString keyText(int key)
+{
+    const char32_t code = static_cast<char32_t>(key);
+    return QString::fromUcs4(&code, 1);
+}
+
+} // namespace
+
+bool IsNumeric(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(?:[0-9][0-9,]*)?(?:\\.[0-9]*)?\\s*$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    return false;
+}
+
+bool numericKeyRefused(int key, const QString& text)
+{
+    if (key == '0' && text.isEmpty())
+        return true;
+    if (key == '.' && text.contains(QLatin1Char('.')))
+        return true;
+    return !((key >= '0' && key <= '9') || key == '.');
+}
+
+bool nameKeyRefused(int key, const QString& text)
+{
+    if (key == KeyBackspace)
+        return false;
+    if (IsNumeric(text))
+        return false;
+    switch (key) {
+    case ',':
+    case '&':
+    case '.':
+    case '\\':
+    case '*':
+    case '/':
+    case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool quoteKeyRefused(int key)
+{
+    return key == '"';
+}
+
+void refuseKey(int key, Dialogs& dialogs, QWidget* box)
+{
+    dialogs.Beep();
+    dialogs.MsgBox(QStringLiteral("This character, (") + keyText(key) +
+                       QStringLiteral(") is invalid for this field"),
+                   MsgButtons::OK, MsgIcon::None, QStringLiteral("Invalid Key entry"));
+    if (box)
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowInvalidCalendarSelection(Dialogs& dialogs)
+{
+    dialogs.MsgBox(QStringLiteral("Your Calendar Selection is Invalid"), MsgButtons::OK);
+}
+
+int FilterNumericKey(int key, const QString& text)
+{
+    return numericKeyRefused(key, text) ? 0 : key;
+}
+
+int FilterNameKey(int key, const QString& text, Dialogs& dialogs, QWidget* box)
+{
+    if (!nameKeyRefused(key, text))
+        return key;
+    refuseKey(key, dialogs, box);
+    return 0;
+}
+
+int FilterQuoteKey(int key, Dialogs& dialogs, QWidget* box)
+{
+    if (!quoteKeyRefused(key))
+        return key;
+    refuseKey(key, dialogs, box);
+    return 0;
+}
+
+QString BuildFullName(const QString& title, const QString& first, const QString& mi,
+                      const QString& last)
+{
+    QString name;
+    if (const QString t = trimBlanks(title); !t.isEmpty())
+        name += t + QLatin1Char(' ');
+    if (const QString f = trimBlanks(first); !f.isEmpty())
+        name += f + QLatin1Char(' ');
+    if (const QString m = trimBlanks(mi); !m.isEmpty())
+        name += m + QStringLiteral(". ");
+    name += trimBlanks(last);
+    return name;
+}
+
+} // namespace VerifyDataRoutines
