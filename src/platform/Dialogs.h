@@ -6,28 +6,9 @@
 
 class Printer;
 
-enum class MsgButtons
-{
-    OK,
-    OKCancel,
-    YesNo,
-    YesNoCancel
-};
-enum class MsgIcon
-{
-    None,
-    Critical,
-    Question,
-    Exclamation,
-    Information
-};
-enum class MsgResult
-{
-    OK,
-    Cancel,
-    Yes,
-    No
-};
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK, Cancel, Yes, No };
 
 struct MessageRequest
 {

@@ -33,8 +33,8 @@ void ScriptedDialogs::clear()
 
 bool ScriptedDialogs::scriptUsed() const
 {
-    return m_expected.empty() && m_inputs.empty() && m_printerAnswers.empty() && m_colors.empty() &&
-           m_fonts.empty() && m_files.empty();
+    return m_expected.empty() && m_inputs.empty() && m_printerAnswers.empty() &&
+           m_colors.empty() && m_fonts.empty() && m_files.empty();
 }
 
 MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
