@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QEventLoop>
 
 Form::Form(FormRegistry& registry, const QString& name) : m_registry(registry), m_name(name)
 {
@@ -31,7 +32,14 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    m_registry.formUnloaded(*this);
+    m_registry.unloadForm(*this, UnloadMode::Code, false);
+}
+
+void Form::saveLayout()
+{
+    const QString key = layoutKey();
+    if (!key.isEmpty())
+        m_registry.layouts().save(key, m_name, saveGeometry());
 }
 
 void Form::Form_QueryUnload(bool& cancel, UnloadMode mode)
@@ -46,15 +54,20 @@ void Form::Form_QueryUnload(bool& cancel, UnloadMode mode)
 void Form::closeEvent(QCloseEvent* event)
 {
     // Qt closes a window for the title bar's close box and at application
-    // quit; both are the user's close here. Unloads by the program never come
-    // through this path, so this cannot re-enter the program's end.
+    // quit; both are the user's close here. The window itself is never closed
+    // by Qt: it goes through QueryUnload and Unload or stays.
     event->ignore();
-    if (m_registry.isEnding())
+    if (m_registry.isEnding() || m_unloading)
         return;
-    bool cancel = false;
-    Form_QueryUnload(cancel, UnloadMode::ControlMenu);
-    if (!cancel)
-        Unload();
+    m_registry.unloadForm(*this, UnloadMode::ControlMenu, false);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    // Minimising hides a window spontaneously; that does not end a modal show.
+    if (!event->spontaneous() && m_modalLoop)
+        m_modalLoop->quit();
+    QWidget::hideEvent(event);
 }
 
 bool Form::event(QEvent* event)

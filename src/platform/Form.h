@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class FormRegistry;
+class QEventLoop;
 
 // Why a window is being unloaded: closed from its title bar by the user, or
 // unloaded by the program's own code.
@@ -15,9 +16,10 @@ enum class UnloadMode
 
 // A program window with the life cycle the program's windows are written for:
 // Load once on first use (hidden), Activate each time it becomes the program's
-// active window coming from another of the program's windows, QueryUnload and
-// Unload. The registry, not Qt's activation events, decides when Activate runs,
-// so it runs the same way everywhere (see FormRegistry).
+// active window coming from another of the program's windows, Deactivate when
+// another program window takes over or it is hidden, QueryUnload and Unload.
+// The registry, not Qt's activation events, decides when Activate runs, so it
+// runs the same way everywhere (see FormRegistry).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -33,11 +35,14 @@ public:
     // Modeless show; the Activate runs once the current handler has returned.
     void Show();
     // Modal show: returns when the window has been hidden or unloaded. The
-    // window that was active gets its Activate back afterwards.
+    // window that was active gets its Activate back afterwards, once the
+    // handler that showed the modal window has returned.
     void ShowModal();
+    // Hides the window; it keeps its control values.
     void Hide();
     // Unload by the program: QueryUnload(Code), Unload, layout saved, window
-    // destroyed. The next use creates and loads a fresh instance.
+    // destroyed. The next use creates and loads a fresh instance. QueryUnload
+    // or Unload may cancel, except at the program's end.
     void Unload();
 
     bool isModalShown() const { return m_modal; }
@@ -56,12 +61,18 @@ protected:
     // The layout store's application key; empty for a window that keeps no
     // layout.
     virtual QString layoutKey() const { return QStringLiteral("VorlanDispatcher"); }
+    // Saves the window's layout now, for windows that also keep it when they
+    // lose the activation. Unload saves it anyway.
+    void saveLayout();
 
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     FormRegistry& m_registry;
     QString m_name;
     bool m_modal = false;
+    bool m_unloading = false;
+    QEventLoop* m_modalLoop = nullptr;
 };

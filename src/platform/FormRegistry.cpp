@@ -4,10 +4,24 @@
 #include "platform/LayoutStore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+void bringToFront(QWidget& window)
+{
+    window.show();
+    // The offscreen platform of the tests has no stacking and says so.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window.raise();
+    window.activateWindow();
+}
+
+} // namespace
 
 FormRegistry::FormRegistry(LayoutStore& layouts) : m_layouts(layouts) {}
 
@@ -15,9 +29,11 @@ FormRegistry::~FormRegistry()
 {
     for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
         delete it->form.data();
+    for (const QPointer<Form>& form : m_unloaded)
+        delete form.data();
 }
 
-Form* FormRegistry::find(std::type_index type)
+Form* FormRegistry::find(std::type_index type) const
 {
     for (const Entry& e : m_forms)
         if (e.type == type && e.form)
@@ -25,17 +41,26 @@ Form* FormRegistry::find(std::type_index type)
     return nullptr;
 }
 
+bool FormRegistry::isRegistered(const Form& form) const
+{
+    return std::any_of(m_forms.begin(), m_forms.end(),
+                       [&](const Entry& e) { return e.form == &form; });
+}
+
 void FormRegistry::adopt(std::type_index type, Form* form)
 {
+    // Registered before Load, so a Load that uses its own window gets this
+    // instance and not a second one.
     m_forms.push_back({type, form});
+    if (m_ending)
+        return;
     const QString key = form->layoutKey();
     if (!key.isEmpty()) {
         const QByteArray geometry = m_layouts.restore(key, form->formName());
         if (!geometry.isEmpty())
             form->restoreGeometry(geometry);
     }
-    if (!m_ending)
-        form->Form_Load();
+    form->Form_Load();
 }
 
 std::vector<Form*> FormRegistry::loadedForms() const
@@ -47,42 +72,76 @@ std::vector<Form*> FormRegistry::loadedForms() const
     return out;
 }
 
-void FormRegistry::formShown(Form& form)
+void FormRegistry::setEnding(bool ending)
 {
-    if (m_ending)
-        return;
-    form.show();
-    form.raise();
-    form.activateWindow();
-    if (&form != m_active)
-        queueActivate(form);
+    m_ending = ending;
+    if (ending)
+        m_pending = nullptr;
 }
 
-void FormRegistry::queueActivate(Form& form)
+void FormRegistry::formShown(Form& form)
+{
+    if (m_ending || form.m_unloading || form.m_modal)
+        return;
+    bringToFront(form);
+    if (&form != m_active)
+        queueActivate(form, false);
+}
+
+void FormRegistry::queueActivate(Form& form, bool force)
 {
     // The original platform ran the Activate after the handler that showed the
     // window had returned; the last window shown in one handler wins.
-    const bool alreadyQueued = m_pending != nullptr;
     m_pending = &form;
-    if (!alreadyQueued)
-        QTimer::singleShot(0, this, &FormRegistry::processPendingActivations);
+    m_pendingForced = force;
+    schedulePending();
+}
+
+void FormRegistry::schedulePending()
+{
+    QTimer::singleShot(0, this, &FormRegistry::processPendingActivations);
 }
 
 void FormRegistry::processPendingActivations()
 {
+    if (!m_pending)
+        return;
+    // A message box or dialog shown by the same handler runs its own event
+    // loop; the handler has not returned until it closes.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<Form*>(modal)) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !m_waitingForDialog) {
+            m_waitingForDialog = true;
+            connect(
+                dialog, &QDialog::finished, this,
+                [this] {
+                    m_waitingForDialog = false;
+                    schedulePending();
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            return;
+        }
+        if (m_waitingForDialog)
+            return;
+    }
     QPointer<Form> form = m_pending;
+    const bool force = m_pendingForced;
     m_pending = nullptr;
+    m_pendingForced = false;
+    // While a modal program window is up, only it can be active.
+    if (!m_modalStack.empty() && m_modalStack.back() != form)
+        return;
     if (form && form->isVisible())
-        activateNow(*form);
+        activateNow(*form, force);
 }
 
-void FormRegistry::activateNow(Form& form)
+void FormRegistry::activateNow(Form& form, bool force)
 {
-    if (m_ending || &form == m_active)
+    if (m_ending || form.m_unloading || (&form == m_active && !force))
         return;
     QPointer<Form> previous = m_active;
     m_active = &form;
-    if (previous)
+    if (previous && previous != &form)
         previous->Form_Deactivate();
     if (!m_ending && m_active == &form)
         form.Form_Activate();
@@ -94,60 +153,55 @@ void FormRegistry::userActivated(Form& form)
     // the user returns from another application; both leave m_active as it
     // was, so only a real switch between program windows gets through. A
     // modal window keeps the activation while it is up.
-    if (m_ending || !form.isVisible() || &form == m_active || m_pending)
+    if (m_ending || form.m_unloading || !form.isVisible() || &form == m_active || m_pending)
         return;
     if (!m_modalStack.empty() && m_modalStack.back() != &form)
         return;
-    activateNow(form);
+    activateNow(form, false);
 }
 
 void FormRegistry::runModal(Form& form)
 {
-    if (m_ending)
+    if (m_ending || form.m_unloading || form.m_modal)
         return;
     QPointer<Form> opener = m_active;
     QPointer<Form> guard = &form;
+    // A window shown modeless turns modal only when shown anew.
+    if (form.isVisible())
+        form.hide();
     m_modalStack.push_back(guard);
     form.m_modal = true;
     form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    bringToFront(form);
     // The modal window is up before its opener's handler continues, so it is
     // activated at once rather than queued.
     if (m_pending == &form)
         m_pending = nullptr;
-    activateNow(form);
+    activateNow(form, false);
 
     if (m_modalHandler) {
         m_modalHandler(form);
-    } else if (guard && guard->isVisible()) {
+    } else if (guard && guard->isVisible() && !m_ending) {
+        // The program's only nested loop. Hiding or unloading the window ends
+        // it; a handler inside the window may unload the very window it runs
+        // for.
         QEventLoop loop;
-        QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer poll;
-        // Hiding or unloading ends the loop; a handler inside the window may
-        // unload the very window this loop runs for.
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!guard || !guard->isVisible() || m_ending)
-                loop.quit();
-        });
-        poll.start(20);
+        form.m_modalLoop = &loop;
+        QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
+        if (guard)
+            guard->m_modalLoop = nullptr;
     }
 
-    m_modalStack.erase(std::remove(m_modalStack.begin(), m_modalStack.end(), guard),
-                       m_modalStack.end());
-    m_modalStack.erase(std::remove(m_modalStack.begin(), m_modalStack.end(), nullptr),
+    m_modalStack.erase(std::remove_if(m_modalStack.begin(), m_modalStack.end(),
+                                      [&](const QPointer<Form>& f) { return !f || f == guard; }),
                        m_modalStack.end());
     if (guard) {
         guard->m_modal = false;
         guard->setWindowModality(Qt::NonModal);
     }
-    if (opener && opener->isVisible() && !m_ending) {
-        if (m_active == opener)
-            m_active = guard; // the opener must see a fresh Activate
-        queueActivate(*opener);
-    }
+    if (opener && opener->isVisible() && !m_ending)
+        queueActivate(*opener, true);
 }
 
 void FormRegistry::formHidden(Form& form)
@@ -155,56 +209,71 @@ void FormRegistry::formHidden(Form& form)
     form.hide();
     if (m_pending == &form)
         m_pending = nullptr;
+    if (m_active == &form) {
+        m_active = nullptr;
+        if (!m_ending && !form.m_unloading)
+            form.Form_Deactivate();
+    }
 }
 
-void FormRegistry::formUnloaded(Form& form)
+void FormRegistry::unloadForm(Form& form, UnloadMode mode, bool atEnd)
 {
-    const bool ending = m_ending;
-    if (!ending) {
-        bool cancel = false;
-        form.Form_QueryUnload(cancel, UnloadMode::Code);
-        if (cancel)
-            return;
-        form.Form_Unload(cancel);
-        if (cancel)
-            return;
+    if (form.m_unloading || !isRegistered(form))
+        return;
+    QPointer<Form> guard = &form;
+    bool cancel = false;
+    form.Form_QueryUnload(cancel, mode);
+    // QueryUnload may have ended the program, which unloaded this window.
+    if (!guard || form.m_unloading || !isRegistered(form))
+        return;
+    if (cancel && !atEnd)
+        return;
+    form.m_unloading = true;
+    cancel = false;
+    form.Form_Unload(cancel);
+    if (!guard)
+        return;
+    // At the program's end a window cannot refuse.
+    if (cancel && !atEnd && !m_ending) {
+        form.m_unloading = false;
+        return;
     }
-    const QString key = form.layoutKey();
-    if (!key.isEmpty())
-        m_layouts.save(key, form.formName(), form.saveGeometry());
-    form.hide();
+    finishUnload(form);
+}
+
+void FormRegistry::finishUnload(Form& form)
+{
+    form.saveLayout();
+    if (form.m_modalLoop)
+        form.m_modalLoop->quit();
     if (m_pending == &form)
         m_pending = nullptr;
     if (m_active == &form)
         m_active = nullptr;
-    for (Entry& e : m_forms)
-        if (e.form == &form)
-            e.form = nullptr;
+    form.hide();
     m_forms.erase(std::remove_if(m_forms.begin(), m_forms.end(),
-                                 [](const Entry& e) { return e.form.isNull(); }),
+                                 [&](const Entry& e) { return !e.form || e.form == &form; }),
                   m_forms.end());
+    // The window's own handler may still be running: it goes once control is
+    // back in the event loop.
+    m_unloaded.erase(std::remove(m_unloaded.begin(), m_unloaded.end(), nullptr), m_unloaded.end());
+    m_unloaded.push_back(&form);
     form.deleteLater();
 }
 
 void FormRegistry::unloadAll()
 {
-    std::vector<Form*> forms = loadedForms();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-        Form& form = **it;
-        bool cancel = false;
-        form.Form_QueryUnload(cancel, UnloadMode::Code);
-        form.Form_Unload(cancel);
-        // At the program's end a window cannot refuse.
-        const QString key = form.layoutKey();
-        if (!key.isEmpty())
-            m_layouts.save(key, form.formName(), form.saveGeometry());
-        form.hide();
-        for (Entry& e : m_forms)
-            if (e.form == &form)
-                e.form = nullptr;
-        form.deleteLater();
+    // Windows that an Unload handler uses are loaded anew and unloaded in
+    // turn; the bound keeps two windows that use each other from cycling.
+    for (int round = 0; round < 1000; ++round) {
+        Form* next = nullptr;
+        for (auto it = m_forms.rbegin(); it != m_forms.rend() && !next; ++it)
+            if (it->form && !it->form->m_unloading)
+                next = it->form.data();
+        if (!next)
+            break;
+        unloadForm(*next, UnloadMode::Code, true);
     }
-    m_forms.clear();
     m_active = nullptr;
     m_pending = nullptr;
 }

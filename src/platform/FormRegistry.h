@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <memory>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Form.h"
@@ -14,12 +12,14 @@ class LayoutStore;
 // Every program window exists once. Using a window that is not loaded creates
 // and loads it, hidden; the registry keeps them in load order, tracks which one
 // is the program's active window, and runs Activate:
-//  - after Show, once the handler that showed it has returned;
+//  - after Show, once the handler that showed it has returned (a message box
+//    that handler shows first is closed);
 //  - when a modal program window it opened closes;
 //  - when the user switches between two visible program windows;
 // and never when a message box, input box or common dialog closes, nor when the
 // user comes back from another application (those leave the active program
-// window as it was).
+// window as it was). The window that was active gets Deactivate first; a
+// window that is hidden while active gets it at once.
 class FormRegistry : public QObject
 {
     Q_OBJECT
@@ -28,8 +28,9 @@ public:
     explicit FormRegistry(LayoutStore& layouts);
     ~FormRegistry() override;
 
-    // The loaded instance of T, created and loaded hidden on first use.
-    // factory builds the instance; it is called at most once per load.
+    // The loaded instance of T, created and loaded hidden on first use:
+    // layout restored, then Load. factory builds the instance; it is called
+    // at most once per load. Once ending, a new instance is not loaded.
     template <class T> T& get(const std::function<T*()>& factory)
     {
         if (Form* existing = find(typeid(T)))
@@ -39,21 +40,19 @@ public:
         return *form;
     }
 
-    template <class T> bool isLoaded() const
-    {
-        return const_cast<FormRegistry*>(this)->find(typeid(T)) != nullptr;
-    }
+    template <class T> bool isLoaded() const { return find(typeid(T)) != nullptr; }
 
     // Loaded windows, oldest first.
     std::vector<Form*> loadedForms() const;
     Form* activeForm() const { return m_active; }
 
     // Unloads every loaded window in reverse load order, as the program does
-    // at its end: QueryUnload in Code mode, so no window re-enters the end.
+    // at its end: QueryUnload in Code mode, so no window re-enters the end,
+    // and no window can refuse. Each layout is saved once.
     void unloadAll();
 
     // Once ending, no Load or Activate runs any more.
-    void setEnding(bool ending) { m_ending = ending; }
+    void setEnding(bool ending);
     bool isEnding() const { return m_ending; }
 
     // What a title-bar close of a window runs (the program's end).
@@ -66,7 +65,7 @@ public:
         m_modalHandler = std::move(handler);
     }
 
-    // Runs the queued Activate calls now (tests; the event loop does it in the
+    // Runs the queued Activate now (tests; the event loop does it in the
     // program).
     void processPendingActivations();
 
@@ -75,17 +74,20 @@ public:
 private:
     friend class Form;
 
-    Form* find(std::type_index type);
+    Form* find(std::type_index type) const;
+    bool isRegistered(const Form& form) const;
     void adopt(std::type_index type, Form* form);
 
     void formShown(Form& form);
     void runModal(Form& form);
     void formHidden(Form& form);
-    void formUnloaded(Form& form);
+    void unloadForm(Form& form, UnloadMode mode, bool atEnd);
+    void finishUnload(Form& form);
     void userActivated(Form& form);
     void controlBoxClose();
-    void queueActivate(Form& form);
-    void activateNow(Form& form);
+    void queueActivate(Form& form, bool force);
+    void schedulePending();
+    void activateNow(Form& form, bool force);
 
     LayoutStore& m_layouts;
     struct Entry
@@ -94,8 +96,12 @@ private:
         QPointer<Form> form;
     };
     std::vector<Entry> m_forms;
+    // Unloaded windows waiting for their deferred deletion.
+    std::vector<QPointer<Form>> m_unloaded;
     QPointer<Form> m_active;
     QPointer<Form> m_pending;
+    bool m_pendingForced = false;
+    bool m_waitingForDialog = false;
     std::vector<QPointer<Form>> m_modalStack;
     std::function<void()> m_controlBox;
     std::function<void(Form&)> m_modalHandler;

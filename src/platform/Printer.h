@@ -56,6 +56,8 @@ public:
 
     // A line from (x1, y1) to (x2, y2); with box, the rectangle they span,
     // filled when fill is set. The colour is the current one unless given.
+    // Box borders lie inside the rectangle. The current position moves to
+    // (x2, y2).
     virtual void line(double x1, double y1, double x2, double y2, bool box = false,
                       bool fill = false) = 0;
     virtual void lineColored(double x1, double y1, double x2, double y2, quint32 bgr,
@@ -70,8 +72,10 @@ public:
 
     // The page number within the current job, from 1.
     virtual int page() const = 0;
+    // Starts the next page; the current position goes back to (0, 0).
     virtual void newPage() = 0;
-    // Ends the job and sends it; the next drawing starts a new job.
+    // Ends the job and sends it; the next drawing starts a new job on page 1.
+    // False when the job could not be started or finished.
     virtual bool endDoc() = 0;
     // Abandons the job.
     virtual void killDoc() = 0;

@@ -1,33 +1,22 @@
 #include "platform/PlatformServices.h"
 
-#include <QHash>
-
-namespace {
-
-// Placeholder until the Qt services land.
-class MemoryLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString& appKey, const QString& window) const override
-    {
-        return m_store.value(appKey + '/' + window);
-    }
-    void save(const QString& appKey, const QString& window, const QByteArray& geometry) override
-    {
-        m_store.insert(appKey + '/' + window, geometry);
-    }
-
-private:
-    QHash<QString, QByteArray> m_store;
-};
-
-} // namespace
+#include "platform/LockFileInstance.h"
+#include "platform/PainterPrinter.h"
+#include "platform/QtDesktop.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtTimers.h"
+#include "platform/SettingsLayoutStore.h"
 
 PlatformServices PlatformServices::qt(const QString& programFolder)
 {
-    Q_UNUSED(programFolder);
     PlatformServices s;
     s.clock = std::make_unique<SystemClock>();
-    s.layouts = std::make_unique<MemoryLayouts>();
+    s.dialogs = std::make_unique<QtDialogs>();
+    s.printer = std::make_unique<PainterPrinter>();
+    s.desktop = std::make_unique<QtDesktop>();
+    s.layouts = std::make_unique<SettingsLayoutStore>();
+    s.instance = std::make_unique<LockFileInstance>(programFolder);
+    s.timers = std::make_unique<QtTimers>();
+    // The serial port joins when its QSerialPort implementation does.
     return s;
 }

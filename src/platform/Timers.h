@@ -19,8 +19,10 @@ public:
 protected:
     void fire()
     {
-        if (m_handler)
-            m_handler();
+        // A handler may destroy its own timer (the window that owns it is
+        // unloaded), so it runs from a copy.
+        if (auto handler = m_handler)
+            handler();
     }
 
 private:

@@ -1,0 +1,315 @@
+#include "platform/PainterPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+// Drawing widths count pixels of a 600 dpi printer, so a line looks the same
+// on paper and in a PDF written at a higher resolution.
+constexpr double DrawWidthDpi = 600.0;
+constexpr int PdfResolution = 1200;
+
+QFont defaultFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    // Outlines without hinting: widths scale linearly with the size and are
+    // the same on every machine that has the same fonts.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
+} // namespace
+
+PainterPrinter::PainterPrinter()
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_font(defaultFont())
+{
+    m_printer->setFullPage(true);
+    applyPageLayout();
+}
+
+PainterPrinter::PainterPrinter(const QString& pdfPath) : m_pdfPath(pdfPath), m_font(defaultFont())
+{
+    openNextPdf();
+}
+
+PainterPrinter::~PainterPrinter()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QColor PainterPrinter::toQColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QPagedPaintDevice& PainterPrinter::device() const
+{
+    if (m_printer)
+        return *m_printer;
+    return *m_pdf;
+}
+
+void PainterPrinter::applyPageLayout()
+{
+    // The documents are laid out for letter paper from its very corner.
+    const QPageLayout layout(QPageSize(QPageSize::Letter),
+                             m_orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0));
+    device().setPageLayout(layout);
+    if (m_printer)
+        m_printer->setFullPage(true);
+}
+
+void PainterPrinter::openNextPdf()
+{
+    QString file = m_pdfPath;
+    if (m_job > 0) {
+        const QFileInfo info(m_pdfPath);
+        file = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') +
+                                   QString::number(m_job + 1) + QStringLiteral(".pdf"));
+    }
+    m_pdfFile = file;
+    m_pdf = std::make_unique<QPdfWriter>(file);
+    m_pdf->setResolution(PdfResolution);
+    m_pdf->setCreator(QStringLiteral("Vorlan Dispatcher"));
+    applyPageLayout();
+}
+
+bool PainterPrinter::ensureStarted()
+{
+    if (m_painter.isActive())
+        return true;
+    if (m_failed)
+        return false;
+    applyPageLayout();
+    if (!m_painter.begin(&device())) {
+        m_failed = true;
+        return false;
+    }
+    m_page = 1;
+    return true;
+}
+
+void PainterPrinter::resetJob()
+{
+    m_failed = false;
+    m_page = 1;
+    m_x = 0;
+    m_y = 0;
+}
+
+double PainterPrinter::paperWidthTwips() const
+{
+    const QSizeF points = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+    const double width = m_orientation == Orientation::Landscape ? points.height() : points.width();
+    return width * 20.0;
+}
+
+void PainterPrinter::setScaleWidth(double units)
+{
+    m_scaleWidth = units > 0 ? units : 0;
+}
+
+double PainterPrinter::toDeviceX(double x) const
+{
+    const double twips = m_scaleWidth > 0 ? x * paperWidthTwips() / m_scaleWidth : x;
+    return twips * device().logicalDpiX() / TwipsPerInch;
+}
+
+double PainterPrinter::toDeviceY(double y) const
+{
+    return y * device().logicalDpiY() / TwipsPerInch;
+}
+
+double PainterPrinter::fromDeviceX(double px) const
+{
+    const double twips = px * TwipsPerInch / device().logicalDpiX();
+    return m_scaleWidth > 0 ? twips * m_scaleWidth / paperWidthTwips() : twips;
+}
+
+double PainterPrinter::fromDeviceY(double px) const
+{
+    return px * TwipsPerInch / device().logicalDpiY();
+}
+
+double PainterPrinter::penWidth() const
+{
+    return std::max(1.0, m_drawWidth * device().logicalDpiX() / DrawWidthDpi);
+}
+
+void PainterPrinter::setFontName(const QString& name)
+{
+    // An unknown family still gets a font: fontconfig picks the nearest one.
+    m_font.setFamily(name);
+}
+
+void PainterPrinter::setFontSize(double points)
+{
+    if (points > 0)
+        m_font.setPointSizeF(points);
+}
+
+void PainterPrinter::setFontBold(bool on)
+{
+    m_font.setBold(on);
+}
+
+void PainterPrinter::setFontItalic(bool on)
+{
+    m_font.setItalic(on);
+}
+
+void PainterPrinter::setFontUnderline(bool on)
+{
+    m_font.setUnderline(on);
+}
+
+void PainterPrinter::print(const QString& text, bool endLine)
+{
+    if (!text.isEmpty() && ensureStarted()) {
+        const QFontMetricsF metrics(m_font, &device());
+        m_painter.setFont(m_font);
+        m_painter.setPen(toQColor(m_color));
+        m_painter.drawText(QPointF(toDeviceX(m_x), toDeviceY(m_y) + metrics.ascent()), text);
+    }
+    if (endLine) {
+        m_x = 0;
+        m_y += textHeight();
+    } else {
+        m_x += textWidth(text);
+    }
+}
+
+double PainterPrinter::textWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(m_font, &device());
+    return fromDeviceX(metrics.horizontalAdvance(text));
+}
+
+double PainterPrinter::textHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    // One line of text, with the font's leading, as a line feed moves.
+    const QFontMetricsF metrics(m_font, &device());
+    return fromDeviceY(metrics.lineSpacing());
+}
+
+void PainterPrinter::line(double x1, double y1, double x2, double y2, bool box, bool fill)
+{
+    lineColored(x1, y1, x2, y2, m_color, box, fill);
+}
+
+void PainterPrinter::lineColored(double x1, double y1, double x2, double y2, quint32 bgr, bool box,
+                                 bool fill)
+{
+    // Like the original's Line, the current position moves to the end point.
+    m_x = x2;
+    m_y = y2;
+    if (!ensureStarted())
+        return;
+    const QColor color = toQColor(bgr);
+    const QPointF from(toDeviceX(x1), toDeviceY(y1));
+    const QPointF to(toDeviceX(x2), toDeviceY(y2));
+    const double width = penWidth();
+    if (!box) {
+        m_painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(from, to);
+        return;
+    }
+    const QRectF rect = QRectF(from, to).normalized();
+    if (fill) {
+        m_painter.fillRect(rect, color);
+        return;
+    }
+    // Box borders are drawn inside the box, so a box fits the area it names
+    // whatever the line width.
+    const double inset = std::min({width / 2, rect.width() / 2, rect.height() / 2});
+    m_painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+}
+
+void PainterPrinter::paintPicture(const QImage& picture, double x, double y, double width,
+                                  double height)
+{
+    if (picture.isNull() || !ensureStarted())
+        return;
+    const QRectF target(QPointF(toDeviceX(x), toDeviceY(y)),
+                        QPointF(toDeviceX(x + width), toDeviceY(y + height)));
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.drawImage(target.normalized(), picture);
+}
+
+void PainterPrinter::setOrientation(Orientation orientation)
+{
+    m_orientation = orientation;
+    // During a job the change applies from the next page on.
+    device().setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+}
+
+int PainterPrinter::copies() const
+{
+    return m_printer ? m_printer->copyCount() : m_copies;
+}
+
+void PainterPrinter::setCopies(int copies)
+{
+    m_copies = std::max(1, copies);
+    if (m_printer)
+        m_printer->setCopyCount(m_copies);
+}
+
+void PainterPrinter::newPage()
+{
+    if (!ensureStarted())
+        return;
+    device().newPage();
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+}
+
+bool PainterPrinter::endDoc()
+{
+    bool ok = !m_failed;
+    if (m_painter.isActive()) {
+        ok = m_painter.end() && ok;
+        if (m_pdf) {
+            m_finished << m_pdfFile;
+            ++m_job;
+            openNextPdf();
+        }
+    }
+    resetJob();
+    return ok;
+}
+
+void PainterPrinter::killDoc()
+{
+    if (m_painter.isActive()) {
+        if (m_printer)
+            m_printer->abort();
+        m_painter.end();
+        if (m_pdf) {
+            // The abandoned job leaves no file behind; the next one takes its
+            // name.
+            QFile::remove(m_pdfFile);
+            openNextPdf();
+        }
+    }
+    resetJob();
+}

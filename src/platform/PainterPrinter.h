@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QStringList>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+// The program's printer drawn with QPainter, either on a QPrinter (the system
+// printer, or a PDF file chosen in the printer dialog) or on a QPdfWriter that
+// writes every job to a PDF file.
+//
+// Letter paper, full page: coordinates run from the paper's corner, not from
+// the printable area. Fonts, positions and text metrics are all worked out at
+// the device's own resolution, so a text printed after another lands exactly
+// where textWidth said it would end.
+//
+// The painter starts on the first drawing operation, so setting the font,
+// orientation or copies before printing costs nothing and a job without any
+// drawing never reaches the printer.
+class PainterPrinter : public Printer
+{
+public:
+    // The system's default printer.
+    PainterPrinter();
+    // Every job becomes a PDF file: the first one pdfPath, later ones
+    // "<name>-2.pdf", "<name>-3.pdf" beside it.
+    explicit PainterPrinter(const QString& pdfPath);
+    ~PainterPrinter() override;
+    PainterPrinter(const PainterPrinter&) = delete;
+    PainterPrinter& operator=(const PainterPrinter&) = delete;
+
+    // The QPrinter for the printer dialog; nullptr when writing PDF files.
+    QPrinter* qprinter() const { return m_printer.get(); }
+    // The PDF files of the jobs ended so far (QPdfWriter mode only).
+    const QStringList& finishedFiles() const { return m_finished; }
+    bool isPrinting() const { return m_painter.isActive(); }
+
+    void setScaleWidth(double units) override;
+    double scaleWidth() const override { return m_scaleWidth; }
+
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+
+    QString fontName() const override { return m_font.family(); }
+    double fontSize() const override { return m_font.pointSizeF(); }
+    bool fontBold() const override { return m_font.bold(); }
+    bool fontItalic() const override { return m_font.italic(); }
+    bool fontUnderline() const override { return m_font.underline(); }
+    void setFontName(const QString& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool on) override;
+    void setFontItalic(bool on) override;
+    void setFontUnderline(bool on) override;
+
+    quint32 foreColor() const override { return m_color; }
+    void setForeColor(quint32 bgr) override { m_color = bgr; }
+    void setDrawWidth(int width) override { m_drawWidth = width < 1 ? 1 : width; }
+    int drawWidth() const { return m_drawWidth; }
+
+    void print(const QString& text, bool endLine = true) override;
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString& text = QStringLiteral("X")) const override;
+
+    void line(double x1, double y1, double x2, double y2, bool box = false,
+              bool fill = false) override;
+    void lineColored(double x1, double y1, double x2, double y2, quint32 bgr, bool box = false,
+                     bool fill = false) override;
+    void paintPicture(const QImage& picture, double x, double y, double width,
+                      double height) override;
+
+    Orientation orientation() const override { return m_orientation; }
+    void setOrientation(Orientation orientation) override;
+    int copies() const override;
+    void setCopies(int copies) override;
+
+    int page() const override { return m_page; }
+    void newPage() override;
+    bool endDoc() override;
+    void killDoc() override;
+
+    static QColor toQColor(quint32 bgr);
+
+private:
+    QPagedPaintDevice& device() const;
+    void applyPageLayout();
+    void openNextPdf();
+    // Starts the job on the first drawing operation; false when it failed.
+    bool ensureStarted();
+    void resetJob();
+
+    // Paper width in twips for the current orientation.
+    double paperWidthTwips() const;
+    // Scale units (x) and twips (y) to device pixels and back.
+    double toDeviceX(double x) const;
+    double toDeviceY(double y) const;
+    double fromDeviceX(double px) const;
+    double fromDeviceY(double px) const;
+    double penWidth() const;
+
+    // Exactly one of the two is set.
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QString m_pdfPath;
+    QString m_pdfFile; // the current job's file
+    int m_job = 0;
+    QStringList m_finished;
+
+    QPainter m_painter;
+    bool m_failed = false;
+    int m_page = 1;
+
+    QFont m_font;
+    quint32 m_color = 0;
+    int m_drawWidth = 1;
+    double m_scaleWidth = 0;
+    double m_x = 0;
+    double m_y = 0;
+    Orientation m_orientation = Orientation::Portrait;
+    int m_copies = 1;
+};

@@ -1,0 +1,76 @@
+#include "support/ProgramFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+#include <iostream>
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(m_tmp.isValid());
+    m_folder = m_tmp.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(m_folder));
+
+    PlatformServices services;
+    auto clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    auto printer = std::make_unique<RecordingPrinter>(m_tmp.filePath(QStringLiteral("print.pdf")));
+    auto layouts = std::make_unique<MemoryLayoutStore>();
+    auto desktop = std::make_unique<FakeDesktop>();
+    auto instance = std::make_unique<FakeSingleInstance>();
+    auto timers = std::make_unique<ManualTimers>();
+    m_clock = clock.get();
+    m_dialogs = dialogs.get();
+    m_printer = printer.get();
+    m_layouts = layouts.get();
+    m_desktop = desktop.get();
+    m_instance = instance.get();
+    m_timers = timers.get();
+    services.clock = std::move(clock);
+    services.dialogs = std::move(dialogs);
+    services.printer = std::move(printer);
+    services.layouts = std::move(layouts);
+    services.desktop = std::move(desktop);
+    services.instance = std::move(instance);
+    services.timers = std::move(timers);
+
+    m_program = std::make_unique<Program>(m_folder, std::move(services));
+    m_program->setTerminate([this](int code) { m_endCode = code; });
+    m_program->forms().setModalHandler([](Form& form) {
+        ADD_FAILURE() << "unexpected modal window " << form.formName().toStdString();
+        form.Hide();
+    });
+}
+
+void ProgramFixture::TearDown()
+{
+    if (m_dialogs)
+        checkScriptUsed();
+    m_program.reset();
+    if (HasFailure()) {
+        m_tmp.setAutoRemove(false);
+        std::cerr << "test files kept in " << m_tmp.path().toStdString() << '\n';
+    }
+}
+
+QString ProgramFixture::path(const QString& relative) const
+{
+    QString rest = relative;
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    return rest.isEmpty() ? m_folder : m_folder + QLatin1Char('/') + rest;
+}
+
+void ProgramFixture::settle()
+{
+    m_program->forms().processPendingActivations();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProgramFixture::checkScriptUsed()
+{
+    EXPECT_TRUE(m_dialogs->scriptUsed()) << "scripted dialog answers were left unused";
+    m_dialogs->clear();
+}
