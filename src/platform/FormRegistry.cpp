@@ -164,7 +164,9 @@ void FormRegistry::runModal(Form& form)
 {
     if (m_ending || form.m_unloading || form.m_modal)
         return;
-    QPointer<Form> opener = m_active;
+    // A window whose Activate is still queued is already the active one to
+    // the user (a second modal window opened by the same handler).
+    QPointer<Form> opener = m_pending && m_pending != &form ? m_pending : m_active;
     QPointer<Form> guard = &form;
     // A window shown modeless turns modal only when shown anew.
     if (form.isVisible())

@@ -233,6 +233,32 @@ TEST_F(FormRegistryTest, ModalWindowThatUnloadsItselfReactivatesItsOpener)
     EXPECT_EQ(layouts.saves("frmM"), 1);
 }
 
+// The program's own modal loop: it ends when a handler inside the window
+// hides or unloads it.
+TEST_F(FormRegistryTest, ModalLoopEndsWhenTheWindowHidesOrUnloads)
+{
+    FormA& a = use<FormA>();
+    a.Show();
+    afterHandler();
+
+    ModalM& modal = use<ModalM>();
+    QTimer::singleShot(0, &modal, [&modal] {
+        EXPECT_TRUE(modal.isModalShown());
+        modal.Hide();
+    });
+    modal.ShowModal();
+    EXPECT_FALSE(modal.isVisible());
+    EXPECT_FALSE(modal.isModalShown());
+
+    QTimer::singleShot(0, &modal, [&modal] { modal.Unload(); });
+    modal.ShowModal();
+    EXPECT_FALSE(registry.isLoaded<ModalM>());
+    // The handler never returned between the two, so the opener's Activate
+    // runs once, after the second.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.count("Activate"), 2);
+}
+
 TEST_F(FormRegistryTest, OtherWindowsCannotTakeTheActivationFromAModalWindow)
 {
     FormA& a = use<FormA>();

@@ -71,6 +71,8 @@ void ProgramFixture::settle()
 
 void ProgramFixture::checkScriptUsed()
 {
-    EXPECT_TRUE(m_dialogs->scriptUsed()) << "scripted dialog answers were left unused";
+    EXPECT_TRUE(m_dialogs->scriptUsed())
+        << "scripted dialog answers were left unused: "
+        << m_dialogs->unusedScript().join(QStringLiteral("; ")).toStdString();
     m_dialogs->clear();
 }

@@ -37,6 +37,24 @@ bool ScriptedDialogs::scriptUsed() const
            m_fonts.empty() && m_files.empty();
 }
 
+QStringList ScriptedDialogs::unusedScript() const
+{
+    QStringList out;
+    for (const Expected& e : m_expected)
+        out << QStringLiteral("message box containing \"%1\"").arg(e.text);
+    for (const QString& input : m_inputs)
+        out << QStringLiteral("input box answered \"%1\"").arg(input);
+    for (std::size_t i = 0; i < m_printerAnswers.size(); ++i)
+        out << QStringLiteral("printer dialog");
+    for (std::size_t i = 0; i < m_colors.size(); ++i)
+        out << QStringLiteral("colour dialog");
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        out << QStringLiteral("font dialog");
+    for (std::size_t i = 0; i < m_files.size(); ++i)
+        out << QStringLiteral("file dialog");
+    return out;
+}
+
 MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
 {
     m_messages.push_back(request);

@@ -34,6 +34,8 @@ public:
 
     // True when every scripted answer was used.
     bool scriptUsed() const;
+    // What is left of the script, one entry per answer, for failure messages.
+    QStringList unusedScript() const;
 
     QString InputBox(const QString& prompt, const QString& title,
                      const QString& defaultText = {}) override;

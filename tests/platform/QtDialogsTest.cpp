@@ -1,0 +1,121 @@
+#include "platform/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Plays the user's part on the next modal box once it is up.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                m_timer.stop();
+                m_seen = true;
+                m_answer(box);
+            }
+        });
+        m_timer.start(0);
+    }
+    bool seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget*)> m_answer;
+    QTimer m_timer;
+    bool m_seen = false;
+};
+
+TEST(QtDialogs, MessageBoxShowsTheRequestAndReturnsTheButtonClicked)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    BoxAnswerer answerer([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::No)->click();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.MsgBox("Delete this slip?", MsgButtons::YesNo, MsgIcon::Question),
+              MsgResult::No);
+    EXPECT_TRUE(answerer.seen());
+    EXPECT_EQ(title, "Vorlan Dispatcher");
+    EXPECT_EQ(text, "Delete this slip?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST(QtDialogs, EscapeOnAYesNoBoxMeansNo)
+{
+    BoxAnswerer answerer([](QWidget* box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.MsgBox("Purge?", MsgButtons::YesNo, MsgIcon::Critical, "Are you Sure?"),
+              MsgResult::No);
+}
+
+TEST(QtDialogs, CancelledInputBoxAnswersEmptyText)
+{
+    BoxAnswerer answerer([](QWidget* box) {
+        auto* input = qobject_cast<QInputDialog*>(box);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->textValue(), "A100");
+        input->reject();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.InputBox("Account number", "Find", "A100"), QString());
+}
+
+TEST(QtDialogs, AcceptedInputBoxAnswersTheText)
+{
+    BoxAnswerer answerer([](QWidget* box) {
+        auto* input = qobject_cast<QInputDialog*>(box);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue("B200");
+        input->accept();
+    });
+    EXPECT_EQ(QtDialogs().InputBox("Account number", "Find"), "B200");
+}
+
+struct FilterCase
+{
+    const char* stored;
+    const char* qt;
+};
+
+class QtDialogsFilter : public ::testing::TestWithParam<FilterCase>
+{
+};
+
+TEST_P(QtDialogsFilter, PipeSeparatedFiltersBecomeQtFilters)
+{
+    EXPECT_EQ(QtDialogs::toQtFilter(GetParam().stored), GetParam().qt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtDialogs, QtDialogsFilter,
+    ::testing::Values(
+        FilterCase{"Pictures |(*.bmp;*.BMP;*.ico;*.ICO; *.cur; *.CUR;*jpg;*JPG; *.EMF)|All|*.*",
+                   "Pictures (*.bmp *.BMP *.ico *.ICO *.cur *.CUR *jpg *JPG *.EMF);;All (*)"},
+        FilterCase{"Text|*.txt", "Text (*.txt)"},
+        FilterCase{"Images (*.png *.jpg)", "Images (*.png *.jpg)"}, FilterCase{"Broken|", ""},
+        FilterCase{"", ""}));
+
+} // namespace
