@@ -4,6 +4,7 @@
 #include "platform/PainterPrinter.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtSerialPort.h"
 #include "platform/QtTimers.h"
 #include "platform/SettingsLayoutStore.h"
 
@@ -17,6 +18,6 @@ PlatformServices PlatformServices::qt(const QString& programFolder)
     s.layouts = std::make_unique<SettingsLayoutStore>();
     s.instance = std::make_unique<LockFileInstance>(programFolder);
     s.timers = std::make_unique<QtTimers>();
-    // The serial port joins when its QSerialPort implementation does.
+    s.serial = std::make_unique<QtSerialPort>();
     return s;
 }
