@@ -72,6 +72,11 @@ struct SettingsCase
     LoadedSettings expected;
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadSettingsCases : public ConfigFilesTest, public ::testing::WithParamInterface<SettingsCase>
 {
 };
@@ -351,6 +356,11 @@ struct AssignCase
     QStringList gAssign;
 };
 
+void PrintTo(const AssignCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadAssignmentsCases : public ConfigFilesTest,
                              public ::testing::WithParamInterface<AssignCase>
 {
@@ -478,6 +488,11 @@ struct ListContentCase
     QByteArray content;
     bool exists;
 };
+
+void PrintTo(const ListContentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SetupListCases : public SetupFilesExistTest,
                        public ::testing::WithParamInterface<ListContentCase>

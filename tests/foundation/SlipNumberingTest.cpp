@@ -99,6 +99,11 @@ struct CounterCase
     const char* slipNo;
 };
 
+void PrintTo(const CounterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadSlipCounterCases : public SlipNumberingTest,
                              public ::testing::WithParamInterface<CounterCase>
 {
@@ -227,6 +232,11 @@ struct StoredSeqCase
     const char* slipNo;
 };
 
+void PrintTo(const StoredSeqCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LoadSlipNumberCases : public SlipNumberingTest,
                             public ::testing::WithParamInterface<StoredSeqCase>
 {
@@ -260,6 +270,11 @@ struct NextSlipCase
     const char* text;
     std::optional<qint32> stored; // nullopt: refused
 };
+
+void PrintTo(const NextSlipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SaveSlipNoCases : public SlipNumberingTest, public ::testing::WithParamInterface<NextSlipCase>
 {
