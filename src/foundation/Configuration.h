@@ -72,4 +72,6 @@ struct Configuration
     int ckSlipStyle = 1; // 1 daily "SA" numbers, 0 continuous numbers
     bool fraSlipNoVisible = false;
     QString txtNextSlip;
+    // The setup's SlipError: the last next-slip number offered was refused.
+    bool slipError = false;
 };

@@ -1,0 +1,329 @@
+#include "foundation/SlipNumbering.h"
+#include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using namespace DarivadiradUniqueRoutines;
+
+// 14 February 2026 is day 45 of its year.
+const QDate kDay45(2026, 2, 14);
+
+class SlipNumberingTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        clock().set(kDay45);
+    }
+
+    void put(const QString& relative, const QByteArray& content)
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray get(const QString& relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
+
+    // A saved service slip under the daily style, as the board does it.
+    void saveDailySlip()
+    {
+        ASSERT_TRUE(AdvanceSlipNumber(program()));
+        ASSERT_TRUE(SaveCounter(program()));
+    }
+
+    void useContinuousNumbers() { program().config().ckSlipStyle = 0; }
+
+    DarivadiradVariables& vars() { return program().vars(); }
+    Configuration& config() { return program().config(); }
+};
+
+// Daily numbers
+
+TEST_F(SlipNumberingTest, FirstStartOfTheDayWithoutCounterFileIsNumberOne)
+{
+    ASSERT_TRUE(LoadSlipCounter(program()));
+    EXPECT_EQ(vars().gSlipNo, u"SA45-1");
+    EXPECT_EQ(get("/Counter.txt"), "\"45\",1\r\n");
+}
+
+TEST_F(SlipNumberingTest, SlipsOfOneDayCountUpAndTheNextDayStartsAgain)
+{
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, u"SA45-1");
+    saveDailySlip();
+    EXPECT_EQ(vars().gSlipNo, u"SA45-2");
+    saveDailySlip();
+    EXPECT_EQ(get("/Counter.txt"), "\"45\",3\r\n");
+
+    clock().set(kDay45.addDays(1));
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, u"SA46-1");
+    EXPECT_EQ(get("/Counter.txt"), "\"46\",1\r\n");
+}
+
+TEST_F(SlipNumberingTest, TheCounterFileOfTodayContinuesAndTheBackupCopyIsDropped)
+{
+    put("/Counter.txt", "\"45\",7\r\n");
+    put("/Backup/Counter.txt", "\"44\",2\r\n");
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, u"SA45-7");
+    EXPECT_EQ(vars().gCounter, 7);
+    EXPECT_FALSE(isFile("/Backup/Counter.txt"));
+}
+
+TEST_F(SlipNumberingTest, TodayComesFromTheClockNotFromTheBoardsDay)
+{
+    put("/Counter.txt", "\"45\",7\r\n");
+    vars().gDayOfYear = 46; // the board shows tomorrow
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, u"SA45-7");
+}
+
+struct CounterCase
+{
+    const char* name;
+    QByteArray content;
+    const char* slipNo;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoadSlipCounterCases : public SlipNumberingTest,
+                             public ::testing::WithParamInterface<CounterCase>
+{
+};
+
+TEST_P(LoadSlipCounterCases, ReadsWhatItCanAndNeverCrashes)
+{
+    put("/Counter.txt", GetParam().content);
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, QString::fromLatin1(GetParam().slipNo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipNumbering, LoadSlipCounterCases,
+    ::testing::Values(CounterCase{"OtherDay", "\"46\",7\r\n", "SA45-1"},
+                      CounterCase{"DayWithoutQuotes", "45,4\r\n", "SA45-4"},
+                      CounterCase{"CounterMissing", "\"45\"", "SA45-1"},
+                      CounterCase{"CounterZero", "\"45\",0\r\n", "SA45-1"},
+                      CounterCase{"CounterNegative", "\"45\",-8\r\n", "SA45-1"},
+                      CounterCase{"Garbage", QByteArray("\0\0\x01zz", 5), "SA45-1"},
+                      CounterCase{"Empty", "", "SA45-1"},
+                      CounterCase{"LargestOfTheDay", "\"45\",9999\r\n", "SA45-9999"},
+                      CounterCase{"UsedUpToday", "\"45\",10000\r\n", ""},
+                      CounterCase{"HugeCounter", "\"45\",99999999999999\r\n", ""}),
+    [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+
+TEST_F(SlipNumberingTest, TheDailyCounterStopsAtTheLargestNumberThatFitsTheField)
+{
+    put("/Counter.txt", "\"345\",9999\r\n");
+    clock().set(QDate(2026, 12, 11)); // day 345
+    LoadSlipCounter(program());
+    ASSERT_EQ(vars().gSlipNo, u"SA345-9999");
+    EXPECT_EQ(vars().gSlipNo.size(), 10);
+
+    dialogs().expectMessage(MsgResult::OK, "largest value for today");
+    EXPECT_FALSE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, QString()) << "no number may be handed out twice";
+    ASSERT_TRUE(SaveCounter(program()));
+
+    // Starting again the same day does not give SA345-9999 a second time.
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, QString());
+
+    clock().set(QDate(2026, 12, 12));
+    LoadSlipCounter(program());
+    EXPECT_EQ(vars().gSlipNo, u"SA346-1");
+}
+
+// Continuous numbers
+
+TEST_F(SlipNumberingTest, ContinuousNumbersCountOnAndStoreTheNextOne)
+{
+    useContinuousNumbers();
+    put("/SlipNo.txt", "1000\r\n");
+    LoadSlipNumber(program());
+    EXPECT_EQ(vars().gSlipNo, u"1000");
+    EXPECT_EQ(config().txtNextSlip, u"1000");
+
+    ASSERT_TRUE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, u"1001");
+    ASSERT_TRUE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, u"1002");
+    EXPECT_EQ(config().txtNextSlip, u"1002");
+    EXPECT_EQ(vars().gSlipSeq, 1002);
+    EXPECT_EQ(get("/SlipNo.txt"), "1002\r\n");
+}
+
+TEST_F(SlipNumberingTest, WithoutSlipNoFileNumbersStartAt1000AndNothingIsWritten)
+{
+    useContinuousNumbers();
+    LoadSlipNumber(program());
+    EXPECT_EQ(vars().gSlipNo, u"1000");
+    EXPECT_EQ(vars().gSlipSeq, 1000);
+    EXPECT_FALSE(isFile("/SlipNo.txt"));
+}
+
+TEST_F(SlipNumberingTest, NumbersGoOnPastSixteenBits)
+{
+    useContinuousNumbers();
+    put("/SlipNo.txt", "32767\r\n");
+    LoadSlipNumber(program());
+    ASSERT_TRUE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, u"32768");
+    EXPECT_EQ(get("/SlipNo.txt"), "32768\r\n");
+}
+
+TEST_F(SlipNumberingTest, TheLargestNumberIsHandedOutOnceAndNeverRepeated)
+{
+    useContinuousNumbers();
+    put("/SlipNo.txt", "2147483646\r\n");
+    LoadSlipNumber(program());
+    ASSERT_TRUE(AdvanceSlipNumber(program()));
+    ASSERT_EQ(vars().gSlipNo, u"2147483647");
+
+    dialogs().expectMessage(MsgResult::OK, "Enter a new starting number in Setup");
+    EXPECT_FALSE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, QString());
+    EXPECT_EQ(vars().gSlipSeq, 2147483647);
+    checkScriptUsed();
+
+    // Nor after the program starts again.
+    vars() = DarivadiradVariables();
+    LoadSlipNumber(program());
+    EXPECT_EQ(vars().gSlipNo, QString());
+    EXPECT_EQ(config().txtNextSlip, QString());
+
+    dialogs().expectMessage(MsgResult::OK, "largest value");
+    EXPECT_FALSE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, QString());
+}
+
+TEST_F(SlipNumberingTest, AdvanceReportsASlipNoFileThatCannotBeWritten)
+{
+    useContinuousNumbers();
+    LoadSlipNumber(program());
+    ASSERT_TRUE(QDir().mkpath(path("/SlipNo.txt"))); // a folder in the file's place
+    EXPECT_FALSE(AdvanceSlipNumber(program()));
+    EXPECT_EQ(vars().gSlipNo, u"1001") << "this run still never repeats a number";
+    EXPECT_FALSE(config().slipError) << "the number itself was fine";
+}
+
+struct StoredSeqCase
+{
+    const char* name;
+    QByteArray content;
+    const char* slipNo;
+};
+
+void PrintTo(const StoredSeqCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoadSlipNumberCases : public SlipNumberingTest,
+                            public ::testing::WithParamInterface<StoredSeqCase>
+{
+};
+
+TEST_P(LoadSlipNumberCases, ReadsWhatItCanAndNeverCrashes)
+{
+    useContinuousNumbers();
+    put("/SlipNo.txt", GetParam().content);
+    LoadSlipNumber(program());
+    EXPECT_EQ(vars().gSlipNo, QString::fromLatin1(GetParam().slipNo));
+    EXPECT_EQ(config().txtNextSlip, vars().gSlipNo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipNumbering, LoadSlipNumberCases,
+    ::testing::Values(StoredSeqCase{"Plain", "4711\r\n", "4711"},
+                      StoredSeqCase{"Garbage", "abc\r\n", "1000"},
+                      StoredSeqCase{"NulBytes", QByteArray("\0\0\0", 3), "1000"},
+                      StoredSeqCase{"Empty", "", "1000"}, StoredSeqCase{"Zero", "0\r\n", "1000"},
+                      StoredSeqCase{"Negative", "-5\r\n", "1000"},
+                      StoredSeqCase{"Largest", "2147483647\r\n", "2147483647"},
+                      StoredSeqCase{"PastTheLargest", "2147483648\r\n", ""}),
+    [](const ::testing::TestParamInfo<StoredSeqCase>& info) { return info.param.name; });
+
+// The setup's next number
+
+struct NextSlipCase
+{
+    const char* name;
+    const char* text;
+    std::optional<qint32> stored; // nullopt: refused
+};
+
+void PrintTo(const NextSlipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SaveSlipNoCases : public SlipNumberingTest, public ::testing::WithParamInterface<NextSlipCase>
+{
+};
+
+TEST_P(SaveSlipNoCases, StoresWholeNumbersFromOneUpAndRefusesTheRest)
+{
+    put("/SlipNo.txt", "1234\r\n");
+    vars().gSlipSeq = 1234;
+    config().txtNextSlip = QString::fromLatin1(GetParam().text);
+    const std::optional<qint32> stored = GetParam().stored;
+    if (!stored)
+        dialogs().expectMessage(MsgResult::OK, "The Slip Number MUST be Numeric");
+
+    EXPECT_EQ(SaveSlipNo(program()), stored.has_value());
+
+    EXPECT_EQ(config().slipError, !stored.has_value());
+    if (stored) {
+        EXPECT_EQ(vars().gSlipSeq, *stored);
+        EXPECT_EQ(get("/SlipNo.txt"), QByteArray::number(*stored) + "\r\n");
+    } else {
+        EXPECT_EQ(vars().gSlipSeq, 1234);
+        EXPECT_EQ(get("/SlipNo.txt"), "1234\r\n");
+        EXPECT_EQ(dialogs().lastMessage().text, u"The Slip Number MUST be Numeric");
+        EXPECT_EQ(dialogs().lastMessage().title, u"Vorlan Dispatcher");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipNumbering, SaveSlipNoCases,
+    ::testing::Values(
+        NextSlipCase{"Thousand", "1000", 1000}, NextSlipCase{"One", "1", 1},
+        NextSlipCase{"PastSixteenBits", "40000", 40000},
+        NextSlipCase{"Largest", "2147483647", 2147483647},
+        NextSlipCase{"HalfGoesToEven", "12.5", 12}, NextSlipCase{"HalfGoesToEvenUp", "13.5", 14},
+        NextSlipCase{"BlanksAround", " 77 ", 77}, NextSlipCase{"GroupingComma", "1,500", 1500},
+        NextSlipCase{"Letters", "ABC", std::nullopt}, NextSlipCase{"Empty", "", std::nullopt},
+        NextSlipCase{"Zero", "0", std::nullopt}, NextSlipCase{"RoundsToZero", "0.4", std::nullopt},
+        NextSlipCase{"Negative", "-5", std::nullopt},
+        NextSlipCase{"PastTheLargest", "2147483648", std::nullopt},
+        NextSlipCase{"Huge", "1e40", std::nullopt}),
+    [](const ::testing::TestParamInfo<NextSlipCase>& info) { return info.param.name; });
+
+TEST_F(SlipNumberingTest, AnAcceptedNumberClearsAnEarlierRefusal)
+{
+    config().slipError = true;
+    config().txtNextSlip = QStringLiteral("2000");
+    ASSERT_TRUE(SaveSlipNo(program()));
+    EXPECT_FALSE(config().slipError);
+}
+
+} // namespace
