@@ -43,6 +43,17 @@ struct DarivadiradVariables
     bool gPhoneOn = false;
     bool gCallerIdOn = false;
     int gCommPort = 0;
+
+    // What the last modem probe found, as the dialer shows it (its status box
+    // Text1 and its caption Label2(3)); the dialer fills them in when it loads
+    // and each time it is shown.
+    QString gModemStatus;
+    QString gModemPortCaption = QStringLiteral("COM Port #");
+    // Set when a probe found no modem, and never cleared in the run: the
+    // customer window and the slip view hide their dial pictures in their
+    // Load when it is set.
+    bool gModemFeaturesDisabled = false;
+
     quint32 gPrintColor = 0;
     bool gColorPrint = true;
     int gPrintCopies = 3;

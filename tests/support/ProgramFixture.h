@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +23,8 @@
 // fakes: the clock at Monday 14 December 2026, 10:00; scripted dialogs; a
 // recording printer writing its PDF files beside (not into) the program
 // folder; layouts in memory; a recorded desktop; no other copy running; timers
-// fired by the test; no serial port yet.
+// fired by the test; the real serial port (QtSerialPort) with no device on
+// any port number until the test puts one there (setSerialDevices).
 //
 // The program's end is recorded instead of ending the process, and a modal
 // window that the test did not expect fails the test (set a modal handler on
@@ -40,6 +44,14 @@ protected:
     FakeSingleInstance& instance() { return *m_instance; }
     ManualTimers& timers() { return *m_timers; }
     Program& program() { return *m_program; }
+    SerialPort& serial() { return m_program->serial(); }
+
+    // Which device each port number opens from now on, e.g. FakeModem::onPort;
+    // an empty result (and an empty function) means no device.
+    void setSerialDevices(std::function<QString(int)> deviceFor)
+    {
+        m_serialDevices = std::move(deviceFor);
+    }
 
     // The program folder (absolute, no trailing separator).
     const QString& folder() const { return m_folder; }
@@ -68,6 +80,7 @@ private:
     FakeDesktop* m_desktop = nullptr;
     FakeSingleInstance* m_instance = nullptr;
     ManualTimers* m_timers = nullptr;
+    std::function<QString(int)> m_serialDevices;
     std::unique_ptr<Program> m_program;
     std::optional<int> m_endCode;
 };
