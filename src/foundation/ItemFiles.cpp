@@ -107,6 +107,7 @@ void LoadItemCatalogue(Program& program)
 void SizeItemPriceArray(Program& program)
 {
     ItemCatalogue& items = program.items();
+    items.inventoriedItemsFound = false;
     items.InvItemCount = 0;
     items.lstItems.clear();
     items.ItemPrice.assign(1, Currency());

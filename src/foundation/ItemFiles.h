@@ -28,7 +28,8 @@ inline constexpr int kMaxServiceOrderSelections = 8;
 // LoadServices, LoadCurrentServices, LoadCurrentItems.
 void LoadItemCatalogue(Program& program);
 
-// Empties the item list and its prices, ready for LoadAdditionalItems and
+// Empties the item list and its prices (and forgets whether
+// VNInventoriedItems.txt was found), ready for LoadAdditionalItems and
 // LoadCustomItems.
 void SizeItemPriceArray(Program& program);
 // VNInventoriedItems.txt: the inventoried items, replacing the whole item
