@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,10 @@ struct DarivadiradVariables
     bool gColorPrint = true;
     int gPrintCopies = 3;
     std::array<QString, 9> gBusiness;
+    // Prices of the Service Order presets, 1-based and parallel to the
+    // catalogue's lstCurrentServices and lstCurrentItems (entry 0 unused).
+    std::vector<Currency> gCurServicePrice{Currency()};
+    std::vector<Currency> gCurItemPrice{Currency()};
 
     // Hand-over between windows.
     int gScreenMode = 0;
