@@ -32,7 +32,7 @@ bool PurgeOldMeetings(Program& program)
     return program.disk().CompactRecordFile(
         kMeetingsFile, SlipRecord::Length, [today](qint64, const QByteArray& record) {
             const QDate date =
-                TextForms::parseShortDate(SlipRecord::fieldText(record, &SlipRecord::EventDate));
+                TextForms::parseShortDate(SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
             return !date.isValid() || date >= today;
         });
 }

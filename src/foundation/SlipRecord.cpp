@@ -69,3 +69,15 @@ QString SlipRecord::fieldText(const QByteArray& record, QString SlipRecord::*mem
     }
     return {};
 }
+
+QByteArrayView SlipRecord::fieldBytes(const QByteArray& record, QString SlipRecord::*member)
+{
+    for (const F& field : kFields) {
+        if (field.member == member) {
+            const qsizetype from = qMin<qsizetype>(field.offset, record.size());
+            const qsizetype to = qMin<qsizetype>(field.offset + field.width, record.size());
+            return QByteArrayView(record).sliced(from, to - from);
+        }
+    }
+    return {};
+}

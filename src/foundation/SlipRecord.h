@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <span>
@@ -52,6 +53,9 @@ struct SlipRecord
     // One field of a stored record without decoding the rest (the meeting
     // purge reads only the date of each record).
     static QString fieldText(const QByteArray& record, QString SlipRecord::*member);
+    // The stored bytes of one field, padding included; shorter when the
+    // record is.
+    static QByteArrayView fieldBytes(const QByteArray& record, QString SlipRecord::*member);
 
     bool operator==(const SlipRecord&) const = default;
 };

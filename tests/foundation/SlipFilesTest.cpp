@@ -109,6 +109,9 @@ TEST_F(SlipFilesTest, ARecordIsTwentyFieldsAtTheirOffsetsByteForByte)
     EXPECT_EQ(bytes.mid(284, 13), "(217)555-0199");
     EXPECT_EQ(SlipRecord::fieldText(bytes, &SlipRecord::EventDate).toStdString(), "12/14/2026");
     EXPECT_EQ(SlipRecord::fieldText(bytes, &SlipRecord::Zip).toStdString(), "62704-1234");
+    EXPECT_EQ(SlipRecord::fieldBytes(bytes, &SlipRecord::Zip), "62704-1234");
+    EXPECT_EQ(SlipRecord::fieldBytes(bytes.left(35), &SlipRecord::EventDate), "12/14");
+    EXPECT_TRUE(SlipRecord::fieldBytes(bytes.left(35), &SlipRecord::Tel).isEmpty());
 }
 
 TEST_F(SlipFilesTest, ALongValueIsCutToItsFieldAndNeverSpillsIntoTheNext)
