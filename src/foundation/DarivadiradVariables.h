@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Currency.h"
+#include "foundation/SlipRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -17,6 +18,9 @@
 // gDaySlots[1..12], gAssign[1..n] with gAssign[0] "populated" or "empty".
 struct DarivadiradVariables
 {
+    // Record buffers.
+    SlipRecord gSlip;
+
     // Calendar, teams and the team-day file.
     QDate gWorkDate;
     int gDayOfYear = 0; // of the board's chosen date; "today" always comes from the clock

@@ -326,6 +326,29 @@ TEST_F(DiskTest, CompactionToNoRecordsLeavesAnEmptyFile)
     EXPECT_EQ(disk.RecordCount("/Slips.txt", 297), 0);
 }
 
+TEST_F(DiskTest, CompactionNumbersRecordsAcrossLargeFilesAndPadsAShortLastOne)
+{
+    // More than a megabyte, so the records are taken in several blocks.
+    QByteArray content;
+    const int total = 140000;
+    for (int n = 1; n <= total; ++n)
+        content += QByteArray::number(n).rightJustified(8, '0');
+    content += "tail!"; // over half a record: counted, read with its blanks
+    put("/Big.txt", content);
+    qint64 seen = 0;
+    EXPECT_TRUE(disk.CompactRecordFile("/Big.txt", 8, [&](qint64 n, const QByteArray& record) {
+        ++seen;
+        EXPECT_EQ(record.size(), 8);
+        return n % 7 == 0 || n == total + 1;
+    }));
+    EXPECT_EQ(seen, total + 1);
+    const QByteArray kept = get("/Big.txt");
+    ASSERT_EQ(kept.size(), (total / 7 + 1) * 8);
+    EXPECT_EQ(kept.left(8), "00000007");
+    EXPECT_EQ(kept.mid(8 * 18724, 8), QByteArray::number(7 * 18725).rightJustified(8, '0'));
+    EXPECT_EQ(kept.right(16), "00140000tail!   ");
+}
+
 TEST_F(DiskTest, CompactionIgnoresAStaleTemporaryFile)
 {
     put("/TemporaryFile.txt", records({'s', 's', 's'}, 297));
