@@ -1,6 +1,7 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/ProgramName.h"
 #include "support/FailingDevice.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,10 @@ protected:
 
     void put(const QString& relative, const QByteArray& content)
     {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        TestFiles::put(path(relative), content);
     }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
+    QByteArray get(const QString& relative) const { return TestFiles::get(path(relative)); }
+    bool isFile(const QString& relative) const { return TestFiles::isFile(path(relative)); }
 
     QStringList entries(const QString& relative = QString()) const
     {

@@ -119,22 +119,6 @@ TEST(ItemRecords, AShortRecordReadsMissingBytesAsBlanksAndZeros)
 class ItemFilesTest : public ProgramFixture
 {
 protected:
-    void put(const QString& name, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& name) const { return QFileInfo(path(name)).isFile(); }
-
     ItemCatalogue& items() { return program().items(); }
 
     static QByteArray item(const QByteArray& name, qint64 price1, qint64 price2)

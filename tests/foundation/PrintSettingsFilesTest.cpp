@@ -15,22 +15,6 @@ namespace {
 class PrintSettingsFilesTest : public ProgramFixture
 {
 protected:
-    void put(const QString& name, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& name) const { return QFileInfo(path(name)).isFile(); }
-
     // A small picture in the program folder; its full path.
     QString picture(const QString& name, int width = 40, int height = 20)
     {

@@ -74,20 +74,6 @@ SlipRecord meeting(const char* date, const char* name)
 class SlipFilesTest : public ProgramFixture
 {
 protected:
-    void put(const QString& relative, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     bool exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
 };
 

@@ -51,21 +51,6 @@ protected:
             vars().gAssign << QStringLiteral("Team %1").arg(i);
     }
 
-    void put(const QString& relative, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
     bool isDir(const QString& relative) const { return QFileInfo(path(relative)).isDir(); }
 
     QStringList entries(const QString& relative = QString()) const

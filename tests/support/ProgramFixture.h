@@ -8,6 +8,7 @@
 #include "support/MemoryLayoutStore.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 
@@ -57,6 +58,13 @@ protected:
     const QString& folder() const { return m_folder; }
     // folder() + "/" + relative; relative may start with "/" or "\".
     QString path(const QString& relative) const;
+    // Files of the program folder, by relative name.
+    void put(const QString& relative, const QByteArray& content)
+    {
+        TestFiles::put(path(relative), content);
+    }
+    QByteArray get(const QString& relative) const { return TestFiles::get(path(relative)); }
+    bool isFile(const QString& relative) const { return TestFiles::isFile(path(relative)); }
 
     // The code the program ended with, if it ended.
     std::optional<int> endCode() const { return m_endCode; }
