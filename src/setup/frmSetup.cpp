@@ -451,7 +451,7 @@ void frmSetup::showAddressStyle()
     lblAddress[5]->setVisible(usa);
     txtBusiness[5]->setVisible(usa);
     txtBusiness[3]->setFixedWidth(twipsToPixels(this, usa ? kCityBox : kWideBox));
-    // Two characters need a little more than the original's width here.
+    // 390 twips are too narrow for two capitals in this font.
     txtBusiness[4]->setFixedWidth(
         usa ? std::max(twipsToPixels(this, kStateBox),
                        txtBusiness[4]->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12)
@@ -565,7 +565,7 @@ void frmSetup::tabSetup_Click(int index)
 
 void frmSetup::goToTab(int index)
 {
-    // An unchanged tab runs no click handler, as on the original platform.
+    // Going to the tab already shown runs no click handler.
     tabSetup->setCurrentIndex(index);
 }
 
