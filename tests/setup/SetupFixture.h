@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/SimpleCombo.h"
+#include "platform/TabControl.h"
+#include "platform/TextBox.h"
+#include "setup/frmSetup.h"
+#include "support/ProgramFixture.h"
+#include "support/UserInput.h"
+
+#include <QByteArray>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+// The setup window in a fresh program folder in 2026, as start-up leaves it:
+// loaded hidden, then shown from the menu.
+class SetupFixture : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        program().vars().gYear = QStringLiteral("2026");
+    }
+
+    frmSetup& setup() { return program().form<frmSetup>(); }
+
+    // Shown as the menu shows it; its Activate has run.
+    frmSetup& open()
+    {
+        frmSetup& form = setup();
+        form.Show();
+        settle();
+        return form;
+    }
+
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // The file's bytes, or "<missing>".
+    QByteArray get(const QString& name) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArrayLiteral("<missing>");
+        return file.readAll();
+    }
+
+    // What the user does in the window.
+    static void enter(SimpleCombo* combo, const QString& text) { combo->edit()->setText(text); }
+    static void pick(SimpleCombo* combo, int row)
+    {
+        Q_EMIT combo->list()->itemClicked(combo->list()->item(row));
+    }
+    void fillBusiness(frmSetup& form)
+    {
+        const char* values[9] = {"Acme Heating", "12 Elm Street",  "Suite 4",   "Springfield", "IL",
+                                 "62701",        "(217) 555-0100", "Lic. 4711", "Fax 555-0101"};
+        for (int i = 0; i < 9; ++i)
+            form.txtBusiness[i]->setText(QString::fromLatin1(values[i]));
+    }
+    void addTeam(frmSetup& form, const QString& name)
+    {
+        enter(form.cboAssignments, name);
+        form.cmdSave->click();
+    }
+    void addProblem(frmSetup& form, const QString& name)
+    {
+        enter(form.cboProblems, name);
+        form.cmdSavePC->click();
+    }
+};

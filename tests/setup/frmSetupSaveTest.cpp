@@ -1,0 +1,289 @@
+#include "SetupFixture.h"
+
+#include "foundation/ConfigFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+using namespace UserInput;
+
+namespace {
+
+const QByteArray kDefaultSettings =
+    "8\r\n5\r\n#TRUE#\r\n#TRUE#\r\n1\r\n#FALSE#\r\n#FALSE#\r\n1\r\n1\r\n";
+const QString kSettings = QStringLiteral("/VorlanDispatcherSettings.txt");
+
+// One way the save can stop: what the user left, the message, and the tab
+// and box the window shows for the correction.
+struct StopCase
+{
+    const char* name;
+    std::function<void(frmSetup&)> prepare; // after the business data are filled in
+    QString message;
+    QString title; // empty: the program's own title
+    int tab;
+    int subTab; // -1: not checked
+    std::function<QWidget*(frmSetup&)> focus;
+    QStringList written; // the files in the program folder afterwards
+};
+
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void addTeamAndProblem(frmSetup& form)
+{
+    form.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
+    form.cmdSave->click();
+    form.cboProblems->edit()->setText(QStringLiteral("No heat"));
+    form.cmdSavePC->click();
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+class SaveStops : public SetupFixture, public ::testing::WithParamInterface<StopCase>
+{
+};
+
+} // namespace
+
+TEST_P(SaveStops, StopsWithItsMessageOnTheBoxToCorrect)
+{
+    const StopCase& c = GetParam();
+    frmSetup& form = open();
+    fillBusiness(form);
+    // The user may press the button from any tab.
+    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+    c.prepare(form);
+
+    dialogs().expectMessage(MsgResult::OK, c.message);
+    form.cmdQuit->click();
+    settle();
+
+    ASSERT_EQ(dialogs().messages().size(), 1u);
+    const MessageRequest& shown = dialogs().messages().front();
+    EXPECT_EQ(shown.text, c.message);
+    EXPECT_EQ(shown.title, c.title.isEmpty() ? Dialogs::programTitle() : c.title);
+    EXPECT_TRUE(form.isVisible()) << "the window stays open";
+    EXPECT_EQ(form.tabSetup->currentIndex(), c.tab);
+    if (c.subTab >= 0)
+        EXPECT_EQ(form.tabSub->currentIndex(), c.subTab);
+    QWidget* box = c.focus(form);
+    EXPECT_TRUE(hasFocus(&form, box));
+    EXPECT_TRUE(box->isVisible()) << "the focus is on a control the user can see";
+    EXPECT_EQ(filesIn(folder()), c.written);
+    dialogs().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveStops,
+    ::testing::Values(
+        StopCase{"EmptyTelephone",
+                 [](frmSetup& f) { f.txtBusiness[6]->setText(QString()); },
+                 QStringLiteral("Your Telephone Number (structure) is invalid"),
+                 {},
+                 frmSetup::TabBusiness,
+                 -1,
+                 [](frmSetup& f) { return f.txtBusiness[6]; },
+                 {}},
+        StopCase{"TelephoneEndingInLetters",
+                 [](frmSetup& f) { f.txtBusiness[6]->setText(QStringLiteral("555-12AB")); },
+                 QStringLiteral("Your Telephone Number (structure) is invalid"),
+                 {},
+                 frmSetup::TabBusiness,
+                 -1,
+                 [](frmSetup& f) { return f.txtBusiness[6]; },
+                 {}},
+        StopCase{"TelephoneEndingInASignedNumber",
+                 [](frmSetup& f) { f.txtBusiness[6]->setText(QStringLiteral("555 -123")); },
+                 QStringLiteral("Your Telephone Number (structure) is invalid"),
+                 {},
+                 frmSetup::TabBusiness,
+                 -1,
+                 [](frmSetup& f) { return f.txtBusiness[6]; },
+                 {}},
+        StopCase{"NoAssignment",
+                 [](frmSetup&) {},
+                 QStringLiteral("You must create at least one assignment"),
+                 QStringLiteral("Files Missing"),
+                 frmSetup::TabAssignments,
+                 -1,
+                 [](frmSetup& f) { return f.cboAssignments; },
+                 {QStringLiteral("MyBusinessData.txt")}},
+        StopCase{"TwoCharacterTelephonePassesToTheAssignments",
+                 [](frmSetup& f) { f.txtBusiness[6]->setText(QStringLiteral("12")); },
+                 QStringLiteral("You must create at least one assignment"),
+                 QStringLiteral("Files Missing"),
+                 frmSetup::TabAssignments,
+                 -1,
+                 [](frmSetup& f) { return f.cboAssignments; },
+                 {QStringLiteral("MyBusinessData.txt")}},
+        StopCase{"NoProblemCode",
+                 [](frmSetup& f) {
+                     f.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
+                     f.cmdSave->click();
+                     f.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+                 },
+                 QStringLiteral("You must create at least one problem code"),
+                 QStringLiteral("Files Missing"),
+                 frmSetup::TabProblems,
+                 -1,
+                 [](frmSetup& f) { return f.cboProblems; },
+                 {QStringLiteral("Assignto.txt"), QStringLiteral("MyBusinessData.txt")}},
+        StopCase{"NextSlipNumberNotNumeric",
+                 [](frmSetup& f) {
+                     addTeamAndProblem(f);
+                     f.tabSetup->setCurrentIndex(frmSetup::TabOperations);
+                     f.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+                     f.ckSlipStyle->click();
+                     f.txtNextSlip->setText(QStringLiteral("ABC"));
+                     f.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
+                 },
+                 QStringLiteral("The Slip Number MUST be Numeric"),
+                 {},
+                 frmSetup::TabOperations,
+                 frmSetup::SubScheduling,
+                 [](frmSetup& f) { return f.txtNextSlip; },
+                 {QStringLiteral("Assignto.txt"), QStringLiteral("MyBusinessData.txt"),
+                  QStringLiteral("ProblemCode.txt"),
+                  QStringLiteral("VorlanDispatcherSettings.txt")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetupFixture, TelephoneRefusalSavesNothingAndEmptiesTheBox)
+{
+    frmSetup& form = open();
+    fillBusiness(form);
+    form.txtBusiness[6]->setText(QStringLiteral("12AB"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Your Telephone Number (structure) is invalid"));
+    form.cmdQuit->click();
+    settle();
+    EXPECT_EQ(form.txtBusiness[6]->text(), QString());
+    EXPECT_TRUE(QDir(folder()).isEmpty());
+    // No Activate after the message box put the other boxes back.
+    EXPECT_EQ(form.txtBusiness[0]->text(), QStringLiteral("Acme Heating"));
+}
+
+TEST_F(SetupFixture, NonNumericSlipNumberEmptiesTheBoxAndTheNextSaveGoesThrough)
+{
+    frmSetup& form = open();
+    fillBusiness(form);
+    addTeamAndProblem(form);
+    form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
+    form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+    form.ckSlipStyle->click();
+    EXPECT_TRUE(form.fraSlipNo->isVisible());
+    EXPECT_EQ(form.txtNextSlip->text(), QStringLiteral("1000"));
+    form.txtNextSlip->setText(QStringLiteral("ABC"));
+
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Number MUST be Numeric"));
+    form.cmdQuit->click();
+    settle();
+    EXPECT_EQ(form.txtNextSlip->text(), QString());
+    EXPECT_FALSE(program().config().slipError) << "cleared once shown";
+    EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "<missing>");
+
+    form.txtNextSlip->setText(QStringLiteral("2500"));
+    form.cmdQuit->click();
+    settle();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "2500\r\n");
+}
+
+TEST_F(SetupFixture, StaleSlipErrorFromTheBoardDoesNotStopTheSave)
+{
+    frmSetup& form = open();
+    fillBusiness(form);
+    addTeamAndProblem(form);
+    // An earlier refusal outside the setup left the flag set.
+    program().config().slipError = true;
+    form.cmdQuit->click();
+    settle();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
+TEST_F(SetupFixture, FirstRunWritesTheSetupFilesByteForByte)
+{
+    frmSetup& form = open();
+    EXPECT_EQ(form.tabSetup->currentIndex(), frmSetup::TabBusiness);
+    EXPECT_TRUE(hasFocus(&form, form.txtBusiness[0]));
+    fillBusiness(form);
+    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    enter(form.cboAssignments, QStringLiteral("Truck 1"));
+    pressKey(form.cboAssignments->edit(), Qt::Key_Return);
+    addTeam(form, QStringLiteral("North, East"));
+    form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
+    addProblem(form, QStringLiteral("No heat"));
+
+    form.cmdQuit->click();
+    settle();
+
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_FALSE(form.isVisible()) << "back to the menu";
+    EXPECT_EQ(get(QStringLiteral("/MyBusinessData.txt")),
+              "\"Acme Heating\",\"12 Elm Street\",\"Suite 4\",\"Springfield\",\"IL\",\"62701\","
+              "\"(217) 555-0100\",\"Lic. 4711\",\"Fax 555-0101\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"Truck 1\"\r\n\"North, East\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"No heat\"\r\n");
+    EXPECT_EQ(get(kSettings), kDefaultSettings);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2026/Team#1"))).isDir());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2026/Team#2"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("/2026/Team#3"))));
+    EXPECT_TRUE(DarivadiradUniqueRoutines::SetupFilesExist(program()));
+    EXPECT_EQ(program().vars().gAssign,
+              (QStringList{QStringLiteral("populated"), QStringLiteral("Truck 1"),
+                           QStringLiteral("North, East")}));
+}
+
+TEST_F(SetupFixture, SaveMakesTheFolderOfEveryTeam)
+{
+    put(QStringLiteral("/Assignto.txt"), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
+    put(QStringLiteral("/ProblemCode.txt"), "\"No heat\"\r\n");
+    DarivadiradUniqueRoutines::LoadAssignments(program());
+    DarivadiradUniqueRoutines::FillAssignmentLists(program());
+    DarivadiradUniqueRoutines::LoadProblemCodes(program());
+    frmSetup& form = open();
+    EXPECT_EQ(form.cboAssignments->count(), 3);
+    fillBusiness(form);
+    form.cmdQuit->click();
+    settle();
+    EXPECT_FALSE(form.isVisible());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2026/Team#%1").arg(n))).isDir()) << n;
+}
+
+TEST_F(SetupFixture, FailedWriteIsReportedAndTheWindowStaysOpen)
+{
+    frmSetup& form = open();
+    fillBusiness(form);
+    addTeamAndProblem(form);
+    // A folder where the settings file belongs: it cannot be written.
+    ASSERT_TRUE(QDir().mkpath(path(kSettings)));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("VorlanDispatcherSettings.txt"));
+    form.cmdQuit->click();
+    settle();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(QFileInfo(path(kSettings)).isDir());
+}
+
+TEST_F(SetupFixture, ControlBoxCloseEndsTheProgram)
+{
+    frmSetup& form = open();
+    form.close();
+    EXPECT_EQ(endCode(), 0);
+}
+
+TEST_F(SetupFixture, HidingByTheProgramDoesNotEndIt)
+{
+    frmSetup& form = open();
+    form.Hide();
+    settle();
+    EXPECT_FALSE(terminated());
+}
