@@ -130,8 +130,9 @@ TEST_P(SplashContinue, GoesToTheMenuOnlyWhenTheFourFilesAreThere)
     ASSERT_FALSE(teams.isEmpty());
     if (c.assigntoInBackup)
         writeFile("/Backup/Assignto.txt", teams);
-    if (!c.assigntoInProgramFolder)
+    if (!c.assigntoInProgramFolder) {
         ASSERT_TRUE(QFile::remove(path("/Assignto.txt")));
+    }
 
     Main(program());
     settle();
