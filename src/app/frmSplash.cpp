@@ -15,7 +15,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
@@ -112,8 +111,8 @@ void frmSplash::buildWindow()
 
     // The notes and the welcome panel take the same place: the panel is shown
     // instead of the notes when the setup has to come first.
-    m_pages = new QStackedWidget(border);
-    auto* notes = new QWidget(m_pages);
+    auto* notes = new QWidget(border);
+    m_notes = notes;
     auto* notesLayout = new QVBoxLayout(notes);
     notesLayout->setContentsMargins(0, 8, 0, 0);
     for (const char* text : {"Vudezizeza Programs share files.",
@@ -122,17 +121,18 @@ void frmSplash::buildWindow()
         note->setAlignment(Qt::AlignHCenter);
         notesLayout->addWidget(note);
     }
-    notesLayout->addStretch(1);
+    notesLayout->addSpacing(20);
     cmdContinue[0] = new QPushButton(QStringLiteral("Continue"), notes);
     cmdContinue[0]->setToolTip(QStringLiteral("Starts the Program"));
     cmdContinue[0]->setDefault(true);
     cmdContinue[0]->setMinimumWidth(120);
     notesLayout->addWidget(cmdContinue[0], 0, Qt::AlignHCenter);
-    m_pages->addWidget(notes);
+    layout->addWidget(notes, 1);
 
-    fraWelcome = new QGroupBox(QStringLiteral("Welcome to Vudezizeza's Vorlan App.exe"), m_pages);
+    fraWelcome = new QGroupBox(QStringLiteral("Welcome to Vudezizeza's Vorlan App.exe"), border);
     auto* welcome = new QVBoxLayout(fraWelcome);
-    welcome->setSpacing(6);
+    welcome->setContentsMargins(14, 12, 14, 10);
+    welcome->setSpacing(8);
     for (const char* text :
          {"The Setup Screen will be displayed when you click our LOGO.",
           "It has a series of File Folders where information the program requires is stored.",
@@ -157,29 +157,43 @@ void frmSplash::buildWindow()
     Image1[1]->setToolTip(QStringLiteral("Yes me, I'm the LOGO"));
     logoRow->addWidget(Image1[1]);
     welcome->addLayout(logoRow);
-    m_pages->addWidget(fraWelcome);
-    m_pages->setCurrentIndex(0);
-    layout->addWidget(m_pages, 1);
+    fraWelcome->hide();
+    layout->addWidget(fraWelcome, 1);
 
     connect(cmdContinue[0], &QPushButton::clicked, this, [this] { cmdContinue_Click(0); });
     for (int i = 0; i < int(Image1.size()); ++i)
         connect(Image1[i], &ClickableLabel::clicked, this, [this, i] { Image1_Click(i); });
 
+    fitAndCentre();
+}
+
+void frmSplash::fitAndCentre()
+{
     // The wrapped texts of the welcome panel need a width to find their height.
     constexpr int kWidth = 600;
+    QLayout* outer = layout();
+    outer->invalidate();
+    outer->activate();
     const int height = outer->hasHeightForWidth() ? outer->totalHeightForWidth(kWidth)
                                                   : outer->totalSizeHint().height();
     setFixedSize(kWidth, height);
+    if (const QScreen* where = screen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmSplash::showWelcome(bool show)
+{
+    m_notes->setVisible(!show);
+    fraWelcome->setVisible(show);
+    fitAndCentre();
 }
 
 void frmSplash::Form_Load()
 {
-    if (const QScreen* where = screen()) {
-        QRect area = where->availableGeometry();
-        QRect frame(QPoint(), size());
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    fitAndCentre();
 }
 
 void frmSplash::Form_Activate()
@@ -204,14 +218,14 @@ void frmSplash::cmdContinue_Click(int /*index*/)
         m_program.form<frmStartup>().Show();
         Unload();
     } else {
-        m_pages->setCurrentWidget(fraWelcome);
+        showWelcome(true);
     }
 }
 
 void frmSplash::Image1_Click(int index)
 {
     if (index == 1)
-        m_pages->setCurrentIndex(0);
+        showWelcome(false);
     m_program.form<frmSetup>().Show();
     Unload();
 }

@@ -9,7 +9,6 @@ class Program;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 
 // The first window of a run: the version and a note about the sibling
 // programs, and the way on to the menu, or on a first run (or when a
@@ -39,7 +38,9 @@ protected:
 
 private:
     void buildWindow();
+    void fitAndCentre();
+    void showWelcome(bool show);
 
     Program& m_program;
-    QStackedWidget* m_pages = nullptr;
+    QWidget* m_notes = nullptr;
 };
