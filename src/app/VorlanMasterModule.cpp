@@ -96,6 +96,9 @@ void CreateDataFolders(Program& program)
     CommonDiskRoutines& disk = program.disk();
     const QString year = QString::number(program.clock().today().year()).rightJustified(4, '0');
     disk.MakeAppFolder(QLatin1Char('/') + year);
+    // For the sibling programs; this program writes nothing into it. Where the
+    // executable itself carries this name without an extension, the name is
+    // taken and the folder is not made.
     disk.MakeAppFolder(programNameFolder());
     disk.MakeAppFolder(QStringLiteral("/VNActiveAccounts"));
     disk.MakeAppFolder(QStringLiteral("/Backup"));
