@@ -185,18 +185,39 @@ bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
     if (QFileInfo(target).isDir() || length <= 0)
         return false;
     {
-        RecordFile source(target, length, RecordFile::Mode::ReadOnly);
-        RecordFile kept(temporary, length, RecordFile::Mode::Truncate);
-        if (!kept.isOpen())
+        // Whole blocks of records at a time, read and written in one call
+        // each: a call per record costs several times the copy itself on the
+        // large slip files.
+        QFile source(target);
+        const bool present = QFileInfo(target).isFile();
+        if (present && !source.open(QIODevice::ReadOnly))
             return false;
+        QFile kept(temporary);
+        if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const qint64 count = present ? RecordFile::countFor(source.size(), length) : 0;
+        const qint64 perBlock = qMax<qint64>(1, (qint64(1) << 20) / length);
+        QByteArray keptBytes;
+        keptBytes.reserve(perBlock * length);
         bool written = true;
-        const qint64 count = source.count();
-        for (qint64 n = 1; n <= count && written; ++n) {
-            const QByteArray record = source.read(n);
-            if (keep(n, record))
-                written = kept.append(record);
+        for (qint64 n = 1; n <= count && written;) {
+            const qint64 inBlock = qMin(perBlock, count - n + 1);
+            QByteArray block = source.read(inBlock * length);
+            if (source.error() != QFileDevice::NoError) {
+                written = false;
+                break;
+            }
+            // A short last record reads its missing bytes as spaces.
+            block.append(inBlock * length - block.size(), ' ');
+            for (qint64 i = 0; i < inBlock; ++i, ++n) {
+                const QByteArray record = block.sliced(i * length, length);
+                if (keep(n, record))
+                    keptBytes.append(record);
+            }
+            written = kept.write(keptBytes) == keptBytes.size();
+            keptBytes.clear();
         }
-        if (!written || !kept.flush()) {
+        if (!written || !SafeFile::syncToDisk(kept)) {
             kept.close();
             QFile::remove(temporary);
             return false;

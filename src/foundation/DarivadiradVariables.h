@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/Currency.h"
+#include "foundation/SlipRecord.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,6 +18,9 @@
 // gDaySlots[1..12], gAssign[1..n] with gAssign[0] "populated" or "empty".
 struct DarivadiradVariables
 {
+    // Record buffers.
+    SlipRecord gSlip;
+
     // Calendar, teams and the team-day file.
     QDate gWorkDate;
     int gDayOfYear = 0; // of the board's chosen date; "today" always comes from the clock
@@ -43,10 +49,25 @@ struct DarivadiradVariables
     bool gPhoneOn = false;
     bool gCallerIdOn = false;
     int gCommPort = 0;
+
+    // What the last modem probe found, as the dialer shows it (its status box
+    // Text1 and its caption Label2(3)); the dialer fills them in when it loads
+    // and each time it is shown.
+    QString gModemStatus;
+    QString gModemPortCaption = QStringLiteral("COM Port #");
+    // Set when a probe found no modem, and never cleared in the run: the
+    // customer window and the slip view hide their dial pictures in their
+    // Load when it is set.
+    bool gModemFeaturesDisabled = false;
+
     quint32 gPrintColor = 0;
     bool gColorPrint = true;
     int gPrintCopies = 3;
     std::array<QString, 9> gBusiness;
+    // Prices of the Service Order presets, 1-based and parallel to the
+    // catalogue's lstCurrentServices and lstCurrentItems (entry 0 unused).
+    std::vector<Currency> gCurServicePrice{Currency()};
+    std::vector<Currency> gCurItemPrice{Currency()};
 
     // Hand-over between windows.
     int gScreenMode = 0;

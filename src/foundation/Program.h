@@ -3,6 +3,7 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Configuration.h"
 #include "foundation/DarivadiradVariables.h"
+#include "foundation/ItemCatalogue.h"
 #include "platform/FormRegistry.h"
 #include "platform/PlatformServices.h"
 
@@ -33,6 +34,7 @@ public:
     CommonDiskRoutines& disk() { return m_disk; }
     DarivadiradVariables& vars() { return m_vars; }
     Configuration& config() { return m_config; }
+    ItemCatalogue& items() { return m_items; }
     FormRegistry& forms() { return *m_forms; }
 
     // The program's window of type T, loaded hidden on first use. Every window
@@ -52,6 +54,7 @@ private:
     CommonDiskRoutines m_disk;
     DarivadiradVariables m_vars;
     Configuration m_config;
+    ItemCatalogue m_items;
     std::unique_ptr<FormRegistry> m_forms;
     std::function<void(int)> m_terminate;
 };

@@ -58,20 +58,33 @@ qint64 RecordFile::count() const
 
 QByteArray RecordFile::read(qint64 n)
 {
-    if (n < 1 || n > count() || !m_file->seek((n - 1) * m_length))
+    // No size look-up per record: on a file open for writing it would push the
+    // write buffer to the disk each time. Where the file ends shows in the
+    // bytes the read gives back.
+    if (!isOpen() || n < 1 || !seekTo((n - 1) * m_length))
         return QByteArray();
     QByteArray record = m_file->read(m_length);
+    if (record.isEmpty() ||
+        (record.size() < m_length && countFor((n - 1) * m_length + record.size(), m_length) < n))
+        return QByteArray();
     record.append(m_length - record.size(), ' ');
     return record;
 }
 
 bool RecordFile::write(qint64 n, QByteArrayView record)
 {
-    if (!isOpen() || n < 1 || !m_file->isWritable() || !m_file->seek((n - 1) * m_length))
+    if (!isOpen() || n < 1 || !m_file->isWritable() || !seekTo((n - 1) * m_length))
         return false;
     QByteArray bytes = record.first(qMin<qsizetype>(record.size(), m_length)).toByteArray();
     bytes.append(m_length - bytes.size(), ' ');
     return m_file->write(bytes) == bytes.size();
+}
+
+bool RecordFile::seekTo(qint64 offset)
+{
+    // A seek always empties the file's buffers, so records read or written
+    // one after another would each cost a call to the system.
+    return m_file->pos() == offset || m_file->seek(offset);
 }
 
 bool RecordFile::flush()

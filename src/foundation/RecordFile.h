@@ -49,6 +49,8 @@ public:
     void close();
 
 private:
+    bool seekTo(qint64 offset);
+
     std::unique_ptr<QFile> m_file;
     QString m_path;
     int m_length = 0;

@@ -14,14 +14,55 @@ QString shortDate(QDate date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// By hand rather than by pattern: the start-up purge reads the date of every
+// meeting record, and a pattern match per record costs more than reading the
+// whole file. Blanks and NUL bytes around the date are padding.
+template <class Char> QDate parseDate(const Char* begin, const Char* end)
+{
+    const auto isPadding = [](Char c) {
+        return c == Char(' ') || c == Char('\t') || c == Char('\r') || c == Char('\n') ||
+               c == Char('\0');
+    };
+    while (begin < end && isPadding(*begin))
+        ++begin;
+    while (end > begin && isPadding(end[-1]))
+        --end;
+    int parts[3] = {0, 0, 0};
+    const int maxDigits[3] = {2, 2, 4};
+    const int minDigits[3] = {1, 1, 4};
+    const Char* p = begin;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (p == end || *p != Char('/'))
+                return {};
+            ++p;
+        }
+        int digits = 0;
+        while (p < end && *p >= Char('0') && *p <= Char('9') && digits < maxDigits[part]) {
+            parts[part] = parts[part] * 10 + int(*p - Char('0'));
+            ++p;
+            ++digits;
+        }
+        if (digits < minDigits[part])
+            return {};
+    }
+    if (p != end)
+        return {};
+    return QDate(parts[2], parts[0], parts[1]);
+}
+
+} // namespace
+
 QDate parseShortDate(const QString& text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return {};
-    return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    return parseDate(text.utf16(), text.utf16() + text.size());
+}
+
+QDate parseShortDate(QByteArrayView text)
+{
+    return parseDate(text.data(), text.data() + text.size());
 }
 
 QString currency(qint64 tenThousandths)

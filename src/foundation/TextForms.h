@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace TextForms {
 QString shortDate(QDate date);
 // Accepts M/d/yyyy and MM/dd/yyyy; an invalid QDate for anything else.
 QDate parseShortDate(const QString& text);
+// The same for a date as stored in a record field (single-byte text).
+QDate parseShortDate(QByteArrayView text);
 
 // amount in ten-thousandths of a unit (the stored currency form).
 QString currency(qint64 tenThousandths);

@@ -273,6 +273,14 @@ void PainterPrinter::setCopies(int copies)
         m_printer->setCopyCount(m_copies);
 }
 
+void PainterPrinter::setColorMode(bool color)
+{
+    m_colorMode = color;
+    // A PDF keeps its colours; only a real printer is told.
+    if (m_printer)
+        m_printer->setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
+}
+
 void PainterPrinter::newPage()
 {
     if (!ensureStarted())

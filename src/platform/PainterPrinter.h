@@ -81,6 +81,8 @@ public:
     void setOrientation(Orientation orientation) override;
     int copies() const override;
     void setCopies(int copies) override;
+    bool colorMode() const override { return m_colorMode; }
+    void setColorMode(bool color) override;
 
     int page() const override { return m_page; }
     void newPage() override;
@@ -126,4 +128,5 @@ private:
     double m_y = 0;
     Orientation m_orientation = Orientation::Portrait;
     int m_copies = 1;
+    bool m_colorMode = true;
 };

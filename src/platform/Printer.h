@@ -69,6 +69,10 @@ public:
     virtual void setOrientation(Orientation orientation) = 0;
     virtual int copies() const = 0;
     virtual void setCopies(int copies) = 0;
+    // Colour or monochrome output; a monochrome printer prints colours in
+    // shades of grey.
+    virtual bool colorMode() const = 0;
+    virtual void setColorMode(bool color) = 0;
 
     // The page number within the current job, from 1.
     virtual int page() const = 0;

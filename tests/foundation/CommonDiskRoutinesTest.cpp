@@ -1,6 +1,7 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/ProgramName.h"
 #include "support/FailingDevice.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,10 @@ protected:
 
     void put(const QString& relative, const QByteArray& content)
     {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        TestFiles::put(path(relative), content);
     }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
+    QByteArray get(const QString& relative) const { return TestFiles::get(path(relative)); }
+    bool isFile(const QString& relative) const { return TestFiles::isFile(path(relative)); }
 
     QStringList entries(const QString& relative = QString()) const
     {
@@ -324,6 +316,29 @@ TEST_F(DiskTest, CompactionToNoRecordsLeavesAnEmptyFile)
     EXPECT_EQ(get("/Slips.txt"), QByteArray());
     EXPECT_FALSE(disk.FileExists("/Backup/Slips.txt"));
     EXPECT_EQ(disk.RecordCount("/Slips.txt", 297), 0);
+}
+
+TEST_F(DiskTest, CompactionNumbersRecordsAcrossLargeFilesAndPadsAShortLastOne)
+{
+    // More than a megabyte, so the records are taken in several blocks.
+    QByteArray content;
+    const int total = 140000;
+    for (int n = 1; n <= total; ++n)
+        content += QByteArray::number(n).rightJustified(8, '0');
+    content += "tail!"; // over half a record: counted, read with its blanks
+    put("/Big.txt", content);
+    qint64 seen = 0;
+    EXPECT_TRUE(disk.CompactRecordFile("/Big.txt", 8, [&](qint64 n, const QByteArray& record) {
+        ++seen;
+        EXPECT_EQ(record.size(), 8);
+        return n % 7 == 0 || n == total + 1;
+    }));
+    EXPECT_EQ(seen, total + 1);
+    const QByteArray kept = get("/Big.txt");
+    ASSERT_EQ(kept.size(), (total / 7 + 1) * 8);
+    EXPECT_EQ(kept.left(8), "00000007");
+    EXPECT_EQ(kept.mid(8 * 18724, 8), QByteArray::number(7 * 18725).rightJustified(8, '0'));
+    EXPECT_EQ(kept.right(16), "00140000tail!   ");
 }
 
 TEST_F(DiskTest, CompactionIgnoresAStaleTemporaryFile)

@@ -16,22 +16,6 @@ const QByteArray kWrittenSettings =
 class ConfigFilesTest : public ProgramFixture
 {
 protected:
-    void put(const QString& relative, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
-
     static QString settingsFile() { return QString::fromLatin1(kSettingsFileName); }
 
     DarivadiradVariables& vars() { return program().vars(); }

@@ -56,6 +56,27 @@ TEST_F(RecordFileTest, ALastRecordUnderHalfItsLengthIsNotCountedAndAppendWritesO
     EXPECT_EQ(records.count(), 2);
 }
 
+TEST_F(RecordFileTest, ReadsAndWritesInAnyOrderSeeTheSameFile)
+{
+    RecordFile records(file("r.txt"), 4);
+    ASSERT_TRUE(records.append("aaaa"));
+    ASSERT_TRUE(records.append("bbbb"));
+    EXPECT_EQ(records.read(1), "aaaa");
+    EXPECT_TRUE(records.write(2, "BBBB")); // right after the record just read
+    EXPECT_EQ(records.read(2), "BBBB");
+    EXPECT_TRUE(records.append("cccc"));
+    EXPECT_EQ(records.read(3), "cccc");
+    EXPECT_TRUE(records.read(4).isEmpty());
+    EXPECT_TRUE(records.write(1, "AAAA"));
+    EXPECT_EQ(records.read(1), "AAAA");
+    EXPECT_EQ(records.read(2), "BBBB");
+    records.close();
+
+    QFile f(file("r.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "AAAABBBBcccc");
+}
+
 TEST_F(RecordFileTest, ReadOnlyLeavesAMissingFileMissing)
 {
     RecordFile records(file("none.txt"), 4, RecordFile::Mode::ReadOnly);

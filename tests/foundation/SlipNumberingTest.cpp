@@ -21,22 +21,6 @@ protected:
         clock().set(kDay45);
     }
 
-    void put(const QString& relative, const QByteArray& content)
-    {
-        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    QByteArray get(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    bool isFile(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
-
     // A saved service slip under the daily style, as the board does it.
     void saveDailySlip()
     {

@@ -24,9 +24,18 @@ TEST(TextForms, ParsesBothShortDateForms)
         {"", QDate()},
         {"garbage", QDate()},
         {"1/5/27", QDate()},
+        {"1/5/20271", QDate()},
+        {"123/5/2027", QDate()},
+        {"1//2027", QDate()},
+        {"1/5/2027x", QDate()},
+        {"1/5", QDate()},
+        {"\t3/4/2025\r\n", QDate(2025, 3, 4)},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(TextForms::parseShortDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_EQ(TextForms::parseShortDate(QByteArrayView(c.text)), c.expected) << c.text;
+    }
+    EXPECT_EQ(TextForms::parseShortDate(QByteArrayView("1/5/2027 \0\0", 12)), QDate(2027, 1, 5));
 }
 
 TEST(TextForms, CurrencyHasGroupingAndParenthesesForNegatives)

@@ -1,5 +1,7 @@
 #include "support/ProgramFixture.h"
 
+#include "platform/QtSerialPort.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -34,6 +36,10 @@ void ProgramFixture::SetUp()
     services.desktop = std::move(desktop);
     services.instance = std::move(instance);
     services.timers = std::move(timers);
+    // The real port code, so tests reach a pseudo-terminal modem through the
+    // same QSerialPort calls the program makes on a real device.
+    services.serial = std::make_unique<QtSerialPort>(
+        [this](int port) { return m_serialDevices ? m_serialDevices(port) : QString(); });
 
     m_program = std::make_unique<Program>(m_folder, std::move(services));
     m_program->setTerminate([this](int code) { m_endCode = code; });

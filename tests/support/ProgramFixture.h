@@ -8,11 +8,15 @@
 #include "support/MemoryLayoutStore.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +24,8 @@
 // fakes: the clock at Monday 14 December 2026, 10:00; scripted dialogs; a
 // recording printer writing its PDF files beside (not into) the program
 // folder; layouts in memory; a recorded desktop; no other copy running; timers
-// fired by the test; no serial port yet.
+// fired by the test; the real serial port (QtSerialPort) with no device on
+// any port number until the test puts one there (setSerialDevices).
 //
 // The program's end is recorded instead of ending the process, and a modal
 // window that the test did not expect fails the test (set a modal handler on
@@ -40,11 +45,26 @@ protected:
     FakeSingleInstance& instance() { return *m_instance; }
     ManualTimers& timers() { return *m_timers; }
     Program& program() { return *m_program; }
+    SerialPort& serial() { return m_program->serial(); }
+
+    // Which device each port number opens from now on, e.g. FakeModem::onPort;
+    // an empty result (and an empty function) means no device.
+    void setSerialDevices(std::function<QString(int)> deviceFor)
+    {
+        m_serialDevices = std::move(deviceFor);
+    }
 
     // The program folder (absolute, no trailing separator).
     const QString& folder() const { return m_folder; }
     // folder() + "/" + relative; relative may start with "/" or "\".
     QString path(const QString& relative) const;
+    // Files of the program folder, by relative name.
+    void put(const QString& relative, const QByteArray& content)
+    {
+        TestFiles::put(path(relative), content);
+    }
+    QByteArray get(const QString& relative) const { return TestFiles::get(path(relative)); }
+    bool isFile(const QString& relative) const { return TestFiles::isFile(path(relative)); }
 
     // The code the program ended with, if it ended.
     std::optional<int> endCode() const { return m_endCode; }
@@ -68,6 +88,7 @@ private:
     FakeDesktop* m_desktop = nullptr;
     FakeSingleInstance* m_instance = nullptr;
     ManualTimers* m_timers = nullptr;
+    std::function<QString(int)> m_serialDevices;
     std::unique_ptr<Program> m_program;
     std::optional<int> m_endCode;
 };

@@ -102,6 +102,12 @@ void RecordingPrinter::setOrientation(Orientation orientation)
     PainterPrinter::setOrientation(orientation);
 }
 
+void RecordingPrinter::setColorMode(bool color)
+{
+    m_ops << (color ? QStringLiteral("colorMode=Color") : QStringLiteral("colorMode=Monochrome"));
+    PainterPrinter::setColorMode(color);
+}
+
 void RecordingPrinter::newPage()
 {
     m_ops << QStringLiteral("newPage");

@@ -13,6 +13,7 @@
 //   line x1=360 y1=504 x2=11880 y2=5040 color=0x000000 box=1 fill=0
 //   picture x=1440 y=720 w=2880 h=1440 image=64x32
 //   newPage / endDoc / killDoc / orientation=Landscape / scaleWidth=12240
+//   colorMode=Color / colorMode=Monochrome
 // Coordinates are the caller's: twips vertically, and horizontally twips or
 // the units of the scale width in force (the same on portrait letter with a
 // scale width of 12240). Numbers are rounded to 0.01 and written without
@@ -46,6 +47,7 @@ public:
     void paintPicture(const QImage& picture, double x, double y, double width,
                       double height) override;
     void setOrientation(Orientation orientation) override;
+    void setColorMode(bool color) override;
     void newPage() override;
     bool endDoc() override;
     void killDoc() override;

@@ -1,0 +1,231 @@
+#include "foundation/SlipFiles.h"
+#include "foundation/SlipRecord.h"
+#include "support/ProgramFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <string>
+
+using namespace DarivadiradUniqueRoutines;
+
+namespace {
+
+// A service call with a different value in every field, each as long as its
+// field where it can be, so a field at a wrong offset or width shows.
+SlipRecord serviceCall()
+{
+    SlipRecord slip;
+    slip.EventType = QStringLiteral("Service");
+    slip.SlipNo = QStringLiteral("SA348-12");
+    slip.Team = QStringLiteral("12");
+    slip.Mode = QStringLiteral("Hours");
+    slip.Duration = QStringLiteral("3");
+    slip.EventDate = QStringLiteral("12/14/2026");
+    slip.StartSlot = QStringLiteral("10");
+    slip.Reason = QStringLiteral("No heat in the upstairs rooms.");
+    slip.Status = QStringLiteral("Scheduled");
+    slip.Field10 = QStringLiteral("f10");
+    slip.PayForm = QStringLiteral("Check");
+    slip.Amount = QStringLiteral("$1,234.50");
+    slip.AcctNo = QStringLiteral("SMITH-0001");
+    slip.Name = QStringLiteral("Ren\u00e9e Smith");
+    slip.Street = QStringLiteral("1200 North Lakeshore Drive");
+    slip.Apt = QStringLiteral("Apt 4B");
+    slip.City = QStringLiteral("Springfield");
+    slip.State = QStringLiteral("IL");
+    slip.Zip = QStringLiteral("62704-1234");
+    slip.Tel = QStringLiteral("(217)555-0199");
+    return slip;
+}
+
+QByteArray field(const char* text, int width)
+{
+    QByteArray bytes(text);
+    return bytes.leftJustified(width, ' ', true);
+}
+
+// The same record as the sibling programs have it on disk.
+QByteArray serviceCallBytes()
+{
+    return field("Service", 10) + field("SA348-12", 10) + field("12", 2) + field("Hours", 6) +
+           field("3", 2) + field("12/14/2026", 10) + field("10", 2) +
+           field("No heat in the upstairs rooms.", 30) + field("Scheduled", 20) + field("f10", 20) +
+           field("Check", 20) + field("$1,234.50", 10) + field("SMITH-0001", 20) +
+           field("Ren\xE9"
+                 "e Smith",
+                 30) +
+           field("1200 North Lakeshore Drive", 35) + field("Apt 4B", 25) +
+           field("Springfield", 20) + field("IL", 2) + field("62704-1234", 10) +
+           field("(217)555-0199", 13);
+}
+
+SlipRecord meeting(const char* date, const char* name)
+{
+    SlipRecord slip;
+    slip.EventType = QStringLiteral("Meeting");
+    slip.EventDate = QString::fromLatin1(date);
+    slip.Name = QString::fromLatin1(name);
+    slip.Reason = QStringLiteral("Mtg - 08:00 - ") + slip.Name;
+    return slip;
+}
+
+class SlipFilesTest : public ProgramFixture
+{
+protected:
+    bool exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
+};
+
+// The record
+
+TEST_F(SlipFilesTest, ARecordIsTwentyFieldsAtTheirOffsetsByteForByte)
+{
+    const QByteArray bytes = serviceCallBytes();
+    ASSERT_EQ(bytes.size(), 297);
+    EXPECT_EQ(serviceCall().encode(), bytes);
+    EXPECT_TRUE(SlipRecord::decode(bytes) == serviceCall());
+
+    const int offsets[] = {0,   10,  20,  22,  28,  30,  40,  42,  72,  92,
+                           112, 132, 142, 162, 192, 227, 252, 272, 274, 284};
+    ASSERT_EQ(SlipRecord::fields().size(), 20u);
+    for (size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(SlipRecord::fields()[i].offset, offsets[i]) << SlipRecord::fields()[i].name;
+    EXPECT_EQ(bytes.mid(30, 10), "12/14/2026");
+    EXPECT_EQ(bytes.mid(284, 13), "(217)555-0199");
+    EXPECT_EQ(SlipRecord::fieldText(bytes, &SlipRecord::EventDate).toStdString(), "12/14/2026");
+    EXPECT_EQ(SlipRecord::fieldText(bytes, &SlipRecord::Zip).toStdString(), "62704-1234");
+    EXPECT_EQ(SlipRecord::fieldBytes(bytes, &SlipRecord::Zip), "62704-1234");
+    EXPECT_EQ(SlipRecord::fieldBytes(bytes.left(35), &SlipRecord::EventDate), "12/14");
+    EXPECT_TRUE(SlipRecord::fieldBytes(bytes.left(35), &SlipRecord::Tel).isEmpty());
+}
+
+TEST_F(SlipFilesTest, ALongValueIsCutToItsFieldAndNeverSpillsIntoTheNext)
+{
+    SlipRecord slip = serviceCall();
+    slip.Team = QStringLiteral("123");
+    slip.Reason = QStringLiteral("Furnace makes a loud banging noise at start-up");
+    slip.Tel = QStringLiteral("(217)555-0199 ext 12");
+    const QByteArray bytes = slip.encode();
+    ASSERT_EQ(bytes.size(), 297);
+    EXPECT_EQ(bytes.mid(20, 2), "12");
+    EXPECT_EQ(bytes.mid(22, 6), "Hours ");
+    EXPECT_EQ(bytes.mid(42, 30), "Furnace makes a loud banging n");
+    EXPECT_EQ(bytes.mid(72, 20), field("Scheduled", 20));
+    EXPECT_EQ(bytes.mid(284), "(217)555-0199");
+
+    const SlipRecord back = SlipRecord::decode(bytes);
+    EXPECT_EQ(back.Team.toStdString(), "12");
+    EXPECT_EQ(back.Reason.toStdString(), "Furnace makes a loud banging n");
+    EXPECT_EQ(back.Status.toStdString(), "Scheduled");
+}
+
+TEST_F(SlipFilesTest, DecodingTrimsPaddingAndReadsADamagedRecordAsFarAsItGoes)
+{
+    QByteArray bytes = serviceCallBytes();
+    bytes.replace(162, 3, QByteArray("\0  ", 3)); // a NUL before the name
+    EXPECT_EQ(SlipRecord::decode(bytes).Name, QStringLiteral("\u00e9e Smith"));
+
+    const SlipRecord shortOne = SlipRecord::decode(bytes.left(35));
+    EXPECT_EQ(shortOne.EventType.toStdString(), "Service");
+    EXPECT_EQ(shortOne.EventDate.toStdString(), "12/14");
+    EXPECT_TRUE(shortOne.Tel.isEmpty());
+    EXPECT_TRUE(SlipRecord::decode(QByteArray()) == SlipRecord());
+}
+
+// Opening and appending
+
+TEST_F(SlipFilesTest, OpenSlipFileCountsTheRecordsAndCreatesAMissingFileEmpty)
+{
+    put("Slips.txt", serviceCallBytes() + serviceCallBytes() + QByteArray(200, ' '));
+    {
+        const RecordFile file = OpenSlipFile(program(), kSlipsFile);
+        EXPECT_TRUE(file.isOpen());
+        EXPECT_EQ(program().vars().gRecCount, 3); // 200 of 297 bytes rounds up
+    }
+    {
+        const RecordFile file = OpenSlipFile(program(), kUnscheduledSlipsFile);
+        EXPECT_TRUE(file.isOpen());
+        EXPECT_EQ(program().vars().gRecCount, 0);
+    }
+    EXPECT_TRUE(exists("UnscheduledSlips.txt"));
+    EXPECT_EQ(get("UnscheduledSlips.txt"), QByteArray());
+}
+
+TEST_F(SlipFilesTest, AMissingSlipFileComesBackFromTheBackupBeforeAnythingIsAppended)
+{
+    const SlipRecord first = meeting("1/5/2027", "Adams");
+    const SlipRecord second = meeting("1/6/2027", "Baker");
+    put("Backup/Slips.txt", first.encode() + second.encode());
+
+    program().vars().gSlip = serviceCall();
+    ASSERT_TRUE(AppendSlipRecord(program(), kSlipsFile));
+    EXPECT_EQ(program().vars().gRecCount, 2);
+    EXPECT_EQ(get("Slips.txt"), first.encode() + second.encode() + serviceCallBytes());
+    EXPECT_EQ(get("Backup/Slips.txt"), first.encode() + second.encode());
+
+    // OpenSlipFile alone restores as well.
+    ASSERT_TRUE(QFile::remove(path("Slips.txt")));
+    const RecordFile file = OpenSlipFile(program(), kSlipsFile);
+    EXPECT_EQ(program().vars().gRecCount, 2);
+    EXPECT_EQ(get("Slips.txt"), first.encode() + second.encode());
+}
+
+TEST_F(SlipFilesTest, AppendingAddsAfterTheLastRecord)
+{
+    program().vars().gSlip = meeting("12/20/2026", "Adams");
+    ASSERT_TRUE(AppendSlipRecord(program(), kMeetingsFile));
+    program().vars().gSlip = meeting("12/21/2026", "Baker");
+    ASSERT_TRUE(AppendSlipRecord(program(), kMeetingsFile));
+    EXPECT_EQ(program().vars().gRecCount, 1);
+    EXPECT_EQ(get("Meetings.txt"),
+              meeting("12/20/2026", "Adams").encode() + meeting("12/21/2026", "Baker").encode());
+}
+
+// The purge of past meetings (the clock stands at Monday 14 December 2026)
+
+TEST_F(SlipFilesTest, PurgeKeepsTodayTheFutureAndDatesThatCannotBeRead)
+{
+    const SlipRecord past = meeting("12/13/2026", "Past");
+    const SlipRecord longPast = meeting("01/02/2025", "Long past");
+    const SlipRecord today = meeting("12/14/2026", "Today");
+    const SlipRecord future = meeting("1/5/2027", "Future");
+    const SlipRecord padded = meeting("12/15/2026", "Padded");
+    const SlipRecord garbage = meeting("soon", "Garbage");
+    const SlipRecord noDate = meeting("", "No date");
+    const SlipRecord impossible = meeting("2/30/2026", "Impossible");
+    put("Meetings.txt", past.encode() + today.encode() + longPast.encode() + future.encode() +
+                            garbage.encode() + padded.encode() + noDate.encode() +
+                            impossible.encode());
+    // Records an interrupted run left behind must not come back.
+    put("TemporaryFile.txt", meeting("12/31/2026", "Stale").encode().repeated(3));
+    program().vars().gDayOfYear = 1; // the board's date, which is not today
+
+    ASSERT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_EQ(get("Meetings.txt"), today.encode() + future.encode() + garbage.encode() +
+                                       padded.encode() + noDate.encode() + impossible.encode());
+    EXPECT_FALSE(exists("TemporaryFile.txt"));
+}
+
+TEST_F(SlipFilesTest, PurgeOfOnlyPastMeetingsLeavesAnEmptyFile)
+{
+    put("Meetings.txt", meeting("12/13/2026", "A").encode() + meeting("11/1/2026", "B").encode());
+    put("Backup/Meetings.txt", meeting("12/13/2026", "A").encode());
+    ASSERT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_TRUE(exists("Meetings.txt"));
+    EXPECT_EQ(get("Meetings.txt"), QByteArray());
+    EXPECT_FALSE(exists("Backup/Meetings.txt")) << "the old copy would bring them back";
+}
+
+TEST_F(SlipFilesTest, PurgeWithoutMeetingsCreatesNothing)
+{
+    EXPECT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_FALSE(exists("Meetings.txt"));
+
+    put("Backup/Meetings.txt",
+        meeting("12/13/2026", "A").encode() + meeting("12/24/2026", "B").encode());
+    EXPECT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_EQ(get("Meetings.txt"), meeting("12/24/2026", "B").encode());
+}
+
+} // namespace
