@@ -9,6 +9,7 @@
 #include "foundation/ProgramName.h"
 #include "foundation/RecordReader.h"
 #include "foundation/SlipNumbering.h"
+#include "foundation/TeamDayStore.h"
 #include "setup/frmSetup.h"
 
 #include <QTemporaryFile>
@@ -137,7 +138,7 @@ void CreateBackupFolders(Program& program)
 void InitDates(Program& program)
 {
     program.vars().gWorkDate = program.clock().today();
-    // TODO(team-day store): DarivadiradUniqueRoutines::BuildSlotTimes(program);
+    DarivadiradUniqueRoutines::BuildSlotTimes(program);
     DarivadiradUniqueRoutines::LoadBusinessData(program);
 }
 
@@ -153,7 +154,8 @@ void InitApplication(Program& program)
         FillAssignmentLists(program);
     }
     LoadProblemCodes(program);
-    // TODO(team-day store): InitYearFolders(program); then PurgeOldSchedules(program);
+    InitYearFolders(program);
+    PurgeOldSchedules(program);
     if (program.config().ckSlipStyle != 0)
         LoadSlipCounter(program);
     // TODO(customer window): load frmCustomer hidden here once it exists.

@@ -2,6 +2,7 @@
 
 #include "app/VorlanMasterModule.h"
 #include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
 #include "setup/frmSetup.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kSlipRecordLength = 297;
 const QString kContractScheduling = QStringLiteral("/VorlanContractScheduling.exe");
 
 struct Entry
@@ -263,20 +263,20 @@ void frmStartup::Form_Activate()
     lblSub[8]->setEnabled(false);
     lblSub[9]->setEnabled(false);
 
-    const QString unscheduled = QStringLiteral("/UnscheduledSlips.txt");
+    const QString& unscheduled = DarivadiradUniqueRoutines::kUnscheduledSlipsFile;
     if (disk.FileExists(unscheduled)) {
         // Any bytes at all count, as the length divided by the record length
         // is then above zero.
         const qint64 length = QFileInfo(disk.Resolve(unscheduled)).size();
-        lblSub[8]->setEnabled(double(length) / kSlipRecordLength > 0);
+        lblSub[8]->setEnabled(double(length) / SlipRecord::Length > 0);
     }
 
-    for (const QString& name : {QStringLiteral("/Slips.txt"), QStringLiteral("/Meetings.txt")}) {
-        // TODO(slip files): DarivadiradUniqueRoutines::OpenSlipFile(m_program, name) once the
-        // slip files are in; until then the same steps: restore, create empty, count.
-        disk.FileExists(name);
-        RecordFile file = disk.OpenRandomFile(name, kSlipRecordLength);
-        vars.gRecCount = file.count();
+    using DarivadiradUniqueRoutines::OpenSlipFile;
+    for (const QString& name :
+         {DarivadiradUniqueRoutines::kSlipsFile, DarivadiradUniqueRoutines::kMeetingsFile}) {
+        // Opening makes a missing file (after trying its backup copy) and
+        // counts its records into gRecCount.
+        const RecordFile file = OpenSlipFile(m_program, name);
         if (vars.gRecCount > 0) {
             lblSub[9]->setEnabled(true);
             break;

@@ -55,14 +55,16 @@ protected:
         ASSERT_TRUE(process.waitForStarted(30000));
     }
 
-    // Waits until the first copy has made its folders, so it holds the
-    // program folder. The bound only keeps a broken start from hanging the run.
+    // Waits until the first copy has finished its start-up (the daily slip
+    // counter is one of its last steps), so it holds the program folder and
+    // makes no more folders. The bound only keeps a broken start from hanging
+    // the run.
     void waitUntilStarted()
     {
-        const QString last = m_folder + "/Templates/Contracts";
+        const QString last = m_folder + "/Counter.txt";
         const QDeadlineTimer giveUp(120000);
-        while (!QFileInfo(last).isDir()) {
-            ASSERT_FALSE(giveUp.hasExpired()) << "the first copy never made its folders";
+        while (!QFileInfo(last).isFile()) {
+            ASSERT_FALSE(giveUp.hasExpired()) << "the first copy never finished its start-up";
             ASSERT_EQ(m_first.state(), QProcess::Running)
                 << m_first.readAllStandardError().toStdString();
             m_first.waitForFinished(20);

@@ -13,6 +13,14 @@
 
 #include <algorithm>
 
+#include <ostream>
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace startup_test {
 
 // The four configuration files a finished setup leaves, written by the
