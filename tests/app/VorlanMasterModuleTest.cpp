@@ -72,6 +72,8 @@ TEST_F(StartUp, FirstRunLeavesTheSplashAloneOnScreenWithNoTeams)
     EXPECT_FALSE(folders.contains("AuxFiles/AuxFile0")) << "no customers, no aux folders";
     EXPECT_EQ(program().vars().gAssign.value(0), "empty");
     EXPECT_EQ(program().vars().gWorkDate, QDate(2026, 12, 14));
+    EXPECT_EQ(program().vars().gYear, "2026");
+    EXPECT_FALSE(program().vars().gSlotTime[12].isEmpty());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSplash"});
     EXPECT_EQ(loadedNames(program()), (QStringList{"frmSetup", "frmSplash", "frmStartup"}));
 
@@ -144,6 +146,8 @@ TEST_P(SplashContinue, GoesToTheMenuOnlyWhenTheFourFilesAreThere)
         EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
         EXPECT_EQ(readFile("/Assignto.txt"), teams);
         EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "Team A", "Team B"}));
+        EXPECT_EQ(program().config().cboAssignments, (QStringList{"Team A", "Team B"}));
+        EXPECT_EQ(program().config().cboProblems, QStringList{"No heat"});
     } else {
         EXPECT_EQ(visibleWindows(), QStringList{"frmSplash"});
         EXPECT_FALSE(splash().fraWelcome->isHidden());
