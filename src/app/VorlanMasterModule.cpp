@@ -195,8 +195,8 @@ void OpenWebPage(Program& program, const QString& url)
     program.disk().RewriteFile(
         QStringLiteral("/Temp.url"),
         PlainLines::write({QStringLiteral("[InternetShortcut]"), QStringLiteral("URL = ") + url}));
-    // The browser takes the address itself; the shortcut file stays for the
-    // sibling programs and anyone who looks for it.
+    // Linux has no opener for an internet shortcut file, so the browser gets
+    // the address itself; the shortcut is still left where it always was.
     program.desktop().openUrl(url);
 }
 
