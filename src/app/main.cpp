@@ -1,18 +1,25 @@
+#include "app/VorlanMasterModule.h"
 #include "foundation/Program.h"
+#include "foundation/ProgramName.h"
+#include "platform/HeadlessDialogs.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VorlanDispatcher"));
-    const QString folder = QCoreApplication::applicationDirPath();
-    Program program(folder, PlatformServices::qt(folder));
+    QApplication::setApplicationName(QLatin1String(kProgramName));
+    QApplication::setApplicationVersion(QStringLiteral(DISPATCHER_VERSION));
+    // Windows are hidden, never closed; the program ends only through
+    // EndProgram.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // Until start-up is built the program shows an empty window.
-    QLabel placeholder(QStringLiteral("Vorlan Dispatcher"));
-    placeholder.resize(400, 200);
-    placeholder.show();
+    const QString folder = QCoreApplication::applicationDirPath();
+    PlatformServices services = PlatformServices::qt(folder);
+    if (HeadlessDialogs::platformIsHeadless())
+        services.dialogs = std::make_unique<HeadlessDialogs>();
+    Program program(folder, std::move(services));
+
+    VorlanMasterModule::Main(program);
     return app.exec();
 }

@@ -74,6 +74,9 @@ struct DarivadiradVariables
     QString gSelAcctNo, gSelName, gSelStreet, gSelApt, gSelCity, gSelState, gSelZip, gSelTel;
     QString gSlotText;
     int gSlotKind = 0;
+    // The start-up menu's Print Warning was answered Yes. The menu is unloaded
+    // and loaded again many times in a run; the answer holds for the run.
+    bool printWarningYes = false;
 
     // Files.
     qint64 gRecCount = 0;

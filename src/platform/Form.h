@@ -74,5 +74,8 @@ private:
     QString m_name;
     bool m_modal = false;
     bool m_unloading = false;
+    // False for a window created once the program was ending: it never ran
+    // its Load, so it neither unloads nor saves a layout it never had.
+    bool m_loaded = false;
     QEventLoop* m_modalLoop = nullptr;
 };

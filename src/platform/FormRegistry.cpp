@@ -54,6 +54,7 @@ void FormRegistry::adopt(std::type_index type, Form* form)
     m_forms.push_back({type, form});
     if (m_ending)
         return;
+    form->m_loaded = true;
     const QString key = form->layoutKey();
     if (!key.isEmpty()) {
         const QByteArray geometry = m_layouts.restore(key, form->formName());
@@ -222,6 +223,11 @@ void FormRegistry::unloadForm(Form& form, UnloadMode mode, bool atEnd)
 {
     if (form.m_unloading || !isRegistered(form))
         return;
+    if (!form.m_loaded) {
+        form.m_unloading = true;
+        finishUnload(form);
+        return;
+    }
     QPointer<Form> guard = &form;
     bool cancel = false;
     form.Form_QueryUnload(cancel, mode);
@@ -245,7 +251,8 @@ void FormRegistry::unloadForm(Form& form, UnloadMode mode, bool atEnd)
 
 void FormRegistry::finishUnload(Form& form)
 {
-    form.saveLayout();
+    if (form.m_loaded)
+        form.saveLayout();
     if (form.m_modalLoop)
         form.m_modalLoop->quit();
     if (m_pending == &form)

@@ -1,0 +1,203 @@
+#include "app/VorlanMasterModule.h"
+
+#include "app/frmSplash.h"
+#include "app/frmStartup.h"
+#include "foundation/AccountNames.h"
+#include "foundation/ConfigFiles.h"
+#include "foundation/PlainLines.h"
+#include "foundation/Program.h"
+#include "foundation/ProgramName.h"
+#include "foundation/RecordReader.h"
+#include "foundation/SlipNumbering.h"
+#include "foundation/TeamDayStore.h"
+#include "setup/frmSetup.h"
+
+#include <QTemporaryFile>
+
+namespace VorlanMasterModule {
+
+namespace {
+
+constexpr int kCustomerRecordLength = 328;
+constexpr int kAcctNoWidth = 20; // the first field of a customer record
+const QString kCustomerData = QStringLiteral("/CustomerData.txt");
+constexpr int kAuxFolderCount = 6;
+
+QString programNameFolder()
+{
+    return QLatin1Char('/') + QLatin1String(kProgramName);
+}
+
+void makeAuxFolders(CommonDiskRoutines& disk, const QString& folderName)
+{
+    // A blank account has its six folders straight under AuxFiles.
+    const QString base = folderName.isEmpty() ? QStringLiteral("/AuxFiles")
+                                              : QStringLiteral("/AuxFiles/") + folderName;
+    disk.MakeAppFolder(base);
+    for (int i = 0; i < kAuxFolderCount; ++i)
+        disk.MakeAppFolder(base + QStringLiteral("/AuxFile") + QString::number(i));
+}
+
+} // namespace
+
+void Main(Program& program)
+{
+    if (!CheckPrevInstance(program))
+        return;
+    if (!CheckProgramFolderWritable(program))
+        return;
+    InstallEndProgram(program);
+
+    CreateDataFolders(program);
+    InitDates(program);
+    // Its Load runs the loaders of the setup's own files and the modem probe.
+    program.form<frmSetup>();
+
+    frmSplash& splash = program.form<frmSplash>();
+    splash.Show();
+    // The rest of start-up may take a while (the modem probe, the purges):
+    // the splash is on screen meanwhile.
+    splash.paintNow();
+    if (program.forms().isEnding())
+        return;
+
+    program.form<frmStartup>();
+    InitApplication(program);
+}
+
+bool CheckPrevInstance(Program& program)
+{
+    if (program.instance().acquire())
+        return true;
+    program.dialogs().MsgBox(QLatin1String(kProgramTitle) +
+                             QStringLiteral(" is already Running!\nLook for it on the Task Bar"));
+    program.terminate(kExitAlreadyRunning);
+    return false;
+}
+
+bool CheckProgramFolderWritable(Program& program)
+{
+    QTemporaryFile probe(program.programFolder() + QStringLiteral("/.VorlanDispatcher-XXXXXX"));
+    if (probe.open() && probe.write("0", 1) == 1 && probe.flush())
+        return true;
+    // Nothing has been written, and the backup copies are left as they are:
+    // they may be all the user has.
+    program.dialogs().MsgBox(QLatin1String(kProgramTitle) +
+                                 QStringLiteral(" cannot save anything in its folder\n") +
+                                 program.programFolder() +
+                                 QStringLiteral("\nMake the folder writable, then start the "
+                                                "program again."),
+                             MsgButtons::OK, MsgIcon::Critical);
+    program.terminate(kExitFolderNotWritable);
+    return false;
+}
+
+void CreateDataFolders(Program& program)
+{
+    CommonDiskRoutines& disk = program.disk();
+    const QString year = QString::number(program.clock().today().year()).rightJustified(4, '0');
+    disk.MakeAppFolder(QLatin1Char('/') + year);
+    // For the sibling programs; this program writes nothing into it. Where the
+    // executable itself carries this name without an extension, the name is
+    // taken and the folder is not made.
+    disk.MakeAppFolder(programNameFolder());
+    disk.MakeAppFolder(QStringLiteral("/VNActiveAccounts"));
+    disk.MakeAppFolder(QStringLiteral("/Backup"));
+    disk.MakeAppFolder(QStringLiteral("/Backup/VNActiveAccounts"));
+    disk.MakeAppFolder(QStringLiteral("/Backup/VNActiveAccountsBACK"));
+    disk.MakeAppFolder(QStringLiteral("/Templates"));
+    disk.MakeAppFolder(QStringLiteral("/AuxFiles"));
+    CreateCustomerAuxFolders(program);
+    CreateBackupFolders(program);
+}
+
+void CreateCustomerAuxFolders(Program& program)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(kCustomerData) ||
+        disk.RecordCount(kCustomerData, kCustomerRecordLength) < 1)
+        return;
+    // Read only: making folders needs no write access to the customer file.
+    RecordFile customers = disk.OpenRandomFileForReading(kCustomerData, kCustomerRecordLength);
+    const qint64 count = customers.count();
+    for (qint64 n = 1; n <= count; ++n) {
+        RecordReader record(customers.read(n));
+        // An account number that could leave AuxFiles or split into several
+        // folders gets none; the customer's data boxes refuse it the same way.
+        if (const auto folderName = AccountNames::folderNameFor(record.text(kAcctNoWidth)))
+            makeAuxFolders(disk, *folderName);
+    }
+}
+
+void CreateBackupFolders(Program& program)
+{
+    program.disk().MakeAppFolder(QStringLiteral("/Backup") + programNameFolder());
+    program.disk().MakeAppFolder(QStringLiteral("/Templates/Contracts"));
+}
+
+void InitDates(Program& program)
+{
+    program.vars().gWorkDate = program.clock().today();
+    DarivadiradUniqueRoutines::BuildSlotTimes(program);
+    DarivadiradUniqueRoutines::LoadBusinessData(program);
+}
+
+void InitApplication(Program& program)
+{
+    using namespace DarivadiradUniqueRoutines;
+    LoadSettings(program);
+    // TODO(board): load frmMain hidden here once the board window exists.
+    LoadAssignments(program);
+    if (program.vars().gAssign.value(0) != QLatin1String("empty")) {
+        // TODO(blocked days, recurring events): their windows load here too
+        // once they exist, as they fill their team lists when they load.
+        FillAssignmentLists(program);
+    }
+    LoadProblemCodes(program);
+    InitYearFolders(program);
+    PurgeOldSchedules(program);
+    if (program.config().ckSlipStyle != 0)
+        LoadSlipCounter(program);
+    // TODO(customer window): load frmCustomer hidden here once it exists.
+}
+
+void EndProgram(Program& program)
+{
+    FormRegistry& forms = program.forms();
+    // Set first: the unloads below may deliver title-bar closes, and no
+    // window may load or activate from here on.
+    if (forms.isEnding())
+        return;
+    forms.setEnding(true);
+
+    DarivadiradVariables& vars = program.vars();
+    vars.gPath = program.programFolder() + QLatin1Char('/');
+    vars.gBackupPath = program.programFolder() + QStringLiteral("/Backup/");
+    if (!program.disk().BackupOnExit()) {
+        // The data files themselves are intact; the user should still know
+        // that the copies they rely on are not current.
+        program.dialogs().MsgBox(
+            QStringLiteral("Some data files could not be copied to the Backup folder."),
+            MsgButtons::OK, MsgIcon::Exclamation);
+    }
+
+    forms.unloadAll();
+    program.terminate(kExitNormal);
+}
+
+void InstallEndProgram(Program& program)
+{
+    program.forms().setControlBoxHandler([&program] { EndProgram(program); });
+}
+
+void OpenWebPage(Program& program, const QString& url)
+{
+    program.disk().RewriteFile(
+        QStringLiteral("/Temp.url"),
+        PlainLines::write({QStringLiteral("[InternetShortcut]"), QStringLiteral("URL = ") + url}));
+    // Linux has no opener for an internet shortcut file, so the browser gets
+    // the address itself; the shortcut is still left where it always was.
+    program.desktop().openUrl(url);
+}
+
+} // namespace VorlanMasterModule

@@ -1,0 +1,74 @@
+#include "StartupTestSupport.h"
+#include "app/VorlanMasterModule.h"
+#include "app/frmSplash.h"
+#include "app/frmStartup.h"
+#include "support/ProgramFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace startup_test;
+
+namespace {
+
+// Pictures of the first windows, rendered as they show, under the build
+// folder's screenshots/ for a person to look at. The checks only make sure a
+// picture was taken.
+class StartupScreenshots : public ProgramFixture
+{
+protected:
+    static QString shotPath(const QString& name)
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
+        QDir().mkpath(dir);
+        return dir + "/" + name + ".png";
+    }
+
+    static void shoot(QWidget& window, const QString& name)
+    {
+        const QPixmap picture = window.grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(picture.width(), 300);
+        EXPECT_TRUE(picture.save(shotPath(name)));
+    }
+};
+
+TEST_F(StartupScreenshots, SplashAndWelcomePanel)
+{
+    VorlanMasterModule::Main(program());
+    settle();
+    frmSplash& splash = program().form<frmSplash>();
+    shoot(splash, "splash");
+    splash.cmdContinue[0]->click();
+    settle();
+    shoot(splash, "welcome");
+}
+
+TEST_F(StartupScreenshots, Menu)
+{
+    writeSetupFiles(program());
+    QFile sibling(path("/VorlanContractScheduling.exe"));
+    ASSERT_TRUE(sibling.open(QIODevice::WriteOnly));
+    sibling.close();
+    VorlanMasterModule::Main(program());
+    settle();
+    dialogs().expectMessage(MsgResult::Yes);
+    program().form<frmSplash>().cmdContinue[0]->click();
+    settle();
+    shoot(program().form<frmStartup>(), "menu");
+
+    // The same menu after a No to the print warning, with its two notes.
+    program().vars().printWarningYes = false;
+    program().form<frmStartup>().Unload();
+    settle();
+    dialogs().expectMessage(MsgResult::No);
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    shoot(menu, "menu-print-warning");
+}
+
+} // namespace

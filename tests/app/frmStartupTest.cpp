@@ -1,0 +1,454 @@
+#include "app/frmStartup.h"
+#include "StartupTestSupport.h"
+#include "app/VorlanMasterModule.h"
+#include "platform/ClickableLabel.h"
+#include "setup/frmSetup.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUrl>
+
+using namespace startup_test;
+
+namespace {
+
+// Stands in for an entry's feature window: records what it saw of gScreenMode.
+class TargetWindow final : public Form
+{
+public:
+    explicit TargetWindow(Program& program)
+        : Form(program.forms(), QStringLiteral("frmTarget")), m_program(program)
+    {}
+    int modeAtLoad = -1;
+    int modeAtActivate = -1;
+    bool menuLoadedAtActivate = true;
+
+protected:
+    void Form_Load() override { modeAtLoad = m_program.vars().gScreenMode; }
+    void Form_Activate() override
+    {
+        modeAtActivate = m_program.vars().gScreenMode;
+        menuLoadedAtActivate = m_program.forms().isLoaded<frmStartup>();
+    }
+
+private:
+    Program& m_program;
+};
+
+class StartupMenu : public ProgramFixture
+{
+protected:
+    void TearDown() override
+    {
+        frmStartup::setEntryWindowsForTest({});
+        ProgramFixture::TearDown();
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // Shows the menu as the splash or a feature window does, and lets its
+    // Activate run.
+    frmStartup& showMenu()
+    {
+        frmStartup& menu = program().form<frmStartup>();
+        menu.Show();
+        settle();
+        return menu;
+    }
+
+    // The menu comes back from a feature window: a fresh load.
+    frmStartup& returnToMenu()
+    {
+        program().form<frmStartup>().Unload();
+        settle();
+        return showMenu();
+    }
+
+    static std::vector<int> enabledEntries(const frmStartup& menu)
+    {
+        std::vector<int> out;
+        for (int i = 0; i < frmStartup::kEntries; ++i)
+            if (menu.lblSub[i]->isEnabled())
+                out.push_back(i);
+        return out;
+    }
+};
+
+struct EnablingCase
+{
+    const char* name;
+    int unscheduledBytes; // -1: no UnscheduledSlips.txt
+    int slips;            // records in Slips.txt; -1: no file
+    int meetings;         // records in Meetings.txt; -1: no file
+    int commPort;
+    int ckPhone;
+    bool entry0, entry7, entry8, entry9;
+};
+
+class MenuEnabling : public StartupMenu, public ::testing::WithParamInterface<EnablingCase>
+{
+};
+
+TEST_P(MenuEnabling, FollowsTheStoredSlipsMeetingsModemAndPhone)
+{
+    const EnablingCase& c = GetParam();
+    if (c.unscheduledBytes >= 0)
+        writeFile("/UnscheduledSlips.txt", QByteArray(c.unscheduledBytes, 'U'));
+    if (c.slips >= 0)
+        writeFile("/Slips.txt", QByteArray(297 * c.slips, 'S'));
+    if (c.meetings >= 0)
+        writeFile("/Meetings.txt", QByteArray(297 * c.meetings, 'M'));
+    program().vars().gCommPort = c.commPort;
+    program().config().ckPhone = c.ckPhone;
+
+    const frmStartup& menu = showMenu();
+
+    EXPECT_EQ(menu.lblSub[0]->isEnabled(), c.entry0);
+    EXPECT_EQ(menu.lblSub[7]->isEnabled(), c.entry7);
+    EXPECT_EQ(menu.lblSub[8]->isEnabled(), c.entry8);
+    EXPECT_EQ(menu.lblSub[9]->isEnabled(), c.entry9);
+    for (int always : {1, 2, 3, 4, 5, 6, 10, 12, 13, 14})
+        EXPECT_TRUE(menu.lblSub[always]->isEnabled()) << "entry " << always;
+    EXPECT_TRUE(menu.lblSub[11]->isHidden());
+    EXPECT_TRUE(menu.Label1[12]->isHidden());
+    EXPECT_TRUE(menu.Label1[13]->isHidden());
+    // Both slip files exist afterwards: opening them makes them.
+    EXPECT_TRUE(QFileInfo(path("/Slips.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(path("/Meetings.txt")).isFile() || c.slips > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuEnabling,
+    ::testing::Values(
+        EnablingCase{"EmptyFolder", -1, -1, -1, 0, 1, true, false, false, false},
+        EnablingCase{"OneStoredSlip", 297, -1, -1, 0, 1, true, false, true, false},
+        EnablingCase{"EmptyStoredSlipFile", 0, -1, -1, 0, 1, true, false, false, false},
+        EnablingCase{"OneSlip", -1, 1, -1, 0, 1, true, false, false, true},
+        EnablingCase{"OneMeeting", -1, 0, 1, 0, 1, true, false, false, true},
+        EnablingCase{"ModemWithoutPhone", -1, -1, -1, 3, 0, false, true, false, false}),
+    [](const ::testing::TestParamInfo<EnablingCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(StartupMenu, EmptyFolderGetsEmptySlipAndMeetingFiles)
+{
+    showMenu();
+    EXPECT_EQ(QFileInfo(path("/Slips.txt")).size(), 0);
+    EXPECT_EQ(QFileInfo(path("/Meetings.txt")).size(), 0);
+}
+
+TEST_F(StartupMenu, SlipFilesLostComeBackFromTheBackup)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath("Backup"));
+    writeFile("/Backup/Meetings.txt", QByteArray(297, 'M'));
+    const frmStartup& menu = showMenu();
+    EXPECT_TRUE(menu.lblSub[9]->isEnabled());
+    EXPECT_EQ(QFileInfo(path("/Meetings.txt")).size(), 297);
+}
+
+class PrintWarning : public StartupMenu
+{
+protected:
+    void SetUp() override
+    {
+        StartupMenu::SetUp();
+        writeFile("/VorlanContractScheduling.exe", "sibling");
+    }
+
+    static inline const QString kText =
+        "Vudezizeza's Contract Scheduling Program has been Detected\n"
+        "Contract Events will be shown in Daily Time Slots\n"
+        "We recommend using Vorlan Contract Scheduling to print Schedules\n"
+        "Click YES to Enable Schedule and Invoice printing anyway";
+
+    void expectPrintingOffered(const frmStartup& menu, bool offered)
+    {
+        EXPECT_EQ(menu.lblSub[2]->isEnabled(), offered);
+        EXPECT_EQ(menu.lblSub[4]->isEnabled(), offered);
+        EXPECT_EQ(menu.Label1[12]->isHidden(), offered);
+        EXPECT_EQ(menu.Label1[13]->isHidden(), offered);
+    }
+};
+
+TEST_F(PrintWarning, NoHidesPrintingAndAsksAgainAtTheNextReturn)
+{
+    dialogs().expectMessage(MsgResult::No);
+    frmStartup& menu = showMenu();
+    ASSERT_EQ(dialogs().messages().size(), 1u);
+    EXPECT_EQ(dialogs().lastMessage().text, kText);
+    EXPECT_EQ(dialogs().lastMessage().title, "Print Warning");
+    EXPECT_EQ(dialogs().lastMessage().buttons, MsgButtons::YesNo);
+    expectPrintingOffered(menu, false);
+    EXPECT_EQ(menu.Label1[12]->text(), "Use your Contract Scheduling Program");
+    EXPECT_EQ(menu.Label1[13]->text(), "to Print Work Schedules and Invoices");
+
+    // Closing the box is no new activation: nothing more is asked.
+    settle();
+    EXPECT_EQ(dialogs().messages().size(), 1u);
+
+    dialogs().expectMessage(MsgResult::No);
+    expectPrintingOffered(returnToMenu(), false);
+    EXPECT_EQ(dialogs().messages().size(), 2u);
+}
+
+TEST_F(PrintWarning, YesHoldsForTheRestOfTheRun)
+{
+    dialogs().expectMessage(MsgResult::Yes);
+    expectPrintingOffered(showMenu(), true);
+    EXPECT_EQ(dialogs().messages().size(), 1u);
+
+    // Returns to the menu load it afresh; the answer stays.
+    expectPrintingOffered(returnToMenu(), true);
+    expectPrintingOffered(returnToMenu(), true);
+    EXPECT_EQ(dialogs().messages().size(), 1u);
+}
+
+TEST_F(PrintWarning, NoThenYes)
+{
+    dialogs().expectMessage(MsgResult::No);
+    showMenu();
+    dialogs().expectMessage(MsgResult::Yes);
+    expectPrintingOffered(returnToMenu(), true);
+    expectPrintingOffered(returnToMenu(), true);
+    EXPECT_EQ(dialogs().messages().size(), 2u);
+}
+
+TEST_F(StartupMenu, WithoutTheSiblingNothingIsAsked)
+{
+    const frmStartup& menu = showMenu();
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_TRUE(menu.lblSub[2]->isEnabled());
+    EXPECT_TRUE(menu.lblSub[4]->isEnabled());
+}
+
+TEST_F(StartupMenu, EntryClickSetsTheModeShowsTheWindowAndUnloadsTheMenu)
+{
+    writeFile("/UnscheduledSlips.txt", QByteArray(297, 'U'));
+    frmStartup::setEntryWindowsForTest(
+        [](Program& p, int) -> Form* { return &p.form<TargetWindow>(); });
+    frmStartup& menu = showMenu();
+    ASSERT_TRUE(menu.lblSub[8]->isEnabled());
+
+    // A click as the mouse makes it.
+    const QPointF inside(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, menu.lblSub[8]->mapToGlobal(inside),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, menu.lblSub[8]->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu.lblSub[8], &press);
+    QApplication::sendEvent(menu.lblSub[8], &release);
+    settle();
+
+    TargetWindow& target = program().form<TargetWindow>();
+    EXPECT_EQ(program().vars().gScreenMode, 9);
+    EXPECT_EQ(target.modeAtLoad, 9);
+    EXPECT_EQ(target.modeAtActivate, 9);
+    EXPECT_FALSE(target.menuLoadedAtActivate);
+    EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmTarget"});
+}
+
+TEST_F(StartupMenu, EveryEntryStoresItsIndexPlusOne)
+{
+    std::vector<int> asked;
+    frmStartup::setEntryWindowsForTest([&](Program& p, int index) -> Form* {
+        asked.push_back(index);
+        return &p.form<TargetWindow>();
+    });
+    program().vars().gCommPort = 1;
+    writeFile("/UnscheduledSlips.txt", QByteArray(297, 'U'));
+    writeFile("/Slips.txt", QByteArray(297, 'S'));
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) {
+        SCOPED_TRACE(index);
+        frmStartup& menu = showMenu();
+        menu.lblSub[index]->click();
+        settle();
+        EXPECT_EQ(program().vars().gScreenMode, index + 1);
+        EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
+        program().form<TargetWindow>().Unload();
+        settle();
+    }
+    EXPECT_EQ(asked.size(), 14u);
+}
+
+TEST_F(StartupMenu, DisabledEntryDoesNothing)
+{
+    frmStartup::setEntryWindowsForTest(
+        [](Program& p, int) -> Form* { return &p.form<TargetWindow>(); });
+    frmStartup& menu = showMenu();
+    ASSERT_FALSE(menu.lblSub[8]->isEnabled());
+    menu.lblSub[8]->click();
+    menu.lblSub_Click(8);
+    settle();
+    EXPECT_EQ(program().vars().gScreenMode, 0);
+    EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
+    EXPECT_FALSE(program().forms().isLoaded<TargetWindow>());
+}
+
+TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
+{
+    frmStartup& menu = showMenu();
+    menu.lblSub[1]->click();
+    settle();
+    EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
+}
+
+TEST_F(StartupMenu, LosingTheFocusDisablesInvoicesAndReschedulingUntilTheNextActivate)
+{
+    writeFile("/Slips.txt", QByteArray(297, 'S'));
+    frmStartup& menu = showMenu();
+    ASSERT_TRUE(menu.lblSub[4]->isEnabled());
+    ASSERT_TRUE(menu.lblSub[9]->isEnabled());
+    menu.Form_LostFocus();
+    EXPECT_FALSE(menu.lblSub[4]->isEnabled());
+    EXPECT_FALSE(menu.lblSub[9]->isEnabled());
+    // Coming back from the other application is no activation.
+    settle();
+    EXPECT_FALSE(menu.lblSub[4]->isEnabled());
+
+    const frmStartup& again = returnToMenu();
+    EXPECT_TRUE(again.lblSub[4]->isEnabled());
+    EXPECT_TRUE(again.lblSub[9]->isEnabled());
+}
+
+TEST_F(StartupMenu, CreateModifyHidesTheMenuAndShowsTheSetup)
+{
+    frmStartup& menu = showMenu();
+    menu.mnuCreate->trigger();
+    settle();
+    EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
+}
+
+TEST_F(StartupMenu, CommonDialogIsTheProgramsDialogs)
+{
+    EXPECT_EQ(&program().form<frmStartup>().dlgPrint(), &program().dialogs());
+}
+
+struct PageCase
+{
+    const char* name;
+    QAction* frmStartup::*item;
+    const char* title; // nullptr: opened without asking
+    const char* text;
+    const QString* url;
+};
+
+class MenuPages : public StartupMenu, public ::testing::WithParamInterface<PageCase>
+{
+};
+
+TEST_P(MenuPages, YesOpensThePageThroughTheShortcut)
+{
+    const PageCase& c = GetParam();
+    frmStartup& menu = showMenu();
+    if (c.title)
+        dialogs().expectMessage(MsgResult::Yes);
+    (menu.*c.item)->trigger();
+
+    if (c.title) {
+        ASSERT_EQ(dialogs().messages().size(), 1u);
+        EXPECT_EQ(dialogs().lastMessage().title, c.title);
+        EXPECT_EQ(dialogs().lastMessage().text, c.text);
+        EXPECT_EQ(dialogs().lastMessage().buttons, MsgButtons::YesNo);
+    } else {
+        EXPECT_TRUE(dialogs().messages().empty());
+    }
+    ASSERT_EQ(desktop().openedUrls(), QStringList{*c.url});
+    EXPECT_TRUE(QUrl(*c.url).host().endsWith("example.com")) << c.url->toStdString();
+    QFile shortcut(path("/Temp.url"));
+    ASSERT_TRUE(shortcut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shortcut.readAll(), ("[InternetShortcut]\r\nURL = " + *c.url + "\r\n").toLatin1());
+}
+
+class AskedMenuPages : public MenuPages
+{
+};
+
+TEST_P(AskedMenuPages, NoOpensNothing)
+{
+    const PageCase& c = GetParam();
+    frmStartup& menu = showMenu();
+    dialogs().expectMessage(MsgResult::No);
+    (menu.*c.item)->trigger();
+    EXPECT_TRUE(desktop().openedUrls().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("/Temp.url")));
+}
+
+const PageCase kDirectPages[] = {
+    PageCase{"Maker", &frmStartup::mnuVudezizeza, nullptr, nullptr, &WebPages::kMakerSite},
+    PageCase{"Help", &frmStartup::mnuHelp, nullptr, nullptr, &WebPages::kUserManual},
+    PageCase{"DepositSlips", &frmStartup::mnuDepositSlips, nullptr, nullptr,
+             &WebPages::kDepositSlips},
+};
+
+const PageCase kAskedPages[] = {
+    PageCase{"Checks", &frmStartup::mnuDeluxe, "Connect to Deluxe",
+             "Forms for Vudezizeza's Vorlan Checkbook Program\n"
+             "Check SSLM102-1 and Envelope 92500\nClick YES to Connect",
+             &WebPages::kChecks},
+    PageCase{"PlainPaper", &frmStartup::mnuPPaper, "Order Paper",
+             "Use Plain Paper for Reports (etc)\nClick Yes to connect to a Supplier",
+             &WebPages::kCopyPaper},
+    PageCase{"PerforatedPaper", &frmStartup::mnuPPPaper, "Order Paper",
+             "Perforated Response Paper is used to create\n"
+             "Field Invoices with a Tear-off Completion Summary\n"
+             "Click Yes to connect to a Supplier",
+             &WebPages::kPerforatedPaper},
+    PageCase{"ProposalSets", &frmStartup::mnuGraytex, "Order Graytex Forms",
+             "Graytex offers 2 and 3 part carbonless paper\n"
+             "Suitable for creating a Proposal Form on which\n"
+             "information can be hand written as well as printed\n"
+             "Connect to Graytex Now",
+             &WebPages::kCarbonlessForms},
+    PageCase{"AddressLabels", &frmStartup::mnuAddress, "Order Paper",
+             "30 to a Page Mailing Labels\nClick Yes to connect to a Supplier",
+             &WebPages::kAddressLabels},
+    PageCase{"ShippingLabels", &frmStartup::mnuLabels, "Order Labels",
+             "Click YES to Connect to a Supplier", &WebPages::kShippingLabels},
+};
+
+std::string pageName(const ::testing::TestParamInfo<PageCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Direct, MenuPages, ::testing::ValuesIn(kDirectPages), pageName);
+INSTANTIATE_TEST_SUITE_P(Asked, MenuPages, ::testing::ValuesIn(kAskedPages), pageName);
+INSTANTIATE_TEST_SUITE_P(Asked, AskedMenuPages, ::testing::ValuesIn(kAskedPages), pageName);
+
+TEST_F(StartupMenu, CaptionsAndMenusAreThoseOfTheMenu)
+{
+    const frmStartup& menu = showMenu();
+    EXPECT_EQ(menu.windowTitle(), "Vorlan Dispatcher Sub Routine Menu");
+    const QStringList captions = {"Place Reminder Calls",      "Create a Service Slip",
+                                  "Daily Work Schedules",      "Schedule Vacation and Holiday Time",
+                                  "Service Invoices",          "Schedule Recurring Events",
+                                  "Schedule Customer Meeting", "Set Unattended Monitoring",
+                                  "Schedule Stored Slip(s)",   "Reschedule a Slip(s)",
+                                  "View Service History",      "",
+                                  "Create a Service Contract", "Create a Work Order",
+                                  "Display Schedules"};
+    for (int i = 0; i < frmStartup::kEntries; ++i)
+        EXPECT_EQ(menu.lblSub[i]->text(), captions[i]) << "entry " << i;
+    EXPECT_EQ(menu.mnuCreate->text(), "Create/Modify");
+    EXPECT_EQ(menu.mnuExit->text(), "&Exit");
+    EXPECT_EQ(menu.mnuDeluxeForms->title(), "Deluxe Business Forms");
+    EXPECT_EQ(menu.mnuPPPaper->text(), "Perforated Papaer");
+    EXPECT_EQ(menu.mnuHelp->text(), "Help");
+    EXPECT_EQ(menu.mnuHelp->menu(), nullptr) << "Help acts on its own click";
+}
+
+} // namespace
