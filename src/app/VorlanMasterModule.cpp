@@ -47,6 +47,7 @@ void Main(Program& program)
     if (!CheckProgramFolderWritable(program))
         return;
     InstallEndProgram(program);
+    program.setShowMenu([&program] { program.form<frmStartup>().Show(); });
 
     CreateDataFolders(program);
     InitDates(program);

@@ -48,6 +48,16 @@ public:
     void setTerminate(std::function<void(int)> terminate) { m_terminate = std::move(terminate); }
     void terminate(int code) { m_terminate(code); }
 
+    // Shows the start-up menu. Feature windows return to it this way, since
+    // the menu belongs to the application layer above them; until start-up
+    // installs it, returning to the menu does nothing.
+    void setShowMenu(std::function<void()> showMenu) { m_showMenu = std::move(showMenu); }
+    void ShowMenu()
+    {
+        if (m_showMenu)
+            m_showMenu();
+    }
+
 private:
     QString m_folder;
     PlatformServices m_services;
@@ -57,4 +67,5 @@ private:
     ItemCatalogue m_items;
     std::unique_ptr<FormRegistry> m_forms;
     std::function<void(int)> m_terminate;
+    std::function<void()> m_showMenu;
 };

@@ -515,17 +515,6 @@ void frmSetup::Form_Deactivate()
     FlexGrid::UnhookMouseWheel();
 }
 
-void frmSetup::Form_QueryUnload(bool& cancel, UnloadMode mode)
-{
-    if (mode == UnloadMode::ControlMenu) {
-        // The control box ends the whole program, without saving, as always.
-        cancel = true;
-        // TODO(startup): EndProgram(m_program) once start-up and shutdown exist;
-        // until then the program's end is the end of the process.
-        m_program.terminate(0);
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Tabs, advance pictures and help pages
 
@@ -1022,7 +1011,7 @@ void frmSetup::cmdQuit_Click()
 
     if (SetupFilesExist(program)) {
         Hide();
-        // TODO(startup): program.form<frmStartup>().Show();
+        program.ShowMenu();
         return;
     }
     program.dialogs().MsgBox(QStringLiteral("You Have Not Created All Required Files"));

@@ -127,7 +127,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
-    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
 
 private:
     void buildWindow();

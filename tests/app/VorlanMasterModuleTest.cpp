@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 
 #include "platform/ClickableLabel.h"
+#include "platform/SimpleCombo.h"
+#include "platform/TextBox.h"
 
 using namespace startup_test;
 using VorlanMasterModule::Main;
@@ -100,6 +102,39 @@ TEST_F(StartUp, ContinueOnAFirstRunShowsTheWelcomePanelWhoseLogoOpensTheSetup)
     EXPECT_FALSE(program().forms().isLoaded<frmSplash>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
     EXPECT_EQ(program().forms().activeForm(), &program().form<frmSetup>());
+}
+
+TEST_F(StartUp, AFirstRunEndsInTheMenuOnceTheSetupIsSaved)
+{
+    Main(program());
+    settle();
+    splash().cmdContinue[0]->click();
+    settle();
+    splash().Image1[1]->click();
+    settle();
+
+    frmSetup& setup = program().form<frmSetup>();
+    const char* business[9] = {"Acme Heating",
+                               "12 Elm Street",
+                               "Suite 4",
+                               "Springfield",
+                               "IL",
+                               "62701",
+                               "(217) 555-0100",
+                               "",
+                               ""};
+    for (int i = 0; i < 9; ++i)
+        setup.txtBusiness[i]->setText(QString::fromLatin1(business[i]));
+    setup.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
+    setup.cmdSave->click();
+    setup.cboProblems->edit()->setText(QStringLiteral("No heat"));
+    setup.cmdSavePC->click();
+    setup.cmdQuit->click();
+    settle();
+
+    EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
+    EXPECT_EQ(program().forms().activeForm(), &program().form<frmStartup>());
+    EXPECT_TRUE(DarivadiradUniqueRoutines::SetupFilesExist(program()));
 }
 
 TEST_F(StartUp, TheSplashLogoOpensTheSetupDirectly)

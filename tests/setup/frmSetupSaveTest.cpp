@@ -273,11 +273,14 @@ TEST_F(SetupFixture, FailedWriteIsReportedAndTheWindowStaysOpen)
     EXPECT_TRUE(QFileInfo(path(kSettings)).isDir());
 }
 
-TEST_F(SetupFixture, ControlBoxCloseEndsTheProgram)
+TEST_F(SetupFixture, ControlBoxCloseRunsTheProgramsEnd)
 {
+    // The program installs its end as the control-box handler at start-up.
+    int ends = 0;
+    program().forms().setControlBoxHandler([&] { ++ends; });
     frmSetup& form = open();
     form.close();
-    EXPECT_EQ(endCode(), 0);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(SetupFixture, HidingByTheProgramDoesNotEndIt)
