@@ -1,6 +1,7 @@
 #include "setup/TeamFolders.h"
 
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/TeamDayStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,34 @@ QStringList scheduleYears(const CommonDiskRoutines& disk, const QString& year)
     for (int y : years)
         out.append(QString::number(y));
     return out;
+}
+
+QString bookedDayFile(const CommonDiskRoutines& disk, const QStringList& years, int team,
+                      QDate today)
+{
+    static const QRegularExpression dayFile(QStringLiteral("^(\\d{1,3})\\.txt$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QString& year : years) {
+        const QString folder = teamFolder(year, team);
+        const QDir dir(disk.Resolve(folder));
+        const QDate newYear(year.toInt(), 1, 1);
+        for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch match = dayFile.match(entry);
+            if (!match.hasMatch())
+                continue;
+            if (newYear.addDays(match.captured(1).toInt() - 1) < today)
+                continue;
+            const QString path = dir.filePath(entry);
+            const QString name = shown(folder + QLatin1Char('/') + entry);
+            if (!QFileInfo(path).isReadable())
+                return name;
+            const auto slots = DarivadiradUniqueRoutines::ReadDaySchedule(path);
+            for (const QString& slot : slots)
+                if (slot != DarivadiradUniqueRoutines::kFreeSlot)
+                    return name;
+        }
+    }
+    return {};
 }
 
 Deletion::Deletion(CommonDiskRoutines& disk, QStringList years, int team, int teams)

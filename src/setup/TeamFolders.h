@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ QString teamFolder(const QString& year, int team);
 // The year trees from `year` on that exist: `year` itself and every later
 // four-digit folder, in increasing order.
 QStringList scheduleYears(const CommonDiskRoutines& disk, const QString& year);
+
+// The first day file of the team in the given year trees that is dated
+// `today` or later and holds a booking (a slot that is not free), as the user
+// reads its name ("2027\\Team#2\\20.txt"); empty when there is none. A day
+// file that cannot be read counts as booked: its bookings would be lost.
+QString bookedDayFile(const CommonDiskRoutines& disk, const QStringList& years, int team,
+                      QDate today);
 
 // Deleting team k of `teams` in the given year trees, in steps that can be
 // undone until finish():

@@ -2,7 +2,10 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/FlexGrid.h"
+#include "foundation/ItemFiles.h"
 #include "foundation/KeyFilter.h"
+#include "foundation/ModemSettings.h"
+#include "foundation/PrintSettingsFiles.h"
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
 #include "foundation/SlipNumbering.h"
@@ -11,6 +14,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "setup/TeamFolders.h"
+#include "setup/TeamSlipRecords.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,6 +33,12 @@ using namespace DarivadiradUniqueRoutines;
 namespace {
 
 const QString kFilesMissing = QStringLiteral("Files Missing");
+const QString kStillBooked =
+    QStringLiteral("This Assignment still has Service Slips, Meetings or Events scheduled from "
+                   "today on. Reschedule or delete them first.");
+const QString kPhoneFiles = QStringLiteral("Phone.txt or CallID.txt");
+const QString kCompanyLogoFile = QStringLiteral("/CompanyLogo.txt");
+const QString kLogoSettingsFile = QStringLiteral("/LogoSettings.txt");
 
 // Box widths of the address styles, in twips.
 constexpr int kWideBox = 5385;
@@ -299,11 +309,22 @@ QWidget* frmSetup::buildOperationsTab()
     lblCallID = wrappedLabel(QStringLiteral("Modem Supports Caller ID - Check with your Phone Co "
                                             "for support for this feature"),
                              phone);
+    txtModemPort = new TextBox(phone);
+    txtModemPort->setTypingLimit(2);
+    txtModemPort->setAlignment(Qt::AlignRight);
+    txtModemPort->setFixedWidth(twipsToPixels(this, 600));
+    auto* port = new QHBoxLayout;
+    port->addWidget(new QLabel(QStringLiteral("Modem is connected to"), phone));
+    port->addWidget(new QLabel(QStringLiteral("COM Port #"), phone));
+    port->addWidget(txtModemPort);
+    port->addStretch(1);
     auto* phoneLayout = new QVBoxLayout(phone);
     phoneLayout->addWidget(ckPhone);
     phoneLayout->addWidget(ckCallerID);
     phoneLayout->addWidget(lblCallID);
+    phoneLayout->addLayout(port);
     phoneLayout->addStretch(1);
+    connect(txtModemPort, &QLineEdit::editingFinished, this, &frmSetup::txtModemPort_LostFocus);
     connect(ckPhone, &QCheckBox::clicked, this, &frmSetup::ckPhone_Click);
     connect(ckCallerID, &QCheckBox::clicked, this, &frmSetup::ckCallerID_Click);
 
@@ -479,6 +500,9 @@ void frmSetup::showOptions()
     fraSlipNo->setVisible(config.fraSlipNoVisible);
     if (txtNextSlip->text() != config.txtNextSlip)
         txtNextSlip->setText(config.txtNextSlip);
+    if (txtModemPort->text() != config.txtModemPort)
+        txtModemPort->setText(config.txtModemPort);
+    // Without a modem the phone settings have nothing to act on.
     tabSub->setTabEnabled(SubPhone, config.phoneTabEnabled);
 }
 
@@ -487,15 +511,22 @@ void frmSetup::showOptions()
 
 void frmSetup::Form_Load()
 {
-    // TODO(merge: item catalogue): SizeItemPriceArray, LoadAdditionalItems,
-    // LoadCustomItems, LoadInvoiceItems.
-    // TODO(merge: modem): LoadPhoneSettings(m_program) - the modem probe, Phone.txt
-    // and CallID.txt.
-    // TODO(merge: print settings): LoadPrintColors(m_program); when CompanyLogo.txt
-    // exists LoadCompanyLogo, when LogoSettings.txt exists LoadLogoSettings.
-    // TODO(merge: item catalogue): LoadServices.
+    Program& program = m_program;
+    SizeItemPriceArray(program);
+    LoadAdditionalItems(program);
+    LoadCustomItems(program);
+    LoadInvoiceItems(program);
+    // The modem probe; without a modem the phone tab and the dial pictures go.
+    VorlanMasterModule::LoadPhoneSettings(program);
+    LoadPrintColors(program);
+    if (program.disk().FileExists(kCompanyLogoFile))
+        LoadCompanyLogo(program);
+    if (program.disk().FileExists(kLogoSettingsFile))
+        LoadLogoSettings(program);
+    LoadServices(program);
     ShowBusinessData();
-    // TODO(merge: item catalogue): LoadCurrentServices, LoadCurrentItems.
+    LoadCurrentServices(program);
+    LoadCurrentItems(program);
     showConfiguration();
 }
 
@@ -781,40 +812,52 @@ void frmSetup::cmdDelete_Click()
 }
 
 // Deletes assignment TeamNo: its folders go and the later teams move down by
-// one in every schedule tree from this year on, and Assignto.txt follows.
-// Every step that can fail is done and checked before Assignto.txt is
-// written; a failure puts everything back and says why. False when nothing
-// was deleted.
+// one in every schedule tree from this year on, the slip records' team
+// numbers follow, and Assignto.txt last. Refused while the team has work
+// from today on. Every step that can fail is done and checked before
+// Assignto.txt is written; a failure puts everything back and says why.
+// False when nothing was deleted.
 bool frmSetup::DeleteTeamFolder()
 {
     Program& program = m_program;
     QStringList& names = program.config().cboAssignments;
     const int teams = int(names.size());
 
-    // TODO(merge: team-day store, slip files): refuse while the team has
-    // bookings from today on (non-free slots in its day files of this or a
-    // later year, or Slips.txt, Meetings.txt, UnscheduledSlips.txt records of
-    // the team dated today or later).
-
-    TeamFolders::Deletion folders(
-        program.disk(), TeamFolders::scheduleYears(program.disk(), scheduleYear()), TeamNo, teams);
-    if (!folders.apply()) {
-        program.dialogs().MsgBox(
-            folders.failure() + QStringLiteral("\n\nThe Assignment was not deleted."),
-            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Assignment Not Deleted"));
+    const auto refuse = [&program](const QString& why) {
+        program.dialogs().MsgBox(why + QStringLiteral("\n\nThe Assignment was not deleted."),
+                                 MsgButtons::OK, MsgIcon::Exclamation,
+                                 QStringLiteral("Assignment Not Deleted"));
         return false;
-    }
+    };
 
-    // TODO(merge: slip files): renumber the Team field n -> n-1 for n > TeamNo
-    // in the slip files; on failure put them back and folders.undo().
+    // Deleting a team with work ahead would leave that work with no team, or
+    // hand it to the team that takes the number.
+    const QDate today = program.clock().today();
+    const QStringList years = TeamFolders::scheduleYears(program.disk(), scheduleYear());
+    TeamSlipRecords records(program.disk(), TeamNo, today);
+    if (!records.prepare())
+        return refuse(records.failure());
+    if (!records.bookedFile().isEmpty() ||
+        !TeamFolders::bookedDayFile(program.disk(), years, TeamNo, today).isEmpty())
+        return refuse(kStillBooked);
+
+    TeamFolders::Deletion folders(program.disk(), years, TeamNo, teams);
+    if (!folders.apply())
+        return refuse(folders.failure());
+    if (!records.write()) {
+        folders.undo();
+        return refuse(records.failure());
+    }
 
     const QString removed = names.takeAt(TeamNo - 1);
     if (!SaveAssignments(program)) {
         names.insert(TeamNo - 1, removed);
+        records.undo();
         folders.undo();
         reportNotSaved(QStringLiteral("Assignto.txt"));
         return false;
     }
+    records.finish();
     if (!folders.finish())
         program.dialogs().MsgBox(folders.failure(), MsgButtons::OK, MsgIcon::Information);
     return true;
@@ -900,6 +943,24 @@ void frmSetup::ckSlipStyle_Click()
     showOptions();
 }
 
+void frmSetup::txtModemPort_LostFocus()
+{
+    // Taken when the user is done with the box, so that "1" on the way to
+    // "12" is never the port in use. Only a port the serial port can take
+    // reaches the settings.
+    QString& port = m_program.config().txtModemPort;
+    if (const std::optional<int> number =
+            VorlanMasterModule::modemPortNumber(txtModemPort->text())) {
+        port = QString::number(*number);
+    } else if (txtModemPort->text() != port) {
+        if (m_program.vars().gAlarms)
+            m_program.dialogs().Beep();
+    }
+    // The box shows the port in use.
+    if (txtModemPort->text() != port)
+        txtModemPort->setText(port);
+}
+
 void frmSetup::txtNextSlip_Change()
 {
     m_program.config().txtNextSlip = txtNextSlip->text();
@@ -924,6 +985,9 @@ void frmSetup::cmdQuit_Click()
     DarivadiradVariables& vars = program.vars();
     // Only this save's own slip number may stop it.
     config.slipError = false;
+    // A port typed but not yet taken (the button's shortcut leaves the focus
+    // in the box).
+    txtModemPort_LostFocus();
 
     if (!telephoneIsValid()) {
         program.dialogs().MsgBox(QStringLiteral("Your Telephone Number (structure) is invalid"));
@@ -977,7 +1041,10 @@ void frmSetup::cmdQuit_Click()
     showLists();
 
     vars.gPhoneOn = config.ckPhone != 0;
-    // TODO(merge: modem): if (!SavePhoneSettings(program)) report Phone.txt; stop.
+    if (!VorlanMasterModule::SavePhoneSettings(program)) {
+        reportNotSaved(kPhoneFiles);
+        return;
+    }
 
     vars.gCallerIdOn = config.ckCallerID != 0;
     vars.gAlarms = config.ckAlarms != 0;
@@ -989,25 +1056,36 @@ void frmSetup::cmdQuit_Click()
                                            : QStringLiteral(" or SlipNo.txt")));
         return;
     }
-    // TODO(merge: modem): SavePhoneSettings again, now with the caller-ID switch.
+    // Again, now with the caller-ID switch.
+    if (!VorlanMasterModule::SavePhoneSettings(program)) {
+        reportNotSaved(kPhoneFiles);
+        return;
+    }
 
     if (config.slipError) {
         ShowSlipNoError();
         return;
     }
 
-    // TODO(merge: print settings): if (!SavePrintColors(program)) report
-    // PrintColors.txt; stop.
+    if (!SavePrintColors(program)) {
+        reportNotSaved(QStringLiteral("PrintColors.txt"));
+        return;
+    }
 
     LoadSettings(program);
+    // The modem the program holds open is kept, not probed away.
+    VorlanMasterModule::LoadPhoneSettings(program);
     showOptions();
 
-    // TODO(merge: modem): LoadPhoneSettings(program) - keeps the port the
-    // program already holds open instead of probing again.
-    // TODO(merge: item catalogue): SaveInvoiceItems (report InvoiceItems.txt,
-    // stop), LoadInvoiceItems.
-    // TODO(merge: print settings): SaveLogoSettings (report LogoSettings.txt,
-    // stop).
+    if (!SaveInvoiceItems(program)) {
+        reportNotSaved(QStringLiteral("InvoiceItems.txt"));
+        return;
+    }
+    LoadInvoiceItems(program);
+    if (!SaveLogoSettings(program)) {
+        reportNotSaved(QStringLiteral("LogoSettings.txt"));
+        return;
+    }
 
     if (SetupFilesExist(program)) {
         Hide();

@@ -103,6 +103,7 @@ public:
     QCheckBox* ckPhone = nullptr;
     QCheckBox* ckCallerID = nullptr;
     QLabel* lblCallID = nullptr;
+    TextBox* txtModemPort = nullptr; // takes only 1 to 16
     std::array<QRadioButton*, 3> optServiceInvoice{};
     QCheckBox* ckSlipStyle = nullptr;
     QGroupBox* fraSlipNo = nullptr;
@@ -168,6 +169,7 @@ private:
     void ckPrompts_Click();
     void ckPhone_Click();
     void ckCallerID_Click();
+    void txtModemPort_LostFocus();
     void ckSlipStyle_Click();
     void txtNextSlip_Change();
     void ShowSlipNoError();

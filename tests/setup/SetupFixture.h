@@ -4,6 +4,7 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "setup/frmSetup.h"
+#include "support/FakeModem.h"
 #include "support/ProgramFixture.h"
 #include "support/UserInput.h"
 
@@ -39,22 +40,6 @@ protected:
         return form;
     }
 
-    void put(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    // The file's bytes, or "<missing>".
-    QByteArray get(const QString& name) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArrayLiteral("<missing>");
-        return file.readAll();
-    }
-
     // What the user does in the window.
     static void enter(SimpleCombo* combo, const QString& text) { combo->edit()->setText(text); }
     static void pick(SimpleCombo* combo, int row)
@@ -78,4 +63,20 @@ protected:
         enter(form.cboProblems, name);
         form.cmdSavePC->click();
     }
+};
+
+// The same with a modem answering on COM3, so the phone tab is in use.
+class SetupWithModem : public SetupFixture
+{
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        if (!modem.isValid())
+            GTEST_SKIP() << "no pseudo-terminal available";
+        setSerialDevices(modem.onPort(3));
+    }
+
+    // Destroyed after the program, which closes the port first.
+    FakeModem modem;
 };

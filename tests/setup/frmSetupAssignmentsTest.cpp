@@ -1,17 +1,60 @@
 #include "SetupFixture.h"
 
 #include "foundation/ConfigFiles.h"
+#include "foundation/SlipRecord.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 using namespace UserInput;
 
 namespace {
 
+// Today, by the fixture's clock, and the days around it.
+const QDate kToday(2026, 12, 14);
+
+QByteArray freeDay()
+{
+    QByteArray day;
+    for (int slot = 0; slot < 12; ++slot)
+        day += "\"No Event Scheduled\"\r\n";
+    return day;
+}
+
+// A slip record of the team on that date ("M/d/yyyy"; empty for none).
+QByteArray slip(int team, const QString& date, const QString& name = QStringLiteral("Smith"))
+{
+    SlipRecord record;
+    record.EventType = QStringLiteral("Service");
+    record.SlipNo = QStringLiteral("SA-348-1");
+    record.Team = QString::number(team);
+    record.Mode = QStringLiteral("Hours");
+    record.Duration = QStringLiteral("1");
+    record.EventDate = date;
+    record.StartSlot = QStringLiteral("3");
+    record.Reason = QStringLiteral("No heat");
+    record.Status = QStringLiteral("Scheduled");
+    record.Name = name;
+    record.Tel = QStringLiteral("555-0100");
+    return record.encode();
+}
+
+QString shortDate(QDate date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+const QString kStillBooked = QStringLiteral(
+    "This Assignment still has Service Slips, Meetings or Events scheduled from today on.");
+
 // A program folder with teams already set up: Assignto.txt, both year trees
-// (it is past day 121, so next year's exists too) with a day file per team
-// that names its team, and the lists loaded as start-up loads them.
+// (it is past day 121, so next year's exists too) and the lists loaded as
+// start-up loads them. Each team folder holds a file "owner" naming its team
+// and the file of day 20: in this year's tree a booking of the past, in next
+// year's a free day.
 class Teams : public SetupFixture
 {
 protected:
@@ -21,28 +64,37 @@ protected:
         for (const QString& name : names)
             file += "\"" + name.toLatin1() + "\"\r\n";
         put(QStringLiteral("/Assignto.txt"), file);
-        for (const QString& year : years)
-            for (int n = 1; n <= names.size(); ++n)
-                dayFile(year, n, "team " + QByteArray::number(n));
+        for (const QString& year : years) {
+            for (int n = 1; n <= names.size(); ++n) {
+                const QByteArray owner = "team " + QByteArray::number(n);
+                put(folder(year, n) + QStringLiteral("/owner"), owner);
+                dayFile(year, n, 20,
+                        year.toInt() <= kToday.year() ? "\"" + owner + "\"\r\n" : freeDay());
+            }
+        }
         DarivadiradUniqueRoutines::LoadAssignments(program());
         DarivadiradUniqueRoutines::FillAssignmentLists(program());
     }
 
-    void dayFile(const QString& year, int team, const QByteArray& content)
+    static QString folder(const QString& year, int team)
     {
-        const QString folder = QStringLiteral("/%1/Team#%2").arg(year).arg(team);
-        ASSERT_TRUE(QDir().mkpath(path(folder)));
-        put(folder + QStringLiteral("/20.txt"), content);
+        return QStringLiteral("/%1/Team#%2").arg(year).arg(team);
     }
 
-    // The folders of a year tree and what their day file says.
+    void dayFile(const QString& year, int team, int day, const QByteArray& content)
+    {
+        ASSERT_TRUE(QDir().mkpath(path(folder(year, team))));
+        put(folder(year, team) + QStringLiteral("/%1.txt").arg(day), content);
+    }
+
+    // The folders of a year tree and whose they are.
     QStringList tree(const QString& year) const
     {
         QStringList out;
         const QDir dir(path(QStringLiteral("/") + year));
         for (const QString& entry :
              dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
-            QFile file(dir.filePath(entry) + QStringLiteral("/20.txt"));
+            QFile file(dir.filePath(entry) + QStringLiteral("/owner"));
             out.append(file.open(QIODevice::ReadOnly)
                            ? entry + QLatin1Char('=') + QString::fromLatin1(file.readAll())
                            : entry);
@@ -190,7 +242,7 @@ TEST_F(Teams, DeleteRenumbersTheFoldersOfBothYearTrees)
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"A\"\r\n\"C\"\r\n\"D\"\r\n");
     EXPECT_EQ(form.cboAssignments->items(), (QStringList{"A", "C", "D"}));
     EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "A", "C", "D"}));
-    for (const QString year : {QStringLiteral("2026"), QStringLiteral("2027")})
+    for (const QString& year : {QStringLiteral("2026"), QStringLiteral("2027")})
         EXPECT_EQ(tree(year), (QStringList{"Team#1=team 1", "Team#2=team 3", "Team#3=team 4"}))
             << year.toStdString();
 
@@ -231,8 +283,158 @@ TEST_F(Teams, NameNotInTheListDeletesNothing)
     EXPECT_EQ(tree(QStringLiteral("2026")), (QStringList{"Team#1=team 1", "Team#2=team 2"}));
 }
 
-// A folder operation that fails part-way leaves the folders of both trees,
-// Assignto.txt and the list exactly as they were.
+TEST_F(Teams, DeleteRenumbersTheTeamsOfTheSlipRecords)
+{
+    QStringList names;
+    for (int n = 1; n <= 12; ++n)
+        names.append(QStringLiteral("Team %1").arg(n));
+    withTeams(names);
+    const QString yesterday = shortDate(kToday.addDays(-1));
+    const QString tomorrow = shortDate(kToday.addDays(1));
+
+    // A record with bytes no text field would make: NUL padding and a
+    // Windows-1252 letter; every byte but the team's must stay.
+    QByteArray odd = slip(12, tomorrow, QStringLiteral("Ren"));
+    odd[100] = '\0';
+    odd[165] = char(0xE9);
+    // The last record of the file cut short by a crash.
+    const QByteArray cut = slip(4, tomorrow).left(150);
+    put(QStringLiteral("/Slips.txt"), slip(1, tomorrow) + slip(2, yesterday) + slip(3, tomorrow) +
+                                          slip(10, tomorrow) + odd + cut);
+    put(QStringLiteral("/Backup/Slips.txt"), slip(3, tomorrow));
+    put(QStringLiteral("/Meetings.txt"), slip(1, tomorrow));
+    put(QStringLiteral("/Backup/Meetings.txt"), slip(1, tomorrow));
+    put(QStringLiteral("/UnscheduledSlips.txt"), slip(5, QString()));
+    put(QStringLiteral("/CompletedSlips.txt"), slip(2, yesterday) + slip(3, yesterday));
+
+    frmSetup& form = open();
+    deleteTeam(form, 1);
+    EXPECT_TRUE(dialogs().messages().empty());
+
+    QByteArray oddAfter = odd;
+    oddAfter.replace(20, 2, "11");
+    QByteArray cutAfter = cut;
+    cutAfter.replace(20, 2, "3 ");
+    // The deleted team's past records name no team any more.
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip(1, tomorrow) + slip(0, yesterday) +
+                                                     slip(2, tomorrow) + slip(9, tomorrow) +
+                                                     oddAfter + cutAfter);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).mid(297 * 3 + 20, 2), "9 ") << "byte level";
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), slip(1, tomorrow));
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), slip(4, QString()));
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slip(0, yesterday) + slip(2, yesterday));
+    // A copy with the old numbers must not come back; an unchanged file
+    // keeps its copy.
+    EXPECT_EQ(get(QStringLiteral("/Backup/Slips.txt")), "<missing>");
+    EXPECT_EQ(get(QStringLiteral("/Backup/Meetings.txt")), slip(1, tomorrow));
+
+    EXPECT_EQ(tree(QStringLiteral("2027")).value(1), QStringLiteral("Team#10=team 11"));
+    EXPECT_EQ(tree(QStringLiteral("2027")).size(), 11);
+}
+
+TEST_F(Teams, TeamWithOnlyPastWorkIsDeleted)
+{
+    withTeams({"A", "B", "C"});
+    const QString yesterday = shortDate(kToday.addDays(-1));
+    const QString tomorrow = shortDate(kToday.addDays(1));
+    dayFile(QStringLiteral("2026"), 2, kToday.dayOfYear() - 1, "\"Smith\"\r\n");
+    dayFile(QStringLiteral("2026"), 2, kToday.dayOfYear(), freeDay());
+    dayFile(QStringLiteral("2027"), 2, 5, "\r\n  \r\n");
+    // The work of other teams and the completed work of this one do not
+    // hold the deletion up.
+    dayFile(QStringLiteral("2026"), 3, kToday.dayOfYear(), "\"Jones\"\r\n");
+    put(QStringLiteral("/Slips.txt"), slip(2, yesterday) + slip(3, tomorrow));
+    put(QStringLiteral("/Meetings.txt"), slip(1, shortDate(kToday)));
+    put(QStringLiteral("/CompletedSlips.txt"), slip(2, tomorrow));
+
+    frmSetup& form = open();
+    deleteTeam(form, 1);
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"A\"\r\n\"C\"\r\n");
+    EXPECT_EQ(tree(QStringLiteral("2026")), (QStringList{"Team#1=team 1", "Team#2=team 3"}));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip(0, yesterday) + slip(2, tomorrow));
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slip(0, tomorrow));
+}
+
+// Work of the team from today on, in one of the places it can be.
+struct BookedCase
+{
+    const char* name;
+    std::function<void(Teams&)> book;
+};
+
+void PrintTo(const BookedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeleteRefused : public Teams, public ::testing::WithParamInterface<BookedCase>
+{
+public:
+    using Teams::dayFile;
+    using Teams::put;
+};
+
+TEST_P(DeleteRefused, WhileTheTeamHasWorkFromTodayOn)
+{
+    withTeams({"A", "B", "C"});
+    put(QStringLiteral("/Slips.txt"), slip(3, shortDate(kToday.addDays(3))));
+    GetParam().book(*this);
+    const QStringList before2026 = tree(QStringLiteral("2026"));
+    const QStringList before2027 = tree(QStringLiteral("2027"));
+    const QByteArray slips = get(QStringLiteral("/Slips.txt"));
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    const QByteArray stored = get(QStringLiteral("/UnscheduledSlips.txt"));
+
+    frmSetup& form = open();
+    dialogs().expectMessage(MsgResult::OK, kStillBooked);
+    deleteTeam(form, 1);
+
+    ASSERT_EQ(dialogs().messages().size(), 1u);
+    EXPECT_EQ(dialogs().messages().front().title, QStringLiteral("Assignment Not Deleted"));
+    EXPECT_EQ(tree(QStringLiteral("2026")), before2026);
+    EXPECT_EQ(tree(QStringLiteral("2027")), before2027);
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slips);
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meetings);
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), stored);
+    EXPECT_EQ(form.cboAssignments->items(), (QStringList{"A", "B", "C"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteRefused,
+    ::testing::Values(
+        BookedCase{"DayFileOfToday",
+                   [](Teams& t) {
+                       static_cast<DeleteRefused&>(t).dayFile(
+                           QStringLiteral("2026"), 2, kToday.dayOfYear(),
+                           "\"No Event Scheduled\"\r\n\"SA-348-1 Smith\"\r\n");
+                   }},
+        BookedCase{"DayFileOfNextYear",
+                   [](Teams& t) {
+                       static_cast<DeleteRefused&>(t).dayFile(QStringLiteral("2027"), 2, 40,
+                                                              "\"Mtg Office\"\r\n");
+                   }},
+        BookedCase{"SlipDatedTomorrow",
+                   [](Teams& t) {
+                       static_cast<DeleteRefused&>(t).put(
+                           QStringLiteral("/Slips.txt"), slip(3, shortDate(kToday.addDays(3))) +
+                                                             slip(2, shortDate(kToday.addDays(1))));
+                   }},
+        BookedCase{"MeetingToday",
+                   [](Teams& t) {
+                       static_cast<DeleteRefused&>(t).put(QStringLiteral("/Meetings.txt"),
+                                                          slip(2, shortDate(kToday)));
+                   }},
+        BookedCase{"StoredSlipWithAnUnreadableDate",
+                   [](Teams& t) {
+                       static_cast<DeleteRefused&>(t).put(QStringLiteral("/UnscheduledSlips.txt"),
+                                                          slip(2, QStringLiteral("13/45/20x6")));
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder operation or a write that fails part-way leaves the folders of
+// both trees, Assignto.txt, the slip files and the list exactly as they were.
 enum class Obstacle
 {
     // Next year's folder of the team holds a folder of its own.
@@ -240,12 +442,16 @@ enum class Obstacle
     // Next year's Team#3 is a file, not a folder, so Team#4 cannot take its
     // name; this year's renames are done by then.
     FileInTheWayOfARename,
+    // Assignto.txt cannot be written, after the folders and the slip records
+    // have been renumbered.
+    AssigntoCannotBeWritten,
 };
 
 struct FailureCase
 {
     const char* name;
     Obstacle obstacle;
+    const char* message;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -260,6 +466,11 @@ class DeleteFailure : public Teams, public ::testing::WithParamInterface<Failure
 TEST_P(DeleteFailure, LeavesEverythingAsItWas)
 {
     withTeams({"A", "B", "C", "D"});
+    const QString yesterday = shortDate(kToday.addDays(-1));
+    const QString tomorrow = shortDate(kToday.addDays(1));
+    put(QStringLiteral("/Slips.txt"), slip(2, yesterday) + slip(3, tomorrow) + slip(4, tomorrow));
+    put(QStringLiteral("/Backup/Slips.txt"), slip(3, tomorrow));
+    put(QStringLiteral("/CompletedSlips.txt"), slip(4, yesterday));
     switch (GetParam().obstacle) {
     case Obstacle::FolderInsideTheTeamFolder:
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2027/Team#2/kept"))));
@@ -268,18 +479,27 @@ TEST_P(DeleteFailure, LeavesEverythingAsItWas)
         ASSERT_TRUE(QDir(path(QStringLiteral("/2027/Team#3"))).removeRecursively());
         put(QStringLiteral("/2027/Team#3"), "in the way");
         break;
+    case Obstacle::AssigntoCannotBeWritten:
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("/Assignto.txt"))));
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Assignto.txt"))));
+        break;
     }
     const QStringList before2026 = tree(QStringLiteral("2026"));
     const QStringList before2027 = tree(QStringLiteral("2027"));
     const QByteArray assignto = get(QStringLiteral("/Assignto.txt"));
+    const QByteArray slips = get(QStringLiteral("/Slips.txt"));
+    const QByteArray completed = get(QStringLiteral("/CompletedSlips.txt"));
 
     frmSetup& form = open();
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Assignment was not deleted."));
+    dialogs().expectMessage(MsgResult::OK, QString::fromLatin1(GetParam().message));
     deleteTeam(form, 1);
 
     EXPECT_EQ(tree(QStringLiteral("2026")), before2026);
     EXPECT_EQ(tree(QStringLiteral("2027")), before2027);
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), assignto);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slips);
+    EXPECT_EQ(get(QStringLiteral("/Backup/Slips.txt")), slip(3, tomorrow));
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), completed);
     EXPECT_EQ(form.cboAssignments->items(), (QStringList{"A", "B", "C", "D"}));
     EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "A", "B", "C", "D"}));
     EXPECT_EQ(form.cboAssignments->text(), QStringLiteral("B")) << "ready to try again";
@@ -287,6 +507,10 @@ TEST_P(DeleteFailure, LeavesEverythingAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteFailure,
-    ::testing::Values(FailureCase{"FolderInsideTheTeamFolder", Obstacle::FolderInsideTheTeamFolder},
-                      FailureCase{"FileInTheWayOfARename", Obstacle::FileInTheWayOfARename}),
+    ::testing::Values(FailureCase{"FolderInsideTheTeamFolder", Obstacle::FolderInsideTheTeamFolder,
+                                  "The Assignment was not deleted."},
+                      FailureCase{"FileInTheWayOfARename", Obstacle::FileInTheWayOfARename,
+                                  "The Assignment was not deleted."},
+                      FailureCase{"AssigntoCannotBeWritten", Obstacle::AssigntoCannotBeWritten,
+                                  "Could not save Assignto.txt"}),
     [](const auto& info) { return std::string(info.param.name); });

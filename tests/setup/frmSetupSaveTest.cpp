@@ -72,8 +72,9 @@ TEST_P(SaveStops, StopsWithItsMessageOnTheBoxToCorrect)
     EXPECT_EQ(shown.title, c.title.isEmpty() ? Dialogs::programTitle() : c.title);
     EXPECT_TRUE(form.isVisible()) << "the window stays open";
     EXPECT_EQ(form.tabSetup->currentIndex(), c.tab);
-    if (c.subTab >= 0)
+    if (c.subTab >= 0) {
         EXPECT_EQ(form.tabSub->currentIndex(), c.subTab);
+    }
     QWidget* box = c.focus(form);
     EXPECT_TRUE(hasFocus(&form, box));
     EXPECT_TRUE(box->isVisible()) << "the focus is on a control the user can see";
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                  frmSetup::TabOperations,
                  frmSetup::SubScheduling,
                  [](frmSetup& f) { return f.txtNextSlip; },
-                 {QStringLiteral("Assignto.txt"), QStringLiteral("MyBusinessData.txt"),
+                 {QStringLiteral("Assignto.txt"), QStringLiteral("CallID.txt"),
+                  QStringLiteral("MyBusinessData.txt"), QStringLiteral("Phone.txt"),
                   QStringLiteral("ProblemCode.txt"),
                   QStringLiteral("VorlanDispatcherSettings.txt")}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -330,7 +330,7 @@ TEST_F(SetupFixture, ActivationOpensOnTheFirstTab)
     EXPECT_TRUE(hasFocus(&form, form.txtBusiness[0]));
 }
 
-TEST_F(SetupFixture, OptionTicksWriteThroughToTheConfiguration)
+TEST_F(SetupWithModem, OptionTicksWriteThroughToTheConfiguration)
 {
     frmSetup& form = open();
     form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
