@@ -190,7 +190,7 @@ QWidget* frmSetup::buildRepairTab()
     entry->addWidget(txtInvoiceItemCost, 1, 1);
     entry->addWidget(lstInvoiceItems, 2, 0);
     entry->addWidget(lstInvoiceItemsCost, 2, 1);
-    entry->addWidget(UpDown1, 2, 2, Qt::AlignVCenter);
+    entry->addWidget(UpDown1, 2, 2, Qt::AlignTop);
     entry->setColumnMinimumWidth(0, twipsToPixels(this, 3600));
     entry->setColumnMinimumWidth(1, twipsToPixels(this, 1500));
     entry->setRowStretch(2, 1);
@@ -304,7 +304,9 @@ void frmSetup::showInvoiceItems()
     lstInvoiceItemsCost->clear();
     lstInvoiceItems->addItems(items.lstInvoiceItems);
     for (const QString& price : items.lstInvoiceItemsCost) {
-        auto* item = new QListWidgetItem(price, lstInvoiceItemsCost);
+        // Stored prices carry the blanks of their field, which would push
+        // them off the right edge they are aligned to.
+        auto* item = new QListWidgetItem(price.trimmed(), lstInvoiceItemsCost);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     if (m_invoiceItemIdx >= lstInvoiceItems->count())

@@ -219,6 +219,7 @@ QWidget* frmSetup::buildPrintingPage()
     auto* colours = new QGroupBox(QStringLiteral("Colors and Font"), page);
     auto* grid = new QGridLayout(colours);
     auto* colorRow = new QHBoxLayout;
+    colorRow->setSpacing(0);
     colorRow->addWidget(ckColor);
     colorRow->addWidget(colorWord);
     colorRow->addStretch(1);
@@ -332,12 +333,16 @@ QWidget* frmSetup::buildLogoTab()
     cmdLogo[1]->setEnabled(false);
 
     auto* buttons = new QVBoxLayout;
-    for (int i : {0, 1, 2})
+    for (int i : {0, 1, 2}) {
+        cmdLogo[i]->setFixedWidth(twipsToPixels(this, 1400));
         buttons->addWidget(cmdLogo[i]);
+    }
     buttons->addStretch(1);
     auto* chosen = new QHBoxLayout;
     chosen->addWidget(Image2, 0, Qt::AlignTop);
+    chosen->addSpacing(8);
     chosen->addLayout(buttons);
+    chosen->addStretch(1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("<b>Your Company Logo</b>"), page));
@@ -383,6 +388,8 @@ QWidget* frmSetup::buildLogoTab()
         wrappedLabel(QStringLiteral("The arrows set the printed width and height."), Frame2), 3, 0,
         1, 2);
     sizing->addWidget(cmdLogo[5], 4, 0, 1, 2, Qt::AlignHCenter);
+
+    cmdLogo[5]->setFixedWidth(twipsToPixels(this, 1400));
 
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left, 1);

@@ -474,7 +474,8 @@ TEST_F(ItemsSetup, PresetsSurviveSaveAndReloadCutToTheirField)
     EXPECT_EQ(texts(form.lstInvoiceItems),
               QStringList({QStringLiteral("Filter").leftJustified(30),
                            QStringLiteral("Thirty-one characters long ite")}));
-    EXPECT_EQ(form.lstInvoiceItemsCost->item(1)->text(), QStringLiteral("$1,234.50   "));
+    EXPECT_EQ(program().items().lstInvoiceItemsCost.at(1), QStringLiteral("$1,234.50   "));
+    EXPECT_EQ(form.lstInvoiceItemsCost->item(1)->text(), QStringLiteral("$1,234.50"));
 
     // A clicked entry comes into the boxes without its padding, and saving it
     // unchanged writes the same bytes.
