@@ -292,7 +292,10 @@ void frmSetup::showItemLists()
     m_selectedItems.clear();
     lstRItems->clear();
     lstRItems->addItems(items.lstRItems());
+    // Nothing is selected in the refilled lists, so nothing can be changed.
     m_invoiceItemIdx = -1;
+    resetInvoiceItemButtons();
+    UpDown1->setEnabled(false);
     showInvoiceItems();
     showSelectedItems();
 }

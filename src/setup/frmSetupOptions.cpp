@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,7 +215,9 @@ QWidget* frmSetup::buildPrintingPage()
         cboCopies->addItem(QString::number(i));
     cboCopies->setValidator(new QIntValidator(0, 255, cboCopies));
     cboCopies->setFixedWidth(twipsToPixels(this, 900));
-    connect(cboCopies, &QComboBox::currentTextChanged, this, &frmSetup::cboCopies_Change);
+    // The user's choice only: showing the stored count changes nothing.
+    connect(cboCopies, &QComboBox::textActivated, this, &frmSetup::cboCopies_Change);
+    connect(cboCopies->lineEdit(), &QLineEdit::textEdited, this, &frmSetup::cboCopies_Change);
 
     auto* colours = new QGroupBox(QStringLiteral("Colors and Font"), page);
     auto* grid = new QGridLayout(colours);

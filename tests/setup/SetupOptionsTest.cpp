@@ -169,11 +169,16 @@ TEST_F(OptionsSetup, PrintingTicksAndCopies)
     EXPECT_EQ(form.ckSize->text(), QStringLiteral("USA Letter Size"));
 
     EXPECT_EQ(form.cboCopies->currentText(), QStringLiteral("3"));
-    form.cboCopies->setCurrentText(QStringLiteral("2"));
+    form.cboCopies->lineEdit()->selectAll();
+    UserInput::type(form.cboCopies->lineEdit(), QStringLiteral("2"));
     EXPECT_EQ(program().vars().gPrintCopies, 2);
     EXPECT_EQ(program().config().cboCopies, QStringLiteral("2"));
     // An empty box keeps the stored count.
-    form.cboCopies->setEditText(QString());
+    UserInput::pressKey(form.cboCopies->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(program().config().cboCopies, QString());
+    EXPECT_EQ(program().vars().gPrintCopies, 2);
+    // Showing the settings again shows what the user left there.
+    form.showOptionPages();
     EXPECT_EQ(program().vars().gPrintCopies, 2);
 }
 
