@@ -88,10 +88,9 @@ void frmSetup::buildWindow()
     tabSetup->addTab(buildProblemsTab(), QStringLiteral("Problem Descriptions"));
     tabSetup->addTab(buildOperationsTab(), QStringLiteral("Operations"));
     tabSetup->addTab(buildHelpTab(), QStringLiteral(" Help"));
-    // The preset and logo pages are filled by their own part of the window.
-    tabSetup->addTab(new QWidget, QStringLiteral("Repair Invoices"));
-    tabSetup->addTab(new QWidget, QStringLiteral("LOGO"));
-    tabSetup->addTab(new QWidget, QStringLiteral("Service Order/Invoice"));
+    tabSetup->addTab(buildRepairTab(), QStringLiteral("Repair Invoices"));
+    tabSetup->addTab(buildLogoTab(), QStringLiteral("LOGO"));
+    tabSetup->addTab(buildServiceOrderTab(), QStringLiteral("Service Order/Invoice"));
     connect(tabSetup, &QTabWidget::currentChanged, this, &frmSetup::tabSetup_Click);
 
     cmdQuit = new QPushButton(QStringLiteral("&Save Settings and Return to Menu"), this);
@@ -282,110 +281,6 @@ QWidget* frmSetup::buildProblemsTab()
     return page;
 }
 
-QWidget* frmSetup::buildOperationsTab()
-{
-    auto* page = new QWidget;
-    tabSub = new TabControl(page);
-
-    // Work Days: the start time and work week come with the rest of the
-    // option pages; the program-assistance switches are read by the save.
-    auto* workDays = new QWidget;
-    auto* assistance = new QGroupBox(QStringLiteral("Program Assistance"), workDays);
-    ckAlarms = new QCheckBox(QStringLiteral("Sound Alarm on Errors"), assistance);
-    ckPrompts = new QCheckBox(QStringLiteral("Show Prompts and Confirmations"), assistance);
-    auto* assistanceLayout = new QVBoxLayout(assistance);
-    assistanceLayout->addWidget(ckAlarms);
-    assistanceLayout->addWidget(ckPrompts);
-    auto* workDaysLayout = new QVBoxLayout(workDays);
-    workDaysLayout->addWidget(assistance);
-    workDaysLayout->addStretch(1);
-    connect(ckAlarms, &QCheckBox::clicked, this, &frmSetup::ckAlarms_Click);
-    connect(ckPrompts, &QCheckBox::clicked, this, &frmSetup::ckPrompts_Click);
-
-    auto* phone = new QWidget;
-    ckPhone = new QCheckBox(
-        QStringLiteral("A Phone is Daisy-Chained  downstream from the Computer"), phone);
-    ckCallerID = new QCheckBox(QStringLiteral("Using Caller ID"), phone);
-    lblCallID = wrappedLabel(QStringLiteral("Modem Supports Caller ID - Check with your Phone Co "
-                                            "for support for this feature"),
-                             phone);
-    txtModemPort = new TextBox(phone);
-    txtModemPort->setTypingLimit(2);
-    txtModemPort->setAlignment(Qt::AlignRight);
-    txtModemPort->setFixedWidth(twipsToPixels(this, 600));
-    auto* port = new QHBoxLayout;
-    port->addWidget(new QLabel(QStringLiteral("Modem is connected to"), phone));
-    port->addWidget(new QLabel(QStringLiteral("COM Port #"), phone));
-    port->addWidget(txtModemPort);
-    port->addStretch(1);
-    auto* phoneLayout = new QVBoxLayout(phone);
-    phoneLayout->addWidget(ckPhone);
-    phoneLayout->addWidget(ckCallerID);
-    phoneLayout->addWidget(lblCallID);
-    phoneLayout->addLayout(port);
-    phoneLayout->addStretch(1);
-    connect(txtModemPort, &QLineEdit::editingFinished, this, &frmSetup::txtModemPort_LostFocus);
-    connect(ckPhone, &QCheckBox::clicked, this, &frmSetup::ckPhone_Click);
-    connect(ckCallerID, &QCheckBox::clicked, this, &frmSetup::ckCallerID_Click);
-
-    auto* printing = new QWidget;
-    auto* styles = new QGroupBox(QStringLiteral("Invoice Style"), printing);
-    const QString captions[3] = {
-        QStringLiteral("Office Style Invoices (no items)"),
-        QStringLiteral("Repair Invoice (items w/prices)"),
-        QStringLiteral("Service Order/Invoice (services and items w/prices)"),
-    };
-    auto* stylesLayout = new QVBoxLayout(styles);
-    for (int i = 0; i < 3; ++i) {
-        optServiceInvoice[i] = new QRadioButton(captions[i], styles);
-        stylesLayout->addWidget(optServiceInvoice[i]);
-        connect(optServiceInvoice[i], &QRadioButton::clicked, this,
-                [this, i] { optServiceInvoice_Click(i); });
-    }
-    auto* printingLayout = new QVBoxLayout(printing);
-    printingLayout->addWidget(styles);
-    printingLayout->addStretch(1);
-
-    auto* scheduling = new QWidget;
-    ckSlipStyle = new QCheckBox(
-        QStringLiteral("Program   =       SA -110-1 Continuous    =     100001"), scheduling);
-    fraSlipNo = new QGroupBox(QStringLiteral("Next Service Slip"), scheduling);
-    txtNextSlip = new TextBox(fraSlipNo);
-    txtNextSlip->setAlignment(Qt::AlignRight);
-    txtNextSlip->setFixedWidth(twipsToPixels(this, 1800));
-    auto* slipLayout = new QHBoxLayout(fraSlipNo);
-    slipLayout->addWidget(txtNextSlip);
-    slipLayout->addStretch(1);
-    auto* schedulingLayout = new QVBoxLayout(scheduling);
-    schedulingLayout->addWidget(ckSlipStyle);
-    schedulingLayout->addWidget(new QLabel(QStringLiteral("Checked - Program creates Slip No's")));
-    schedulingLayout->addWidget(
-        new QLabel(QStringLiteral("(SA + Julian Date + Incremental Number)")));
-    schedulingLayout->addWidget(
-        new QLabel(QStringLiteral("Unchecked - enter once then auto increments")));
-    schedulingLayout->addWidget(new QLabel(QStringLiteral("Must be Numeric - Enter Below")));
-    schedulingLayout->addWidget(fraSlipNo);
-    schedulingLayout->addStretch(1);
-    connect(ckSlipStyle, &QCheckBox::clicked, this, &frmSetup::ckSlipStyle_Click);
-    connect(txtNextSlip, &QLineEdit::textChanged, this, &frmSetup::txtNextSlip_Change);
-
-    tabSub->addTab(workDays, QStringLiteral("Work Days"));
-    tabSub->addTab(phone, QStringLiteral("Phone Connection"));
-    tabSub->addTab(printing, QStringLiteral("Printing"));
-    tabSub->addTab(scheduling, QStringLiteral("Scheduling"));
-
-    Image1[5] = picture(page, QStyle::SP_ArrowRight, QStringLiteral("Next sub-tab"));
-    auto* advance = new QHBoxLayout;
-    advance->addStretch(1);
-    advance->addWidget(new QLabel(QStringLiteral("Advance SubTab  --->"), page));
-    advance->addWidget(Image1[5]);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(tabSub, 1);
-    layout->addLayout(advance);
-    return page;
-}
-
 QWidget* frmSetup::buildHelpTab()
 {
     auto* page = new QWidget;
@@ -451,6 +346,7 @@ void frmSetup::showConfiguration()
     showBusinessBoxes();
     showAddressStyle();
     showLists();
+    showItemLists();
     showOptions();
 }
 
@@ -504,6 +400,7 @@ void frmSetup::showOptions()
         txtModemPort->setText(config.txtModemPort);
     // Without a modem the phone settings have nothing to act on.
     tabSub->setTabEnabled(SubPhone, config.phoneTabEnabled);
+    showOptionPages();
 }
 
 // ---------------------------------------------------------------------------
@@ -1082,6 +979,7 @@ void frmSetup::cmdQuit_Click()
         return;
     }
     LoadInvoiceItems(program);
+    showItemLists();
     if (!SaveLogoSettings(program)) {
         reportNotSaved(QStringLiteral("LogoSettings.txt"));
         return;

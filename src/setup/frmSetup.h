@@ -2,19 +2,26 @@
 
 #include "platform/Form.h"
 
+#include <QList>
+#include <QString>
+
 #include <array>
 
 class Program;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class SimpleCombo;
 class TabControl;
 class TextBox;
+class UpDown;
 
 // The business setup window: company data, teams, problem descriptions and
 // the program's options, saved together by "&Save Settings and Return to
@@ -124,6 +131,73 @@ public:
     // Team number of the assignment deleted last.
     int TeamNo = 0;
 
+    // ---- Item and service lists, printing, logo, work days and slip numbers
+    // (frmSetupItems.cpp, frmSetupOptions.cpp) ----
+
+    // The Repair tab holds this many preset items: one per row of the
+    // Repair invoice's item table.
+    static constexpr int kMaxRepairPresets = 13;
+
+    // Repair Invoices: the inventoried items to pick from, the entry boxes,
+    // the presets as two parallel lists, the spinner that moves an entry, and
+    // Add, Save Modified, Delete, Clear, Reload and Toggle Help.
+    QListWidget* lstRItems = nullptr;
+    TextBox* txtInvoiceItem = nullptr;
+    TextBox* txtInvoiceItemCost = nullptr;
+    QListWidget* lstInvoiceItems = nullptr;
+    QListWidget* lstInvoiceItemsCost = nullptr;
+    UpDown* UpDown1 = nullptr;
+    std::array<QPushButton*, 6> cmdRInvoice{};
+    QGroupBox* fraHelp = nullptr;
+
+    // Service Order/Invoice: the selection lists with Create, and the frame
+    // of the presets made from them with Rebuild, shown instead of the
+    // selection while presets exist.
+    QListWidget* lstServices = nullptr;
+    QListWidget* lstItems = nullptr;
+    QWidget* fraSelection = nullptr;
+    QGroupBox* fraSelectedItems = nullptr;
+    QListWidget* lstCurrentServices = nullptr;
+    QListWidget* lstCurrentItems = nullptr;
+    std::array<QPushButton*, 2> cmdServiceOrder{};
+
+    // Operations: Work Days.
+    QGroupBox* fraStartTime = nullptr;
+    QRadioButton* ck8 = nullptr;
+    QRadioButton* ck7 = nullptr;
+    QGroupBox* fraWDOptions = nullptr;
+    QRadioButton* optMF = nullptr;
+    QRadioButton* optMS = nullptr;
+    QRadioButton* optSF = nullptr;
+    QRadioButton* optSS = nullptr;
+    QGroupBox* Frame1 = nullptr;
+
+    // Operations: Printing. cmdChange(1) and (2) choose the colours, (3) the
+    // printer font.
+    QCheckBox* ckColor = nullptr;
+    QLineEdit* txtBorders = nullptr;
+    QLineEdit* txtData = nullptr;
+    QLabel* lblFont = nullptr;
+    QComboBox* cboCopies = nullptr;
+    QCheckBox* ckSize = nullptr;
+
+    // Operations: Scheduling. Clear, Reset and Reload of the next number.
+    std::array<QPushButton*, 3> cmdServiceSlip{};
+
+    // LOGO: the picture as chosen, its printed size with the two spinners,
+    // and Find (0), Store (1), Clear (2) and Print Sample (5).
+    QLabel* Image2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Image3 = nullptr;
+    UpDown* UpDown3 = nullptr; // width
+    UpDown* UpDown2 = nullptr; // height
+    std::array<QPushButton*, 6> cmdLogo{};
+
+    // The lists of the Repair and Service Order tabs from the item catalogue.
+    void showItemLists();
+    // The option pages and the logo from the configuration.
+    void showOptionPages();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -180,4 +254,79 @@ private:
     void reportNotSaved(const QString& what);
 
     Program& m_program;
+
+    // ---- Item and service lists, printing, logo, work days and slip numbers
+    // (frmSetupItems.cpp, frmSetupOptions.cpp) ----
+
+    QWidget* buildRepairTab();
+    QWidget* buildServiceOrderTab();
+    QWidget* buildLogoTab();
+    QWidget* buildWorkDaysPage();
+    QWidget* buildPhonePage();
+    QWidget* buildPrintingPage();
+    QWidget* buildSchedulingPage();
+
+    // Repair Invoices.
+    void lstRItems_Click(int index);
+    void txtInvoiceItem_Click();
+    void txtInvoiceItem_KeyDown();
+    void txtInvoiceItem_KeyUp();
+    void txtInvoiceItemCost_GotFocus();
+    void lstInvoiceItems_Click(int index);
+    void cmdRInvoice_Click(int index);
+    void UpDown1_DownClick();
+    void UpDown1_UpClick();
+    void AddInvoiceItem();
+    void SaveModifiedInvoiceItem();
+    void DeleteInvoiceItem();
+    void ClearInvoiceItems();
+    void showInvoiceItems();
+    void resetInvoiceItemButtons();
+    int selectedInvoiceItem() const;
+    void moveInvoiceItem(int from, int to);
+    void showInvoiceListFull();
+
+    // Service Order/Invoice.
+    void lstServices_Click();
+    void lstItems_Click();
+    void ShowMaxSelections();
+    void cmdServiceOrder_Click(int index);
+    void showSelectedItems();
+    // Keeps a list within the invoice's limit; selected holds the rows chosen
+    // before the change.
+    void limitSelection(QListWidget* list, QList<int>& selected);
+
+    // Work days, phone, printing, scheduling.
+    void ck7_Click();
+    void ck8_Click();
+    void optMF_Click();
+    void optMS_Click();
+    void optSF_Click();
+    void optSS_Click();
+    void setWorkWeek(int days);
+    void ckColor_Click();
+    void cmdChangePrinting_Click(int index);
+    void cboCopies_Change();
+    void ckSize_Click();
+    void cmdServiceSlip_Click(int index);
+
+    // LOGO.
+    void cmdLogo_Click(int index);
+    void FindLogo();
+    void StoreLogo();
+    void ClearLogo();
+    void PrintLogoSample();
+    void UpDown3_DownClick();
+    void UpDown3_UpClick();
+    void UpDown2_UpClick();
+    void UpDown2_DownClick();
+    void showLogo();
+
+    // The rows of lstServices and lstItems selected before the latest change.
+    QList<int> m_selectedServices;
+    QList<int> m_selectedItems;
+    // The Repair preset last clicked, -1 when none is (after a move too).
+    int m_invoiceItemIdx = -1;
+    // The picture file Find chose in this run; Store writes it.
+    QString m_foundLogo;
 };

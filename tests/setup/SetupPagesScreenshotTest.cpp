@@ -1,0 +1,119 @@
+#include "SetupCatalogueFiles.h"
+#include "SetupFixture.h"
+
+#include "foundation/ItemFiles.h"
+#include "platform/UpDown.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+using namespace SetupCatalogueFiles;
+using namespace DarivadiradUniqueRoutines;
+
+// Renders the preset, option and logo pages filled with data to PNG files
+// for a person to look at: in $DISPATCHER_SCREENSHOTS, or screenshots/ under
+// the current folder (the build folder under ctest).
+class SetupPagesScreenshot : public SetupFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_font = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        SetupFixture::SetUp();
+        dialogs().allowUnscriptedMessages(true);
+        const QString env = qEnvironmentVariable("DISPATCHER_SCREENSHOTS");
+        m_dir = env.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : env;
+        QDir().mkpath(m_dir);
+
+        put(QStringLiteral("/Services.txt"), serviceRecord("Furnace tune-up", "$89.00") +
+                                                 serviceRecord("Boiler inspection", "$120.00") +
+                                                 serviceRecord("Duct cleaning", "$245.50") +
+                                                 serviceRecord("Emergency call-out", "$150.00") +
+                                                 serviceRecord("Thermostat install", "$65.00"));
+        put(QStringLiteral("/VNInventoriedItems.txt"),
+            itemRecord("Air filter 16x25", 125000) + itemRecord("V-belt A42", 89900) +
+                itemRecord("Igniter, hot surface", 459900) +
+                itemRecord("Thermocouple 24in", 149500));
+        put(QStringLiteral("/CustomItems.txt"), customItemRecord("Refrigerant R-410A, lb", 180000));
+        put(QStringLiteral("/InvoiceItems.txt"),
+            invoiceItemRecord("Service call", "$75.00") +
+                invoiceItemRecord("Labour, per hour", "$68.00") +
+                invoiceItemRecord("Air filter 16x25", "$12.50"));
+        LoadItemCatalogue(program());
+    }
+    void TearDown() override
+    {
+        SetupFixture::TearDown();
+        QApplication::setFont(m_font);
+    }
+
+    void shoot(QWidget& window, const QString& name)
+    {
+        // Item views lay their items out on a timer.
+        QCoreApplication::processEvents();
+        const QString file =
+            QDir(m_dir).filePath(QStringLiteral("frmSetup-") + name + QStringLiteral(".png"));
+        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+    }
+
+    QFont m_font;
+    QString m_dir;
+};
+
+TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
+{
+    frmSetup& form = setup();
+    program().config().optServiceInvoice = Configuration::RepairStyle;
+    open();
+
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
+    Q_EMIT form.lstInvoiceItems->itemClicked(form.lstInvoiceItems->item(1));
+    shoot(form, QStringLiteral("repair"));
+    form.cmdRInvoice[5]->click();
+    shoot(form, QStringLiteral("repair-help"));
+
+    form.optServiceInvoice[2]->click();
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabServiceOrder));
+    form.lstServices->item(0)->setSelected(true);
+    form.lstServices->item(2)->setSelected(true);
+    form.lstItems->item(1)->setSelected(true);
+    form.lstItems->item(4)->setSelected(true);
+    shoot(form, QStringLiteral("serviceorder"));
+    form.cmdServiceOrder[0]->click();
+    shoot(form, QStringLiteral("serviceorder-selected"));
+
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabOperations));
+    form.tabSub->setCurrentIndex(frmSetup::SubPhone);
+    program().config().txtModemPort = QStringLiteral("3");
+    form.showOptionPages();
+    form.ckCallerID->click();
+    shoot(form, QStringLiteral("phone"));
+    form.tabSub->setCurrentIndex(frmSetup::SubPrinting);
+    dialogs().queueColor(0x000080); // dark red
+    form.cmdChange[1]->click();
+    dialogs().queueColor(0x804000); // dark blue
+    form.cmdChange[2]->click();
+    shoot(form, QStringLiteral("printing"));
+    form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+    form.ckSlipStyle->click();
+    shoot(form, QStringLiteral("scheduling"));
+
+    QImage logo(240, 96, QImage::Format_RGB32);
+    logo.fill(QColor(20, 60, 160));
+    {
+        QPainter painter(&logo);
+        painter.fillRect(20, 20, 200, 56, QColor(240, 200, 40));
+    }
+    const QString file = path(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(file));
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabLogo));
+    dialogs().queueOpen(file);
+    form.cmdLogo[0]->click();
+    for (int i = 0; i < 6; ++i)
+        form.UpDown2->upButton()->click();
+    shoot(form, QStringLiteral("logo"));
+}
