@@ -62,18 +62,6 @@ protected:
         Watcher::activations = 0;
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray readFile(const QString& name)
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     std::vector<int> ends;
 };
 
@@ -81,8 +69,8 @@ TEST_F(EndProgramTest, BacksUpUnloadsInReverseAndEndsOnce)
 {
     VorlanMasterModule::Main(program());
     settle();
-    writeFile("/Slips.txt", QByteArray(297, 'S'));
-    writeFile("/Backup/Slips.txt", "old copy");
+    put("/Slips.txt", QByteArray(297, 'S'));
+    put("/Backup/Slips.txt", "old copy");
     program().form<LateWindow>();
     const QStringList loaded = loadedNames(program());
     ASSERT_EQ(loaded, (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmLate"}));
@@ -90,7 +78,7 @@ TEST_F(EndProgramTest, BacksUpUnloadsInReverseAndEndsOnce)
     EndProgram(program());
 
     EXPECT_EQ(ends, std::vector<int>{VorlanMasterModule::kExitNormal});
-    EXPECT_EQ(readFile("/Backup/Slips.txt"), QByteArray(297, 'S'));
+    EXPECT_EQ(get("/Backup/Slips.txt"), QByteArray(297, 'S'));
     EXPECT_TRUE(program().forms().loadedForms().empty());
 
     // Each window saved its layout once, the last loaded first.
@@ -135,7 +123,7 @@ TEST_F(EndProgramTest, ABackupThatFailsIsReported)
 {
     VorlanMasterModule::Main(program());
     settle();
-    writeFile("/Slips.txt", QByteArray(297, 'S'));
+    put("/Slips.txt", QByteArray(297, 'S'));
     // A folder where the copy should go cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(path("/Backup/Slips.txt/x")));
     dialogs().expectMessage(MsgResult::OK, "could not be copied to the Backup folder");
@@ -143,7 +131,7 @@ TEST_F(EndProgramTest, ABackupThatFailsIsReported)
     EndProgram(program());
 
     EXPECT_EQ(ends, std::vector<int>{VorlanMasterModule::kExitNormal});
-    EXPECT_EQ(readFile("/Slips.txt"), QByteArray(297, 'S'));
+    EXPECT_EQ(get("/Slips.txt"), QByteArray(297, 'S'));
 }
 
 } // namespace

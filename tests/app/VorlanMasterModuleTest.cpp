@@ -38,20 +38,6 @@ const QStringList kDataFolders = {
 class StartUp : public ProgramFixture
 {
 protected:
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path(name)).path());
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray readFile(const QString& name)
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     frmSplash& splash() { return program().form<frmSplash>(); }
 };
 
@@ -163,10 +149,10 @@ TEST_P(SplashContinue, GoesToTheMenuOnlyWhenTheFourFilesAreThere)
 {
     const ContinueCase& c = GetParam();
     writeSetupFiles(program());
-    const QByteArray teams = readFile("/Assignto.txt");
+    const QByteArray teams = get("/Assignto.txt");
     ASSERT_FALSE(teams.isEmpty());
     if (c.assigntoInBackup)
-        writeFile("/Backup/Assignto.txt", teams);
+        put("/Backup/Assignto.txt", teams);
     if (!c.assigntoInProgramFolder) {
         ASSERT_TRUE(QFile::remove(path("/Assignto.txt")));
     }
@@ -179,7 +165,7 @@ TEST_P(SplashContinue, GoesToTheMenuOnlyWhenTheFourFilesAreThere)
     if (c.menuExpected) {
         EXPECT_FALSE(program().forms().isLoaded<frmSplash>());
         EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
-        EXPECT_EQ(readFile("/Assignto.txt"), teams);
+        EXPECT_EQ(get("/Assignto.txt"), teams);
         EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "Team A", "Team B"}));
         EXPECT_EQ(program().config().cboAssignments, (QStringList{"Team A", "Team B"}));
         EXPECT_EQ(program().config().cboProblems, QStringList{"No heat"});
@@ -247,14 +233,14 @@ protected:
             record += QByteArray("Some Customer").leftJustified(328 - 20, ' ');
             bytes += record;
         }
-        writeFile("/CustomerData.txt", bytes);
+        put("/CustomerData.txt", bytes);
     }
 };
 
 TEST_F(AuxFolders, SafeAccountsGetSixFoldersAndUnsafeOnesNone)
 {
     writeCustomers({"A1", " B2 ", "", "1/2", ".."});
-    writeFile("/AuxFiles/A1/AuxFile3/box.txt", "kept");
+    put("/AuxFiles/A1/AuxFile3/box.txt", "kept");
 
     VorlanMasterModule::CreateDataFolders(program());
 
@@ -272,7 +258,7 @@ TEST_F(AuxFolders, SafeAccountsGetSixFoldersAndUnsafeOnesNone)
         if (f.startsWith("AuxFiles"))
             aux << f;
     EXPECT_EQ(aux, expected);
-    EXPECT_EQ(readFile("/AuxFiles/A1/AuxFile3/box.txt"), "kept");
+    EXPECT_EQ(get("/AuxFiles/A1/AuxFile3/box.txt"), "kept");
     // Nothing was made beside the program folder either.
     EXPECT_EQ(QDir(folder() + "/..").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"program"});
@@ -280,7 +266,7 @@ TEST_F(AuxFolders, SafeAccountsGetSixFoldersAndUnsafeOnesNone)
 
 TEST_F(AuxFolders, EmptyCustomerFileMakesNone)
 {
-    writeFile("/CustomerData.txt", "");
+    put("/CustomerData.txt", "");
     VorlanMasterModule::CreateDataFolders(program());
     EXPECT_EQ(allFolders(folder()), kDataFolders);
 }
@@ -297,8 +283,7 @@ TEST_F(AuxFolders, CustomerFileComesBackFromTheBackupFirst)
 TEST_F(StartUp, OpenWebPageWritesTheShortcutAndOpensTheAddress)
 {
     VorlanMasterModule::OpenWebPage(program(), "https://www.example.com/page");
-    EXPECT_EQ(readFile("/Temp.url"),
-              "[InternetShortcut]\r\nURL = https://www.example.com/page\r\n");
+    EXPECT_EQ(get("/Temp.url"), "[InternetShortcut]\r\nURL = https://www.example.com/page\r\n");
     EXPECT_EQ(desktop().openedUrls(), QStringList{"https://www.example.com/page"});
 }
 

@@ -50,13 +50,6 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     // Shows the menu as the splash or a feature window does, and lets its
     // Activate run.
     frmStartup& showMenu()
@@ -104,11 +97,11 @@ TEST_P(MenuEnabling, FollowsTheStoredSlipsMeetingsModemAndPhone)
 {
     const EnablingCase& c = GetParam();
     if (c.unscheduledBytes >= 0)
-        writeFile("/UnscheduledSlips.txt", QByteArray(c.unscheduledBytes, 'U'));
+        put("/UnscheduledSlips.txt", QByteArray(c.unscheduledBytes, 'U'));
     if (c.slips >= 0)
-        writeFile("/Slips.txt", QByteArray(297 * c.slips, 'S'));
+        put("/Slips.txt", QByteArray(297 * c.slips, 'S'));
     if (c.meetings >= 0)
-        writeFile("/Meetings.txt", QByteArray(297 * c.meetings, 'M'));
+        put("/Meetings.txt", QByteArray(297 * c.meetings, 'M'));
     program().vars().gCommPort = c.commPort;
     program().config().ckPhone = c.ckPhone;
 
@@ -151,7 +144,7 @@ TEST_F(StartupMenu, EmptyFolderGetsEmptySlipAndMeetingFiles)
 TEST_F(StartupMenu, SlipFilesLostComeBackFromTheBackup)
 {
     ASSERT_TRUE(QDir(folder()).mkpath("Backup"));
-    writeFile("/Backup/Meetings.txt", QByteArray(297, 'M'));
+    put("/Backup/Meetings.txt", QByteArray(297, 'M'));
     const frmStartup& menu = showMenu();
     EXPECT_TRUE(menu.lblSub[9]->isEnabled());
     EXPECT_EQ(QFileInfo(path("/Meetings.txt")).size(), 297);
@@ -163,7 +156,7 @@ protected:
     void SetUp() override
     {
         StartupMenu::SetUp();
-        writeFile("/VorlanContractScheduling.exe", "sibling");
+        put("/VorlanContractScheduling.exe", "sibling");
     }
 
     static inline const QString kText =
@@ -234,7 +227,7 @@ TEST_F(StartupMenu, WithoutTheSiblingNothingIsAsked)
 
 TEST_F(StartupMenu, EntryClickSetsTheModeShowsTheWindowAndUnloadsTheMenu)
 {
-    writeFile("/UnscheduledSlips.txt", QByteArray(297, 'U'));
+    put("/UnscheduledSlips.txt", QByteArray(297, 'U'));
     frmStartup::setEntryWindowsForTest(
         [](Program& p, int) -> Form* { return &p.form<TargetWindow>(); });
     frmStartup& menu = showMenu();
@@ -267,8 +260,8 @@ TEST_F(StartupMenu, EveryEntryStoresItsIndexPlusOne)
         return &p.form<TargetWindow>();
     });
     program().vars().gCommPort = 1;
-    writeFile("/UnscheduledSlips.txt", QByteArray(297, 'U'));
-    writeFile("/Slips.txt", QByteArray(297, 'S'));
+    put("/UnscheduledSlips.txt", QByteArray(297, 'U'));
+    put("/Slips.txt", QByteArray(297, 'S'));
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) {
         SCOPED_TRACE(index);
         frmStartup& menu = showMenu();
@@ -307,7 +300,7 @@ TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
 
 TEST_F(StartupMenu, LosingTheFocusDisablesInvoicesAndReschedulingUntilTheNextActivate)
 {
-    writeFile("/Slips.txt", QByteArray(297, 'S'));
+    put("/Slips.txt", QByteArray(297, 'S'));
     frmStartup& menu = showMenu();
     ASSERT_TRUE(menu.lblSub[4]->isEnabled());
     ASSERT_TRUE(menu.lblSub[9]->isEnabled());
