@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "support/ProgramFixture.h"
+#include "support/Screenshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,20 +21,8 @@ namespace {
 class StartupScreenshots : public ProgramFixture
 {
 protected:
-    static QString shotPath(const QString& name)
-    {
-        const QString dir = QCoreApplication::applicationDirPath() + "/screenshots";
-        QDir().mkpath(dir);
-        return dir + "/" + name + ".png";
-    }
-
-    static void shoot(QWidget& window, const QString& name)
-    {
-        const QPixmap picture = window.grab();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_GT(picture.width(), 300);
-        EXPECT_TRUE(picture.save(shotPath(name)));
-    }
+    Screenshots m_screenshots;
+    static void shoot(QWidget& window, const QString& name) { Screenshots::shoot(window, name); }
 };
 
 TEST_F(StartupScreenshots, SplashAndWelcomePanel)

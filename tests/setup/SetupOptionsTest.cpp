@@ -1,4 +1,5 @@
 #include "SetupFixture.h"
+#include "support/Screenshots.h"
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/PrintSettingsFiles.h"
@@ -448,9 +449,8 @@ TEST_F(OptionsSetup, PrintSampleShowsTheLogoAtItsSizeInTheChosenFont)
     EXPECT_EQ(printer().count(QStringLiteral("endDoc")), 1);
 
     // Kept beside the screenshots for a person to look at.
-    const QString dir = QDir::current().filePath(QStringLiteral("screenshots"));
-    QDir().mkpath(dir);
-    const QString copy = QDir(dir).filePath(QStringLiteral("frmSetup-logo-sample.pdf"));
+    const QString copy =
+        QDir(Screenshots::folder()).filePath(QStringLiteral("frmSetup-logo-sample.pdf"));
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(printer().pdfPath(), copy));
 }

@@ -1,5 +1,6 @@
 #include "SetupCatalogueFiles.h"
 #include "SetupFixture.h"
+#include "support/Screenshots.h"
 
 #include "foundation/ItemFiles.h"
 #include "platform/UpDown.h"
@@ -13,21 +14,14 @@
 using namespace SetupCatalogueFiles;
 using namespace DarivadiradUniqueRoutines;
 
-// Renders the preset, option and logo pages filled with data to PNG files
-// for a person to look at: in $DISPATCHER_SCREENSHOTS, or screenshots/ under
-// the current folder (the build folder under ctest).
+// The preset, option and logo pages filled with data, for a person to look at.
 class SetupPagesScreenshot : public SetupFixture
 {
 protected:
     void SetUp() override
     {
-        m_font = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
         SetupFixture::SetUp();
         dialogs().allowUnscriptedMessages(true);
-        const QString env = qEnvironmentVariable("DISPATCHER_SCREENSHOTS");
-        m_dir = env.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : env;
-        QDir().mkpath(m_dir);
 
         put(QStringLiteral("/Services.txt"), serviceRecord("Furnace tune-up", "$89.00") +
                                                  serviceRecord("Boiler inspection", "$120.00") +
@@ -45,23 +39,12 @@ protected:
                 invoiceItemRecord("Air filter 16x25", "$12.50"));
         LoadItemCatalogue(program());
     }
-    void TearDown() override
+    static void shoot(QWidget& window, const QString& name)
     {
-        SetupFixture::TearDown();
-        QApplication::setFont(m_font);
+        Screenshots::shoot(window, QStringLiteral("frmSetup-") + name);
     }
 
-    void shoot(QWidget& window, const QString& name)
-    {
-        // Item views lay their items out on a timer.
-        QCoreApplication::processEvents();
-        const QString file =
-            QDir(m_dir).filePath(QStringLiteral("frmSetup-") + name + QStringLiteral(".png"));
-        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
-    }
-
-    QFont m_font;
-    QString m_dir;
+    Screenshots m_screenshots;
 };
 
 TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)

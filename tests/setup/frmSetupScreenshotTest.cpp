@@ -1,40 +1,21 @@
 #include "SetupFixture.h"
+#include "support/Screenshots.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QTabBar>
 
-// Renders the window's pages to PNG files for a person to look at: in
-// $DISPATCHER_SCREENSHOTS, or screenshots/ under the current folder (the
-// build folder under ctest).
+// Every page of the window, for a person to look at.
 class SetupScreenshot : public SetupFixture
 {
 protected:
-    void SetUp() override
+    static void shoot(QWidget& window, const QString& name)
     {
-        m_font = QApplication::font();
-        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-        SetupFixture::SetUp();
-        const QString env = qEnvironmentVariable("DISPATCHER_SCREENSHOTS");
-        m_dir = env.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : env;
-        QDir().mkpath(m_dir);
-    }
-    void TearDown() override
-    {
-        SetupFixture::TearDown();
-        QApplication::setFont(m_font);
+        Screenshots::shoot(window, QStringLiteral("frmSetup-") + name);
     }
 
-    void shoot(QWidget& window, const QString& name)
-    {
-        const QString file =
-            QDir(m_dir).filePath(QStringLiteral("frmSetup-") + name + QStringLiteral(".png"));
-        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
-    }
-
-    QFont m_font;
-    QString m_dir;
+    Screenshots m_screenshots;
 };
 
 TEST_F(SetupScreenshot, EveryPage)
