@@ -195,8 +195,13 @@ QWidget* frmSetup::buildAssignmentsTab()
     attachKeyFilter(cboAssignments->edit(), KeyFilterKind::Quote, m_program.dialogs());
     connect(cboAssignments, &SimpleCombo::itemClicked, this, &frmSetup::cboAssignments_Click);
     // Enter adds an assignment only from its own box; elsewhere it does
-    // nothing, as the user expects of a page of fields.
-    connect(cboAssignments, &SimpleCombo::returnPressed, this, &frmSetup::cmdSave_Click);
+    // nothing, as the user expects of a page of fields. While a picked name
+    // is being renamed Add is off, and Enter must not add the new name as
+    // a further team.
+    connect(cboAssignments, &SimpleCombo::returnPressed, this, [this] {
+        if (cmdSave->isEnabled())
+            cmdSave_Click();
+    });
 
     cmdSave = new QPushButton(QStringLiteral("Add"), page);
     cmdChange[0] = new QPushButton(QStringLiteral("Change"), page);

@@ -199,6 +199,20 @@ TEST_F(Teams, EnterAddsOnlyFromTheAssignmentBox)
     EXPECT_EQ(form.cboAssignments->items(), QStringList{QStringLiteral("Truck 1")});
 }
 
+TEST_F(Teams, EnterAddsNothingWhileAPickedNameIsEdited)
+{
+    withTeams({"North", "South"});
+    frmSetup& form = open();
+    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    const QByteArray before = get(QStringLiteral("/Assignto.txt"));
+    pick(form.cboAssignments, 1);
+    enter(form.cboAssignments, QStringLiteral("Southwest"));
+    pressKey(form.cboAssignments->edit(), Qt::Key_Return);
+    EXPECT_EQ(form.cboAssignments->items(), (QStringList{"North", "South"}));
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), before);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("/2026/Team#3"))));
+}
+
 TEST_F(Teams, ChangeRenamesInPlaceAndRefusesADuplicate)
 {
     withTeams({"North", "South", "East"});
