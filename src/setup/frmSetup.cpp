@@ -60,14 +60,6 @@ QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString
     return button;
 }
 
-QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 frmSetup::frmSetup(Program& program)
@@ -79,6 +71,14 @@ frmSetup::frmSetup(Program& program)
 
 // ---------------------------------------------------------------------------
 // The window's controls
+
+QLabel* frmSetup::wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
 
 void frmSetup::buildWindow()
 {

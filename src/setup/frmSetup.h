@@ -204,6 +204,10 @@ protected:
     void Form_Deactivate() override;
 
 private:
+    // A label that wraps its text, as the help and hint texts of every page
+    // use.
+    static QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr);
+
     void buildWindow();
     QWidget* buildBusinessTab();
     QWidget* buildAssignmentsTab();

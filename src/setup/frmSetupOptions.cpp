@@ -47,14 +47,6 @@ constexpr int kLogoStep = 50;
 // The box the chosen logo is stretched into.
 constexpr int kLogoBox = 1440;
 
-QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 void showSwatch(QLineEdit* swatch, quint32 bgr)
 {
     swatch->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")

@@ -24,8 +24,9 @@ protected:
     {
         frmSetup& form = open();
         EXPECT_TRUE(form.tabSetup->setCurrentIndex(tab));
-        if (sub >= 0)
+        if (sub >= 0) {
             EXPECT_TRUE(form.tabSub->setCurrentIndex(sub));
+        }
         return form;
     }
 
