@@ -170,9 +170,9 @@ RecordFile CommonDiskRoutines::OpenCycleInfoFile() const
     return OpenRandomFile(QStringLiteral("/CycleInfo.txt"), 69);
 }
 
-bool CommonDiskRoutines::AppendRecord(const QString& name, int length,
-                                      const QByteArray& record) const
+bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QByteArray& record)
 {
+    FileExists(name);
     RecordFile file = OpenRandomFile(name, length);
     return file.append(record) && file.flush();
 }

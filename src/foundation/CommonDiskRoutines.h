@@ -75,8 +75,10 @@ public:
     RecordFile OpenCustomerFile() const;
     RecordFile OpenContractInfoFile() const;
     RecordFile OpenCycleInfoFile() const;
-    // Appends one record at count plus one and pushes it to the disk.
-    bool AppendRecord(const QString& name, int length, const QByteArray& record) const;
+    // Appends one record at count plus one and pushes it to the disk. A
+    // missing file comes back from its backup copy first: a file started anew
+    // would replace that copy at the next exit backup.
+    bool AppendRecord(const QString& name, int length, const QByteArray& record);
 
     // Keeps the records the filter accepts, in their order, and drops the
     // rest. The kept records are written to the temporary file (emptied

@@ -387,6 +387,13 @@ TEST_F(DiskTest, AppendRecordWritesAtCountPlusOne)
     EXPECT_EQ(get("/TelCall.txt"), QByteArray(35, '1') + '2' + QByteArray(34, ' '));
 }
 
+TEST_F(DiskTest, AppendRecordToAMissingFileBuildsOnItsBackupCopy)
+{
+    put("/Backup/TelCall.txt", QByteArray(35, 'A'));
+    EXPECT_TRUE(disk.AppendRecord("/TelCall.txt", 35, QByteArray(35, 'B')));
+    EXPECT_EQ(get("/TelCall.txt"), QByteArray(35, 'A') + QByteArray(35, 'B'));
+}
+
 // The exit backup
 
 TEST_F(DiskTest, ExitBackupOfAFolderHoldingOnlySlipsCopiesOnlyThatFile)
