@@ -84,7 +84,8 @@ public:
     // rest. The kept records are written to the temporary file (emptied
     // first), pushed to the disk and renamed over the file in one step; only
     // then is the backup copy removed. When none stay the file is empty. On
-    // failure the file is untouched and the temporary file removed.
+    // failure the file is untouched and the temporary file removed. A missing
+    // file is restored from its backup copy before it is compacted.
     bool CompactRecordFile(const QString& name, int length, const RecordFilter& keep,
                            const QString& temporaryName = QString::fromLatin1(kTemporaryFile));
 

@@ -298,6 +298,14 @@ TEST_F(DiskTest, CompactionKeepsTheOrderOfTheKeptRecordsAndDropsTheBackup)
     EXPECT_FALSE(isFile("/TemporaryFile.txt"));
 }
 
+TEST_F(DiskTest, CompactionOfAMissingFileWorksOnItsBackupCopy)
+{
+    put("/Backup/Meetings.txt", records({'a', 'b', 'c'}, 10));
+    EXPECT_TRUE(disk.CompactRecordFile("/Meetings.txt", 10,
+                                       [](qint64 n, const QByteArray&) { return n != 2; }));
+    EXPECT_EQ(get("/Meetings.txt"), records({'a', 'c'}, 10));
+}
+
 TEST_F(DiskTest, CompactionGivesTheFilterEachRecordsBytes)
 {
     put("/Slips.txt", records({'k', 'x', 'k'}, 297));
