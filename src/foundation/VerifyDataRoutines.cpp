@@ -8,15 +8,11 @@
 
 namespace VerifyDataRoutines {
 
-namespace {
-
 QString keyText(int key)
 {
     const char32_t code = static_cast<char32_t>(key);
     return QString::fromUcs4(&code, 1);
 }
-
-} // namespace
 
 bool IsNumeric(const QString& text)
 {
