@@ -1,18 +1,14 @@
 #include "foundation/AccountNames.h"
 
+#include "foundation/TextForms.h"
+
 namespace AccountNames {
 
 QString trimmed(const QString& acctNo)
 {
     // Only the spaces that pad the record field go; anything else is part of
     // the number and must pass the safety test below.
-    qsizetype begin = 0;
-    qsizetype end = acctNo.size();
-    while (begin < end && acctNo.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && acctNo.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return acctNo.mid(begin, end - begin);
+    return TextForms::withoutBlanks(acctNo);
 }
 
 std::optional<QString> folderNameFor(const QString& acctNo)

@@ -170,9 +170,9 @@ RecordFile CommonDiskRoutines::OpenCycleInfoFile() const
     return OpenRandomFile(QStringLiteral("/CycleInfo.txt"), 69);
 }
 
-bool CommonDiskRoutines::AppendRecord(const QString& name, int length,
-                                      const QByteArray& record) const
+bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QByteArray& record)
 {
+    FileExists(name);
     RecordFile file = OpenRandomFile(name, length);
     return file.append(record) && file.flush();
 }
@@ -180,10 +180,13 @@ bool CommonDiskRoutines::AppendRecord(const QString& name, int length,
 bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
                                            const RecordFilter& keep, const QString& temporaryName)
 {
+    if (length <= 0 || QFileInfo(Resolve(name)).isDir())
+        return false;
+    // A missing file comes back from its copy first: compacting nothing would
+    // leave an empty file and then remove the copy, the last of its records.
+    FileExists(name);
     const QString target = Resolve(name);
     const QString temporary = Resolve(temporaryName);
-    if (QFileInfo(target).isDir() || length <= 0)
-        return false;
     {
         // Whole blocks of records at a time, read and written in one call
         // each: a call per record costs several times the copy itself on the

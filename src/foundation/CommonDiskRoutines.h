@@ -75,14 +75,17 @@ public:
     RecordFile OpenCustomerFile() const;
     RecordFile OpenContractInfoFile() const;
     RecordFile OpenCycleInfoFile() const;
-    // Appends one record at count plus one and pushes it to the disk.
-    bool AppendRecord(const QString& name, int length, const QByteArray& record) const;
+    // Appends one record at count plus one and pushes it to the disk. A
+    // missing file comes back from its backup copy first: a file started anew
+    // would replace that copy at the next exit backup.
+    bool AppendRecord(const QString& name, int length, const QByteArray& record);
 
     // Keeps the records the filter accepts, in their order, and drops the
     // rest. The kept records are written to the temporary file (emptied
     // first), pushed to the disk and renamed over the file in one step; only
     // then is the backup copy removed. When none stay the file is empty. On
-    // failure the file is untouched and the temporary file removed.
+    // failure the file is untouched and the temporary file removed. A missing
+    // file is restored from its backup copy before it is compacted.
     bool CompactRecordFile(const QString& name, int length, const RecordFilter& keep,
                            const QString& temporaryName = QString::fromLatin1(kTemporaryFile));
 

@@ -41,14 +41,6 @@ bool holdsAnEntry(const CommonDiskRoutines& disk, const QString& name)
     return false;
 }
 
-QByteArray oneTextPerLine(const QStringList& texts)
-{
-    WrittenLineWriter writer;
-    for (const QString& text : texts)
-        writer.text(text).endLine();
-    return writer.bytes();
-}
-
 // A switch of the setup: whatever a sibling program or an old version stored,
 // anything but 0 is ticked, so every reader sees exactly 0 or 1.
 int switchValue(qint64 stored)
@@ -199,7 +191,8 @@ void LoadAssignments(Program& program)
 
 bool SaveAssignments(Program& program)
 {
-    return program.disk().RewriteFile(kAssignto, oneTextPerLine(program.config().cboAssignments));
+    return program.disk().RewriteFile(
+        kAssignto, WrittenLineWriter::textLines(program.config().cboAssignments));
 }
 
 void FillAssignmentLists(Program& program)
@@ -216,12 +209,13 @@ void LoadProblemCodes(Program& program)
 
 bool SaveProblems(Program& program)
 {
-    return program.disk().RewriteFile(kProblemCode, oneTextPerLine(program.config().cboProblems));
+    return program.disk().RewriteFile(kProblemCode,
+                                      WrittenLineWriter::textLines(program.config().cboProblems));
 }
 
 bool SaveProblemCodes(Program& program, const QStringList& cboService)
 {
-    return program.disk().OverwriteFile(kProblemCode, oneTextPerLine(cboService));
+    return program.disk().OverwriteFile(kProblemCode, WrittenLineWriter::textLines(cboService));
 }
 
 bool SetupFilesExist(Program& program)

@@ -52,11 +52,6 @@ QAction* findPasteAction(QMenu* menu)
     return nullptr;
 }
 
-QString keyText(char32_t code)
-{
-    return QString::fromUcs4(&code, 1);
-}
-
 // The box-independent part: which events insert text, and the decision.
 // Subclasses tell where the text goes and how the box pastes.
 class KeyFilterObject : public QObject
@@ -270,7 +265,7 @@ int firstRefusedKey(KeyFilterKind kind, QString text, int selStart, int selEnd,
         const int key = static_cast<int>(code);
         if (keyRefused(kind, key, text))
             return key;
-        const QString typed = keyText(code);
+        const QString typed = VerifyDataRoutines::keyText(key);
         if (first) {
             text.replace(selStart, selEnd - selStart, typed);
             first = false;

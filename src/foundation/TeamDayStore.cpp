@@ -180,10 +180,7 @@ DaySlots ReadDaySchedule(const QString& path)
 
 QByteArray DayScheduleBytes(const DaySlots& slots)
 {
-    WrittenLineWriter writer;
-    for (const QString& slot : slots)
-        writer.text(slot).endLine();
-    return writer.bytes();
+    return WrittenLineWriter::textLines(slots);
 }
 
 bool WriteDaySchedule(const QString& path, const DaySlots& slots)

@@ -4,6 +4,17 @@
 
 namespace TextForms {
 
+QString withoutBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 QString shortDate(QDate date)
 {
     if (!date.isValid())

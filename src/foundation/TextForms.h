@@ -10,6 +10,10 @@
 // M/d/yyyy and amounts as $#,##0.00 with negative amounts in parentheses.
 namespace TextForms {
 
+// A stored text without the blanks that pad it at either end; tabs, NUL bytes
+// and everything else stay.
+QString withoutBlanks(const QString& text);
+
 QString shortDate(QDate date);
 // Accepts M/d/yyyy and MM/dd/yyyy; an invalid QDate for anything else.
 QDate parseShortDate(const QString& text);

@@ -1,5 +1,6 @@
 #include "foundation/VerifyDataRoutines.h"
 
+#include "foundation/TextForms.h"
 #include "platform/Dialogs.h"
 
 #include <QRegularExpression>
@@ -7,27 +8,11 @@
 
 namespace VerifyDataRoutines {
 
-namespace {
-
-// Only blanks, as the stored fixed-length fields are padded with blanks.
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString keyText(int key)
 {
     const char32_t code = static_cast<char32_t>(key);
     return QString::fromUcs4(&code, 1);
 }
-
-} // namespace
 
 bool IsNumeric(const QString& text)
 {
@@ -115,13 +100,13 @@ QString BuildFullName(const QString& title, const QString& first, const QString&
                       const QString& last)
 {
     QString name;
-    if (const QString t = trimBlanks(title); !t.isEmpty())
+    if (const QString t = TextForms::withoutBlanks(title); !t.isEmpty())
         name += t + QLatin1Char(' ');
-    if (const QString f = trimBlanks(first); !f.isEmpty())
+    if (const QString f = TextForms::withoutBlanks(first); !f.isEmpty())
         name += f + QLatin1Char(' ');
-    if (const QString m = trimBlanks(mi); !m.isEmpty())
+    if (const QString m = TextForms::withoutBlanks(mi); !m.isEmpty())
         name += m + QStringLiteral(". ");
-    name += trimBlanks(last);
+    name += TextForms::withoutBlanks(last);
     return name;
 }
 

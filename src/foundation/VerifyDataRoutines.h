@@ -19,6 +19,9 @@ inline constexpr int KeyBackspace = 8;
 // blanks around; at least one digit ("1,234", " 12 ", "-3", "1.").
 bool IsNumeric(const QString& text);
 
+// The character a key code stands for, as text (one code point).
+QString keyText(int key);
+
 // The decisions alone, without telling the user.
 bool numericKeyRefused(int key, const QString& text);
 bool nameKeyRefused(int key, const QString& text);

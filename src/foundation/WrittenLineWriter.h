@@ -29,6 +29,15 @@ public:
     // The content so far; an unfinished line is ended first.
     QByteArray bytes() const;
 
+    // A list file or a day file: each text alone on its line.
+    template <class Texts> static QByteArray textLines(const Texts& texts)
+    {
+        WrittenLineWriter writer;
+        for (const QString& text : texts)
+            writer.text(text).endLine();
+        return writer.bytes();
+    }
+
     static QString cleanText(QStringView value);
 
 private:

@@ -298,6 +298,14 @@ TEST_F(DiskTest, CompactionKeepsTheOrderOfTheKeptRecordsAndDropsTheBackup)
     EXPECT_FALSE(isFile("/TemporaryFile.txt"));
 }
 
+TEST_F(DiskTest, CompactionOfAMissingFileWorksOnItsBackupCopy)
+{
+    put("/Backup/Meetings.txt", records({'a', 'b', 'c'}, 10));
+    EXPECT_TRUE(disk.CompactRecordFile("/Meetings.txt", 10,
+                                       [](qint64 n, const QByteArray&) { return n != 2; }));
+    EXPECT_EQ(get("/Meetings.txt"), records({'a', 'c'}, 10));
+}
+
 TEST_F(DiskTest, CompactionGivesTheFilterEachRecordsBytes)
 {
     put("/Slips.txt", records({'k', 'x', 'k'}, 297));
@@ -385,6 +393,13 @@ TEST_F(DiskTest, AppendRecordWritesAtCountPlusOne)
     EXPECT_TRUE(disk.AppendRecord("/TelCall.txt", 35, QByteArray(35, '1')));
     EXPECT_TRUE(disk.AppendRecord("/telcall.txt", 35, QByteArray("2")));
     EXPECT_EQ(get("/TelCall.txt"), QByteArray(35, '1') + '2' + QByteArray(34, ' '));
+}
+
+TEST_F(DiskTest, AppendRecordToAMissingFileBuildsOnItsBackupCopy)
+{
+    put("/Backup/TelCall.txt", QByteArray(35, 'A'));
+    EXPECT_TRUE(disk.AppendRecord("/TelCall.txt", 35, QByteArray(35, 'B')));
+    EXPECT_EQ(get("/TelCall.txt"), QByteArray(35, 'A') + QByteArray(35, 'B'));
 }
 
 // The exit backup
