@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+template <class T> T takeFront(std::deque<T>& queue)
+{
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
 ScriptedDialogs::~ScriptedDialogs() = default;
 
 void ScriptedDialogs::expectMessage(MsgResult answer, const QString& expectedText)
@@ -70,8 +81,7 @@ MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
             return MsgResult::OK;
         }
     }
-    Expected next = m_expected.front();
-    m_expected.pop_front();
+    Expected next = takeFront(m_expected);
     if (!next.text.isEmpty()) {
         EXPECT_TRUE(request.text.contains(next.text))
             << "message box \"" << request.text.toStdString() << "\" does not contain \""
@@ -88,9 +98,7 @@ QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title,
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return {};
     }
-    QString answer = m_inputs.front();
-    m_inputs.pop_front();
-    return answer;
+    return takeFront(m_inputs);
 }
 
 bool ScriptedDialogs::ShowPrinter(Printer&)
@@ -98,9 +106,7 @@ bool ScriptedDialogs::ShowPrinter(Printer&)
     ++m_printerDialogs;
     if (m_printerAnswers.empty())
         return true;
-    bool ok = m_printerAnswers.front();
-    m_printerAnswers.pop_front();
-    return ok;
+    return takeFront(m_printerAnswers);
 }
 
 std::optional<quint32> ScriptedDialogs::ShowColor(quint32)
@@ -109,9 +115,7 @@ std::optional<quint32> ScriptedDialogs::ShowColor(quint32)
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;
     }
-    auto c = m_colors.front();
-    m_colors.pop_front();
-    return c;
+    return takeFront(m_colors);
 }
 
 std::optional<FontChoice> ScriptedDialogs::ShowFont(const FontChoice&)
@@ -120,9 +124,7 @@ std::optional<FontChoice> ScriptedDialogs::ShowFont(const FontChoice&)
         ADD_FAILURE() << "unexpected font dialog";
         return std::nullopt;
     }
-    auto f = m_fonts.front();
-    m_fonts.pop_front();
-    return f;
+    return takeFront(m_fonts);
 }
 
 std::optional<QString> ScriptedDialogs::ShowOpen(const QString&, const QString& filter,
@@ -133,7 +135,5 @@ std::optional<QString> ScriptedDialogs::ShowOpen(const QString&, const QString& 
         ADD_FAILURE() << "unexpected file dialog";
         return std::nullopt;
     }
-    auto f = m_files.front();
-    m_files.pop_front();
-    return f;
+    return takeFront(m_files);
 }
