@@ -227,7 +227,9 @@ void BM_Append(benchmark::State& state)
         benchmark::DoNotOptimize(AppendSlipRecord(*data->program, kSlipsFile));
 }
 
-void BM_Append_Copy(benchmark::State& state)
+// The baseline of an append: the same record added to a plain file, flushed
+// to disk or not.
+void appendCopy(benchmark::State& state, bool sync)
 {
     const QByteArray record = slipRecord(7, kToday).encode();
     const QString target = data->scratch + QStringLiteral("/Appended.txt");
@@ -236,20 +238,19 @@ void BM_Append_Copy(benchmark::State& state)
         QFile file(target);
         file.open(QIODevice::WriteOnly | QIODevice::Append);
         benchmark::DoNotOptimize(file.write(record));
+        if (sync)
+            SafeFile::syncToDisk(file);
     }
+}
+
+void BM_Append_Copy(benchmark::State& state)
+{
+    appendCopy(state, false);
 }
 
 void BM_Append_SyncedCopy(benchmark::State& state)
 {
-    const QByteArray record = slipRecord(7, kToday).encode();
-    const QString target = data->scratch + QStringLiteral("/Appended.txt");
-    QFile::remove(target);
-    for (auto _ : state) {
-        QFile file(target);
-        file.open(QIODevice::WriteOnly | QIODevice::Append);
-        benchmark::DoNotOptimize(file.write(record));
-        SafeFile::syncToDisk(file);
-    }
+    appendCopy(state, true);
 }
 
 // Compaction of 100,000 slip records, keeping every other one

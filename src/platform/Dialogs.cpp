@@ -5,8 +5,3 @@ MsgResult Dialogs::MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
 {
     return showMessage({text, title.isEmpty() ? programTitle() : title, buttons, icon});
 }
-
-QString Dialogs::programTitle()
-{
-    return QStringLiteral("Vorlan Dispatcher");
-}

@@ -72,8 +72,13 @@ public:
     virtual std::optional<QString> ShowOpen(const QString& title, const QString& filter,
                                             const QString& initialDir) = 0;
 
-    static QString programTitle();
+    // The caption of a box without a title of its own; the program sets it.
+    const QString& programTitle() const { return m_programTitle; }
+    void setProgramTitle(const QString& title) { m_programTitle = title; }
 
 protected:
     virtual MsgResult showMessage(const MessageRequest& request) = 0;
+
+private:
+    QString m_programTitle;
 };

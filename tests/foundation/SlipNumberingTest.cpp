@@ -76,24 +76,25 @@ TEST_F(SlipNumberingTest, TodayComesFromTheClockNotFromTheBoardsDay)
     EXPECT_EQ(vars().gSlipNo, u"SA45-7");
 }
 
-struct CounterCase
+// A stored numbering file and the slip number it gives.
+struct StoredFileCase
 {
     const char* name;
     QByteArray content;
     const char* slipNo;
 };
 
-void PrintTo(const CounterCase& c, std::ostream* os)
+void PrintTo(const StoredFileCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class LoadSlipCounterCases : public SlipNumberingTest,
-                             public ::testing::WithParamInterface<CounterCase>
+class LoadSlipStoredFileCases : public SlipNumberingTest,
+                                public ::testing::WithParamInterface<StoredFileCase>
 {
 };
 
-TEST_P(LoadSlipCounterCases, ReadsWhatItCanAndNeverCrashes)
+TEST_P(LoadSlipStoredFileCases, ReadsWhatItCanAndNeverCrashes)
 {
     put("/Counter.txt", GetParam().content);
     LoadSlipCounter(program());
@@ -101,18 +102,18 @@ TEST_P(LoadSlipCounterCases, ReadsWhatItCanAndNeverCrashes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SlipNumbering, LoadSlipCounterCases,
-    ::testing::Values(CounterCase{"OtherDay", "\"46\",7\r\n", "SA45-1"},
-                      CounterCase{"DayWithoutQuotes", "45,4\r\n", "SA45-4"},
-                      CounterCase{"CounterMissing", "\"45\"", "SA45-1"},
-                      CounterCase{"CounterZero", "\"45\",0\r\n", "SA45-1"},
-                      CounterCase{"CounterNegative", "\"45\",-8\r\n", "SA45-1"},
-                      CounterCase{"Garbage", QByteArray("\0\0\x01zz", 5), "SA45-1"},
-                      CounterCase{"Empty", "", "SA45-1"},
-                      CounterCase{"LargestOfTheDay", "\"45\",9999\r\n", "SA45-9999"},
-                      CounterCase{"UsedUpToday", "\"45\",10000\r\n", ""},
-                      CounterCase{"HugeCounter", "\"45\",99999999999999\r\n", ""}),
-    [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
+    SlipNumbering, LoadSlipStoredFileCases,
+    ::testing::Values(StoredFileCase{"OtherDay", "\"46\",7\r\n", "SA45-1"},
+                      StoredFileCase{"DayWithoutQuotes", "45,4\r\n", "SA45-4"},
+                      StoredFileCase{"CounterMissing", "\"45\"", "SA45-1"},
+                      StoredFileCase{"CounterZero", "\"45\",0\r\n", "SA45-1"},
+                      StoredFileCase{"CounterNegative", "\"45\",-8\r\n", "SA45-1"},
+                      StoredFileCase{"Garbage", QByteArray("\0\0\x01zz", 5), "SA45-1"},
+                      StoredFileCase{"Empty", "", "SA45-1"},
+                      StoredFileCase{"LargestOfTheDay", "\"45\",9999\r\n", "SA45-9999"},
+                      StoredFileCase{"UsedUpToday", "\"45\",10000\r\n", ""},
+                      StoredFileCase{"HugeCounter", "\"45\",99999999999999\r\n", ""}),
+    [](const ::testing::TestParamInfo<StoredFileCase>& info) { return info.param.name; });
 
 TEST_F(SlipNumberingTest, TheDailyCounterStopsAtTheLargestNumberThatFitsTheField)
 {
@@ -209,20 +210,8 @@ TEST_F(SlipNumberingTest, AdvanceReportsASlipNoFileThatCannotBeWritten)
     EXPECT_FALSE(config().slipError) << "the number itself was fine";
 }
 
-struct StoredSeqCase
-{
-    const char* name;
-    QByteArray content;
-    const char* slipNo;
-};
-
-void PrintTo(const StoredSeqCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class LoadSlipNumberCases : public SlipNumberingTest,
-                            public ::testing::WithParamInterface<StoredSeqCase>
+                            public ::testing::WithParamInterface<StoredFileCase>
 {
 };
 
@@ -237,14 +226,14 @@ TEST_P(LoadSlipNumberCases, ReadsWhatItCanAndNeverCrashes)
 
 INSTANTIATE_TEST_SUITE_P(
     SlipNumbering, LoadSlipNumberCases,
-    ::testing::Values(StoredSeqCase{"Plain", "4711\r\n", "4711"},
-                      StoredSeqCase{"Garbage", "abc\r\n", "1000"},
-                      StoredSeqCase{"NulBytes", QByteArray("\0\0\0", 3), "1000"},
-                      StoredSeqCase{"Empty", "", "1000"}, StoredSeqCase{"Zero", "0\r\n", "1000"},
-                      StoredSeqCase{"Negative", "-5\r\n", "1000"},
-                      StoredSeqCase{"Largest", "2147483647\r\n", "2147483647"},
-                      StoredSeqCase{"PastTheLargest", "2147483648\r\n", ""}),
-    [](const ::testing::TestParamInfo<StoredSeqCase>& info) { return info.param.name; });
+    ::testing::Values(StoredFileCase{"Plain", "4711\r\n", "4711"},
+                      StoredFileCase{"Garbage", "abc\r\n", "1000"},
+                      StoredFileCase{"NulBytes", QByteArray("\0\0\0", 3), "1000"},
+                      StoredFileCase{"Empty", "", "1000"}, StoredFileCase{"Zero", "0\r\n", "1000"},
+                      StoredFileCase{"Negative", "-5\r\n", "1000"},
+                      StoredFileCase{"Largest", "2147483647\r\n", "2147483647"},
+                      StoredFileCase{"PastTheLargest", "2147483648\r\n", ""}),
+    [](const ::testing::TestParamInfo<StoredFileCase>& info) { return info.param.name; });
 
 // The setup's next number
 

@@ -141,7 +141,7 @@ TEST(CalendarSelection, ShowsTheMessageUnderTheProgramTitle)
     ShowInvalidCalendarSelection(dialogs);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Your Calendar Selection is Invalid"));
-    EXPECT_EQ(dialogs.lastMessage().title, Dialogs::programTitle());
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Vorlan Dispatcher"));
     EXPECT_EQ(dialogs.lastMessage().buttons, MsgButtons::OK);
     EXPECT_EQ(dialogs.beeps(), 0);
 }

@@ -25,6 +25,7 @@ TEST_P(HeadlessMessage, IsWrittenOutAndAnsweredSafely)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
     ASSERT_TRUE(out);
     HeadlessDialogs dialogs(out.get());
+    dialogs.setProgramTitle(QStringLiteral("Vorlan Dispatcher"));
 
     EXPECT_EQ(dialogs.MsgBox("First line\nSecond line", GetParam().buttons), GetParam().answer);
 

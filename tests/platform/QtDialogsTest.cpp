@@ -51,6 +51,7 @@ TEST(QtDialogs, MessageBoxShowsTheRequestAndReturnsTheButtonClicked)
         box->button(QMessageBox::No)->click();
     });
     QtDialogs dialogs;
+    dialogs.setProgramTitle(QStringLiteral("Vorlan Dispatcher"));
     EXPECT_EQ(dialogs.MsgBox("Delete this slip?", MsgButtons::YesNo, MsgIcon::Question),
               MsgResult::No);
     EXPECT_TRUE(answerer.seen());

@@ -69,7 +69,7 @@ TEST_P(SaveStops, StopsWithItsMessageOnTheBoxToCorrect)
     ASSERT_EQ(dialogs().messages().size(), 1u);
     const MessageRequest& shown = dialogs().messages().front();
     EXPECT_EQ(shown.text, c.message);
-    EXPECT_EQ(shown.title, c.title.isEmpty() ? Dialogs::programTitle() : c.title);
+    EXPECT_EQ(shown.title, c.title.isEmpty() ? QStringLiteral("Vorlan Dispatcher") : c.title);
     EXPECT_TRUE(form.isVisible()) << "the window stays open";
     EXPECT_EQ(form.tabSetup->currentIndex(), c.tab);
     if (c.subTab >= 0) {

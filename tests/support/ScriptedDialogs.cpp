@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include "foundation/ProgramName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +14,12 @@ template <class T> T takeFront(std::deque<T>& queue)
 }
 
 } // namespace
+
+// Tests that use the boxes without a Program still see the program's title.
+ScriptedDialogs::ScriptedDialogs()
+{
+    setProgramTitle(QLatin1String(kProgramTitle));
+}
 
 ScriptedDialogs::~ScriptedDialogs() = default;
 

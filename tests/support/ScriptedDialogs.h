@@ -12,6 +12,7 @@
 class ScriptedDialogs final : public Dialogs
 {
 public:
+    ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     // Queues the answer to the next message box, optionally checking that its
