@@ -218,16 +218,24 @@ bool SaveProblemCodes(Program& program, const QStringList& cboService)
     return program.disk().OverwriteFile(kProblemCode, WrittenLineWriter::textLines(cboService));
 }
 
-bool SetupFilesExist(Program& program)
+QString MissingSetupFile(Program& program)
 {
     CommonDiskRoutines& disk = program.disk();
     if (!disk.FileExists(kAssignto) || !holdsAnEntry(disk, kAssignto))
-        return false;
+        return QStringLiteral("No Assignment has a name (Assignto.txt).");
     if (!disk.FileExists(kBusinessData))
-        return false;
+        return QStringLiteral("The Business data are not stored (MyBusinessData.txt).");
     if (!disk.FileExists(kProblemCode) || !holdsAnEntry(disk, kProblemCode))
-        return false;
-    return disk.FileExists(settingsFile());
+        return QStringLiteral("No Problem Description has been entered (ProblemCode.txt).");
+    if (!disk.FileExists(settingsFile()))
+        return QStringLiteral("The settings are not stored (") + settingsFile().mid(1) +
+               QStringLiteral(").");
+    return {};
+}
+
+bool SetupFilesExist(Program& program)
+{
+    return MissingSetupFile(program).isEmpty();
 }
 
 } // namespace DarivadiradUniqueRoutines

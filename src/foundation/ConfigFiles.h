@@ -64,5 +64,8 @@ bool SaveProblemCodes(Program& program, const QStringList& cboService);
 // fails, so the files after it are not restored from the Backup folder by
 // this call. Reads the lists without changing any loaded state.
 bool SetupFilesExist(Program& program);
+// The same test, naming for the user the first of those files that is
+// missing or holds no entry; empty when all are there.
+QString MissingSetupFile(Program& program);
 
 } // namespace DarivadiradUniqueRoutines

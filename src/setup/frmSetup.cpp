@@ -606,19 +606,26 @@ void frmSetup::reportNotSaved(const QString& what)
                                QStringLiteral("Setup Not Saved"));
 }
 
+bool frmSetup::refusedBlankName(const QString& name)
+{
+    if (!name.trimmed().isEmpty())
+        return false;
+    Program& program = m_program;
+    if (program.vars().gAlarms)
+        program.dialogs().Beep();
+    if (program.vars().gPrompts)
+        program.dialogs().MsgBox(QStringLiteral("Enter an Assignment Name"));
+    focusControl(cboAssignments);
+    return true;
+}
+
 void frmSetup::cmdSave_Click()
 {
     Program& program = m_program;
     Configuration& config = program.config();
     const QString name = cboAssignments->text();
-    if (name.isEmpty()) {
-        if (program.vars().gAlarms)
-            program.dialogs().Beep();
-        if (program.vars().gPrompts)
-            program.dialogs().MsgBox(QStringLiteral("Enter an Assignment Name"));
-        focusControl(cboAssignments);
+    if (refusedBlankName(name))
         return;
-    }
     if (config.cboAssignments.size() >= kMaxAssignments) {
         if (program.vars().gAlarms)
             program.dialogs().Beep();
@@ -665,6 +672,9 @@ void frmSetup::cmdChange_Click(int index)
     if (AssignIdx < 0 || AssignIdx >= names.size())
         return;
     const QString name = cboAssignments->text();
+    // A blank team could not be booked or told apart from another.
+    if (refusedBlankName(name))
+        return;
     // Delete finds a team by its name, so two teams of one name would put
     // the other team's bookings at risk.
     for (int i = 0; i < names.size(); ++i) {
@@ -990,11 +1000,12 @@ void frmSetup::cmdQuit_Click()
         return;
     }
 
-    if (SetupFilesExist(program)) {
+    const QString missing = MissingSetupFile(program);
+    if (missing.isEmpty()) {
         Hide();
         program.ShowMenu();
         return;
     }
-    program.dialogs().MsgBox(QStringLiteral("You Have Not Created All Required Files"));
+    program.dialogs().MsgBox(QStringLiteral("You Have Not Created All Required Files\n") + missing);
     goToTab(TabBusiness);
 }

@@ -256,6 +256,9 @@ private:
     void goToTab(int index);
     bool telephoneIsValid() const;
     void reportNotSaved(const QString& what);
+    // Add's refusal of an empty or blank assignment name, which Change shares;
+    // true when refused.
+    bool refusedBlankName(const QString& name);
 
     Program& m_program;
 

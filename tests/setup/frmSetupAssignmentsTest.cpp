@@ -528,3 +528,51 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"AssigntoCannotBeWritten", Obstacle::AssigntoCannotBeWritten,
                                   "Could not save Assignto.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A blank team could not be booked or told apart, and a file of blank names
+// keeps the setup from ever counting as done: Change refuses what Add does.
+TEST_F(Teams, ChangeRefusesAnEmptyOrBlankNameAsAddDoes)
+{
+    withTeams({"North", "South"});
+    program().vars().gAlarms = true;
+    program().vars().gPrompts = true;
+    const QByteArray before = get(QStringLiteral("/Assignto.txt"));
+    frmSetup& form = open();
+    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        pick(form.cboAssignments, 1);
+        enter(form.cboAssignments, blank);
+        const int beeps = dialogs().beeps();
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter an Assignment Name"));
+        form.cmdChange[0]->click();
+        EXPECT_EQ(dialogs().beeps() - beeps, 1);
+        checkScriptUsed();
+        EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), before);
+        EXPECT_EQ(form.cboAssignments->items(), (QStringList{"North", "South"}));
+        EXPECT_TRUE(hasFocus(&form, form.cboAssignments));
+        EXPECT_TRUE(form.cmdChange[0]->isEnabled()) << "a name can still be given";
+    }
+
+    // A visit to the tab gives Add back.
+    form.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
+    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter an Assignment Name"));
+    addTeam(form, QStringLiteral("  "));
+    checkScriptUsed();
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), before);
+}
+
+// A team's number is its line, so blank lines an old file holds stay where
+// they are through a load, a change and the save-all.
+TEST_F(Teams, BlankLinesOfAStoredTeamFileKeepTheirPlace)
+{
+    withTeams({"North", "", "East"});
+    frmSetup& form = open();
+    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_EQ(form.cboAssignments->items(), (QStringList{"North", "", "East"}));
+    pick(form.cboAssignments, 2);
+    enter(form.cboAssignments, QStringLiteral("East Side"));
+    form.cmdChange[0]->click();
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"North\"\r\n\"\"\r\n\"East Side\"\r\n");
+    EXPECT_EQ(program().vars().gAssign.value(3), QStringLiteral("East Side"));
+}

@@ -292,3 +292,24 @@ TEST_F(SetupFixture, HidingByTheProgramDoesNotEndIt)
     settle();
     EXPECT_FALSE(terminated());
 }
+
+// The save-all tells what is still missing, below its usual first line, so
+// the user knows what to do.
+TEST_F(SetupFixture, SaveAllNamesTheSetupFileStillMissing)
+{
+    put(QStringLiteral("/Assignto.txt"), "\"\"\r\n\"  \"\r\n");
+    put(QStringLiteral("/ProblemCode.txt"), "\"No heat\"\r\n");
+    DarivadiradUniqueRoutines::LoadAssignments(program());
+    DarivadiradUniqueRoutines::FillAssignmentLists(program());
+    DarivadiradUniqueRoutines::LoadProblemCodes(program());
+    frmSetup& form = open();
+    fillBusiness(form);
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("You Have Not Created All Required Files\n"
+                                           "No Assignment has a name (Assignto.txt)."));
+    form.cmdQuit->click();
+    settle();
+    checkScriptUsed();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.tabSetup->currentIndex(), frmSetup::TabBusiness);
+}
