@@ -123,10 +123,16 @@ std::optional<FontChoice> QtDialogs::ShowFont(const FontChoice& initial)
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parentWindow());
-    if (!ok)
+    QFontDialog dialog(parentWindow());
+    dialog.setCurrentFont(font);
+    // A font this machine lacks shows as the nearest one it has; OK without
+    // a choice must keep the font the documents name, not that stand-in.
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    if (chosen == shown)
+        return initial;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
                       chosen.underline()};
 }

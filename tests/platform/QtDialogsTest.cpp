@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -93,6 +94,55 @@ TEST(QtDialogs, AcceptedInputBoxAnswersTheText)
         input->accept();
     });
     EXPECT_EQ(QtDialogs().InputBox("Account number", "Find"), "B200");
+}
+
+// The printer font of the documents may be one this machine lacks; the
+// dialog shows its nearest stand-in, and OK without a choice keeps the font.
+TEST(QtDialogs, FontDialogOpensOnTheFontInUseAndAnUnchangedOkKeepsIt)
+{
+    for (const char* family : {"Liberation Serif", "Font Nobody Has"}) {
+        SCOPED_TRACE(family);
+        QFont shown;
+        BoxAnswerer answerer([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFontDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            dialog->accept();
+        });
+        FontChoice initial;
+        initial.name = QString::fromLatin1(family);
+        initial.size = 14;
+        initial.bold = true;
+        const std::optional<FontChoice> chosen = QtDialogs().ShowFont(initial);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->name.toStdString(), family);
+        EXPECT_EQ(chosen->size, 14);
+        EXPECT_TRUE(chosen->bold);
+        EXPECT_EQ(shown.pointSizeF(), 14);
+        if (QByteArray(family) == "Liberation Serif") {
+            EXPECT_EQ(shown.family().toStdString(), family);
+        }
+    }
+}
+
+TEST(QtDialogs, FontDialogAnswersTheChoiceOrNothingWhenCancelled)
+{
+    FontChoice initial;
+    initial.name = QStringLiteral("Liberation Serif");
+    initial.size = 12;
+    {
+        BoxAnswerer answerer([](QWidget* box) {
+            auto* dialog = qobject_cast<QFontDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setCurrentFont(QFont(QStringLiteral("Liberation Mono"), 12));
+            dialog->accept();
+        });
+        const std::optional<FontChoice> chosen = QtDialogs().ShowFont(initial);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->name.toStdString(), "Liberation Mono");
+    }
+    BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+    EXPECT_FALSE(QtDialogs().ShowFont(initial).has_value());
 }
 
 struct FilterCase

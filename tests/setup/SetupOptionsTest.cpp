@@ -145,11 +145,13 @@ TEST_F(OptionsSetup, ColourAndFontChoicesGoToTheConfigurationAndPrintColors)
         << form.txtBorders->styleSheet().toStdString();
     EXPECT_TRUE(form.txtData->styleSheet().contains(QStringLiteral("#00ff00")));
 
-    // Cancelled dialogs leave everything as it was.
+    // Cancelled dialogs leave everything as it was; the font dialog opens on
+    // the printer font in use.
     dialogs().queueColor(std::nullopt);
     form.cmdChange[1]->click();
     dialogs().queueFont(std::nullopt);
     form.cmdChange[3]->click();
+    EXPECT_EQ(dialogs().lastFontInitial().name, QStringLiteral("Courier New"));
     EXPECT_EQ(config.txtBorders, 255u);
     EXPECT_EQ(config.lblFont, QStringLiteral("Courier New"));
 

@@ -126,8 +126,9 @@ std::optional<quint32> ScriptedDialogs::ShowColor(quint32)
     return takeFront(m_colors);
 }
 
-std::optional<FontChoice> ScriptedDialogs::ShowFont(const FontChoice&)
+std::optional<FontChoice> ScriptedDialogs::ShowFont(const FontChoice& initial)
 {
+    m_lastFontInitial = initial;
     if (m_fonts.empty()) {
         ADD_FAILURE() << "unexpected font dialog";
         return std::nullopt;

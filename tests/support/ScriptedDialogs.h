@@ -53,11 +53,14 @@ public:
     };
     const std::vector<InputRequest>& inputs() const { return m_inputRequests; }
     QString lastOpenFilter() const { return m_lastFilter; }
+    // The font the last font dialog was opened on.
+    const FontChoice& lastFontInitial() const { return m_lastFontInitial; }
 
 protected:
     MsgResult showMessage(const MessageRequest& request) override;
 
 private:
+    FontChoice m_lastFontInitial;
     struct Expected
     {
         MsgResult answer;
