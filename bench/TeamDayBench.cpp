@@ -389,14 +389,18 @@ public:
 
     void printRatios() const
     {
-        std::printf("\n%-18s %12s %12s %7s %14s %7s\n", "routine", "routine ms", "copy ms", "ratio",
-                    "synced copy ms", "ratio");
+        std::printf("\n%-18s %12s %12s %7s %14s %7s\n", "routine", "routine ms", "floor ms",
+                    "ratio", "synced copy ms", "ratio");
         for (const auto& [name, seconds] : m_seconds) {
-            if (name.find("Copy") != std::string::npos)
+            if (name.find("Copy") != std::string::npos || name.find("Floor") != std::string::npos)
                 continue;
             const std::string base = name.substr(0, name.find('/'));
             const std::string suffix = name.substr(base.size());
-            const double copy = find(base + "_Copy" + suffix);
+            // A routine's floor is a plain copy of its bytes, or (where it
+            // makes folders or starts up) another plain baseline.
+            double copy = find(base + "_Copy" + suffix);
+            if (copy <= 0)
+                copy = find(base + "_Floor" + suffix);
             const double synced = find(base + "_SyncedCopy" + suffix);
             if (copy <= 0)
                 continue;

@@ -1,0 +1,296 @@
+// Times the start-up's work on the disk (the data folders, the settings and
+// lists, the year folders, the purge, the slip counter) on a large program
+// folder, each beside its floor in the same run:
+//
+// - FirstStartup: an office's existing data folder meeting the program for
+//   the first time: 20,000 customers and no AuxFiles folders yet, so the
+//   start-up makes 140,000 of them. Its floor makes the same folders with a
+//   plain loop of mkdir calls.
+// - SecondStartup: the same folder started again, every folder in place. Its
+//   floor is a start-up on a freshly configured folder (the setup's files and
+//   nothing else).
+//
+// The large folder also holds 100,000 slip records, 30 teams with two years
+// of team-day files, and future meetings; it is generated once, on the first
+// use of these benchmarks, in a temporary folder. The customer records are
+// written from their layout (328 bytes, the account number in the first 20),
+// since the start-up reads nothing else of them.
+
+#include "app/VorlanMasterModule.h"
+#include "foundation/ConfigFiles.h"
+#include "foundation/Program.h"
+#include "foundation/SlipRecord.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+#include "foundation/WrittenLineWriter.h"
+#include "platform/LayoutStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kCustomers = 20'000;
+constexpr int kSlips = 100'000;
+constexpr int kMeetings = 10'000;
+constexpr int kTeams = 30;
+constexpr int kAuxFolders = 6;
+constexpr int kCustomerRecordLength = 328;
+constexpr int kAcctNoWidth = 20;
+const QDate kToday(2026, 12, 14);
+
+class FixedClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
+};
+
+class NoLayouts final : public LayoutStore
+{
+public:
+    QByteArray restore(const QString&, const QString&) const override { return {}; }
+    void save(const QString&, const QString&, const QByteArray&) override {}
+};
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "bench set-up failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(bytes) == bytes.size(),
+          "write");
+}
+
+std::unique_ptr<Program> programIn(const QString& folder)
+{
+    PlatformServices services;
+    services.clock = std::make_unique<FixedClock>();
+    services.layouts = std::make_unique<NoLayouts>();
+    return std::make_unique<Program>(folder, std::move(services));
+}
+
+QString accountNumber(int i)
+{
+    return QStringLiteral("AC%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+QByteArray padded(const QString& text, int width)
+{
+    return text.toLatin1().leftJustified(width, ' ', true);
+}
+
+QByteArray customerRecord(int i)
+{
+    QByteArray record = padded(accountNumber(i), kAcctNoWidth);
+    record += padded(QStringLiteral("Customer %1").arg(i), 45);
+    record += padded(QStringLiteral("%1 Main Street").arg(i % 900 + 100), 35);
+    record = record.leftJustified(kCustomerRecordLength - 4, ' ');
+    record += QByteArray("\x01\x00\x00\x00", 4); // Flag1 = 1, Flag2 = 0
+    return record;
+}
+
+SlipRecord slipRecord(int i, QDate date, const char* type)
+{
+    SlipRecord slip;
+    slip.EventType = QString::fromLatin1(type);
+    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
+    slip.Team = QString::number(i % kTeams + 1);
+    slip.Mode = QStringLiteral("Hours");
+    slip.Duration = QString::number(i % 3 + 1);
+    slip.EventDate = TextForms::shortDate(date);
+    slip.StartSlot = QString::number(i % 10 + 1);
+    slip.Reason = QStringLiteral("No heat - furnace check");
+    slip.Status = QStringLiteral("Scheduled");
+    slip.Amount = QStringLiteral("$0.00");
+    slip.AcctNo = accountNumber(i % kCustomers);
+    slip.Name = QStringLiteral("Customer %1").arg(i % kCustomers);
+    return slip;
+}
+
+// The setup's four files for 30 teams, written by the setup's own writers,
+// and the purge and counter files of a program that ran yesterday.
+void configure(const QString& folder)
+{
+    using namespace DarivadiradUniqueRoutines;
+    auto program = programIn(folder);
+    Configuration& config = program->config();
+    for (int t = 1; t <= kTeams; ++t)
+        config.cboAssignments << QStringLiteral("Team %1").arg(t);
+    config.txtBusiness[0] = QStringLiteral("Comfort Heating");
+    config.cboProblems = {QStringLiteral("No heat"), QStringLiteral("Leak")};
+    config.ckSlipStyle = 1;
+    check(SaveAssignments(*program) && SaveBusiness(*program) && SaveProblems(*program) &&
+              SaveSettings(*program),
+          "setup files");
+    writeFile(folder + QStringLiteral("/PurgedDate.txt"),
+              WrittenLineWriter().integer(kToday.dayOfYear() - 2).endLine().bytes());
+    writeFile(folder + QStringLiteral("/Counter.txt"),
+              WrittenLineWriter()
+                  .text(QString::number(kToday.dayOfYear() - 1))
+                  .integer(17)
+                  .endLine()
+                  .bytes());
+}
+
+// The large folder, made once: everything but the AuxFiles folders.
+struct LargeFolder
+{
+    QTemporaryDir root;
+    QString large;
+    QString fresh;
+    QString floor;
+
+    LargeFolder()
+    {
+        check(root.isValid(), "temporary folder");
+        large = root.filePath(QStringLiteral("large"));
+        fresh = root.filePath(QStringLiteral("fresh"));
+        floor = root.filePath(QStringLiteral("floor"));
+        check(QDir().mkpath(large), "folder");
+        configure(large);
+
+        QByteArray customers;
+        customers.reserve(qsizetype(kCustomers) * kCustomerRecordLength);
+        for (int i = 0; i < kCustomers; ++i)
+            customers += customerRecord(i);
+        writeFile(large + QStringLiteral("/CustomerData.txt"), customers);
+
+        QByteArray slips;
+        slips.reserve(qsizetype(kSlips) * SlipRecord::Length);
+        for (int i = 0; i < kSlips; ++i)
+            slips += slipRecord(i, kToday.addDays(-(i % 700)), "Service").encode();
+        writeFile(large + QStringLiteral("/Slips.txt"), slips);
+        QByteArray meetings;
+        for (int i = 0; i < kMeetings; ++i)
+            meetings += slipRecord(i, kToday.addDays(i % 300), "Meeting").encode();
+        writeFile(large + QStringLiteral("/Meetings.txt"), meetings);
+
+        // This year from yesterday on (the days before were purged), and the
+        // whole of next year.
+        for (int year : {kToday.year(), kToday.year() + 1}) {
+            const QDate first = year == kToday.year() ? kToday.addDays(-1) : QDate(year, 1, 1);
+            for (int t = 1; t <= kTeams; ++t) {
+                const QString team = QStringLiteral("%1/%2/Team#%3").arg(large).arg(year).arg(t);
+                check(QDir().mkpath(team), "team folders");
+                for (QDate d = first; d.year() == year; d = d.addDays(1)) {
+                    DarivadiradUniqueRoutines::DaySlots slots;
+                    slots.fill(QStringLiteral("No Event Scheduled"));
+                    slots[(d.day() + t) % 12] = QStringLiteral("SA%1-%2 Customer %3")
+                                                    .arg(d.dayOfYear())
+                                                    .arg(t)
+                                                    .arg(d.day());
+                    writeFile(QStringLiteral("%1/%2.txt").arg(team).arg(d.dayOfYear()),
+                              DarivadiradUniqueRoutines::DayScheduleBytes(slots));
+                }
+            }
+        }
+    }
+};
+
+// Made on first use; removed with everything in it when the run ends.
+LargeFolder* folders()
+{
+    static LargeFolder made = [] {
+        std::fprintf(stderr,
+                     "Generating %d customers, %d slip records, %d teams x 2 years of "
+                     "team-day files...\n",
+                     kCustomers, kSlips, kTeams);
+        return LargeFolder();
+    }();
+    return &made;
+}
+
+// Start-up's work on the disk, in Main's order, without its windows (whose
+// cost does not grow with the data).
+void startUp(const QString& folder)
+{
+    auto program = programIn(folder);
+    VorlanMasterModule::CreateDataFolders(*program);
+    VorlanMasterModule::InitDates(*program);
+    VorlanMasterModule::InitApplication(*program);
+    benchmark::DoNotOptimize(program->vars().gSlipNo);
+}
+
+// Deleting 140,000 folders costs far more than making them on some disks,
+// so the folders of an earlier round are moved aside (one rename) and left
+// to the temporary folder's clean-up at the end.
+void moveAside(const QString& folder)
+{
+    static int round = 0;
+    const QString aside = folders()->root.filePath(QStringLiteral("aside-%1").arg(++round));
+    if (QFileInfo::exists(folder))
+        check(QDir().rename(folder, aside), "moving a folder aside");
+}
+
+void BM_FirstStartup(benchmark::State& state)
+{
+    const QString large = folders()->large;
+    for (auto _ : state) {
+        state.PauseTiming();
+        moveAside(large + QStringLiteral("/AuxFiles"));
+        state.ResumeTiming();
+        startUp(large);
+    }
+}
+
+// What a plain script does to make the same folders.
+void BM_FirstStartup_Floor(benchmark::State& state)
+{
+    const QString floor = folders()->floor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        moveAside(floor);
+        state.ResumeTiming();
+        QDir dir;
+        dir.mkdir(floor);
+        dir.mkdir(floor + QStringLiteral("/AuxFiles"));
+        for (int i = 0; i < kCustomers; ++i) {
+            const QString account = floor + QStringLiteral("/AuxFiles/") + accountNumber(i);
+            dir.mkdir(account);
+            for (int f = 0; f < kAuxFolders; ++f)
+                dir.mkdir(account + QStringLiteral("/AuxFile") + QString::number(f));
+        }
+    }
+}
+
+void BM_SecondStartup(benchmark::State& state)
+{
+    const QString large = folders()->large;
+    startUp(large); // every folder in place from here on
+    for (auto _ : state)
+        startUp(large);
+}
+
+void BM_SecondStartup_Floor(benchmark::State& state)
+{
+    const QString fresh = folders()->fresh;
+    for (auto _ : state) {
+        state.PauseTiming();
+        moveAside(fresh);
+        check(QDir().mkpath(fresh), "fresh folder");
+        configure(fresh);
+        state.ResumeTiming();
+        startUp(fresh);
+    }
+}
+
+BENCHMARK(BM_FirstStartup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstStartup_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SecondStartup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SecondStartup_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
