@@ -23,11 +23,11 @@ test: build
 # folder of its own that no rebuild or clean touches.
 run: build
 	@mkdir -p "$(PROGRAM_DIR)"
-	@install -m 755 $(BUILD_DIR)/VorlanDispatcher "$(PROGRAM_DIR)/VorlanDispatcher"
+	@install -m 755 $(BUILD_DIR)/vorlan-dispatcher "$(PROGRAM_DIR)/vorlan-dispatcher"
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display here: run it with  xvfb-run -a \"$(PROGRAM_DIR)/VorlanDispatcher\""; \
+	  echo "No display here: run it with  xvfb-run -a \"$(PROGRAM_DIR)/vorlan-dispatcher\""; \
 	else \
-	  "$(PROGRAM_DIR)/VorlanDispatcher"; \
+	  "$(PROGRAM_DIR)/vorlan-dispatcher"; \
 	fi
 
 bench: build

@@ -98,9 +98,8 @@ void CreateDataFolders(Program& program)
     CommonDiskRoutines& disk = program.disk();
     const QString year = QString::number(program.clock().today().year()).rightJustified(4, '0');
     disk.MakeAppFolder(QLatin1Char('/') + year);
-    // For the sibling programs; this program writes nothing into it. Where the
-    // executable itself carries this name without an extension, the name is
-    // taken and the folder is not made.
+    // For the sibling programs; this program writes nothing into it. The
+    // executable is named vorlan-dispatcher, so the name is free.
     disk.MakeAppFolder(programNameFolder());
     disk.MakeAppFolder(QStringLiteral("/VNActiveAccounts"));
     disk.MakeAppFolder(QStringLiteral("/Backup"));

@@ -26,9 +26,9 @@ protected:
         m_folder = m_tmp.filePath("program");
         ASSERT_TRUE(QDir().mkpath(m_folder));
         // Built beside the test programs.
-        const QString built = QCoreApplication::applicationDirPath() + "/VorlanDispatcher";
+        const QString built = QCoreApplication::applicationDirPath() + "/vorlan-dispatcher";
         ASSERT_TRUE(QFileInfo(built).isExecutable()) << built.toStdString();
-        m_program = m_folder + "/VorlanDispatcher";
+        m_program = m_folder + "/vorlan-dispatcher";
         ASSERT_TRUE(QFile::copy(built, m_program));
     }
 
@@ -81,6 +81,12 @@ TEST_F(SecondInstance, IsRefusedWithItsMessageBeforeAnyFolderIsMade)
 {
     start(m_first);
     waitUntilStarted();
+    // Installed as a person installs it, the program makes every data folder,
+    // also the one named like the program.
+    const QStringList made = allFolders(m_folder);
+    for (const QString& folder : {"VorlanDispatcher", "Backup/VorlanDispatcher", "AuxFiles",
+                                  "Templates/Contracts", "VNActiveAccounts"})
+        EXPECT_TRUE(made.contains(folder)) << folder.toStdString();
     // Folders only start-up makes: a second start-up would make them again.
     ASSERT_TRUE(QDir(m_folder + "/Templates").removeRecursively());
     ASSERT_TRUE(QDir(m_folder + "/AuxFiles").removeRecursively());
