@@ -160,6 +160,13 @@ frmDialer::frmDialer(Program& program)
     window->addLayout(side);
 }
 
+void frmDialer::DialFor(const QString& number, const QString& name)
+{
+    lblName->setText(name);
+    lblNumber->setText(number);
+    ShowModal();
+}
+
 SerialPort& frmDialer::MSComm1() const
 {
     return m_program.serial();

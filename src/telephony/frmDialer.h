@@ -26,6 +26,12 @@ class frmDialer final : public Form
 public:
     explicit frmDialer(Program& program);
 
+    // The one way every window dials: hands over the recipient and shows the
+    // dialer modally. The caller's Activate runs again once the dialer has
+    // closed. The dialer unloads itself at hang-up, so a caller must not use
+    // this instance after the call returns.
+    void DialFor(const QString& number, const QString& name);
+
     // The serial port; its line settings are fixed (9600 baud, 8 data bits).
     SerialPort& MSComm1() const;
 
