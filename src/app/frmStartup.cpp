@@ -4,6 +4,7 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmMain.h"
 #include "setup/frmSetup.h"
 
 #include <QApplication>
@@ -206,8 +207,14 @@ Form* frmStartup::entryWindow(Program& program, int index)
     //   10 frmHistory; 14 frmDisplay.
     // Until then an entry has no window and its click leaves the user on the
     // menu.
-    Q_UNUSED(program);
-    Q_UNUSED(index);
+    switch (index) {
+    case 2:
+    case 4:
+    case 8:
+        return &program.form<frmMain>();
+    default:
+        break;
+    }
     return nullptr;
 }
 
