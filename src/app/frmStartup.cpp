@@ -5,6 +5,7 @@
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
 #include "setup/frmSetup.h"
+#include "telephony/frmCallID.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -206,9 +207,12 @@ Form* frmStartup::entryWindow(Program& program, int index)
     //   10 frmHistory; 14 frmDisplay.
     // Until then an entry has no window and its click leaves the user on the
     // menu.
-    Q_UNUSED(program);
-    Q_UNUSED(index);
-    return nullptr;
+    switch (index) {
+    case 7:
+        return &program.form<frmCallID>();
+    default:
+        return nullptr;
+    }
 }
 
 void frmStartup::setEntryWindowsForTest(EntryWindows windows)
