@@ -1,5 +1,6 @@
 #include "app/frmStartup.h"
 #include "support/FakeModem.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "telephony/frmCallID.h"
@@ -415,12 +416,26 @@ TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
 TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
 {
     Screenshots screenshots;
-    put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am") +
-                            telCall("CELL CALLER", "555-867-5309", "01:05 pm"));
+    put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
     put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
     frmCallID& form = open();
     handshake(form);
+    call("5558675309", "CELL CALLER");
     form.mnuSummary->trigger();
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
+    expectLayoutClean(form);
+}
+
+TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)
+{
+    frmCallID& form = open();
+    for (QToolButton* picture : {form.Image1, form.imgLogo}) {
+        EXPECT_EQ(picture->accessibleName(), picture->toolTip());
+        EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+    }
+    EXPECT_EQ(form.lstCustomerTel->accessibleName(), "Land Lines");
+    EXPECT_EQ(form.lstCustomerCell->accessibleName(), "Cell Numbers");
+    EXPECT_EQ(form.lblCount[3]->accessibleName(), "Total Calls (Old and New)");
+    EXPECT_EQ(form.fgCallSummary->accessibleName(), "Calls List");
 }
