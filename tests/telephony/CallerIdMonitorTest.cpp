@@ -79,8 +79,8 @@ protected:
     {
         ASSERT_TRUE(modem.waitForReceived(commandsBefore + 1, 2s));
         ASSERT_EQ(modem.received().last(), "AT#CID=1");
-        ASSERT_TRUE(waitForInput(6));
-        // The echo and the answer come in one write of the modem.
+        // The echo "AT#CID=1\r" and the answer "\r\nOK\r\n".
+        ASSERT_TRUE(waitForInput(15));
         timers().fireAll();
         ASSERT_TRUE(form.isMonitoring());
     }
@@ -89,7 +89,9 @@ protected:
     void call(const QString& number, const QString& name)
     {
         modem.sendCallerId(QStringLiteral("1214"), QStringLiteral("1000"), number, name);
-        ASSERT_TRUE(waitForInput(frmCallID::kMinBlock));
+        // The whole block: its DATE, TIME, NMBR and NAME lines.
+        const int block = 2 + 13 + 13 + 9 + int(number.size()) + 9 + int(name.size());
+        ASSERT_TRUE(waitForInput(block));
         timers().fireAll();
     }
 
