@@ -6,6 +6,7 @@
 #include "platform/ClickableLabel.h"
 #include "scheduling/frmMain.h"
 #include "setup/frmSetup.h"
+#include "telephony/frmCallID.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -212,6 +213,8 @@ Form* frmStartup::entryWindow(Program& program, int index)
     case 4:
     case 8:
         return &program.form<frmMain>();
+    case 7:
+        return &program.form<frmCallID>();
     default:
         break;
     }
