@@ -4,6 +4,7 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmCallRecord.h"
 #include "setup/frmSetup.h"
 
 #include <QApplication>
@@ -206,9 +207,12 @@ Form* frmStartup::entryWindow(Program& program, int index)
     //   10 frmHistory; 14 frmDisplay.
     // Until then an entry has no window and its click leaves the user on the
     // menu.
-    Q_UNUSED(program);
-    Q_UNUSED(index);
-    return nullptr;
+    switch (index) {
+    case 9:
+        return &program.form<frmCallRecord>();
+    default:
+        return nullptr;
+    }
 }
 
 void frmStartup::setEntryWindowsForTest(EntryWindows windows)
