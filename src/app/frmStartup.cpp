@@ -5,6 +5,7 @@
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
 #include "scheduling/frmMain.h"
+#include "scheduling/frmCallRecord.h"
 #include "setup/frmSetup.h"
 #include "telephony/frmCallID.h"
 
@@ -215,6 +216,8 @@ Form* frmStartup::entryWindow(Program& program, int index)
         return &program.form<frmMain>();
     case 7:
         return &program.form<frmCallID>();
+    case 9:
+        return &program.form<frmCallRecord>();
     default:
         break;
     }
