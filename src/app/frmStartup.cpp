@@ -1,10 +1,13 @@
 #include "app/frmStartup.h"
 
 #include "app/VorlanMasterModule.h"
+#include "customers/frmHistory.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmDisplay.h"
 #include "setup/frmSetup.h"
+#include "telephony/frmCallBack.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -206,9 +209,16 @@ Form* frmStartup::entryWindow(Program& program, int index)
     //   10 frmHistory; 14 frmDisplay.
     // Until then an entry has no window and its click leaves the user on the
     // menu.
-    Q_UNUSED(program);
-    Q_UNUSED(index);
-    return nullptr;
+    switch (index) {
+    case 0:
+        return &program.form<frmCallBack>();
+    case 10:
+        return &program.form<frmHistory>();
+    case 14:
+        return &program.form<frmDisplay>();
+    default:
+        return nullptr;
+    }
 }
 
 void frmStartup::setEntryWindowsForTest(EntryWindows windows)
