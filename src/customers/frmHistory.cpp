@@ -86,6 +86,7 @@ frmHistory::frmHistory(Program& program)
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setReadOnly(true);
     txtAmount->setAlignment(Qt::AlignRight);
+    txtAmount->setFixedWidth(txtAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0,000,000,000.00")) + 16);
     Label1[3]->setBuddy(txtAmount);
 
     // Account selection.

@@ -143,6 +143,7 @@ TEST_F(History, SingleAccountAndTheTotalOfTheRowsShown)
 
 struct PresetCase
 {
+    const char* name;
     QDate today;
     int button;
     QDate start;
@@ -171,12 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, HistoryPresets,
     ::testing::Values(
         // Last month, in January: the December before.
-        PresetCase{QDate(2027, 1, 15), 0, QDate(2026, 12, 1), QDate(2026, 12, 31)},
-        PresetCase{QDate(2026, 3, 31), 0, QDate(2026, 2, 1), QDate(2026, 2, 28)},
+        PresetCase{"LastMonthInJanuary", QDate(2027, 1, 15), 0, QDate(2026, 12, 1),
+                   QDate(2026, 12, 31)},
+        PresetCase{"LastMonthOnThe31st", QDate(2026, 3, 31), 0, QDate(2026, 2, 1),
+                   QDate(2026, 2, 28)},
         // Month to date on the 31st: straight to the 1st.
-        PresetCase{QDate(2026, 3, 31), 1, QDate(2026, 3, 1), QDate(2026, 3, 31)},
-        PresetCase{QDate(2026, 12, 14), 2, QDate(2026, 1, 1), QDate(2026, 12, 14)},
-        PresetCase{QDate(2026, 12, 14), 3, QDate(1990, 1, 1), QDate(2026, 12, 14)}));
+        PresetCase{"MonthToDateOnThe31st", QDate(2026, 3, 31), 1, QDate(2026, 3, 1),
+                   QDate(2026, 3, 31)},
+        PresetCase{"YearToDate", QDate(2026, 12, 14), 2, QDate(2026, 1, 1), QDate(2026, 12, 14)},
+        PresetCase{"Eternity", QDate(2026, 12, 14), 3, QDate(1990, 1, 1), QDate(2026, 12, 14)}),
+    [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(History, LastMonthThenLoadGridListsThatMonth)
 {
@@ -207,6 +212,7 @@ TEST_F(History, FutureDatesAndAnEndBeforeTheStartAreRefused)
 
 struct PurgeAnswers
 {
+    const char* name;
     MsgResult first;
     MsgResult second;
 };
@@ -234,8 +240,11 @@ TEST_P(HistoryPurgeRefused, NoAtEitherQuestionChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HistoryPurgeRefused,
-                         ::testing::Values(PurgeAnswers{MsgResult::No, MsgResult::No},
-                                           PurgeAnswers{MsgResult::Yes, MsgResult::No}));
+                         ::testing::Values(PurgeAnswers{"NoFirst", MsgResult::No, MsgResult::No},
+                                           PurgeAnswers{"NoSecond", MsgResult::Yes, MsgResult::No}),
+                         [](const ::testing::TestParamInfo<PurgeAnswers>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(History, PurgeOneAccountKeepsTheOthersByteForByte)
 {

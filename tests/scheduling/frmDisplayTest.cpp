@@ -280,7 +280,6 @@ TEST_F(Display, EveryRowOfAFourHourSlipOpensThatSlip)
 struct SlipViewCase
 {
     const char* name;
-    std::vector<std::pair<int, const char*>> cells; // grid, cell text
     int grid;
     int row;
     const char* seen;
@@ -338,15 +337,15 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
 INSTANTIATE_TEST_SUITE_P(
     Cells, SlipView,
     ::testing::Values(
-        SlipViewCase{"ShortNumber", {}, 1, 1, "Amy Short | 12/14/2026 | Short"},
-        SlipViewCase{"LongerNumber", {}, 2, 2, "Ben Ten | 12/14/2026 | Tenth"},
-        SlipViewCase{"NumericNumber", {}, 2, 4, "Cy Numeric | 12/14/2026 | Numbered"},
-        SlipViewCase{"MeetingTeam1", {}, 1, 5,
+        SlipViewCase{"ShortNumber", 1, 1, "Amy Short | 12/14/2026 | Short"},
+        SlipViewCase{"LongerNumber", 2, 2, "Ben Ten | 12/14/2026 | Tenth"},
+        SlipViewCase{"NumericNumber", 2, 4, "Cy Numeric | 12/14/2026 | Numbered"},
+        SlipViewCase{"MeetingTeam1", 1, 5,
                      "Dora with team 1 | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
-        SlipViewCase{"MeetingTeam2", {}, 2, 5,
+        SlipViewCase{"MeetingTeam2", 2, 5,
                      "Dora with team 2 | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
-        SlipViewCase{"Project", {}, 1, 7, "Roof Project | 12/14/2026 | Pj Roof"},
-        SlipViewCase{"NoMatch", {}, 1, 8, "<none>"}),
+        SlipViewCase{"Project", 1, 7, "Roof Project | 12/14/2026 | Pj Roof"},
+        SlipViewCase{"NoMatch", 1, 8, "<none>"}),
     [](const ::testing::TestParamInfo<SlipViewCase>& info) {
         return std::string(info.param.name);
     });
