@@ -116,7 +116,7 @@ void BM_CustomerStore(benchmark::State& state)
     const CycleRecord cycle = CustomerFiles::ReadCycle(disk, n);
     for (auto _ : state) {
         // The duplicate test reads the whole customer file once.
-        benchmark::DoNotOptimize(CustomerFiles::ReadAllCustomers(disk).size());
+        benchmark::DoNotOptimize(CustomerFiles::ReadAccountNumbers(disk).size());
         CustomerFileStore::WriteRecord(disk, QStringLiteral("/CustomerData.txt"),
                                        CustomerRecord::kLength, n, customer.toBytes(), {});
         CustomerFileStore::WriteRecord(disk, QStringLiteral("/ContractInfo.txt"),

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -119,13 +121,20 @@ void frmCustomer::buildWindow()
     columns->setContentsMargins(10, 8, 10, 8);
     columns->setSpacing(12);
 
-    auto* left = new QVBoxLayout;
+    // The search and results frames lie over the customer boxes.
+    m_leftStack = new QStackedWidget(board);
+    m_customerPage = new QWidget;
+    auto* left = new QVBoxLayout(m_customerPage);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
     left->addWidget(buildAccountArea());
     left->addWidget(buildAddressArea());
     left->addWidget(buildPhoneArea());
     left->addStretch(1);
-    columns->addLayout(left, 11);
+    m_leftStack->addWidget(m_customerPage);
+    m_leftStack->addWidget(buildSearchFrame());
+    m_leftStack->addWidget(buildResultsFrame());
+    columns->addWidget(m_leftStack, 11);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
@@ -135,16 +144,10 @@ void frmCustomer::buildWindow()
     right->addStretch(1);
     columns->addLayout(right, 9);
 
-    // The frames of the lookup and the data screen cover the window when
-    // shown; the lookup's results grid is hooked to the mouse wheel.
-    fraSearch = new QGroupBox(board);
-    fraSearch->hide();
-    fraCustomersFound = new QGroupBox(board);
-    fraCustomersFound->hide();
-    fgCustomersFound = new QTableView(fraCustomersFound);
-    fgCustomersFound->setModel(new QStandardItemModel(fgCustomersFound));
+    // The data screen joins with the data boxes.
     fraAux = new QGroupBox(QStringLiteral("Data for "), board);
     fraAux->hide();
+    wireAccountList();
 
     resize(twipsToPixels(this, 10305), twipsToPixels(this, 7365) + menuBar->sizeHint().height());
 }
@@ -159,9 +162,9 @@ void frmCustomer::buildMenus()
     mnuAux = menuBar->addAction(QStringLiteral("Toggle Data Screen"));
     connect(mnuAdd, &QAction::triggered, this, [this] { mnuAdd_Click(); });
     connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
-    // The customer list and the data screen join with the lookup and the
-    // data boxes; until then their entries do nothing.
-    mnuPrint->setEnabled(false);
+    connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
+    // The data screen joins with the data boxes; until then its entry does
+    // nothing.
     mnuAux->setEnabled(false);
 }
 
@@ -221,12 +224,16 @@ QWidget* frmCustomer::buildAccountArea()
     cboTitle = new QComboBox(area);
     cboTitle->setEditable(true);
     cboTitle->setInsertPolicy(QComboBox::NoInsert);
+    cboTitle->setCompleter(nullptr);
     cboTitle->setAccessibleName(QStringLiteral("Title"));
     txtCustomer[8]->setAccessibleName(QStringLiteral("First name"));
     txtCustomer[9]->setAccessibleName(QStringLiteral("Middle initial"));
     txtCustomer[10]->setAccessibleName(QStringLiteral("Last name"));
     txtCustomer[1]->setAccessibleName(QStringLiteral("Name"));
     cboAccounts = new QComboBox(area);
+    cboAccounts->setEditable(true);
+    cboAccounts->setInsertPolicy(QComboBox::NoInsert);
+    cboAccounts->setCompleter(nullptr);
     cboAccounts->setAccessibleName(QStringLiteral("Account List"));
     cboAccounts->hide();
 
@@ -265,9 +272,11 @@ QWidget* frmCustomer::buildAddressArea()
     cboCity = new QComboBox(fraUSAddress);
     cboCity->setEditable(true);
     cboCity->setInsertPolicy(QComboBox::NoInsert);
+    cboCity->setCompleter(nullptr);
     cboStates = new QComboBox(fraUSAddress);
     cboStates->setEditable(true);
     cboStates->setInsertPolicy(QComboBox::NoInsert);
+    cboStates->setCompleter(nullptr);
     // Typing in the state box trims its text at every change.
     connect(cboStates, &QComboBox::editTextChanged, this, [this](const QString& text) {
         const QString kept = trimmed(text);
@@ -386,9 +395,8 @@ QWidget* frmCustomer::buildLocateArea()
         Command1[i] = new QPushButton(QString::fromLatin1(captions[i]), box);
     for (int i : {2, 1, 3, 0})
         column->addWidget(Command1[i]);
-    // The lookup joins later; until then its buttons are off.
-    for (QPushButton* button : Command1)
-        button->setEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     return box;
 }
 
@@ -421,6 +429,7 @@ void frmCustomer::Form_Load()
     cboTitle->addItems({QStringLiteral("Mr/Mrs"), QStringLiteral("Mr."), QStringLiteral("Mrs"),
                         QStringLiteral("Ms"), QStringLiteral("Miss")});
     cboTitle->setCurrentIndex(-1);
+    optSearch[8]->setChecked(true);
     if (m_program.disk().FileExists(QStringLiteral("/StatesList.txt")))
         LoadStatesList();
     SetBillingDefaults();
@@ -589,8 +598,10 @@ void frmCustomer::EnableNavButtons(bool enabled)
 
 void frmCustomer::EnableLocateButtons(bool enabled)
 {
-    // The lookup's buttons join with the lookup; until then they stay off.
-    Q_UNUSED(enabled);
+    // "&Locate Account in Name List " stays enabled: its list beeps when
+    // there is no customer file.
+    for (int i = 0; i < 3; ++i)
+        Command1[i]->setEnabled(enabled);
 }
 
 void frmCustomer::enableRecordMenus(bool enabled)
@@ -745,14 +756,7 @@ void frmCustomer::SaveCustomer()
 }
 
 // ---------------------------------------------------------------------------
-// Seams of the lookup and the data boxes
-
-void frmCustomer::FillAccountAndCityLists() {}
-
-void frmCustomer::AddCityIfNew(const QString& city)
-{
-    Q_UNUSED(city);
-}
+// Seams of the data boxes
 
 void frmCustomer::LoadAuxHeadings() {}
 

@@ -16,6 +16,9 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+struct CustomerRecord;
 class QTableView;
 class QToolButton;
 class TextBox;
@@ -86,6 +89,26 @@ public:
     void cmdExit_Click();
     void txtCustomer_LostFocus(int index);
 
+    // The lookup: the search by criteria, the results grid, the complete
+    // list, the account list with type-ahead and the city list.
+    void FillAccountAndCityLists();
+    void AddCityIfNew(const QString& city);
+    void SearchCustomers(int mode, const QString& text);
+    void AddFoundRow(int found, int record, const CustomerRecord& customer);
+    void ShowCompleteList();
+    void Command1_Click(int index);
+    void optSearch_Click(int index);
+    void cmdStartSearch_Click();
+    void cmdClearSearch_Click();
+    void cmdHideSearch_Click();
+    void cmdRetry_Click();
+    void fgCustomersFound_MouseUp(int row);
+    void mnuPrint_Click();
+    void cboAccounts_Click(int index);
+    void cboAccounts_Change(const QString& text);
+    void cboAccounts_KeyDown(int key);
+    void cboAccounts_LostFocus();
+
     bool isAdding() const { return m_adding; }
 
     // Controls. txtCustomer has no box 4.
@@ -118,6 +141,13 @@ public:
     QGroupBox* fraSearch = nullptr;
     QGroupBox* fraCustomersFound = nullptr;
     QGroupBox* fraAux = nullptr;
+    std::array<QRadioButton*, 9> optSearch{};
+    TextBox* txtSearchfor = nullptr;
+    QPushButton* cmdStartSearch = nullptr;
+    QPushButton* cmdClearSearch = nullptr;
+    QPushButton* cmdHideSearch = nullptr;
+    QPushButton* cmdRetry = nullptr;
+    QPushButton* cmdPrintCustomers = nullptr;
 
     // The labels beside the boxes, by the box they name.
     QLabel* lblAcctNo = nullptr;
@@ -138,6 +168,9 @@ private:
     QWidget* buildLocateArea();
     QWidget* buildActionsArea();
     void buildMenus();
+    QWidget* buildSearchFrame();
+    QWidget* buildResultsFrame();
+    void wireAccountList();
 
     // The box texts into gCustomer by the address style.
     void screenToCustomer();
@@ -150,14 +183,26 @@ private:
     bool acctNoRefused(const QString& acctNo);
     bool writeRecordFiles();
 
-    // What the lookup, the data screen and the list printout add to the
-    // window; until they are part of the program these do nothing visible.
-    void FillAccountAndCityLists();
-    void AddCityIfNew(const QString& city);
+    // The frames over the customer boxes: the results, else the search, else
+    // the boxes themselves.
+    void showFrames();
+    void setSearchShown(bool shown);
+    void setResultsShown(bool shown);
+    void setAccountListShown(bool shown);
+    // The record number in the Rec column of a grid row; 0 when none.
+    int recordInRow(int row) const;
+
+    // What the data screen adds to the window; until it is part of the
+    // program these do nothing visible.
     void LoadAuxHeadings();
     void LoadAuxData();
 
     Program& m_program;
     bool m_adding = false;
     bool m_billingWritten = true;
+    QStackedWidget* m_leftStack = nullptr;
+    QWidget* m_customerPage = nullptr;
+    bool m_searchShown = false;
+    bool m_resultsShown = false;
+    bool m_skipTypeAhead = false;
 };

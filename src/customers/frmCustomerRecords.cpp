@@ -368,11 +368,11 @@ bool frmCustomer::IsDuplicateAcct(const QString& acctNo)
 {
     // Letter case does not count: two such numbers name the same folders.
     const QString wanted = trimmed(acctNo);
-    const QList<CustomerRecord> customers = CustomerFiles::ReadAllCustomers(m_program.disk());
-    for (qsizetype i = 0; i < customers.size() && i < RecCount; ++i) {
+    const QStringList numbers = CustomerFiles::ReadAccountNumbers(m_program.disk());
+    for (qsizetype i = 0; i < numbers.size() && i < RecCount; ++i) {
         if (i + 1 == CurRec)
             continue;
-        if (TrimmedField(customers.at(i).AcctNo).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (numbers.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
