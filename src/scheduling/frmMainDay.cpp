@@ -258,10 +258,7 @@ void frmMain::Label2_Click(int index)
 
 void frmMain::dial(const QString& number, const QString& name)
 {
-    frmDialer& dialer = m_program.form<frmDialer>();
-    dialer.lblNumber->setText(number);
-    dialer.lblName->setText(name);
-    dialer.ShowModal();
+    m_program.form<frmDialer>().DialFor(number, name);
 }
 
 void frmMain::cmdSaveTextMessage_Click()
