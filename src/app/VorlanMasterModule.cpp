@@ -190,6 +190,7 @@ void EndProgram(Program& program)
 void InstallEndProgram(Program& program)
 {
     program.forms().setControlBoxHandler([&program] { EndProgram(program); });
+    program.setEndProgram([&program] { EndProgram(program); });
 }
 
 void OpenWebPage(Program& program, const QString& url)
