@@ -152,8 +152,9 @@ void PrintInvoiceMemo(const Page& page, double x, double y)
 {
     Program& program = page.program;
     Printer& printer = program.printer();
-    if (program.config().ckColor == 1)
-        printer.setForeColor(kRed);
+    // Black without colour printing, whatever colour the page used last (the
+    // Service Order's red total comes just before its memo).
+    printer.setForeColor(program.config().ckColor == 1 ? kRed : 0);
     if (page.options.addMemo && !page.options.memo.isEmpty()) {
         printer.setCurrentY(y * kTwipsPerInch);
         for (const QString& text : page.options.memo)
