@@ -258,6 +258,7 @@ frmCallRecord::frmCallRecord(Program& program)
         grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
         grid->addWidget(box, row++, 1, 1, 7);
     }
+    grid->setRowStretch(row, 1);
 
     // The summary grid, over the detail view while it is shown.
     fraSummary = new QGroupBox(QStringLiteral("Service Attention Summary"), this);
