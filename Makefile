@@ -3,7 +3,7 @@ BUILD_DIR   ?= build
 PROGRAM_DIR ?= $(HOME)/VorlanDispatcher
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -33,5 +33,20 @@ run: build
 bench: build
 	$(BUILD_DIR)/dispatcher_bench
 
+# The libFuzzer targets (fuzz/*Fuzz.cpp), built with clang in a folder of their
+# own. Run one with e.g.  build-fuzz/RtfEngineFuzz fuzz/corpus/RtfEngine
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@if ! command -v clang++ >/dev/null 2>&1 || \
+	    ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' | \
+	      clang++ -x c++ -fsanitize=fuzzer,address - -o /dev/null >/dev/null 2>&1; then \
+	  echo "make fuzz: skipped, clang++ with libFuzzer is not installed (Debian: apt-get install clang)"; \
+	else \
+	  cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DDISPATCHER_FUZZ=ON -DDISPATCHER_TESTS=OFF -DDISPATCHER_BENCH=OFF >/dev/null && \
+	  cmake --build $(FUZZ_DIR) -j $(JOBS) && \
+	  echo "Fuzz targets in $(FUZZ_DIR): run one as  $(FUZZ_DIR)/<Name>Fuzz fuzz/corpus/<Name>"; \
+	fi
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

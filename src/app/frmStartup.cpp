@@ -4,6 +4,8 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 
 #include <QApplication>
@@ -206,9 +208,14 @@ Form* frmStartup::entryWindow(Program& program, int index)
     //   10 frmHistory; 14 frmDisplay.
     // Until then an entry has no window and its click leaves the user on the
     // menu.
-    Q_UNUSED(program);
-    Q_UNUSED(index);
-    return nullptr;
+    switch (index) {
+    case 3:
+        return &program.form<frmBlock>();
+    case 5:
+        return &program.form<frmReccuringEvents>();
+    default:
+        return nullptr;
+    }
 }
 
 void frmStartup::setEntryWindowsForTest(EntryWindows windows)
