@@ -33,20 +33,25 @@ run: build
 bench: build
 	$(BUILD_DIR)/dispatcher_bench
 
-# The libFuzzer targets (fuzz/*Fuzz.cpp), built with clang in a folder of their
-# own. Run one with e.g.  build-fuzz/RtfEngineFuzz fuzz/corpus/RtfEngine
+# The libFuzzer targets (fuzz/*Fuzz.cpp) need clang with its libFuzzer; they
+# are built apart, in build-fuzz, with the address sanitizer.
 FUZZ_DIR ?= build-fuzz
 fuzz:
-	@if ! command -v clang++ >/dev/null 2>&1 || \
-	    ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long){return 0;}' | \
-	      clang++ -x c++ -fsanitize=fuzzer,address - -o /dev/null >/dev/null 2>&1; then \
-	  echo "make fuzz: skipped, clang++ with libFuzzer is not installed (Debian: apt-get install clang)"; \
-	else \
-	  cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	    -DDISPATCHER_FUZZ=ON -DDISPATCHER_TESTS=OFF -DDISPATCHER_BENCH=OFF >/dev/null && \
-	  cmake --build $(FUZZ_DIR) -j $(JOBS) && \
-	  echo "Fuzz targets in $(FUZZ_DIR): run one as  $(FUZZ_DIR)/<Name>Fuzz fuzz/corpus/<Name>"; \
-	fi
+	@probe=$$(mktemp -d) && \
+	echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+	  > $$probe/probe.cpp && \
+	if ! clang++ -fsanitize=fuzzer,address $$probe/probe.cpp -o $$probe/probe >/dev/null 2>&1; then \
+	  rm -rf $$probe; \
+	  echo "make fuzz: skipped, clang++ with libFuzzer (-fsanitize=fuzzer) is not installed"; \
+	  exit 0; \
+	fi; \
+	rm -rf $$probe; \
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDISPATCHER_FUZZ=ON -DDISPATCHER_TESTS=OFF \
+	  -DDISPATCHER_BENCH=OFF >/dev/null && \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) && \
+	echo "Fuzz targets in $(FUZZ_DIR). Run one with a scratch corpus seeded from its own, e.g." && \
+	echo "  mkdir -p $(FUZZ_DIR)/corpus && $(FUZZ_DIR)/CallerIdParserFuzz $(FUZZ_DIR)/corpus fuzz/corpus/CallerIdParser -max_total_time=60"
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR)

@@ -11,6 +11,7 @@
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmBlock.h"
+#include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 
@@ -149,7 +150,7 @@ void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
     LoadSettings(program);
-    // TODO(board): load frmMain hidden here once the board window exists.
+    program.form<frmMain>();
     LoadAssignments(program);
     if (program.vars().gAssign.value(0) != QLatin1String("empty")) {
         FillAssignmentLists(program);
@@ -192,6 +193,7 @@ void EndProgram(Program& program)
 void InstallEndProgram(Program& program)
 {
     program.forms().setControlBoxHandler([&program] { EndProgram(program); });
+    program.setEndProgram([&program] { EndProgram(program); });
 }
 
 void OpenWebPage(Program& program, const QString& url)

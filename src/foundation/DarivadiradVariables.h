@@ -74,6 +74,7 @@ struct DarivadiradVariables
     QString gSelAcctNo, gSelName, gSelStreet, gSelApt, gSelCity, gSelState, gSelZip, gSelTel;
     QString gSlotText;
     int gSlotKind = 0;
+    QString gSlotTeam; // the team name of the display's grid that was clicked
     // The start-up menu's Print Warning was answered Yes. The menu is unloaded
     // and loaded again many times in a run; the answer holds for the run.
     bool printWarningYes = false;
