@@ -10,6 +10,7 @@
 #include "foundation/RecordReader.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
+#include "scheduling/frmMain.h"
 #include "setup/frmSetup.h"
 
 #include <QTemporaryFile>
@@ -147,7 +148,7 @@ void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
     LoadSettings(program);
-    // TODO(board): load frmMain hidden here once the board window exists.
+    program.form<frmMain>();
     LoadAssignments(program);
     if (program.vars().gAssign.value(0) != QLatin1String("empty")) {
         // TODO(blocked days, recurring events): their windows load here too

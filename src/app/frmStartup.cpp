@@ -5,9 +5,12 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
+#include "scheduling/frmMain.h"
 #include "setup/frmSetup.h"
 #include "telephony/frmCallBack.h"
+#include "telephony/frmCallID.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -212,13 +215,22 @@ Form* frmStartup::entryWindow(Program& program, int index)
     switch (index) {
     case 0:
         return &program.form<frmCallBack>();
+    case 2:
+    case 4:
+    case 8:
+        return &program.form<frmMain>();
+    case 7:
+        return &program.form<frmCallID>();
+    case 9:
+        return &program.form<frmCallRecord>();
     case 10:
         return &program.form<frmHistory>();
     case 14:
         return &program.form<frmDisplay>();
     default:
-        return nullptr;
+        break;
     }
+    return nullptr;
 }
 
 void frmStartup::setEntryWindowsForTest(EntryWindows windows)

@@ -99,6 +99,7 @@ frmDialer::frmDialer(Program& program)
         cmdDialer[i]->setObjectName(QStringLiteral("cmdDialer%1").arg(i));
         speed->addWidget(cmdDialer[i]);
     }
+    speed->addStretch();
 
     fraSpeedDial = new QGroupBox(QStringLiteral("Add Speed Dial Name and No."), this);
     fraSpeedDial->setObjectName(QStringLiteral("fraSpeedDial"));

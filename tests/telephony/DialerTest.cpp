@@ -1,4 +1,5 @@
 #include "support/FakeModem.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "support/UserInput.h"
@@ -329,10 +330,34 @@ TEST_F(Dialer, ScreenshotWhileDialing)
     form.resize(form.sizeHint());
     form.cmdNewDial->click();
     Screenshots::shoot(form, QStringLiteral("frmDialer-dialing"));
+    expectLayoutClean(form);
     form.cmdHelp->click();
     form.cmdDialer[2]->click();
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmDialer-help-and-speed-dial"));
+    expectLayoutClean(form);
+}
+
+TEST_F(Dialer, EveryControlAPersonUsesHasAName)
+{
+    frmDialer& form = open();
+    form.cmdHelp->click();
+    form.cmdDialer[0]->click();
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_FALSE(button->accessibleName().isEmpty() && button->text().isEmpty())
+                << button->objectName().toStdString();
+        }
+    }
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            EXPECT_FALSE(box->accessibleName().isEmpty()) << box->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(form.txtDialer[0]->accessibleName(), "Name");
+    EXPECT_EQ(form.txtDialer[1]->accessibleName(), "Number");
+    EXPECT_EQ(form.cmdDialer[5]->accessibleName(), "Empty Speed Dial 6");
+    EXPECT_EQ(form.lblStatus->accessibleName(), "Dialing Status");
 }
 
 // ---- Speed dial -------------------------------------------------------------
