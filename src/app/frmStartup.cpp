@@ -6,9 +6,11 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmBlock.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmMain.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 #include "telephony/frmCallBack.h"
 #include "telephony/frmCallID.h"
@@ -226,6 +228,10 @@ Form* frmStartup::entryWindow(Program& program, int index)
     case 4:
     case 8:
         return &program.form<frmMain>();
+    case 3:
+        return &program.form<frmBlock>();
+    case 5:
+        return &program.form<frmReccuringEvents>();
     case 7:
         return &program.form<frmCallID>();
     case 9:
