@@ -3,7 +3,7 @@ BUILD_DIR   ?= build
 PROGRAM_DIR ?= $(HOME)/VorlanDispatcher
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -32,6 +32,26 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/dispatcher_bench
+
+# The libFuzzer targets (fuzz/*Fuzz.cpp) need clang with its libFuzzer; they
+# are built apart, in build-fuzz, with the address sanitizer.
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@probe=$$(mktemp -d) && \
+	echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+	  > $$probe/probe.cpp && \
+	if ! clang++ -fsanitize=fuzzer,address $$probe/probe.cpp -o $$probe/probe >/dev/null 2>&1; then \
+	  rm -rf $$probe; \
+	  echo "make fuzz: skipped, clang++ with libFuzzer (-fsanitize=fuzzer) is not installed"; \
+	  exit 0; \
+	fi; \
+	rm -rf $$probe; \
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDISPATCHER_FUZZ=ON -DDISPATCHER_TESTS=OFF \
+	  -DDISPATCHER_BENCH=OFF >/dev/null && \
+	cmake --build $(FUZZ_DIR) -j $(JOBS) && \
+	echo "Fuzz targets in $(FUZZ_DIR). Run one with a scratch corpus seeded from its own, e.g." && \
+	echo "  mkdir -p $(FUZZ_DIR)/corpus && $(FUZZ_DIR)/CallerIdParserFuzz $(FUZZ_DIR)/corpus fuzz/corpus/CallerIdParser -max_total_time=60"
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/PlainLines.h"
@@ -10,6 +11,9 @@
 #include "foundation/RecordReader.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmMain.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 
 #include <QTemporaryFile>
@@ -146,19 +150,20 @@ void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
     LoadSettings(program);
-    // TODO(board): load frmMain hidden here once the board window exists.
+    program.form<frmMain>();
     LoadAssignments(program);
     if (program.vars().gAssign.value(0) != QLatin1String("empty")) {
-        // TODO(blocked days, recurring events): their windows load here too
-        // once they exist, as they fill their team lists when they load.
         FillAssignmentLists(program);
+        // They fill their team lists when they load.
+        program.form<frmBlock>();
+        program.form<frmReccuringEvents>();
     }
     LoadProblemCodes(program);
     InitYearFolders(program);
     PurgeOldSchedules(program);
     if (program.config().ckSlipStyle != 0)
         LoadSlipCounter(program);
-    // TODO(customer window): load frmCustomer hidden here once it exists.
+    program.form<frmCustomer>();
 }
 
 void EndProgram(Program& program)
@@ -188,6 +193,7 @@ void EndProgram(Program& program)
 void InstallEndProgram(Program& program)
 {
     program.forms().setControlBoxHandler([&program] { EndProgram(program); });
+    program.setEndProgram([&program] { EndProgram(program); });
 }
 
 void OpenWebPage(Program& program, const QString& url)

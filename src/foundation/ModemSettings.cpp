@@ -127,28 +127,29 @@ bool DetectModem(Program& program)
     return true;
 }
 
+void LoadPhoneFile(Program& program)
+{
+    DarivadiradVariables& vars = program.vars();
+    if (!program.disk().FileExists(kPhoneFile)) {
+        vars.gPhoneOn = false;
+        return;
+    }
+    WrittenLineReader in = program.disk().OpenForInput(kPhoneFile);
+    vars.gPhoneOn = in.readFlag(false);
+    // A port the file cannot name leaves the probed one in place.
+    if (const std::optional<QString> stored = in.next()) {
+        bool ok = false;
+        const int number = stored->trimmed().toInt(&ok);
+        if (ok && number >= 0 && number <= kLastPort)
+            vars.gCommPort = number;
+    }
+}
+
 void LoadPhoneSettings(Program& program)
 {
     DetectModem(program);
-
-    DarivadiradVariables& vars = program.vars();
-    Configuration& config = program.config();
-    if (!program.disk().FileExists(kPhoneFile)) {
-        config.ckPhone = 0;
-        vars.gPhoneOn = false;
-    } else {
-        WrittenLineReader in = program.disk().OpenForInput(kPhoneFile);
-        vars.gPhoneOn = in.readFlag(false);
-        // A port the file cannot name leaves the probed one in place.
-        if (const std::optional<QString> stored = in.next()) {
-            bool ok = false;
-            const int number = stored->trimmed().toInt(&ok);
-            if (ok && number >= 0 && number <= kLastPort)
-                vars.gCommPort = number;
-        }
-        config.ckPhone = vars.gPhoneOn ? 1 : 0;
-    }
-
+    LoadPhoneFile(program);
+    program.config().ckPhone = program.vars().gPhoneOn ? 1 : 0;
     LoadCallerIdSetting(program);
 }
 

@@ -33,6 +33,10 @@ bool DetectModem(Program& program);
 // LoadCallerIdSetting.
 void LoadPhoneSettings(Program& program);
 
+// Phone.txt into gPhoneOn and gCommPort (a port the file cannot name keeps
+// gCommPort); a missing file means no telephone. The one reader of the file.
+void LoadPhoneFile(Program& program);
+
 // Phone.txt from ckPhone and gCommPort, then CallID.txt from gCallerIdOn.
 // False when a file could not be written; the old file is kept then.
 bool SavePhoneSettings(Program& program);

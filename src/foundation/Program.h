@@ -58,6 +58,15 @@ public:
             m_showMenu();
     }
 
+    // The program's end (EndProgram), for the windows below the application
+    // layer that end the program themselves; start-up installs it.
+    void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
+    void EndProgram()
+    {
+        if (m_endProgram)
+            m_endProgram();
+    }
+
 private:
     QString m_folder;
     PlatformServices m_services;
@@ -68,4 +77,5 @@ private:
     std::unique_ptr<FormRegistry> m_forms;
     std::function<void(int)> m_terminate;
     std::function<void()> m_showMenu;
+    std::function<void()> m_endProgram;
 };

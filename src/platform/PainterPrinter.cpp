@@ -81,6 +81,11 @@ void PainterPrinter::openNextPdf()
         file = info.dir().filePath(info.completeBaseName() + QLatin1Char('-') +
                                    QString::number(m_job + 1) + QStringLiteral(".pdf"));
     }
+    openPdf(file);
+}
+
+void PainterPrinter::openPdf(const QString& file)
+{
     m_pdfFile = file;
     m_pdf = std::make_unique<QPdfWriter>(file);
     m_pdf->setResolution(PdfResolution);
@@ -90,10 +95,10 @@ void PainterPrinter::openNextPdf()
 
 bool PainterPrinter::ensureStarted()
 {
-    if (m_painter.isActive())
-        return true;
     if (m_failed)
         return false;
+    if (m_painter.isActive())
+        return true;
     applyPageLayout();
     if (!m_painter.begin(&device())) {
         m_failed = true;
@@ -106,6 +111,9 @@ bool PainterPrinter::ensureStarted()
 void PainterPrinter::resetJob()
 {
     m_failed = false;
+    m_jobName.clear();
+    if (m_printer)
+        m_printer->setDocName(QString());
     m_page = 1;
     m_x = 0;
     m_y = 0;
@@ -293,7 +301,13 @@ void PainterPrinter::newPage()
 
 bool PainterPrinter::endDoc()
 {
-    bool ok = !m_failed;
+    if (failed()) {
+        // What reached the device before the failure is not sent as if it
+        // were the whole job.
+        killDoc();
+        return false;
+    }
+    bool ok = true;
     if (m_painter.isActive()) {
         ok = m_painter.end() && ok;
         if (m_pdf) {
@@ -320,4 +334,27 @@ void PainterPrinter::killDoc()
         }
     }
     resetJob();
+}
+
+bool PainterPrinter::failed() const
+{
+    return m_failed || (m_printer && m_printer->printerState() == QPrinter::Error);
+}
+
+void PainterPrinter::setJobName(const QString& name)
+{
+    m_jobName = name;
+    if (m_printer) {
+        m_printer->setDocName(name);
+        return;
+    }
+    if (name.isEmpty() || m_painter.isActive())
+        return;
+    const QString base = JobFileName(name);
+    const QDir dir = QFileInfo(m_pdfPath).dir();
+    QString file = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
+    openPdf(file);
+    m_pdf->setTitle(name);
 }

@@ -88,13 +88,26 @@ public:
     void newPage() override;
     bool endDoc() override;
     void killDoc() override;
+    bool failed() const override;
+
+    QString jobName() const override { return m_jobName; }
+    // In PDF mode a job that has not started yet is written to "<name>.pdf"
+    // in the folder of the first file (characters a file name cannot hold
+    // become '-'; a name already used this run gets " (2)", " (3)"...).
+    void setJobName(const QString& name) override;
 
     static QColor toQColor(quint32 bgr);
+
+protected:
+    // The device stops taking the job's drawing, as a printer that jams or a
+    // disk that fills does.
+    void markFailed() { m_failed = true; }
 
 private:
     QPagedPaintDevice& device() const;
     void applyPageLayout();
     void openNextPdf();
+    void openPdf(const QString& file);
     // Starts the job on the first drawing operation; false when it failed.
     bool ensureStarted();
     void resetJob();
@@ -115,6 +128,7 @@ private:
     QString m_pdfFile; // the current job's file
     int m_job = 0;
     QStringList m_finished;
+    QString m_jobName;
 
     QPainter m_painter;
     bool m_failed = false;

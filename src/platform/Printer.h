@@ -81,6 +81,24 @@ public:
     // Ends the job and sends it; the next drawing starts a new job on page 1.
     // False when the job could not be started or finished.
     virtual bool endDoc() = 0;
-    // Abandons the job.
+    // Abandons the job: nothing of it reaches the printer, and the next
+    // drawing starts a new job.
     virtual void killDoc() = 0;
+    // True once the current job has met a device failure; what is drawn after
+    // it goes nowhere, and the job can only be abandoned.
+    virtual bool failed() const = 0;
+
+    // The name a print queue shows for the next job; set before it starts.
+    virtual QString jobName() const = 0;
+    virtual void setJobName(const QString& name) = 0;
 };
+
+// A job's name as a file name: characters that a file name cannot hold on
+// any of the usual systems become '-'.
+inline QString JobFileName(const QString& jobName)
+{
+    QString name = jobName;
+    for (const QChar c : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        name.replace(c, u'-');
+    return name;
+}

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -99,6 +101,14 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     // A printer that writes PDF files has nothing to choose.
     if (!qprinter)
         return true;
+    // Printing to a PDF file, the dialog proposes the job's name as the
+    // file's, in the folder of the file chosen last.
+    if (qprinter->outputFormat() == QPrinter::PdfFormat && !qprinter->docName().isEmpty()) {
+        const QString last = qprinter->outputFileName();
+        const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
+        qprinter->setOutputFileName(
+            folder.filePath(JobFileName(qprinter->docName()) + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialog(qprinter, parentWindow());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

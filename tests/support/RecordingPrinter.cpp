@@ -56,8 +56,26 @@ void RecordingPrinter::setScaleWidth(double units)
     PainterPrinter::setScaleWidth(units);
 }
 
+void RecordingPrinter::drawing()
+{
+    if (m_failIn < 0)
+        return;
+    if (--m_failIn == 0) {
+        m_failIn = -1;
+        m_ops << QStringLiteral("deviceFailure");
+        markFailed();
+    }
+}
+
+void RecordingPrinter::setJobName(const QString& name)
+{
+    m_ops << QStringLiteral("jobName=\"%1\"").arg(name);
+    PainterPrinter::setJobName(name);
+}
+
 void RecordingPrinter::print(const QString& text, bool endLine)
 {
+    drawing();
     QString op = QStringLiteral("print x=%1 y=%2 font=\"%3\" %4 bold=%5 underline=%6")
                      .arg(number(currentX()), number(currentY()), fontName(), number(fontSize()))
                      .arg(int(fontBold()))
@@ -75,6 +93,7 @@ void RecordingPrinter::print(const QString& text, bool endLine)
 void RecordingPrinter::lineColored(double x1, double y1, double x2, double y2, quint32 bgr,
                                    bool box, bool fill)
 {
+    drawing();
     QString op = QStringLiteral("line x1=%1 y1=%2 x2=%3 y2=%4 color=%5 box=%6 fill=%7")
                      .arg(number(x1), number(y1), number(x2), number(y2), color(bgr))
                      .arg(int(box))
@@ -88,6 +107,7 @@ void RecordingPrinter::lineColored(double x1, double y1, double x2, double y2, q
 void RecordingPrinter::paintPicture(const QImage& picture, double x, double y, double width,
                                     double height)
 {
+    drawing();
     m_ops << QStringLiteral("picture x=%1 y=%2 w=%3 h=%4 image=%5x%6")
                  .arg(number(x), number(y), number(width), number(height))
                  .arg(picture.width())
@@ -110,6 +130,7 @@ void RecordingPrinter::setColorMode(bool color)
 
 void RecordingPrinter::newPage()
 {
+    drawing();
     m_ops << QStringLiteral("newPage");
     PainterPrinter::newPage();
 }

@@ -13,7 +13,8 @@
 //   line x1=360 y1=504 x2=11880 y2=5040 color=0x000000 box=1 fill=0
 //   picture x=1440 y=720 w=2880 h=1440 image=64x32
 //   newPage / endDoc / killDoc / orientation=Landscape / scaleWidth=12240
-//   colorMode=Color / colorMode=Monochrome
+//   colorMode=Color / colorMode=Monochrome / jobName="Invoices 2026-12-14 Team 2"
+//   deviceFailure (the failure a test asked for with failAfter)
 // Coordinates are the caller's: twips vertically, and horizontally twips or
 // the units of the scale width in force (the same on portrait letter with a
 // scale width of 12240). Numbers are rounded to 0.01 and written without
@@ -40,6 +41,12 @@ public:
 
     static QString number(double value);
 
+    // The device fails at the count-th drawing operation (text, line, picture
+    // or new page) from now on, 1 being the next one: that operation and all
+    // after it in the job go nowhere, as on a printer that jams midway. A
+    // negative count takes the failure back.
+    void failAfter(int count) { m_failIn = count; }
+
     void setScaleWidth(double units) override;
     void print(const QString& text, bool endLine = true) override;
     void lineColored(double x1, double y1, double x2, double y2, quint32 bgr, bool box = false,
@@ -51,12 +58,17 @@ public:
     void newPage() override;
     bool endDoc() override;
     void killDoc() override;
+    void setJobName(const QString& name) override;
 
 private:
+    // Counts a drawing operation towards the failure asked for.
+    void drawing();
+
     RecordingPrinter(std::unique_ptr<QTemporaryDir> dir, const QString& pdfPath);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_pdfPath;
     QStringList m_ops;
     QStringList m_texts;
+    int m_failIn = -1;
 };

@@ -1,0 +1,436 @@
+#include "customers/frmHistory.h"
+
+#include "foundation/FlexGrid.h"
+#include "foundation/HistoryRecords.h"
+#include "foundation/Program.h"
+#include "foundation/TextForms.h"
+#include "foundation/VerifyDataRoutines.h"
+#include "platform/FlexGridFormat.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace HistoryRecords;
+
+namespace {
+
+const QString kCustomerFile = QStringLiteral("/CustomerData.txt");
+constexpr int kCustomerRecordLength = 328;
+constexpr int kAcctNoWidth = 20; // CustomerRecord.AcctNo, at the start of the record
+
+const QString kServiceFormat =
+    QStringLiteral("^Account              |<Name                             |^Date             "
+                   "|<Service Provided                            |Serviced By                      ");
+const QString kFinancialFormat = QStringLiteral(
+    "^Account              |<Name                                         |^Date                    "
+    "|<Invoice Number    /Reference        |^     Amount  ");
+
+constexpr int kTallRowTwips = 500;
+constexpr int kRowTwips = 250;
+
+QTableWidget* makeGrid(const QString& format, const QString& name, QWidget* parent)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(name);
+    grid->setAccessibleName(name == QLatin1String("fgSHistory") ? QStringLiteral("Service History")
+                                                                : QStringLiteral("Financial History"));
+    FlexGridFormat::ApplyFormatString(grid, format);
+    // The service or reference column takes the room to spare: its texts run
+    // longest.
+    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(true);
+    return grid;
+}
+
+QDate firstOfMonth(QDate date)
+{
+    return QDate(date.year(), date.month(), 1);
+}
+
+} // namespace
+
+frmHistory::frmHistory(Program& program)
+    : Form(program.forms(), QStringLiteral("frmHistory")), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Account Service and Billing History"));
+
+    fgSHistory = makeGrid(kServiceFormat, QStringLiteral("fgSHistory"), this);
+    fgHistory = makeGrid(kFinancialFormat, QStringLiteral("fgHistory"), this);
+    fgHistory->hide();
+
+    Label1[6] = new QLabel(QStringLiteral("Service History"), this);
+    Label1[6]->setObjectName(QStringLiteral("Label1_6"));
+    QFont titleFont = Label1[6]->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    Label1[6]->setFont(titleFont);
+
+    Label1[3] = new QLabel(QStringLiteral("Total"), this);
+    Label1[3]->setObjectName(QStringLiteral("Label1_3"));
+    txtAmount = new QLineEdit(this);
+    txtAmount->setObjectName(QStringLiteral("txtAmount"));
+    txtAmount->setReadOnly(true);
+    txtAmount->setAlignment(Qt::AlignRight);
+    txtAmount->setFixedWidth(txtAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0,000,000,000.00")) + 16);
+    Label1[3]->setBuddy(txtAmount);
+
+    // Account selection.
+    fraAccount = new QGroupBox(QStringLiteral("Account Selection"), this);
+    ckAccount = new QCheckBox(QStringLiteral("Display Single Account"), fraAccount);
+    ckAccount->setObjectName(QStringLiteral("ckAccount"));
+    cboAccounts = new QComboBox(fraAccount);
+    cboAccounts->setObjectName(QStringLiteral("cboAccounts"));
+    auto* accountLabel = new QLabel(QStringLiteral("Account No"), fraAccount);
+    accountLabel->setBuddy(cboAccounts);
+    auto* accountLayout = new QGridLayout(fraAccount);
+    accountLayout->addWidget(ckAccount, 0, 0, 1, 2);
+    accountLayout->addWidget(accountLabel, 1, 0);
+    accountLayout->addWidget(cboAccounts, 1, 1);
+    accountLayout->setColumnStretch(1, 1);
+    connect(ckAccount, &QCheckBox::clicked, this, [this] { ckAccount_Click(); });
+
+    // Date range and its presets.
+    fraDates = new QGroupBox(QStringLiteral("Date Range Selection"), this);
+    auto* datesLayout = new QGridLayout(fraDates);
+    const char* pickerCaptions[] = {"Start Date", "End Date"};
+    for (int i = 0; i < 2; ++i) {
+        DTPicker1[i] = new QDateEdit(fraDates);
+        DTPicker1[i]->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
+        DTPicker1[i]->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        DTPicker1[i]->setCalendarPopup(true);
+        DTPicker1[i]->setMinimumDate(QDate(1753, 1, 1));
+        auto* label = new QLabel(QString::fromLatin1(pickerCaptions[i]), fraDates);
+        label->setBuddy(DTPicker1[i]);
+        datesLayout->addWidget(label, 0, i);
+        datesLayout->addWidget(DTPicker1[i], 1, i);
+        connect(DTPicker1[i], &QDateEdit::dateChanged, this, [this, i] { DTPicker1_Change(i); });
+    }
+    const char* incomeCaptions[] = {"&L M", "M&TD", "&YTD", "&Eternity"};
+    const char* incomeTips[] = {"Generates a Report for last Month",
+                                "Generates a Report for this Month",
+                                "Generates a Report for Current Year",
+                                "Generates a Report from 1990 to present day"};
+    auto* presets = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        cmdIncome[i] = new QPushButton(QString::fromLatin1(incomeCaptions[i]), fraDates);
+        cmdIncome[i]->setObjectName(QStringLiteral("cmdIncome_%1").arg(i));
+        cmdIncome[i]->setToolTip(QString::fromLatin1(incomeTips[i]));
+        presets->addWidget(cmdIncome[i]);
+        connect(cmdIncome[i], &QPushButton::clicked, this, [this, i] { cmdIncome_Click(i); });
+    }
+    datesLayout->addLayout(presets, 2, 0, 1, 2);
+
+    const char* historyCaptions[] = {"&Menu", "Load Grid", "&Purge All Accounts History",
+                                     "Purge &Account History", "&Toggle Grids"};
+    auto* buttons = new QVBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        cmdHistory[i] = new QPushButton(QString::fromLatin1(historyCaptions[i]), this);
+        cmdHistory[i]->setObjectName(QStringLiteral("cmdHistory_%1").arg(i));
+        connect(cmdHistory[i], &QPushButton::clicked, this, [this, i] { cmdHistory_Click(i); });
+    }
+    for (int i : {1, 4, 3, 2, 0})
+        buttons->addWidget(cmdHistory[i]);
+
+    auto* total = new QHBoxLayout;
+    total->addStretch();
+    total->addWidget(Label1[3]);
+    total->addWidget(txtAmount);
+
+    auto* gridArea = new QVBoxLayout;
+    gridArea->addWidget(Label1[6]);
+    gridArea->addWidget(fgSHistory, 1);
+    gridArea->addWidget(fgHistory, 1);
+    gridArea->addLayout(total);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(fraAccount, 1);
+    controls->addWidget(fraDates, 1);
+    controls->addLayout(buttons);
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(gridArea, 1);
+    window->addLayout(controls);
+    resize(1000, 620);
+}
+
+void frmHistory::Form_Load()
+{
+    // Without a customer file the window still opens: the history of all
+    // accounts needs no account list, and a window that sent the user back to
+    // the menu from its Load would leave no window on screen.
+    if (m_program.disk().FileExists(kCustomerFile))
+        LoadAccountList();
+    const bool accounts = cboAccounts->count() > 0;
+    ckAccount->setEnabled(accounts);
+    cmdHistory[3]->setEnabled(accounts);
+}
+
+void frmHistory::LoadAccountList()
+{
+    // The account number is the first field of a customer record.
+    const std::optional<QByteArray> content = m_program.disk().ReadFile(kCustomerFile);
+    if (!content)
+        return;
+    const qint64 count = RecordFile::countFor(content->size(), kCustomerRecordLength);
+    QStringList accounts;
+    accounts.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        const QString account = TrimmedField(
+            Cp1252::decode(QByteArrayView(*content).sliced(
+                i * kCustomerRecordLength,
+                qMin<qint64>(kAcctNoWidth, content->size() - i * kCustomerRecordLength))));
+        accounts.append(account);
+    }
+    std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    cboAccounts->addItems(accounts);
+}
+
+void frmHistory::Form_Activate()
+{
+    SetDefaultRange();
+}
+
+void frmHistory::Form_Deactivate()
+{
+    FlexGrid::UnhookMouseWheel();
+    saveLayout();
+}
+
+void frmHistory::setPicker(int index, QDate date)
+{
+    const QSignalBlocker quiet(DTPicker1[index]);
+    DTPicker1[index]->setDate(date);
+}
+
+void frmHistory::SetDefaultRange()
+{
+    const QDate today = m_program.clock().today();
+    setPicker(0, today.addDays(-30));
+    setPicker(1, today);
+    m_endDate = DTPicker1[1]->date();
+    m_startDate = DTPicker1[0]->date();
+    if (cboAccounts->count() > 0)
+        cboAccounts->setCurrentIndex(0);
+    ClearHistoryGrids();
+    LoadHistoryGrids();
+}
+
+void frmHistory::ClearHistoryGrids()
+{
+    for (QTableWidget* grid : {fgSHistory, fgHistory}) {
+        grid->clearContents();
+        grid->setRowCount(2);
+        for (int row = 0; row < 2; ++row)
+            grid->setRowHeight(row, twipsToPixels(grid, kRowTwips));
+    }
+    txtAmount->clear();
+}
+
+void frmHistory::LoadHistoryGrids()
+{
+    HistoryFilter filter{DTPicker1[0]->date(), DTPicker1[1]->date(), std::nullopt};
+    if (ckAccount->isChecked())
+        filter.account = cboAccounts->currentText();
+
+    const auto fill = [](QTableWidget* grid, const QList<HistoryRow>& rows, auto&& lastColumn) {
+        // One empty row always follows the last record.
+        grid->setRowCount(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            const HistoryRow& r = rows[i];
+            grid->setRowHeight(i, twipsToPixels(grid, r.twoLines ? kTallRowTwips : kRowTwips));
+            FlexGridFormat::SetText(grid, i, 0, r.account);
+            FlexGridFormat::SetText(grid, i, 1, r.name);
+            FlexGridFormat::SetText(grid, i, 2, TextForms::shortDate(r.date));
+            FlexGridFormat::SetText(grid, i, 3, r.text);
+            FlexGridFormat::SetText(grid, i, 4, lastColumn(r));
+        }
+        grid->setRowHeight(int(rows.size()), twipsToPixels(grid, kRowTwips));
+    };
+
+    CommonDiskRoutines& disk = m_program.disk();
+    if (disk.FileExists(kServiceHistoryFile)) {
+        const QByteArray content = disk.ReadFile(kServiceHistoryFile).value_or(QByteArray());
+        fill(fgSHistory, ServiceRows(content, filter), [](const HistoryRow& r) { return r.byText; });
+    }
+
+    // The billing file is made when it is missing, as the sibling programs
+    // expect to find it.
+    if (!disk.FileExists(kBillingHistoryFile))
+        disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
+    const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
+    const QList<HistoryRow> rows = BillingRows(billing, filter);
+    qint64 total = 0;
+    for (const HistoryRow& r : rows)
+        total += r.amount.value_or(0);
+    // An amount that is no number is shown as it stands and left out of the
+    // total.
+    fill(fgHistory, rows, [](const HistoryRow& r) {
+        return r.amount ? TextForms::currency(*r.amount) : r.byText;
+    });
+    txtAmount->setText(TextForms::currency(total));
+}
+
+void frmHistory::cmdHistory_Click(int index)
+{
+    Dialogs& dialogs = m_program.dialogs();
+    switch (index) {
+    case 0:
+        Hide();
+        m_program.ShowMenu();
+        break;
+    case 1:
+        ClearHistoryGrids();
+        LoadHistoryGrids();
+        break;
+    case 2:
+        if (dialogs.MsgBox(QStringLiteral("Click Yes to Delete All History Records"),
+                           MsgButtons::YesNo, MsgIcon::None,
+                           QStringLiteral("Purge History Files")) != MsgResult::Yes)
+            return;
+        if (dialogs.MsgBox(QStringLiteral("Are you Sure?"), MsgButtons::YesNo, MsgIcon::None,
+                           QStringLiteral("Confirm Purge History Files")) != MsgResult::Yes)
+            return;
+        m_program.disk().DeleteFileAndBackup(kServiceHistoryFile);
+        m_program.disk().DeleteFileAndBackup(kBillingHistoryFile);
+        ClearHistoryGrids();
+        cmdHistory_Click(0);
+        break;
+    case 3:
+        if (cboAccounts->count() == 0)
+            return;
+        if (dialogs.MsgBox(QStringLiteral("Click Yes to Delete This Acctounts History"),
+                           MsgButtons::YesNo, MsgIcon::None,
+                           QStringLiteral("Purge Account History")) != MsgResult::Yes)
+            return;
+        if (dialogs.MsgBox(QStringLiteral("Are you Sure?"), MsgButtons::YesNo, MsgIcon::None,
+                           QStringLiteral("Confirm Purge Account History")) != MsgResult::Yes)
+            return;
+        PurgeAccountHistory();
+        Form_Activate();
+        break;
+    case 4: {
+        FlexGrid::UnhookMouseWheel();
+        const bool financial = !fgHistory->isHidden();
+        fgHistory->setVisible(!financial);
+        fgSHistory->setVisible(financial);
+        FlexGrid::HookMouseWheel(this, financial ? fgSHistory : fgHistory);
+        Label1[3]->setVisible(!financial);
+        txtAmount->setVisible(!financial);
+        Label1[6]->setText(financial ? QStringLiteral("Service History")
+                                     : QStringLiteral("Financial History"));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmHistory::PurgeAccountHistory()
+{
+    const QString account = cboAccounts->currentText();
+    CommonDiskRoutines& disk = m_program.disk();
+    // The kept records go to AccountsTemp.txt, which then replaces the history
+    // file in one step: at every moment one complete copy is on the disk. The
+    // records are copied as the sibling programs wrote them.
+    const auto purge = [&](const QString& file, int length, int accountOffset) {
+        disk.KillFile(kAccountsTempFile);
+        disk.CompactRecordFile(
+            file, length,
+            [&](qint64, const QByteArray& record) {
+                return !SameAccount(Cp1252::decode(QByteArrayView(record).sliced(accountOffset, 25)),
+                                    account);
+            },
+            kAccountsTempFile);
+    };
+    purge(kServiceHistoryFile, ServiceHistoryRecord::kLength, kServiceHistoryRecordFields[1].offset);
+    purge(kBillingHistoryFile, BillingHistoryRecord::kLength, kBillingHistoryRecordFields[1].offset);
+    ClearHistoryGrids();
+}
+
+void frmHistory::cmdIncome_Click(int index)
+{
+    ClearHistoryGrids();
+    const QDate today = m_program.clock().today();
+    // Each date is set whole: set field by field, a day the month does not
+    // have (the 31st in April) would pass through a date that does not exist.
+    const auto setEnd = [&](QDate date) {
+        setPicker(1, date);
+        DTPicker1_Change(1);
+    };
+    const auto setStart = [&](QDate date) {
+        setPicker(0, date);
+        DTPicker1_Change(0);
+    };
+    switch (index) {
+    case 0: {
+        cmdIncome_Click(1);
+        const QDate first = firstOfMonth(today).addMonths(-1);
+        setStart(first);
+        setEnd(first.addMonths(1).addDays(-1));
+        break;
+    }
+    case 1:
+        setEnd(today);
+        setStart(firstOfMonth(today));
+        break;
+    case 2:
+        setEnd(today);
+        setStart(QDate(today.year(), 1, 1));
+        break;
+    case 3:
+        setEnd(today);
+        setStart(QDate(1990, 1, 1));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmHistory::DTPicker1_Change(int index)
+{
+    const QDate today = m_program.clock().today();
+    if (index == 0 || index == 1) {
+        if (DTPicker1[index]->date() > today) {
+            m_program.dialogs().Beep();
+            VerifyDataRoutines::ShowInvalidCalendarSelection(m_program.dialogs());
+            setPicker(index, today);
+            return;
+        }
+        (index == 0 ? m_startDate : m_endDate) = DTPicker1[index]->date();
+    }
+    CheckDateRange();
+}
+
+void frmHistory::CheckDateRange()
+{
+    if (m_endDate < m_startDate) {
+        VerifyDataRoutines::ShowInvalidCalendarSelection(m_program.dialogs());
+        setPicker(1, DTPicker1[0]->date());
+        m_endDate = DTPicker1[1]->date();
+    }
+}
+
+void frmHistory::ckAccount_Click()
+{
+    cmdHistory[2]->setEnabled(!ckAccount->isChecked());
+}

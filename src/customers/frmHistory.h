@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QDate>
+
+#include <array>
+
+class Program;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Account Service and Billing History": the service history and the billing
+// history of all accounts or one, over a date range, with the total of the
+// billed amounts; and the purge of one account's history or of all of it.
+// The two history files belong to sibling programs: this window reads them
+// and only ever drops whole records from them.
+class frmHistory final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmHistory(Program& program);
+
+    QTableWidget* fgSHistory = nullptr; // service history
+    QTableWidget* fgHistory = nullptr;  // financial history
+    // Label1(3) "Total" and Label1(6) the title of the grid shown; the other
+    // captions are plain labels.
+    std::array<QLabel*, 7> Label1{};
+    QLineEdit* txtAmount = nullptr;
+
+    QGroupBox* fraAccount = nullptr;
+    QCheckBox* ckAccount = nullptr;
+    QComboBox* cboAccounts = nullptr;
+
+    QGroupBox* fraDates = nullptr;
+    std::array<QDateEdit*, 2> DTPicker1{};
+    std::array<QPushButton*, 4> cmdIncome{};
+    std::array<QPushButton*, 5> cmdHistory{};
+
+    void cmdHistory_Click(int index);
+    void cmdIncome_Click(int index);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    QString layoutKey() const override { return QStringLiteral("VorlanCycleInvoicer"); }
+
+private:
+    void ckAccount_Click();
+    void DTPicker1_Change(int index);
+
+    void PurgeAccountHistory();
+    void CheckDateRange();
+    void SetDefaultRange();
+    void LoadAccountList();
+    void LoadHistoryGrids();
+    void ClearHistoryGrids();
+
+    // Sets a picker from the code, without running its change handling.
+    void setPicker(int index, QDate date);
+
+    Program& m_program;
+    QDate m_startDate;
+    QDate m_endDate;
+};

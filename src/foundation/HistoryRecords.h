@@ -1,0 +1,99 @@
+#pragma once
+
+#include "foundation/RecordLayout.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The two account history files. Sibling programs append to them; this
+// program only reads them and drops whole records, so a record is always
+// written back as the bytes it was read as.
+
+// ServiceHistory.txt: what was done for an account, and by whom.
+struct ServiceHistoryRecord
+{
+    static constexpr int kLength = 145;
+
+    QString Name;
+    QString AcctNo;
+    QString ServiceDate;     // date text, M/d/yyyy
+    QString ServiceProvided; // may hold CR LF
+    QString ServicedBy;
+
+    QByteArray toBytes() const;
+    static ServiceHistoryRecord fromBytes(const QByteArray& bytes);
+};
+
+inline constexpr RecordLayout<ServiceHistoryRecord, 5> kServiceHistoryRecordFields{{
+    {"Name", 0, 30, &ServiceHistoryRecord::Name},
+    {"AcctNo", 30, 25, &ServiceHistoryRecord::AcctNo},
+    {"ServiceDate", 55, 15, &ServiceHistoryRecord::ServiceDate},
+    {"ServiceProvided", 70, 35, &ServiceHistoryRecord::ServiceProvided},
+    {"ServicedBy", 105, 40, &ServiceHistoryRecord::ServicedBy},
+}};
+static_assert(IsContiguousLayout(kServiceHistoryRecordFields, ServiceHistoryRecord::kLength));
+
+// CAHistory.txt: the account's invoices and other billing entries.
+struct BillingHistoryRecord
+{
+    static constexpr int kLength = 155;
+
+    QString Name;
+    QString AcctNo;
+    QString EntryDate;  // date text, M/d/yyyy
+    QString Reference;  // invoice number or reference; may hold CR LF
+    QString AmountText; // the amount as a number in text
+
+    QByteArray toBytes() const;
+    static BillingHistoryRecord fromBytes(const QByteArray& bytes);
+};
+
+inline constexpr RecordLayout<BillingHistoryRecord, 5> kBillingHistoryRecordFields{{
+    {"Name", 0, 45, &BillingHistoryRecord::Name},
+    {"AcctNo", 45, 25, &BillingHistoryRecord::AcctNo},
+    {"EntryDate", 70, 15, &BillingHistoryRecord::EntryDate},
+    {"Reference", 85, 60, &BillingHistoryRecord::Reference},
+    {"AmountText", 145, 10, &BillingHistoryRecord::AmountText},
+}};
+static_assert(IsContiguousLayout(kBillingHistoryRecordFields, BillingHistoryRecord::kLength));
+
+namespace HistoryRecords {
+
+inline const QString kServiceHistoryFile = QStringLiteral("/ServiceHistory.txt");
+inline const QString kBillingHistoryFile = QStringLiteral("/CAHistory.txt");
+inline const QString kAccountsTempFile = QStringLiteral("/AccountsTemp.txt");
+
+// Which records a history listing shows: dated within first..last (both
+// days included) and, when account is set, of that account (trimmed texts,
+// any letter case, as account numbers always compare).
+struct HistoryFilter
+{
+    QDate first;
+    QDate last;
+    std::optional<QString> account;
+};
+
+// One shown line of a history listing, its texts trimmed.
+struct HistoryRow
+{
+    QString account;
+    QString name;
+    QDate date;
+    QString text;    // the service provided, or the reference
+    QString byText;  // who serviced it, or the amount as stored
+    bool twoLines = false; // the text holds a line break
+    std::optional<qint64> amount; // ten-thousandths; none when the text is no number
+};
+
+// The records of the file content that pass the filter, in file order. A
+// record whose date does not read as a date cannot be placed in a range and
+// is left out; nothing else is.
+QList<HistoryRow> ServiceRows(const QByteArray& content, const HistoryFilter& filter);
+QList<HistoryRow> BillingRows(const QByteArray& content, const HistoryFilter& filter);
+
+// The same account, as account numbers compare.
+bool SameAccount(const QString& a, const QString& b);
+
+} // namespace HistoryRecords

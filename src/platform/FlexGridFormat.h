@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QTableWidget;
+
+// A grid's columns from a header format: one entry per column, separated by
+// "|", each the column's heading padded with blanks to the column's width and
+// led by its alignment ("^" centred, "<" left, ">" right; left without one).
+// Sets the column count, the trimmed headings, the widths (the padded text's
+// width in the grid's font) and the alignment of the column's cells, which
+// cells added later take through CellAlignment.
+namespace FlexGridFormat {
+
+void ApplyFormatString(QTableWidget* grid, const QString& format);
+// The alignment the format gave the column.
+Qt::Alignment CellAlignment(const QTableWidget* grid, int column);
+// Sets a cell's text, creating its item with the column's alignment.
+void SetText(QTableWidget* grid, int row, int column, const QString& text);
+QString Text(const QTableWidget* grid, int row, int column);
+
+} // namespace FlexGridFormat

@@ -1,0 +1,145 @@
+#include "scheduling/DayDetails.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/Program.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+
+namespace DayScan {
+
+namespace {
+
+int rowsOf(const SlipRecord& record)
+{
+    const QString mode = record.Mode.trimmed();
+    if (mode == QLatin1String("Days"))
+        return 8;
+    bool ok = false;
+    const int hours = record.Duration.trimmed().toInt(&ok);
+    // A record of another unit, or without a sound count, holds its start
+    // slot only.
+    if (mode != QLatin1String("Hours") || !ok || hours < 1)
+        return 1;
+    return hours;
+}
+
+void scanFile(const QByteArray& bytes, QDate date, const QString& team,
+              const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
+              bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
+{
+    const qsizetype count = bytes.size() / SlipRecord::Length;
+    for (qsizetype n = 0; n < count; ++n) {
+        const QByteArray raw = bytes.mid(n * SlipRecord::Length, SlipRecord::Length);
+        // The team and date decide most records; decode the rest only then.
+        const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
+        if (recordTeam.trimmed() != team)
+            continue;
+        const QDate recordDate =
+            TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed());
+        if (recordDate != date)
+            continue;
+        const SlipRecord record = SlipRecord::decode(raw);
+        bool ok = false;
+        const int start = record.StartSlot.trimmed().toInt(&ok);
+        if (!ok || start < 1 || start > 12)
+            continue;
+        const int last = qMin(12, start + rowsOf(record) - 1);
+        const QString startLabel = slotTime[start];
+
+        const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
+                             QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
+                             record.State.trimmed() + QLatin1Char('\n') + record.Tel.trimmed() +
+                             QLatin1Char('\n') + record.Reason.trimmed();
+        const QString cityLine = usaAddress ? record.City.trimmed() + QStringLiteral(", ") +
+                                                  record.State.trimmed() + QLatin1Char(' ') +
+                                                  record.Zip.trimmed()
+                                            : record.City.trimmed();
+        const QString reason = Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason));
+        bool first = true;
+        for (int slot = start; slot <= last; ++slot) {
+            const int row = slot - 1;
+            if (owned[row] || !SlotBelongsTo(grid[row], record, startLabel))
+                continue;
+            owned[row] = true;
+            day.hourText[row] = text;
+            day.hourTag[row] = record.Name.trimmed();
+            day.labelTag[row] = record.Tel.trimmed();
+            day.slotReason[row] = reason;
+            auto& data = day.slotData[row];
+            data[0] = record.Tel.trimmed();
+            data[1] = record.Name.trimmed();
+            data[2] = record.Street.trimmed();
+            data[3] = cityLine;
+            if (first) {
+                // The slip number and the rest stand on the first slot the
+                // booking holds: the printouts print one invoice from there.
+                data[4] = record.SlipNo.trimmed();
+                data[5] = record.EventDate.trimmed();
+                if (!usaAddress)
+                    data[6] = record.Zip.trimmed();
+                data[7] = record.AcctNo.trimmed();
+                day.slotRow = row;
+                first = false;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString freeHourText()
+{
+    return QStringLiteral("\n\n         No Event Scheduled");
+}
+
+bool SlotBelongsTo(const QString& slotText, const SlipRecord& record, const QString& startLabel)
+{
+    const QString text = slotText.trimmed();
+    const QString slipNo = record.SlipNo.trimmed();
+    if (!slipNo.isEmpty() && text.section(QLatin1Char(' '), 0, 0) == slipNo)
+        return true;
+    const QString name = record.Name.trimmed();
+    if (name.isEmpty() || !text.contains(name))
+        return false;
+    return text.contains(QLatin1String("Recurring")) ||
+           (!startLabel.isEmpty() && text.contains(startLabel));
+}
+
+DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
+                const QString& team, const std::array<QString, 12>& grid,
+                const std::array<QString, 13>& slotTime, bool usaAddress)
+{
+    DayDetails day;
+    day.hourText.fill(freeHourText());
+    std::array<bool, 12> owned{};
+    const QString wanted = team.trimmed();
+    scanFile(slips, date, wanted, grid, slotTime, usaAddress, owned, day);
+    scanFile(meetings, date, wanted, grid, slotTime, usaAddress, owned, day);
+    return day;
+}
+
+std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, QDate today)
+{
+    using namespace DarivadiradUniqueRoutines;
+    std::array<int, 32> booked{};
+    if (team < 1)
+        return booked;
+    const QDate first(month.year(), month.month(), 1);
+    const QString folder = QLatin1Char('/') + QString::number(first.year()) +
+                           QStringLiteral("/Team#") + QString::number(team) + QLatin1Char('/');
+    for (int d = 1; d <= first.daysInMonth(); ++d) {
+        const QDate date = first.addDays(d - 1);
+        if (date < today)
+            continue;
+        // Straight from the schedule store: a missing day is a free day.
+        const DaySlots slots = ReadDaySchedule(program.disk().Resolve(
+            folder + QString::number(date.dayOfYear()) + QStringLiteral(".txt")));
+        for (const QString& slot : slots) {
+            if (!slot.contains(kFreeSlot))
+                ++booked[d];
+        }
+    }
+    return booked;
+}
+
+} // namespace DayScan

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/SlipRecord.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+class Program;
+
+// What the board's day view and its printouts show for one team's day: for
+// every slot the booking's customer, address, telephone and reason, taken
+// from the slip records of Slips.txt and Meetings.txt.
+struct DayDetails
+{
+    // Rows 0..11 are slots 1..12. slotData[row][0..7]: telephone, name,
+    // street, city line, slip number, event date, postal code, account
+    // number. An empty telephone marks a row without a customer booking.
+    std::array<std::array<QString, 8>, 12> slotData;
+    // The record's reason as stored, padding included.
+    std::array<QString, 12> slotReason;
+    // The day view's box text, the customer in its tag, the telephone in the
+    // tag of its hour label.
+    std::array<QString, 12> hourText;
+    std::array<QString, 12> hourTag;
+    std::array<QString, 12> labelTag;
+    // The start row of the last record placed.
+    int slotRow = 0;
+};
+
+namespace DayScan {
+
+// The text a slot of the day view shows while nothing is booked there.
+QString freeHourText();
+
+// Whether a slot's text is the booking of this record: a service slip's
+// slot begins with its slip number (up to the first blank); any other event
+// names its customer together with "Recurring" or with its start hour label
+// (startLabel, such as "08:00").
+bool SlotBelongsTo(const QString& slotText, const SlipRecord& record, const QString& startLabel);
+
+// Fills the details of a day from the two slip files' bytes, read to their
+// ends. A record fills only the slots of its own range (start slot and
+// length, clipped to slot 12) whose grid text is its booking, so a stale or
+// conflicting record never takes over another booking's slot; a record with
+// a start slot that is not 1..12 is skipped. grid holds the slot texts of
+// slots 1..12 (index 0..11), slotTime the labels gSlotTime[1..12].
+DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
+                const QString& team, const std::array<QString, 12>& grid,
+                const std::array<QString, 13>& slotTime, bool usaAddress);
+
+// The booked slots of a team on each day of the month of `month`, from
+// `today` on (element d for day d; 0 for past days, days without a file and
+// days whose slots are all free). Each day's file is read once.
+std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, QDate today);
+
+} // namespace DayScan

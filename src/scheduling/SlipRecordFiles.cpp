@@ -1,0 +1,136 @@
+#include "scheduling/SlipRecordFiles.h"
+
+#include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/TextForms.h"
+
+#include <algorithm>
+
+namespace SlipRecordFiles {
+
+const QString& FileName(int file)
+{
+    return file == Meetings ? DarivadiradUniqueRoutines::kMeetingsFile
+                            : DarivadiradUniqueRoutines::kSlipsFile;
+}
+
+std::vector<QByteArray> ReadAll(Program& program, int file)
+{
+    std::vector<QByteArray> records;
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(FileName(file)))
+        return records;
+    const auto content = disk.ReadFile(FileName(file));
+    if (!content)
+        return records;
+    const qint64 count = RecordFile::countFor(content->size(), SlipRecord::Length);
+    records.reserve(size_t(count));
+    for (qint64 n = 0; n < count; ++n) {
+        QByteArray record = content->mid(n * SlipRecord::Length, SlipRecord::Length);
+        if (record.size() < SlipRecord::Length)
+            record.append(QByteArray(SlipRecord::Length - record.size(), ' '));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+QString JulDateKey(QDate date, QDate today)
+{
+    if (!date.isValid())
+        return QStringLiteral("0");
+    int key = date.dayOfYear();
+    if (date.year() > today.year())
+        key += 999;
+    return QString::number(key);
+}
+
+std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings, int* slips)
+{
+    std::vector<SummaryRow> rows;
+    for (const int file : {Meetings, Slips}) {
+        const std::vector<QByteArray> records = ReadAll(program, file);
+        if (file == Meetings && meetings)
+            *meetings = int(records.size());
+        if (file == Slips && slips)
+            *slips = int(records.size());
+        rows.reserve(rows.size() + records.size());
+        qint64 n = 0;
+        for (const QByteArray& record : records) {
+            SummaryRow row;
+            row.file = file;
+            row.recordNo = ++n;
+            row.dateText = SlipRecord::fieldText(record, &SlipRecord::EventDate);
+            row.date = TextForms::parseShortDate(row.dateText);
+            if (file == Slips) {
+                row.eventType = QStringLiteral("Sevice Attn");
+                row.slipNo = SlipRecord::fieldText(record, &SlipRecord::SlipNo);
+            }
+            row.name = SlipRecord::fieldText(record, &SlipRecord::Name);
+            row.acct = SlipRecord::fieldText(record, &SlipRecord::AcctNo);
+            row.julDate = JulDateKey(row.date, today);
+            rows.push_back(std::move(row));
+        }
+    }
+    // By the whole date, so last year's slips stay before this year's and
+    // next year's after them.
+    std::stable_sort(rows.begin(), rows.end(), [](const SummaryRow& a, const SummaryRow& b) {
+        return a.date.toJulianDay() < b.date.toJulianDay();
+    });
+    return rows;
+}
+
+bool SlotRange(const SlipRecord& record, int* first, int* last)
+{
+    bool ok = false;
+    const int start = record.StartSlot.trimmed().toInt(&ok);
+    if (!ok || start < 1 || start > 12)
+        return false;
+    int hours = record.Duration.trimmed().toInt(&ok);
+    if (!ok || hours < 1)
+        hours = 1;
+    *first = start - 1;
+    *last = qMin(11, start - 1 + hours - 1);
+    return true;
+}
+
+bool SlotBelongs(int file, const SlipRecord& record, int slot, const QString& slotText,
+                 const QString& startTime)
+{
+    int first = 0;
+    int last = 0;
+    if (!SlotRange(record, &first, &last) || slot < first || slot > last)
+        return false;
+    if (file == Slips) {
+        const QString slipNo = record.SlipNo.trimmed();
+        if (slipNo.isEmpty())
+            return false;
+        return slotText.section(QLatin1Char(' '), 0, 0) == slipNo;
+    }
+    const QString name = record.Name.trimmed();
+    if (name.isEmpty())
+        return false;
+    return slotText.contains(name) &&
+           (slotText.contains(QLatin1String("Recurring")) ||
+            (!startTime.isEmpty() && slotText.contains(startTime)));
+}
+
+RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo)
+{
+    const std::vector<QByteArray> records = ReadAll(program, file);
+    qint64 target = 0;
+    if (recordNo >= 1 && recordNo <= qint64(records.size()) && records[recordNo - 1] == record) {
+        target = recordNo;
+    } else {
+        const auto found = std::find(records.begin(), records.end(), record);
+        if (found != records.end())
+            target = qint64(found - records.begin()) + 1;
+    }
+    if (target == 0)
+        return RemoveResult::NotFound;
+    const bool ok = program.disk().CompactRecordFile(
+        FileName(file), SlipRecord::Length,
+        [target](qint64 n, const QByteArray&) { return n != target; });
+    return ok ? RemoveResult::Removed : RemoveResult::Failed;
+}
+
+} // namespace SlipRecordFiles

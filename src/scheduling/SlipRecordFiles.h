@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/SlipRecord.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class Program;
+
+// The booked events as the slip browser sees them: the records of Slips.txt
+// (service slips and invoiced recurring events) and Meetings.txt (meetings
+// and recurring events without invoice), each read whole, once per action.
+namespace SlipRecordFiles {
+
+enum SlipFile
+{
+    Slips = 0,
+    Meetings = 1,
+};
+
+const QString& FileName(int file);
+
+// Every record of the file, in order; a short last record is padded with
+// blanks. A missing file is put back from the Backup folder when it can be,
+// and otherwise holds no record.
+std::vector<QByteArray> ReadAll(Program& program, int file);
+
+// One row of the summary grid, with the place its record came from, so a
+// click loads exactly that record.
+struct SummaryRow
+{
+    int file = Slips;
+    qint64 recordNo = 0;
+    QDate date;
+    QString dateText;
+    QString eventType; // "Sevice Attn" for a service slip, empty for a meeting
+    QString name;
+    QString acct;
+    QString julDate;
+    QString slipNo;
+};
+
+// The summary key of a date: its day of the year, plus 999 when its year is
+// after today's.
+QString JulDateKey(QDate date, QDate today);
+
+// The rows of Meetings.txt, then Slips.txt, sorted by the full date (a date
+// that cannot be read sorts first); rows of one date keep that order.
+std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings = nullptr,
+                                    int* slips = nullptr);
+
+// Whether slot text `slot` (0-based index) belongs to the record of that
+// file: only slots within the record's own start slot and length qualify;
+// a service slip's slot begins with its (non-empty) slip number followed by a
+// blank or the end; a meeting's or recurring event's holds its (non-empty)
+// name and either "Recurring" or its start time.
+bool SlotBelongs(int file, const SlipRecord& record, int slot, const QString& slotText,
+                 const QString& startTime);
+// The record's slot range, 0-based [first, last]; false when its start slot
+// is not 1..12.
+bool SlotRange(const SlipRecord& record, int* first, int* last);
+
+enum class RemoveResult
+{
+    Removed,
+    NotFound,
+    Failed,
+};
+// Removes the one record of the file that equals `record` byte for byte: the
+// one at recordNo when it still does, else the first that does. A failed
+// rewrite leaves the file as it was.
+RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo);
+
+} // namespace SlipRecordFiles

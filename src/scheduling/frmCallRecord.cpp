@@ -1,0 +1,778 @@
+#include "scheduling/frmCallRecord.h"
+
+#include "foundation/FlexGrid.h"
+#include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+#include "scheduling/frmMain.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace SlipRecordFiles;
+
+namespace {
+
+const QString kCompletionProgram = QStringLiteral("/VorlanServiceCompletion.exe");
+
+} // namespace
+
+// The summary grid's rows, held as plain values: a busy office's slip file has
+// a hundred thousand of them, far too many for an item per cell.
+class SlipSummaryModel final : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<SummaryRow> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    const std::vector<SummaryRow>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 6;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(m_rows.size()))
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 2 ? QVariant() : QVariant(Qt::AlignCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        return text(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char* const headers[] = {"Date",           "Event Type", "Account  Name",
+                                              "Account Number", "Jul Date",   "Slip #"};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section > 5)
+            return {};
+        return QString::fromLatin1(headers[section]);
+    }
+    QString text(int row, int column) const
+    {
+        const SummaryRow& r = m_rows[size_t(row)];
+        switch (column) {
+        case 0:
+            return r.dateText;
+        case 1:
+            return r.eventType;
+        case 2:
+            return r.name;
+        case 3:
+            return r.acct;
+        case 4:
+            return r.julDate;
+        case 5:
+            return r.slipNo;
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<SummaryRow> m_rows;
+};
+
+namespace {
+
+QLineEdit* detailBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
+    return box;
+}
+
+QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text);
+    return label;
+}
+
+// A rescheduled record given up on the board: back into its file, and back
+// into those of its hours that are still free; hours booked meanwhile are
+// named to the user.
+void PutBackRecord(Program& program, int file, const QByteArray& record,
+                   const std::vector<std::pair<int, QString>>& freed)
+{
+    Dialogs& dialogs = program.dialogs();
+    if (!program.disk().AppendRecord(FileName(file), SlipRecord::Length, record)) {
+        dialogs.MsgBox(QStringLiteral("The Event could not be put back into its file"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    if (freed.empty())
+        return;
+    using namespace DarivadiradUniqueRoutines;
+    const SlipRecord slip = SlipRecord::decode(record);
+    const QDate date = TextForms::parseShortDate(slip.EventDate);
+    const QString team = slip.Team.trimmed();
+    DaySlots slots = LoadTeamDay(program, date, team);
+    QStringList taken;
+    for (const auto& [slot, text] : freed) {
+        if (slots[size_t(slot)] == kFreeSlot)
+            slots[size_t(slot)] = text;
+        else
+            taken << program.vars().gSlotTime[size_t(slot) + 1];
+    }
+    if (!SaveTeamDay(program, date, team, slots)) {
+        dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; the hours "
+                                      "of the Event were not put back"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    if (!taken.isEmpty())
+        dialogs.MsgBox(QStringLiteral("These hours were booked meanwhile and were not put back: ") +
+                           taken.join(QStringLiteral(", ")),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+} // namespace
+
+frmCallRecord::frmCallRecord(Program& program)
+    : Form(program.forms(), QStringLiteral("frmCallRecord")), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Service Attention Record Summary"));
+
+    fraSearcfor = new QGroupBox(QStringLiteral("For"), this);
+    auto* forLayout = new QVBoxLayout(fraSearcfor);
+    const char* const forCaptions[] = {"Service and Reccuring (Invoiced)",
+                                       "Meetings and Recurring (w/o Invoice)"};
+    for (int i = 0; i < 2; ++i) {
+        optSearchfor[i] = new QRadioButton(QString::fromLatin1(forCaptions[i]), fraSearcfor);
+        optSearchfor[i]->setObjectName(QStringLiteral("optSearchfor%1").arg(i));
+        optSearchfor[i]->setAutoExclusive(false);
+        optSearchfor[i]->setEnabled(false);
+        forLayout->addWidget(optSearchfor[i]);
+        connect(optSearchfor[i], &QRadioButton::clicked, this, [this, i] { selectSearchFor(i); });
+    }
+
+    fraSearchby = new QGroupBox(QStringLiteral("By"), this);
+    auto* byLayout = new QVBoxLayout(fraSearchby);
+    const char* const byCaptions[] = {"Search All Records", "Search by Account No",
+                                      "Search by Confirmation No "};
+    for (int i = 0; i < 3; ++i) {
+        optSearchby[i] = new QRadioButton(QString::fromLatin1(byCaptions[i]), fraSearchby);
+        optSearchby[i]->setObjectName(QStringLiteral("optSearchby%1").arg(i));
+        byLayout->addWidget(optSearchby[i]);
+        connect(optSearchby[i], &QRadioButton::clicked, this, [this, i] { optSearchby_Click(i); });
+    }
+
+    fraSearch = new QGroupBox(QStringLiteral("Search by Criteria"), this);
+    auto* searchLayout = new QGridLayout(fraSearch);
+    searchLayout->addWidget(new QLabel(QStringLiteral("Enter Search Criteria"), fraSearch), 0, 0,
+                            1, 2);
+    txtTelNo = new QLineEdit(QStringLiteral(" "), fraSearch);
+    txtTelNo->setObjectName(QStringLiteral("txtTelNo"));
+    txtConfNo = new QLineEdit(QStringLiteral(" "), fraSearch);
+    txtConfNo->setObjectName(QStringLiteral("txtConfNo"));
+    txtConfNo->setToolTip(QStringLiteral("Enter Confirmation Number Here"));
+    lblAccountNo = captionFor(QStringLiteral("Account No"), txtTelNo, fraSearch);
+    lblConfirmationNo = captionFor(QStringLiteral("Confirmation No"), txtConfNo, fraSearch);
+    searchLayout->addWidget(lblAccountNo, 1, 0);
+    searchLayout->addWidget(txtTelNo, 1, 1);
+    searchLayout->addWidget(lblConfirmationNo, 2, 0);
+    searchLayout->addWidget(txtConfNo, 2, 1);
+    txtTelNo->hide();
+    lblAccountNo->hide();
+    fraSearch->hide();
+
+    const auto button = [this](const QString& caption, const QString& name, const QString& tip) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        if (!tip.isEmpty())
+            b->setToolTip(tip);
+        return b;
+    };
+    cmdSearch = button(QStringLiteral("&Start Search"), QStringLiteral("cmdSearch"), {});
+    cmdSearch->hide();
+    cmdContinue = button(QStringLiteral("&Continue"), QStringLiteral("cmdContinue"),
+                         QStringLiteral("Displays Next Call Record"));
+    cmdReschedule = button(QStringLiteral("&Re-Schedule"), QStringLiteral("cmdReschedule"), {});
+    cmdCancel = button(QStringLiteral("&Delete"), QStringLiteral("cmdCancel"),
+                       QStringLiteral("Deletes the displayed Event"));
+    cmdCompleted = button(QStringLiteral("Slip has been Completed"),
+                          QStringLiteral("cmdCompleted"), {});
+    cmdCompleted->setEnabled(false);
+    cmdExit = button(QStringLiteral("&Menu"), QStringLiteral("cmdExit"),
+                     QStringLiteral("Returns to Main Menu"));
+    connect(cmdSearch, &QPushButton::clicked, this, &frmCallRecord::cmdSearch_Click);
+    connect(cmdContinue, &QPushButton::clicked, this, &frmCallRecord::cmdContinue_Click);
+    connect(cmdReschedule, &QPushButton::clicked, this, &frmCallRecord::cmdReschedule_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCallRecord::cmdCancel_Click);
+    connect(cmdCompleted, &QPushButton::clicked, this, &frmCallRecord::cmdCompleted_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmCallRecord::cmdExit_Click);
+
+    // The detail view.
+    auto* details = new QGroupBox(QStringLiteral("Slip Data"), this);
+    fraDetails = details;
+    details->setObjectName(QStringLiteral("fraDetails"));
+    auto* grid = new QGridLayout(details);
+    txtAcctNo = detailBox(QStringLiteral("txtAcctNo"), details);
+    txtName = detailBox(QStringLiteral("txtName"), details);
+    txtStreet = detailBox(QStringLiteral("txtStreet"), details);
+    txtApt = detailBox(QStringLiteral("txtApt"), details);
+    txtCity = detailBox(QStringLiteral("txtCity"), details);
+    txtSt = detailBox(QStringLiteral("txtSt"), details);
+    txtZip = detailBox(QStringLiteral("txtZip"), details);
+    txtTel = detailBox(QStringLiteral("txtTel"), details);
+    txtDay = detailBox(QStringLiteral("txtDay"), details);
+    txtDate = detailBox(QStringLiteral("txtDate"), details);
+    txtTime = detailBox(QStringLiteral("txtTime"), details);
+    txtDuration = detailBox(QStringLiteral("txtDuration"), details);
+    txtReference = detailBox(QStringLiteral("txtReference"), details);
+    txtStatus = detailBox(QStringLiteral("txtStatus"), details);
+    txtForm = detailBox(QStringLiteral("txtForm"), details);
+    txtAmount = detailBox(QStringLiteral("txtAmount"), details);
+    int row = 0;
+    auto* findSlip = new QLabel(QStringLiteral("Find Slip"), details);
+    QFont bold = findSlip->font();
+    bold.setBold(true);
+    findSlip->setFont(bold);
+    grid->addWidget(findSlip, row++, 0, 1, 4);
+    const std::pair<const char*, QLineEdit*> lines[] = {
+        {"Account No.", txtAcctNo},        {"Account Name", txtName},
+        {"Address #1(Street)", txtStreet}, {"Address #2(Apt etc)", txtApt},
+        {"Address #3(city)", txtCity},
+    };
+    for (const auto& [text, box] : lines) {
+        grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
+        grid->addWidget(box, row++, 1, 1, 7);
+    }
+    grid->addWidget(captionFor(QStringLiteral("State / Zip Code"), txtSt, details), row, 0);
+    txtZip->setAccessibleName(QStringLiteral("Zip Code"));
+    grid->addWidget(txtSt, row, 1, 1, 2);
+    grid->addWidget(txtZip, row++, 3, 1, 5);
+    grid->addWidget(captionFor(QStringLiteral("Telephone"), txtTel, details), row, 0);
+    grid->addWidget(txtTel, row++, 1, 1, 7);
+
+    grid->addWidget(captionFor(QStringLiteral("Scheduled"), txtDay, details), row, 0);
+    grid->addWidget(txtDay, row, 1);
+    grid->addWidget(captionFor(QStringLiteral(","), txtDate, details), row, 2);
+    txtDate->setAccessibleName(QStringLiteral("Date"));
+    grid->addWidget(txtDate, row, 3);
+    grid->addWidget(captionFor(QStringLiteral("at"), txtTime, details), row, 4);
+    txtTime->setAccessibleName(QStringLiteral("Time"));
+    grid->addWidget(txtTime, row, 5);
+    grid->addWidget(captionFor(QStringLiteral("for"), txtDuration, details), row, 6);
+    txtDuration->setAccessibleName(QStringLiteral("Duration"));
+    grid->addWidget(txtDuration, row++, 7);
+    const std::pair<const char*, QLineEdit*> slipLines[] = {
+        {"Slip Number", txtReference},
+        {"Status", txtStatus},
+        {"Payment Form", txtForm},
+        {"Amount", txtAmount},
+    };
+    for (const auto& [text, box] : slipLines) {
+        grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
+        grid->addWidget(box, row++, 1, 1, 7);
+    }
+    grid->setRowStretch(row, 1);
+
+    // The summary grid, over the detail view while it is shown.
+    fraSummary = new QGroupBox(QStringLiteral("Service Attention Summary"), this);
+    fraSummary->setObjectName(QStringLiteral("fraSummary"));
+    fraSummary->setToolTip(QStringLiteral("Service Attentions and Mettings"));
+    auto* summaryLayout = new QVBoxLayout(fraSummary);
+    m_model = new SlipSummaryModel(this);
+    fgSummary = new QTableView(fraSummary);
+    fgSummary->setObjectName(QStringLiteral("fgSummary"));
+    fgSummary->setModel(m_model);
+    fgSummary->setToolTip(QStringLiteral("Click on Acct No. to Load Call Data"));
+    fgSummary->setAccessibleName(QStringLiteral("Service Attention Summary"));
+    fgSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fgSummary->setSelectionMode(QAbstractItemView::SingleSelection);
+    fgSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgSummary->verticalHeader()->hide();
+    fgSummary->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    connect(fgSummary, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { fgSummary_Click(index.row()); });
+    connect(fgSummary, &QTableView::activated, this,
+            [this](const QModelIndex& index) { fgSummary_Click(index.row()); });
+    cmdHide = new QPushButton(QStringLiteral("Hide Grid"), fraSummary);
+    cmdHide->setObjectName(QStringLiteral("cmdHide"));
+    connect(cmdHide, &QPushButton::clicked, this, &frmCallRecord::cmdHide_Click);
+    summaryLayout->addWidget(fgSummary, 1);
+    auto* summaryFoot = new QHBoxLayout;
+    summaryFoot->addWidget(new QLabel(QStringLiteral("Click to Select"), fraSummary));
+    summaryFoot->addStretch(1);
+    summaryFoot->addWidget(cmdHide);
+    summaryLayout->addLayout(summaryFoot);
+    fraSummary->hide();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fraSearcfor);
+    left->addWidget(fraSearchby);
+    left->addWidget(fraSearch);
+    left->addWidget(cmdSearch);
+    left->addWidget(cmdContinue);
+    left->addStretch(1);
+
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {cmdReschedule, cmdCancel, cmdCompleted, cmdExit})
+        actions->addWidget(b);
+
+    auto* right = new QGridLayout;
+    right->addWidget(details, 0, 0);
+    right->addWidget(fraSummary, 0, 0);
+    right->addLayout(actions, 1, 0);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto* page = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    mnuView = bar->addAction(QStringLiteral("List View"));
+    connect(mnuView, &QAction::triggered, this, &frmCallRecord::mnuView_Click);
+    page->setMenuBar(bar);
+    page->addLayout(columns, 1);
+
+    cmdExit->setDefault(false);
+    resize(900, 520);
+}
+
+frmCallRecord::~frmCallRecord() = default;
+
+int frmCallRecord::summaryRows() const
+{
+    return m_model->rowCount();
+}
+
+QString frmCallRecord::summaryText(int row, int column) const
+{
+    return m_model->text(row, column);
+}
+
+void frmCallRecord::Form_Load()
+{
+    m_completionProgram = m_program.disk().FileExists(kCompletionProgram);
+}
+
+void frmCallRecord::Form_Activate()
+{
+    FlexGrid::HookMouseWheel(this, fgSummary);
+    BuildSummaryGrid();
+}
+
+void frmCallRecord::Form_Deactivate()
+{
+    FlexGrid::UnhookMouseWheel();
+    cmdSearch->hide();
+}
+
+void frmCallRecord::BuildSummaryGrid()
+{
+    int meetings = 0;
+    int slips = 0;
+    m_model->setRows(ReadSummary(m_program, m_program.clock().today(), &meetings, &slips));
+    const std::pair<int, int> files[] = {{Meetings, meetings}, {Slips, slips}};
+    for (const auto& [file, count] : files) {
+        if (count > 0) {
+            optSearchfor[file]->setEnabled(true);
+            selectSearchFor(file);
+            cmdSearch->show();
+            cmdSearch->setFocus();
+        } else {
+            optSearchfor[file]->setChecked(false);
+            optSearchfor[file]->setEnabled(false);
+        }
+    }
+    ClearForm();
+    optSearchby[0]->setChecked(true);
+    optSearchby_Click(0);
+}
+
+// Selecting one "For" option clears the other, as option buttons do.
+void frmCallRecord::selectSearchFor(int index)
+{
+    optSearchfor[index]->setChecked(true);
+    optSearchfor[1 - index]->setChecked(false);
+    optSearchfor_Click(index);
+}
+
+void frmCallRecord::optSearchfor_Click(int index)
+{
+    m_fileKind = index + 1;
+    if (index == Slips) {
+        optSearchby[2]->setEnabled(true);
+        cmdCompleted->setVisible(!m_completionProgram);
+    } else {
+        optSearchby[2]->setEnabled(false);
+        cmdCompleted->hide();
+    }
+}
+
+void frmCallRecord::optSearchby_Click(int index)
+{
+    ClearForm();
+    fraSearch->hide();
+    if (index == 1) {
+        fraSearch->show();
+        lblAccountNo->show();
+        txtTelNo->show();
+        txtTelNo->setFocus();
+    } else if (index == 2) {
+        fraSearch->show();
+        txtConfNo->show();
+        lblConfirmationNo->show();
+        txtConfNo->setFocus();
+    }
+}
+
+void frmCallRecord::ClearForm()
+{
+    for (QLineEdit* box : {txtAcctNo, txtName, txtStreet, txtApt, txtCity, txtSt, txtZip, txtTel,
+                           txtConfNo, txtTelNo, txtDay, txtDate, txtTime, txtDuration,
+                           txtReference, txtAmount, txtForm, txtStatus})
+        box->clear();
+    for (QWidget* control : std::initializer_list<QWidget*>{txtTelNo, lblAccountNo, txtConfNo,
+                                                            lblConfirmationNo, cmdContinue})
+        control->hide();
+    setRecordButtons(false);
+    m_shownRecord.clear();
+    m_shownFile = -1;
+    m_shownRecordNo = 0;
+}
+
+void frmCallRecord::setRecordButtons(bool enabled)
+{
+    cmdCancel->setEnabled(enabled);
+    cmdReschedule->setEnabled(enabled);
+    cmdCompleted->setEnabled(enabled && !m_completionProgram);
+}
+
+void frmCallRecord::fgSummary_Click(int row)
+{
+    if (row < 0 || row >= summaryRows())
+        return;
+    const SummaryRow& summary = m_model->rows()[size_t(row)];
+    const DarivadiradVariables& vars = m_program.vars();
+    if (!summary.date.isValid() || summary.date < m_program.clock().today()) {
+        if (vars.gAlarms)
+            m_program.dialogs().Beep();
+        if (vars.gPrompts)
+            m_program.dialogs().MsgBox(
+                QStringLiteral("This slip can not be rescheduled or deleted\n(Date has expired)"));
+        return;
+    }
+    setSummaryShown(false);
+    FindGridSlip(row);
+}
+
+// Each row remembers where its record was: that record is shown, so two
+// bookings of one account on one day are never mistaken for each other. When
+// the file changed since the grid was built, the record is looked for by its
+// account, date and slip number.
+void frmCallRecord::FindGridSlip(int row)
+{
+    const SummaryRow summary = m_model->rows()[size_t(row)];
+    const auto matches = [&summary](const QByteArray& record) {
+        return SlipRecord::fieldText(record, &SlipRecord::AcctNo) == summary.acct &&
+               SlipRecord::fieldText(record, &SlipRecord::EventDate) == summary.dateText &&
+               (summary.file != Slips ||
+                SlipRecord::fieldText(record, &SlipRecord::SlipNo) == summary.slipNo) &&
+               SlipRecord::fieldText(record, &SlipRecord::Name) == summary.name;
+    };
+    const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
+    qint64 found = 0;
+    if (summary.recordNo <= qint64(records.size()) && matches(records[summary.recordNo - 1])) {
+        found = summary.recordNo;
+    } else {
+        for (qint64 n = 1; n <= qint64(records.size()); ++n) {
+            if (matches(records[n - 1])) {
+                found = n;
+                break;
+            }
+        }
+    }
+    if (found == 0) {
+        ClearForm();
+        return;
+    }
+    ShowRecord(records[found - 1], summary.file, found);
+    selectSearchFor(summary.file);
+}
+
+void frmCallRecord::cmdSearch_Click()
+{
+    m_found = 0;
+    m_walkIndex = 1;
+    if (optSearchby[0]->isChecked())
+        ReadSequentually();
+    else
+        ReadCallSlip();
+}
+
+void frmCallRecord::ReadCallSlip()
+{
+    const int file = m_fileKind == 2 ? Meetings : Slips;
+    const std::vector<QByteArray> records = ReadAll(m_program, file);
+    const bool byConfirmation = optSearchby[2]->isChecked();
+    const QString wanted = byConfirmation ? txtConfNo->text() : txtTelNo->text().trimmed();
+    for (qint64 n = 1; n <= qint64(records.size()); ++n) {
+        const QByteArray& record = records[n - 1];
+        const QString value = SlipRecord::fieldText(
+            record, byConfirmation ? &SlipRecord::SlipNo : &SlipRecord::AcctNo);
+        if (value == wanted) {
+            m_found = 1;
+            ShowRecord(record, file, n);
+            return;
+        }
+    }
+    m_program.dialogs().MsgBox(QStringLiteral("No Call Record with this Search Criteria Exists"),
+                               MsgButtons::OK, MsgIcon::None, QStringLiteral("Search Not found"));
+    ClearForm();
+}
+
+void frmCallRecord::ReadSequentually()
+{
+    const int file = m_fileKind == 2 ? Meetings : Slips;
+    const std::vector<QByteArray> records = ReadAll(m_program, file);
+    const qint64 count = qint64(records.size());
+    if (m_walkIndex >= 1 && m_walkIndex <= count) {
+        ShowRecord(records[m_walkIndex - 1], file, m_walkIndex);
+        cmdContinue->show();
+        cmdContinue->setFocus();
+        if (m_walkIndex + 1 > count) {
+            m_walkIndex = 0;
+            cmdContinue->hide();
+            cmdSearch->setFocus();
+        }
+    } else {
+        ClearForm();
+        cmdExit->setFocus();
+        cmdContinue->hide();
+    }
+}
+
+void frmCallRecord::cmdContinue_Click()
+{
+    ++m_walkIndex;
+    ReadSequentually();
+}
+
+void frmCallRecord::ShowRecord(const QByteArray& record, int file, qint64 recordNo)
+{
+    m_shownRecord = record;
+    m_shownFile = file;
+    m_shownRecordNo = recordNo;
+    m_program.vars().gSlip = SlipRecord::decode(record);
+    LoadRecData();
+}
+
+void frmCallRecord::LoadRecData()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    const SlipRecord& slip = vars.gSlip;
+    m_shownEventType = slip.EventType.trimmed();
+    txtName->setText(slip.Name.trimmed());
+    txtStreet->setText(slip.Street.trimmed());
+    txtCity->setText(slip.City.trimmed());
+    txtApt->setText(slip.Apt.trimmed());
+    txtSt->setText(slip.State.trimmed());
+    txtZip->setText(slip.Zip.trimmed());
+    txtTel->setText(slip.Tel.trimmed());
+    txtAcctNo->setText(slip.AcctNo.trimmed());
+    vars.gSelAcctNo = txtAcctNo->text();
+    vars.gSelName = txtName->text();
+    vars.gSelStreet = txtStreet->text();
+    vars.gSelApt = txtApt->text();
+    vars.gSelCity = txtCity->text();
+    vars.gSelState = txtSt->text();
+    vars.gSelZip = txtZip->text();
+    vars.gSelTel = txtTel->text();
+
+    // The duration and its unit as stored, padding included ("2  Hours").
+    txtDuration->setText(slip.Duration.leftJustified(2, QLatin1Char(' '), true) +
+                         QLatin1Char(' ') + slip.Mode.leftJustified(6, QLatin1Char(' '), true));
+    if (slip.StartSlot.trimmed() != QLatin1String("No")) {
+        bool ok = false;
+        const int start = slip.StartSlot.trimmed().toInt(&ok);
+        // A start slot outside the day leaves the time as it was.
+        if (ok && start >= 1 && start <= 12)
+            txtTime->setText(vars.gSlotTime[size_t(start)]);
+    }
+    txtDate->setText(slip.EventDate.trimmed());
+    const QDate date = TextForms::parseShortDate(txtDate->text());
+    txtDay->setText(date.isValid() ? QLocale::c().toString(date, QStringLiteral("dddd"))
+                                   : QString());
+    txtStatus->setText(slip.Status.trimmed());
+    bool amountOk = false;
+    const qint64 amount = TextForms::parseCurrency(slip.Amount.trimmed(), &amountOk);
+    txtAmount->setText(amountOk ? TextForms::currency(amount) : slip.Amount.trimmed());
+    txtForm->setText(slip.PayForm.trimmed());
+    txtReference->setText(m_shownEventType == QLatin1String("Service") ? slip.SlipNo.trimmed()
+                                                                       : slip.Reason.trimmed());
+
+    const QDate today = m_program.clock().today();
+    const bool open = date.isValid() &&
+                      (date > today ||
+                       (date == today && txtStatus->text() == QLatin1String("Scheduled")));
+    setRecordButtons(open);
+    if (open)
+        cmdReschedule->setFocus();
+}
+
+bool frmCallRecord::DeleteCallRec(bool completed)
+{
+    m_freedSlots.clear();
+    if (m_shownRecord.isEmpty() || m_shownFile < 0)
+        return false;
+    Dialogs& dialogs = m_program.dialogs();
+    const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+    // A completion copy only for a service slip, taken before the slip leaves
+    // its file: should the rewrite fail, the copy is the worst left behind.
+    if (completed && m_shownFile == Slips &&
+        !m_program.disk().AppendRecord(DarivadiradUniqueRoutines::kCompletedSlipsFile,
+                                       SlipRecord::Length, m_shownRecord)) {
+        dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored; nothing was changed"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    const RemoveResult removed = Remove(m_program, m_shownFile, m_shownRecord, m_shownRecordNo);
+    if (removed == RemoveResult::Failed) {
+        dialogs.MsgBox(QStringLiteral("The Slip file could not be rewritten; nothing was changed"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    if (removed == RemoveResult::NotFound)
+        return false;
+
+    const QDate date = TextForms::parseShortDate(slip.EventDate);
+    if (!date.isValid() || date < m_program.clock().today())
+        return true;
+    DarivadiradVariables& vars = m_program.vars();
+    vars.gWorkDate = date;
+    vars.gTeam = slip.Team.trimmed();
+    using namespace DarivadiradUniqueRoutines;
+    DaySlots slots = LoadTeamDay(m_program, date, vars.gTeam);
+    const QString startTime = txtTime->text();
+    bool changed = false;
+    for (int i = 0; i < 12; ++i) {
+        if (SlotBelongs(m_shownFile, slip, i, slots[size_t(i)], startTime)) {
+            m_freedSlots.push_back({i, slots[size_t(i)]});
+            slots[size_t(i)] = kFreeSlot;
+            vars.gDaySlots[size_t(i) + 1] = kFreeSlot;
+            changed = true;
+        }
+    }
+    if (changed && !SaveTeamDay(m_program, date, vars.gTeam, slots)) {
+        m_freedSlots.clear();
+        dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; its hours "
+                                      "still show the removed Event"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+    }
+    return true;
+}
+
+void frmCallRecord::cmdCancel_Click()
+{
+    Dialogs& dialogs = m_program.dialogs();
+    if (dialogs.MsgBox(QStringLiteral("Delete this Attention"), MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("Delete")) != MsgResult::Yes ||
+        dialogs.MsgBox(QStringLiteral("Are You Sure?"), MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("Delete")) != MsgResult::Yes) {
+        cmdContinue_Click();
+        return;
+    }
+    DeleteCallRec(false);
+    ClearForm();
+}
+
+void frmCallRecord::cmdCompleted_Click()
+{
+    Dialogs& dialogs = m_program.dialogs();
+    if (dialogs.MsgBox(QStringLiteral("Service Slip has been completed?"), MsgButtons::YesNo,
+                       MsgIcon::None, QStringLiteral("Complete")) != MsgResult::Yes ||
+        dialogs.MsgBox(QStringLiteral("Are You Sure?"), MsgButtons::YesNo, MsgIcon::None,
+                       QStringLiteral("Complete")) != MsgResult::Yes) {
+        cmdContinue_Click();
+        return;
+    }
+    DeleteCallRec(true);
+    ClearForm();
+}
+
+void frmCallRecord::cmdReschedule_Click()
+{
+    if (m_program.dialogs().MsgBox(QStringLiteral("Reschedule this Attention"),
+                                   MsgButtons::YesNo, MsgIcon::None,
+                                   QStringLiteral("RESCHEDULE")) != MsgResult::Yes) {
+        ClearForm();
+        return;
+    }
+    const int file = m_shownFile;
+    const QByteArray record = m_shownRecord;
+    if (!DeleteCallRec(false)) {
+        ClearForm();
+        return;
+    }
+    // The record is out of its file and its hours are free, so the new
+    // booking may take them. Should the board be left without booking it,
+    // the record and its hours go back.
+    frmMain::RescheduleRequest request;
+    request.service = optSearchfor[Slips]->isChecked();
+    request.slip = m_program.vars().gSlip;
+    request.abandoned = [&program = m_program, file, record, freed = m_freedSlots] {
+        PutBackRecord(program, file, record, freed);
+    };
+    frmMain& board = m_program.form<frmMain>();
+    board.SetRescheduleRequest(std::move(request));
+    Hide();
+    board.Show();
+}
+
+void frmCallRecord::cmdExit_Click()
+{
+    Unload();
+    m_program.ShowMenu();
+}
+
+void frmCallRecord::cmdHide_Click()
+{
+    setSummaryShown(false);
+}
+
+// The grid stands where the detail view is, in its place while it is shown.
+void frmCallRecord::setSummaryShown(bool shown)
+{
+    fraSummary->setVisible(shown);
+    fraDetails->setVisible(!shown);
+}
+
+void frmCallRecord::mnuView_Click()
+{
+    setSummaryShown(!fraSummary->isVisible());
+    mnuView->setText(mnuView->text() == QLatin1String("List View") ? QStringLiteral("Detail View")
+                                                                   : QStringLiteral("List View"));
+}

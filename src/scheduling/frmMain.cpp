@@ -1,0 +1,1076 @@
+#include "scheduling/frmMain.h"
+
+#include "foundation/ConfigFiles.h"
+#include "foundation/FlexGrid.h"
+#include "foundation/KeyFilter.h"
+#include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/SlipNumbering.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+#include "foundation/VerifyDataRoutines.h"
+#include "platform/Desktop.h"
+#include "platform/UpDown.h"
+#include "scheduling/ContractOverlay.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace DarivadiradUniqueRoutines;
+
+namespace {
+
+const QString kNoSlot = QStringLiteral("No Slot Selected");
+const QColor kLightYellow(255, 255, 192);
+const QString kSelectionError = QStringLiteral("Selection Error");
+
+constexpr int kServiceSlip = 2;
+constexpr int kSchedules = 3;
+constexpr int kInvoices = 5;
+constexpr int kMeeting = 7;
+constexpr int kStoredSlips = 9;
+constexpr int kReschedule = 10;
+
+bool booking(int mode)
+{
+    return mode == kServiceSlip || mode == kMeeting;
+}
+
+QString withoutQuotes(QString text)
+{
+    // A double quote would end the quoted slot text of a team-day file early
+    // and has no place in a record the sibling programs read.
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+} // namespace
+
+frmMain::frmMain(Program& program)
+    : Form(program.forms(), QStringLiteral("frmMain")), m_program(program)
+{
+    setWindowTitle(QStringLiteral("Scheduling Screen"));
+    SelectedEvent = kNoSlot;
+    buildWindow();
+}
+
+int frmMain::mode() const
+{
+    return m_program.vars().gScreenMode;
+}
+
+// ---------------------------------------------------------------------------
+// The window's controls
+
+void frmMain::buildWindow()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 4, 8, 8);
+    outer->setMenuBar(buildMenus());
+
+    auto instruction = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setMinimumHeight(36);
+        return label;
+    };
+    lblService = instruction(QStringLiteral(
+        "Assign the SA to a Team. Enter the Reported Problem. Click a Calendar date. Assign an "
+        "hour amount. Click on a Starting time.  Press Schedule when Correct."));
+    lblAttend = instruction(QStringLiteral(
+        "Select who is to attend, click on a date and time in hours .Click on a Timeslot to "
+        "Schedule. Press Schedule when Correct."));
+    lblPrintSched = instruction(QStringLiteral(
+        "Select the Date and Team for whom you wish to Print or View thier Daily Work Schedule.  "
+        "Press Print or View."));
+    lblPrintInvoices = instruction(
+        QStringLiteral("Select a Team and Date.   Press Print to Print Daily Invoices"));
+    for (QLabel* label : {lblService, lblAttend, lblPrintSched, lblPrintInvoices})
+        outer->addWidget(label);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildLeftColumn());
+    middle->addWidget(buildBoardArea(), 1);
+    outer->addLayout(middle, 1);
+
+    cmdExit = new QPushButton(QStringLiteral("&Menu"), this);
+    cmdSave = new QPushButton(QStringLiteral("Schedule"), this);
+    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdView[0] = new QPushButton(QStringLiteral("&Toggle View"), this);
+    cmdSaveTextMessage = new QPushButton(QStringLiteral("Text Message"), this);
+    cmdSaveTextMessage->setToolTip(QStringLiteral("Store Slip Data to Clipboard for Texting"));
+    ckPrintReason = new QCheckBox(QStringLiteral("Print Problem Reported on Invoice"), this);
+    ckAddMemo = new QCheckBox(QStringLiteral("Add Memo to Current Invoice"), this);
+    ckPrintReason->setChecked(true);
+    ckAddMemo->setChecked(true);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdExit, cmdSave, cmdClear, cmdPrint,
+                                                      cmdView[0], cmdSaveTextMessage})
+        buttons->addWidget(w);
+    buttons->addSpacing(16);
+    buttons->addWidget(ckPrintReason);
+    buttons->addWidget(ckAddMemo);
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMain::cmdPrint_Click);
+    connect(cmdView[0], &QPushButton::clicked, this, [this] { cmdView_Click(0); });
+    connect(cmdSaveTextMessage, &QPushButton::clicked, this, &frmMain::cmdSaveTextMessage_Click);
+
+    resize(1120, 780);
+}
+
+QMenuBar* frmMain::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    mnuDisplay = bar->addMenu(QStringLiteral("Windows"));
+    mnuCustomer = mnuDisplay->addAction(QStringLiteral("Toggle Customer"));
+    mnuTeamCal = mnuDisplay->addAction(QStringLiteral("Toggle Team/Month"));
+    mnuInvoiceStyle = mnuDisplay->addAction(QStringLiteral("Toggle Invoice Style"));
+    mnuMemo = mnuDisplay->addAction(QStringLiteral("Toggle Memo"));
+    mnuInvoiceS = bar->addMenu(QStringLiteral("Invoices"));
+    mnuBlankinvoices = mnuInvoiceS->addAction(QStringLiteral("Print Blank Invoices"));
+    connect(mnuCustomer, &QAction::triggered, this, &frmMain::mnuCustomer_Click);
+    connect(mnuTeamCal, &QAction::triggered, this, &frmMain::mnuTeamCal_Click);
+    connect(mnuInvoiceStyle, &QAction::triggered, this, &frmMain::mnuInvoiceStyle_Click);
+    connect(mnuMemo, &QAction::triggered, this, &frmMain::mnuMemo_Click);
+    connect(mnuBlankinvoices, &QAction::triggered, this, &frmMain::mnuBlankinvoices_Click);
+    return bar;
+}
+
+QWidget* frmMain::buildLeftColumn()
+{
+    auto* column = new QWidget(this);
+    column->setFixedWidth(330);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    fraCalendar = new QGroupBox(column);
+    Calender = new QCalendarWidget(fraCalendar);
+    Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Weeks start on Sunday, as in the team month calendar.
+    Calender->setFirstDayOfWeek(Qt::Sunday);
+    Calender->setAccessibleName(QStringLiteral("Calendar"));
+    QPalette highlight = Calender->palette();
+    highlight.setColor(QPalette::Highlight, QColor(128, 0, 0));
+    Calender->setPalette(highlight);
+    auto* square = new QLabel(fraCalendar);
+    square->setFixedSize(14, 14);
+    square->setStyleSheet(QStringLiteral("background: rgb(128, 0, 0);"));
+    auto* legend = new QLabel(QStringLiteral("=  Highlight Date Selected"), fraCalendar);
+    auto* legendRow = new QHBoxLayout;
+    legendRow->addWidget(square);
+    legendRow->addWidget(legend);
+    legendRow->addStretch(1);
+    auto* calendarLayout = new QVBoxLayout(fraCalendar);
+    calendarLayout->addWidget(Calender);
+    calendarLayout->addLayout(legendRow);
+    layout->addWidget(fraCalendar);
+    // A click on a day (or Enter on it) is the user's choice; a date set by
+    // the program runs nothing.
+    connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
+    connect(Calender, &QCalendarWidget::activated, this, [this] { Calender_DateClick(); });
+
+    lstTeam = new QComboBox(column);
+    lstTeam->setAccessibleName(QStringLiteral("Team"));
+    layout->addWidget(lstTeam);
+    connect(lstTeam, &QComboBox::activated, this, [this] { lstTeam_Click(); });
+
+    fraTime = new QGroupBox(column);
+    txtTime = new QLineEdit(QStringLiteral("1"), fraTime);
+    txtTime->setReadOnly(true);
+    txtTime->setFixedWidth(48);
+    txtTime->setAlignment(Qt::AlignCenter);
+    updnTime = new UpDown(Qt::Vertical, fraTime);
+    lblMode = new QLabel(QStringLiteral("Hours"), fraTime);
+    lblMode->setBuddy(txtTime);
+    txtTime->setAccessibleName(QStringLiteral("Hours"));
+    auto* timeLayout = new QHBoxLayout(fraTime);
+    timeLayout->addWidget(txtTime);
+    timeLayout->addWidget(updnTime);
+    timeLayout->addWidget(lblMode);
+    timeLayout->addStretch(1);
+    layout->addWidget(fraTime);
+    connect(updnTime, &UpDown::upClicked, this, [this] { updnTime_Change(1); });
+    connect(updnTime, &UpDown::downClicked, this, [this] { updnTime_Change(-1); });
+
+    cboService = new QComboBox(column);
+    cboService->setEditable(true);
+    cboService->setInsertPolicy(QComboBox::NoInsert);
+    cboService->setAccessibleName(QStringLiteral("Problem Codes"));
+    cboService->lineEdit()->setPlaceholderText(QStringLiteral("Problem Codes"));
+    // ProblemCode.txt holds quoted texts: a double quote would break it.
+    attachKeyFilter(cboService->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
+    cboService->installEventFilter(this);
+    layout->addWidget(cboService);
+
+    ckSaveUnscheduled = new QCheckBox(QStringLiteral("Create an Unscheduled Slip"), column);
+    layout->addWidget(ckSaveUnscheduled);
+    connect(ckSaveUnscheduled, &QCheckBox::clicked, this, [this] { ckSaveUnscheduled_Click(); });
+
+    fraCustomer = new QGroupBox(QStringLiteral("Customer Information"), column);
+    txtAccount = new QPlainTextEdit(fraCustomer);
+    txtAccount->setReadOnly(true);
+    txtAccount->setAccessibleName(QStringLiteral("Customer Information"));
+    txtAccount->viewport()->installEventFilter(this);
+    auto* customerLayout = new QVBoxLayout(fraCustomer);
+    customerLayout->addWidget(txtAccount);
+    layout->addWidget(fraCustomer);
+
+    buildMemo(column);
+    layout->addWidget(fraMemo);
+    buildPrintFrames(column);
+    layout->addWidget(fraInvoiceType);
+    layout->addWidget(fraCopies);
+    layout->addWidget(fraInvoice);
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* frmMain::buildBoardArea()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // The month calendar, the day view and the stored slips take the grid's
+    // place while one of them is shown; the grid keeps its own shown or
+    // hidden state for when they close.
+    m_gridPage = new QWidget(area);
+    auto* gridLayout = new QVBoxLayout(m_gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    fgHours = new QTableWidget(12, 2, m_gridPage);
+    gridLayout->addWidget(fgHours);
+    fgHours->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Event")});
+    fgHours->verticalHeader()->hide();
+    fgHours->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    fgHours->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    fgHours->setColumnWidth(0, 90);
+    fgHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgHours->setSelectionMode(QAbstractItemView::NoSelection);
+    fgHours->setAccessibleName(QStringLiteral("Time Slots"));
+    fgHours->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 2; ++c)
+            fgHours->setItem(r, c, new QTableWidgetItem(c == 1 ? kFreeSlot : QString()));
+    }
+    QPalette gridColours = fgHours->palette();
+    gridColours.setColor(QPalette::Base, kLightYellow);
+    fgHours->setPalette(gridColours);
+    connect(fgHours, &QTableWidget::cellClicked, this, [this](int row) { fgHours_Click(row + 1); });
+    connect(fgHours, &QTableWidget::cellActivated, this,
+            [this](int row) { fgHours_Click(row + 1); });
+    layout->addWidget(m_gridPage, 0, 0);
+
+    buildTeamCalendar(area);
+    layout->addWidget(fraTeamCal, 0, 0);
+    buildDayView(area);
+    layout->addWidget(fraDay, 0, 0);
+    buildUnscheduled(area);
+    layout->addWidget(fraUnscheduled, 0, 0);
+    for (QWidget* frame : {static_cast<QWidget*>(fraTeamCal), static_cast<QWidget*>(fraDay),
+                           static_cast<QWidget*>(fraUnscheduled)})
+        frame->installEventFilter(this);
+    return area;
+}
+
+void frmMain::showFrontFrame(QWidget* front)
+{
+    // One frame at a time in the grid's place: the one brought in front.
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    for (QWidget* frame : {static_cast<QWidget*>(fraTeamCal), static_cast<QWidget*>(fraDay),
+                           static_cast<QWidget*>(fraUnscheduled)}) {
+        if (frame != front && front && !front->isHidden())
+            frame->hide();
+    }
+    m_gridPage->setVisible(fraTeamCal->isHidden() && fraDay->isHidden() &&
+                           fraUnscheduled->isHidden());
+    m_arranging = false;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == fraTeamCal || watched == fraDay || watched == fraUnscheduled) &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        showFrontFrame(static_cast<QWidget*>(watched));
+    if (txtAccount && watched == txtAccount->viewport() &&
+        event->type() == QEvent::MouseButtonPress) {
+        txtAccount_Click();
+        return true;
+    }
+    if (watched == cboService && event->type() == QEvent::FocusOut) {
+        // Only a move of the focus inside the window offers the new code: the
+        // window losing the activation (to the question itself, among others)
+        // does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            cboService_LostFocus();
+    }
+    for (int i = 0; i < int(Text1.size()); ++i) {
+        if (watched != Text1[i])
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Text1_Click(i);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Text1_Click(i);
+                return true;
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+void frmMain::Form_Load()
+{
+    HideTaggedControls();
+}
+
+void frmMain::Form_Activate()
+{
+    activate(false);
+}
+
+void frmMain::Form_Deactivate()
+{
+    FlexGrid::UnhookMouseWheel();
+}
+
+void frmMain::SetRescheduleRequest(RescheduleRequest request)
+{
+    m_reschedule = std::move(request);
+}
+
+void frmMain::activate(bool keepStoredSlip)
+{
+    DarivadiradVariables& vars = m_program.vars();
+    if (!keepStoredSlip) {
+        // The stored slip belongs to the one booking started from it.
+        m_storedSlip.reset();
+        LoadedFromUnscheduled = false;
+    }
+    if (vars.gScreenMode == kReschedule) {
+        // Without the slip browser's hand-over there is nothing to
+        // reschedule: the board books a new service slip.
+        vars.gScreenMode = kServiceSlip;
+        if (m_reschedule) {
+            vars.gSlip = m_reschedule->slip;
+            vars.gScreenMode = m_reschedule->service ? kServiceSlip : kMeeting;
+            ReschedulePending = m_reschedule->service;
+            m_rescheduleAbandoned = std::move(m_reschedule->abandoned);
+            m_reschedule.reset();
+        }
+    }
+    const int screen = vars.gScreenMode;
+
+    FillTimeColumn();
+    BusyCursor busy(m_program.desktop());
+    LoadInvoiceMemo();
+    HideTaggedControls();
+    SetMenusByMode();
+    SetButtonsByMode();
+    SetFramesByMode();
+    InitBoardDate();
+    SetCaptionsByMode();
+    SetDefaultInvoiceType();
+    BoardSlipNo = vars.gSlipNo;
+
+    // The reason list follows the problem codes as they are now.
+    cboService->clear();
+    QStringList codes = m_program.config().cboProblems;
+    codes.sort(Qt::CaseInsensitive);
+    cboService->addItems(codes);
+
+    if (screen == kServiceSlip) {
+        cboService->show();
+        cboService->setCurrentIndex(cboService->count() > 0 ? 0 : -1);
+        cboService->setEditText(cboService->itemText(0));
+        const SlipRecord* preset = nullptr;
+        SlipRecord stored;
+        if (ReschedulePending) {
+            preset = &vars.gSlip;
+        } else if (m_storedSlip) {
+            stored = SlipRecord::decode(m_storedSlip->bytes);
+            preset = &stored;
+        }
+        if (preset) {
+            cboService->setEditText(withoutQuotes(preset->Reason.trimmed()));
+            bool ok = false;
+            const int hours = preset->Duration.trimmed().toInt(&ok);
+            txtTime->setText(QString::number(ok ? qBound(1, hours, 12) : 1));
+        }
+    } else if (screen == kSchedules) {
+        fraTime->hide();
+    } else if (screen == kStoredSlips) {
+        fraUnscheduled->show();
+        fraUnscheduled->raise();
+        LoadUnscheduledList();
+        return;
+    }
+
+    if (booking(screen))
+        ShowCustomerInfo();
+
+    int first = 0;
+    if (ReschedulePending) {
+        // A team deleted since the booking leaves the first team chosen.
+        const int team = TeamNumber(vars.gSlip.Team);
+        if (team >= 1 && team <= vars.teamCount())
+            first = team - 1;
+        ReschedulePending = false;
+    }
+    FillTeamList();
+    if (lstTeam->count() > 0)
+        selectTeam(first);
+}
+
+void frmMain::HideTaggedControls()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             fraTeamCal, fraDay, fraInvoiceType, fraTime, lstTeam, cboService, fraCalendar,
+             fraInvoice, fgHours, fraCustomer, fraCopies, lblPrintSched, lblService, lblAttend,
+             lblPrintInvoices})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdClear, cmdPrint, cmdCancelPrint})
+        w->setEnabled(false);
+    SetMenusByMode();
+}
+
+void frmMain::HideMenus()
+{
+    mnuCustomer->setVisible(false);
+    mnuTeamCal->setVisible(false);
+    mnuInvoiceStyle->setVisible(false);
+    mnuInvoiceS->menuAction()->setVisible(false);
+}
+
+void frmMain::SetMenusByMode()
+{
+    HideMenus();
+    if (booking(mode())) {
+        mnuTeamCal->setVisible(true);
+        mnuCustomer->setVisible(true);
+    } else if (mode() == kInvoices) {
+        mnuTeamCal->setVisible(true);
+        mnuInvoiceS->menuAction()->setVisible(true);
+        mnuInvoiceStyle->setVisible(true);
+    }
+}
+
+void frmMain::SetButtonsByMode()
+{
+    ckSaveUnscheduled->setChecked(false);
+    fgHours->setEnabled(true);
+    cmdSaveTextMessage->setEnabled(false);
+    // Toggle View is offered on every screen but the schedule screen, which
+    // enables it for a day that holds an event.
+    cmdView[0]->setEnabled(mode() != kSchedules);
+    if (booking(mode())) {
+        cmdClear->setEnabled(true);
+        cmdSave->setEnabled(true);
+    } else if (mode() == kSchedules) {
+        cmdView[0]->setEnabled(false);
+        cmdClear->setEnabled(false);
+    }
+}
+
+void frmMain::SetFramesByMode()
+{
+    fraMemo->hide();
+    fraUnscheduled->hide();
+    fraInvoiceType->hide();
+    if (booking(mode())) {
+        ShowSchedulingFrames();
+        fgHours->show();
+    } else if (mode() == kSchedules) {
+        ShowSchedulingFrames();
+        fgHours->show();
+        fraCopies->show();
+    } else if (mode() == kInvoices) {
+        ShowSchedulingFrames();
+        fraTime->hide();
+        fgHours->show();
+        fraInvoiceType->show();
+    }
+}
+
+void frmMain::ShowSchedulingFrames()
+{
+    fraCalendar->show();
+    lstTeam->show();
+    fraTime->show();
+    if (!fraCustomer->isHidden())
+        mnuCustomer_Click();
+}
+
+void frmMain::InitBoardDate()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    SelectedEvent = kNoSlot;
+    m_placementStart = 0;
+    BlankCount = 0;
+    QDate date = DefaultScheduleDate(m_program.clock());
+    AdjustToWorkDay(date, vars.gWorkWeek);
+    // The folders of a later year are there before anything is saved into it.
+    CheckScheduleYear(m_program, date.year());
+    vars.gWorkDate = date;
+    vars.gDayOfYear = date.dayOfYear();
+    Calender->setSelectedDate(date);
+    txtTime->setText(QStringLiteral("1"));
+    static const char* const months[12] = {"Jan", "Feb", "March", "April", "May", "June",
+                                           "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int m = 1; m <= 12; ++m)
+        MonthLabel[m] = QString::fromLatin1(months[m - 1]);
+}
+
+void frmMain::SetCaptionsByMode()
+{
+    ckPrintReason->hide();
+    ckSaveUnscheduled->hide();
+    ckAddMemo->hide();
+    setWindowTitle(QStringLiteral("Scheduling Screen"));
+    switch (mode()) {
+    case kServiceSlip:
+        lblService->show();
+        ckSaveUnscheduled->show();
+        break;
+    case kSchedules: {
+        setWindowTitle(QStringLiteral("Print Setup Screen"));
+        const QDate date = Calender->selectedDate();
+        txtCurrentDate->setText(MonthLabel[date.month()] + QLatin1Char(' ') +
+                                QString::number(date.year()));
+        lblPrintSched->show();
+        break;
+    }
+    case kInvoices:
+        setWindowTitle(QStringLiteral("Print Invoices Screen"));
+        ckPrintReason->show();
+        lblPrintInvoices->show();
+        ckAddMemo->show();
+        break;
+    case kMeeting:
+        lblAttend->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::SetDefaultInvoiceType()
+{
+    const int style = qBound(0, m_program.config().optServiceInvoice, 2);
+    InvoiceStyle = style;
+    optInvoiceType[style]->setChecked(true);
+}
+
+void frmMain::cmdExit_Click()
+{
+    leaveToMenu();
+}
+
+void frmMain::leaveToMenu()
+{
+    // A booking given up: a stored slip stays stored, and a slip taken out
+    // for rescheduling goes back to its place.
+    m_storedSlip.reset();
+    LoadedFromUnscheduled = false;
+    if (m_rescheduleAbandoned) {
+        auto abandoned = std::move(m_rescheduleAbandoned);
+        m_rescheduleAbandoned = nullptr;
+        abandoned();
+    }
+    Hide();
+    m_program.ShowMenu();
+}
+
+void frmMain::mnuCustomer_Click()
+{
+    if (fraCustomer->isHidden()) {
+        fraCustomer->show();
+        fraMemo->hide();
+        fraTime->hide();
+    } else {
+        fraCustomer->hide();
+        fraTime->show();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Booking
+
+QString frmMain::slotText(int row) const
+{
+    const QTableWidgetItem* item = fgHours->item(row - 1, 1);
+    return item ? item->text() : QString();
+}
+
+void frmMain::setSlotText(int row, const QString& text)
+{
+    fgHours->item(row - 1, 1)->setText(text);
+}
+
+void frmMain::FillTimeColumn()
+{
+    const auto& slotTime = m_program.vars().gSlotTime;
+    for (int r = 1; r <= 12; ++r) {
+        QTableWidgetItem* time = fgHours->item(r - 1, 0);
+        time->setText(slotTime[r] + (r <= 6 ? QStringLiteral("am") : QStringLiteral("pm")));
+        time->setTextAlignment(Qt::AlignCenter);
+        fgHours->item(r - 1, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    fgHours->setCurrentCell(0, 1);
+}
+
+void frmMain::ShowCustomerInfo()
+{
+    const DarivadiradVariables& v = m_program.vars();
+    const QString pad = QStringLiteral("   ");
+    QString text = QStringLiteral("\n") + pad + v.gSelName + QLatin1Char('\n') + pad +
+                   v.gSelStreet + QLatin1Char('\n');
+    if (!v.gSelApt.isEmpty())
+        text += pad + v.gSelApt + QLatin1Char('\n');
+    if (m_program.config().cmdAddressCaption != Configuration::kUsaAddress)
+        text += pad + v.gSelCity + QLatin1Char('\n') + pad + v.gSelZip + QLatin1Char('\n');
+    else
+        text += pad + v.gSelCity + QStringLiteral(", ") + v.gSelState + QLatin1Char('\n');
+    text += pad + v.gSelTel;
+    txtAccount->setPlainText(text);
+}
+
+void frmMain::txtAccount_Click()
+{
+    m_program.dialogs().MsgBox(QStringLiteral("Customer Data cannot be Altered\n"
+                                              "If incorrect, cancel this Routine\n"
+                                              "and edit the Customer Record"),
+                               MsgButtons::OK, MsgIcon::None, QStringLiteral("Customer Info"));
+}
+
+void frmMain::FillTeamList()
+{
+    const DarivadiradVariables& vars = m_program.vars();
+    lstTeam->clear();
+    for (int n = 1; n <= vars.teamCount(); ++n)
+        lstTeam->addItem(vars.gAssign[n]);
+    if (mode() == kSchedules && vars.teamCount() > 0)
+        lstTeam->addItem(QStringLiteral("All Teams"));
+    if (lstTeam->count() == 0) {
+        // Nothing to book into: the grid stays free and nothing can be
+        // scheduled or cleared.
+        for (int r = 1; r <= 12; ++r)
+            setSlotText(r, kFreeSlot);
+        m_overlay.fill(false);
+        cmdSave->setEnabled(false);
+        cmdClear->setEnabled(false);
+    }
+}
+
+void frmMain::selectTeam(int index)
+{
+    lstTeam->setCurrentIndex(index);
+    lstTeam_Click();
+}
+
+void frmMain::lstTeam_Click()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    ResetGridColor();
+    fraInvoice->hide();
+    fraMemo->hide();
+    const int index = lstTeam->currentIndex();
+    const int teams = vars.teamCount();
+    const bool team = index >= 0 && index < teams;
+    if (team) {
+        vars.gTeam = QString::number(index + 1);
+        if (mnuTeamCal->isVisible())
+            BuildTeamMonthCalendar();
+        loadDay();
+        txtCurrentTeam->setText(lstTeam->currentText());
+    }
+
+    switch (mode()) {
+    case kServiceSlip:
+    case kMeeting:
+        // The contract events were laid over the day as it was loaded.
+        break;
+    case kSchedules:
+        cmdPrint->setEnabled(false);
+        cmdView[0]->setEnabled(false);
+        cmdClear->setEnabled(false);
+        if (index == teams && teams > 0) {
+            fgHours->hide();
+            mnuTeamCal->setVisible(false);
+            fraTeamCal->hide();
+            cmdPrint->setEnabled(true);
+            fraCopies->show();
+        } else if (team) {
+            for (int r = 1; r <= 12; ++r) {
+                if (slotText(r) != kFreeSlot) {
+                    cmdPrint->setEnabled(true);
+                    cmdView[0]->setEnabled(true);
+                    break;
+                }
+            }
+            mnuTeamCal->setVisible(true);
+            fgHours->show();
+            fraCopies->show();
+        }
+        break;
+    case kInvoices:
+        CheckInvoicesForDay();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::loadDay()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    // Another day in the grid: a placement made in the day shown before is
+    // no longer there, so the booking has none.
+    takeBackPlacement();
+    const DaySlots slots = LoadTeamDay(m_program, Calender->selectedDate(), vars.gTeam);
+    std::array<QString, 13> grid;
+    for (int r = 1; r <= 12; ++r)
+        grid[r] = slots[r - 1];
+    m_overlay.fill(false);
+    if (booking(mode()))
+        ContractOverlay::Place(m_program, Calender->selectedDate(), lstTeam->currentText(), grid,
+                               m_overlay);
+    for (int r = 1; r <= 12; ++r) {
+        setSlotText(r, grid[r]);
+        vars.gDaySlots[r] = grid[r];
+    }
+    if (booking(mode())) {
+        for (int r = 0; r < 12; ++r)
+            fgHours->item(r, 1)->setBackground(kLightYellow);
+    }
+}
+
+void frmMain::PlaceContractEvents()
+{
+    // The overlay is laid once, right after a day is loaded (loadDay); this
+    // lays it again over the day shown, from a clean load.
+    loadDay();
+}
+
+void frmMain::UpDnTeam_DownClick()
+{
+    if (lstTeam->currentIndex() > 0)
+        selectTeam(lstTeam->currentIndex() - 1);
+}
+
+void frmMain::UpDnTeam_UpClick()
+{
+    const int index = lstTeam->currentIndex();
+    if (index >= 0 && index < m_program.vars().teamCount() - 1)
+        selectTeam(index + 1);
+}
+
+void frmMain::Calender_DateClick()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    Dialogs& dialogs = m_program.dialogs();
+    const QDate today = m_program.clock().today();
+    QDate date = Calender->selectedDate();
+    if (date < today) {
+        if (vars.gAlarms)
+            dialogs.Beep();
+        if (vars.gPrompts)
+            VerifyDataRoutines::ShowInvalidCalendarSelection(dialogs);
+        date = today;
+    }
+    if (date == today)
+        date = DefaultScheduleDate(m_program.clock());
+    CheckScheduleYear(m_program, date.year());
+    AdjustToWorkDay(date, vars.gWorkWeek);
+    Calender->setSelectedDate(date);
+    vars.gWorkDate = date;
+    vars.gDayOfYear = date.dayOfYear();
+    ResetGridColor();
+    if (mode() == kInvoices)
+        CheckInvoicesForDay();
+    if (!lstTeam->isHidden())
+        lstTeam_Click();
+    else
+        takeBackPlacement();
+}
+
+void frmMain::updnTime_Change(int step)
+{
+    const int hours = qBound(1, txtTime->text().toInt() + step, 12);
+    if (QString::number(hours) == txtTime->text())
+        return;
+    txtTime->setText(QString::number(hours));
+    ClearEventSlots();
+}
+
+QString frmMain::selectedValue(const QString& value) const
+{
+    return withoutQuotes(value);
+}
+
+QString frmMain::eventText(int startRow) const
+{
+    const DarivadiradVariables& vars = m_program.vars();
+    if (mode() == kMeeting)
+        return QStringLiteral("Mtg - ") + vars.gSlotTime[startRow] + QStringLiteral(" - ") +
+               selectedValue(vars.gSelName);
+    return BoardSlipNo + QLatin1Char(' ') + selectedValue(vars.gSelName);
+}
+
+void frmMain::fgHours_Click(int row)
+{
+    Dialogs& dialogs = m_program.dialogs();
+    if (row < 1 || row > 12)
+        return;
+    const int count = txtTime->text().toInt();
+    if (row + count - 1 > 12) {
+        dialogs.MsgBox(QStringLiteral("Hours Requested exceed Hours Remaining this Date"),
+                       MsgButtons::OK, MsgIcon::None, kSelectionError);
+        return;
+    }
+    if (!booking(mode()) || lstTeam->count() == 0)
+        return;
+    const QString text = eventText(row);
+    for (int r = 1; r <= 12; ++r) {
+        const QString cell = slotText(r);
+        if (cell == text || cell == SelectedEvent) {
+            // One booking has one placement: Clear or a new hour count takes
+            // it back first.
+            dialogs.Beep();
+            return;
+        }
+    }
+    if (!CheckforSlots(row, count))
+        return;
+    for (int r = row; r < row + count; ++r)
+        setSlotText(r, text);
+    SelectedEvent = text;
+    m_placementStart = row;
+    WriteSlots();
+}
+
+bool frmMain::CheckforSlots(int start, int count)
+{
+    for (int r = start; r < start + count && r <= 12; ++r) {
+        if (!slotText(r).contains(QLatin1String("No Event"))) {
+            m_program.dialogs().MsgBox(QStringLiteral("Event already Scheduled Here"),
+                                       MsgButtons::OK, MsgIcon::None, kSelectionError);
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmMain::WriteSlots()
+{
+    auto& daySlots = m_program.vars().gDaySlots;
+    const QStringList& services = m_program.items().lstServices;
+    for (int r = 1; r <= 12; ++r) {
+        const QString text = slotText(r).trimmed();
+        daySlots[r] = text;
+        for (const QString& service : services) {
+            if (service.trimmed() == text) {
+                daySlots[r] = kFreeSlot;
+                break;
+            }
+        }
+    }
+}
+
+void frmMain::cmdClear_Click()
+{
+    if (!booking(mode()))
+        return;
+    if (m_program.dialogs().MsgBox(QStringLiteral("This will reset the time selected for this event"),
+                                   MsgButtons::YesNo, MsgIcon::None,
+                                   QStringLiteral("Clearing Time Slots")) != MsgResult::Yes)
+        return;
+    ClearEventSlots();
+    WriteSlots();
+    saveTeamDay();
+}
+
+void frmMain::ClearEventSlots()
+{
+    if (SelectedEvent != kNoSlot) {
+        for (int r = 1; r <= 12; ++r) {
+            if (slotText(r) == SelectedEvent)
+                setSlotText(r, kFreeSlot);
+        }
+    }
+    SelectedEvent = kNoSlot;
+    m_placementStart = 0;
+    ResetGridColor();
+}
+
+void frmMain::takeBackPlacement()
+{
+    SelectedEvent = kNoSlot;
+    m_placementStart = 0;
+}
+
+void frmMain::ResetGridColor()
+{
+    QPalette colours = fgHours->palette();
+    colours.setColor(QPalette::Base, kLightYellow);
+    fgHours->setPalette(colours);
+}
+
+void frmMain::ckSaveUnscheduled_Click()
+{
+    fgHours->setEnabled(!ckSaveUnscheduled->isChecked());
+}
+
+bool frmMain::saveTeamDay()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    // The rows of the contract overlay go back to free; every other slot is
+    // stored as it is, also a booking whose customer name happens to end in
+    // the overlay's words.
+    DaySlots slots;
+    for (int r = 1; r <= 12; ++r) {
+        if (m_overlay[r])
+            vars.gDaySlots[r] = kFreeSlot;
+        slots[r - 1] = vars.gDaySlots[r];
+    }
+    CheckScheduleYear(m_program, vars.gWorkDate.year());
+    if (MakeTeamDayPath(m_program, vars.gWorkDate, vars.gTeam) &&
+        WriteDaySchedule(vars.gPath, slots))
+        return true;
+    m_program.dialogs().MsgBox(QStringLiteral("The Schedule for this Day could not be Saved.\n"
+                                              "Nothing has been Scheduled."),
+                               MsgButtons::OK, MsgIcon::Critical);
+    return false;
+}
+
+void frmMain::BuildSlipRecord()
+{
+    const DarivadiradVariables& v = m_program.vars();
+    SlipRecord& slip = m_program.vars().gSlip;
+    const bool meeting = mode() == kMeeting;
+    slip = SlipRecord();
+    slip.EventType = meeting ? QStringLiteral("Meeting") : QStringLiteral("Service");
+    slip.SlipNo = meeting ? QString() : BoardSlipNo;
+    slip.Team = v.gTeam;
+    slip.Mode = lblMode->text();
+    slip.Duration = txtTime->text();
+    slip.EventDate = TextForms::shortDate(v.gWorkDate);
+    slip.StartSlot = m_placementStart > 0 ? QString::number(m_placementStart) : QString();
+    slip.Reason = withoutQuotes(meeting ? SelectedEvent : cboService->currentText());
+    slip.Status = QStringLiteral("Scheduled");
+    slip.Amount = TextForms::currency(0);
+    slip.AcctNo = selectedValue(v.gSelAcctNo);
+    slip.Name = selectedValue(v.gSelName);
+    slip.Street = selectedValue(v.gSelStreet);
+    slip.Apt = selectedValue(v.gSelApt);
+    slip.City = selectedValue(v.gSelCity);
+    slip.State = selectedValue(v.gSelState);
+    slip.Zip = selectedValue(v.gSelZip);
+    slip.Tel = selectedValue(v.gSelTel);
+}
+
+void frmMain::cmdSave_Click()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    Dialogs& dialogs = m_program.dialogs();
+    if (lstTeam->count() == 0)
+        return;
+    const bool service = mode() == kServiceSlip;
+
+    if (service && ckSaveUnscheduled->isChecked()) {
+        BuildSlipRecord();
+        if (!AppendSlipRecord(m_program, kUnscheduledSlipsFile)) {
+            dialogs.MsgBox(QStringLiteral("The Slip could not be Stored.\nNothing has been "
+                                          "saved."),
+                           MsgButtons::OK, MsgIcon::Critical);
+            return;
+        }
+        dialogs.MsgBox(QStringLiteral("An Open Slip has been Created\n"
+                                      "If you clicked on an hour BEFORE selecting to create\n"
+                                      "an unscheduled slip, the hours will be reset (cleared)"));
+        fgHours->setEnabled(true);
+        // The slip is kept, stored: nothing is left to put back.
+        m_rescheduleAbandoned = nullptr;
+        leaveToMenu();
+        return;
+    }
+
+    vars.gWorkDate = Calender->selectedDate();
+    if (SelectedEvent == kNoSlot) {
+        dialogs.MsgBox(QStringLiteral("You have not selected a Time for this Event"),
+                       MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Click on a Time"));
+        if (vars.gAlarms)
+            dialogs.Beep();
+        return;
+    }
+    if (service && vars.gSlipNo.isEmpty()) {
+        dialogs.MsgBox(QStringLiteral("There is no Slip Number left for this Service Attention.\n"
+                                      "Nothing has been Scheduled."),
+                       MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    // The day as it was loaded, to put back should the record fail.
+    const DaySlots before = LoadTeamDay(m_program, vars.gWorkDate, vars.gTeam);
+    WriteSlots();
+    if (!saveTeamDay())
+        return;
+    BuildSlipRecord();
+    if (!AppendSlipRecord(m_program, service ? kSlipsFile : kMeetingsFile)) {
+        SaveTeamDay(m_program, vars.gWorkDate, vars.gTeam, before);
+        dialogs.MsgBox(QStringLiteral("The Slip Record could not be Saved.\n"
+                                      "Nothing has been Scheduled."),
+                       MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    if (service) {
+        dialogs.MsgBox(QStringLiteral("Service  Attention ") + BoardSlipNo +
+                           QStringLiteral(" has been Scheduled"),
+                       MsgButtons::OK, MsgIcon::None, QStringLiteral("Confirmation"));
+        AdvanceSlipNumber(m_program);
+        SaveCounter(m_program);
+        if (m_storedSlip) {
+            // Exactly the stored slip this booking came from leaves the file.
+            removeStoredSlip(m_storedSlip->number, m_storedSlip->bytes);
+            m_storedSlip.reset();
+            LoadedFromUnscheduled = false;
+        }
+    } else {
+        dialogs.MsgBox(QStringLiteral("Customer Meeting has been Scheduled"), MsgButtons::OK,
+                       MsgIcon::None, QStringLiteral("Confirmation"));
+    }
+    m_rescheduleAbandoned = nullptr;
+    cmdSaveTextMessage->setEnabled(true);
+    leaveToMenu();
+}

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "foundation/SlipRecord.h"
+#include "platform/Form.h"
+#include "scheduling/DayDetails.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Program;
+class QAction;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+class UpDown;
+
+// The schedule board: one team's day of twelve hourly slots. One window
+// serves five screens chosen by gScreenMode before it is shown: 2 books a
+// service slip, 7 a customer meeting, 3 prints daily work schedules, 5 prints
+// service invoices, 9 lists the stored slips; 10 (reschedule) turns into 2
+// or 7. Every activation rebuilds the whole screen for the mode, so nothing
+// typed on the board outlives leaving it.
+//
+// Controls are public: they are the window's surface, driven by tests as a
+// person would use them.
+class frmMain final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(Program& program);
+
+    // The slip browser's hand-over of a slip to reschedule, set before it
+    // shows the board in mode 10. A service slip is booked anew in mode 2
+    // with its team, reason and hours; a meeting in mode 7. When the board
+    // is left without Schedule, `abandoned` runs (the browser puts back the
+    // record it took out).
+    struct RescheduleRequest
+    {
+        bool service = true;
+        SlipRecord slip;
+        std::function<void()> abandoned;
+    };
+    void SetRescheduleRequest(RescheduleRequest request);
+
+    // Booking (the team's day shown in the hour grid).
+    void FillTimeColumn();
+    void ShowCustomerInfo();
+    void txtAccount_Click();
+    void FillTeamList();
+    void lstTeam_Click();
+    void UpDnTeam_DownClick();
+    void UpDnTeam_UpClick();
+    void Calender_DateClick();
+    void updnTime_Change(int step);
+    void fgHours_Click(int row);
+    bool CheckforSlots(int start, int count);
+    void WriteSlots();
+    void cmdClear_Click();
+    void ClearEventSlots();
+    void ResetGridColor();
+    void ckSaveUnscheduled_Click();
+    void cmdSave_Click();
+    void BuildSlipRecord();
+    void PlaceContractEvents();
+
+    // Screens and life cycle.
+    void HideTaggedControls();
+    void SetMenusByMode();
+    void HideMenus();
+    void SetButtonsByMode();
+    void SetFramesByMode();
+    void ShowSchedulingFrames();
+    void InitBoardDate();
+    void SetCaptionsByMode();
+    void SetDefaultInvoiceType();
+    void cmdExit_Click();
+    void mnuCustomer_Click();
+
+    // Month calendar and day view.
+    void BuildTeamMonthCalendar();
+    void mnuTeamCal_Click();
+    void cmdHide_Click();
+    void Text1_Click(int index);
+    void cmdView_Click(int index);
+    void LoadDayDetails();
+    void Label2_Click(int index);
+    void cmdSaveTextMessage_Click();
+
+    // Stored slips, memo and problem codes.
+    void LoadUnscheduledList();
+    void cmdUnscheduled_Click(int index);
+    void LoadUnscheduledSlip();
+    void DeleteUnscheduledSlip();
+    void LoadInvoiceMemo();
+    bool SaveMemo(const QString& fileName, const QPlainTextEdit* source);
+    void mnuMemo_Click();
+    void cmdInvoiceMemo_Click(int index);
+    void cboService_LostFocus();
+    bool SaveProblemCodes();
+
+    // Print controls. Their printing is done by the board's print jobs.
+    void cmdPrint_Click();
+    void cmdInvoiceContinue_Click();
+    void cmdCancelPrint_Click();
+    void EndPrintMode();
+    void CheckInvoicesForDay();
+    void mnuBlankinvoices_Click();
+    void mnuInvoiceStyle_Click();
+    void optInvoiceType_Click(int index);
+    void optWorkSchedule_Click(int index);
+
+    // The text of grid row 1..12, column 1.
+    QString slotText(int row) const;
+    void setSlotText(int row, const QString& text);
+
+    // Booking state.
+    QString BoardSlipNo;
+    QString SelectedEvent;
+    bool LoadedFromUnscheduled = false;
+    bool ReschedulePending = false;
+
+    // Screen state.
+    std::array<QString, 13> MonthLabel;
+    int InvoiceStyle = 1;
+    int BlankCount = 0;
+
+    // The per-slot data of the day LoadDayDetails last scanned, rows 0..11 =
+    // slots 1..12, which the printouts read: SlotData[row][0..7] telephone,
+    // name, street, city line, slip number, event date, postal code, account
+    // number; SlotReason[row] the slip's reason as stored (untrimmed).
+    std::array<std::array<QString, 8>, 12> SlotData;
+    std::array<QString, 12> SlotReason;
+    int SlotRow = 0;
+
+    // Controls.
+    QTableWidget* fgHours = nullptr;
+    QComboBox* lstTeam = nullptr;
+    QGroupBox* fraCalendar = nullptr;
+    QCalendarWidget* Calender = nullptr;
+    QGroupBox* fraTime = nullptr;
+    QLineEdit* txtTime = nullptr;
+    UpDown* updnTime = nullptr;
+    QLabel* lblMode = nullptr;
+    QComboBox* cboService = nullptr;
+    QCheckBox* ckSaveUnscheduled = nullptr;
+    QGroupBox* fraCustomer = nullptr;
+    QPlainTextEdit* txtAccount = nullptr;
+    UpDown* UpDnTeam = nullptr;
+    QLabel* lblChangeTeam = nullptr;
+
+    QLabel* lblService = nullptr;
+    QLabel* lblAttend = nullptr;
+    QLabel* lblPrintSched = nullptr;
+    QLabel* lblPrintInvoices = nullptr;
+
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    std::array<QPushButton*, 2> cmdView{};
+    QPushButton* cmdSaveTextMessage = nullptr;
+
+    QMenu* mnuDisplay = nullptr;
+    QAction* mnuCustomer = nullptr;
+    QAction* mnuTeamCal = nullptr;
+    QAction* mnuInvoiceStyle = nullptr;
+    QAction* mnuMemo = nullptr;
+    QMenu* mnuInvoiceS = nullptr;
+    QAction* mnuBlankinvoices = nullptr;
+
+    // Month calendar.
+    QGroupBox* fraTeamCal = nullptr;
+    std::array<QLineEdit*, 42> Text1{};
+    QLineEdit* txtCurrentDate = nullptr;
+    QLineEdit* txtCurrentTeam = nullptr;
+    QPushButton* cmdHide = nullptr;
+
+    // Day view.
+    QGroupBox* fraDay = nullptr;
+    std::array<QPlainTextEdit*, 12> txtHourSlot{};
+    std::array<QToolButton*, 12> Label2{};
+
+    // Stored slips.
+    QGroupBox* fraUnscheduled = nullptr;
+    QTableWidget* fgUnscheduled = nullptr;
+    std::array<QPushButton*, 4> cmdUnscheduled{};
+
+    // Memo.
+    QGroupBox* fraMemo = nullptr;
+    QPlainTextEdit* txtMemo = nullptr;
+    QLabel* lblMemo = nullptr;
+    std::array<QPushButton*, 5> cmdInvoiceMemo{};
+
+    // Print controls.
+    QGroupBox* fraInvoiceType = nullptr;
+    std::array<QRadioButton*, 3> optInvoiceType{};
+    QCheckBox* ckPrintReason = nullptr;
+    QCheckBox* ckAddMemo = nullptr;
+    QGroupBox* fraInvoice = nullptr;
+    QPushButton* cmdInvoiceContinue = nullptr;
+    QPushButton* cmdCancelPrint = nullptr;
+    QGroupBox* fraCopies = nullptr;
+    std::array<QRadioButton*, 2> optWorkSchedule{};
+
+    // Which rows of the grid show a contract event (laid over the day; never
+    // stored).
+    const std::array<bool, 13>& overlayRows() const { return m_overlay; }
+    // The stored slip this booking was started from, while there is one.
+    std::optional<qint64> storedSlipRecord() const
+    {
+        return m_storedSlip ? std::optional<qint64>(m_storedSlip->number) : std::nullopt;
+    }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildLeftColumn();
+    QWidget* buildBoardArea();
+    QMenuBar* buildMenus();
+    void buildTeamCalendar(QWidget* parent);
+    void buildDayView(QWidget* parent);
+    void buildUnscheduled(QWidget* parent);
+    void buildMemo(QWidget* parent);
+    void buildPrintFrames(QWidget* parent);
+
+    void activate(bool fromReschedule);
+    void selectTeam(int index);
+    void loadDay();
+    void takeBackPlacement();
+    QString eventText(int startRow) const;
+    QString selectedValue(const QString& value) const;
+    bool saveTeamDay();
+    void leaveToMenu();
+    bool removeStoredSlip(qint64 number, const QByteArray& bytes);
+    void dial(const QString& number, const QString& name);
+    int mode() const;
+
+    void showFrontFrame(QWidget* front);
+
+    Program& m_program;
+    QWidget* m_gridPage = nullptr;
+    bool m_arranging = false;
+    std::array<bool, 13> m_overlay{};
+    int m_placementStart = 0;
+    std::optional<RescheduleRequest> m_reschedule;
+    std::function<void()> m_rescheduleAbandoned;
+    struct StoredSlip
+    {
+        qint64 number = 0;
+        QByteArray bytes;
+    };
+    std::optional<StoredSlip> m_storedSlip;
+    bool m_askingProblemCode = false;
+    // The records the stored-slip grid shows, row r = element r - 1.
+    std::vector<QByteArray> m_storedRecords;
+};

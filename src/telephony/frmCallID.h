@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <memory>
+
+class Program;
+class SerialPort;
+class Timer;
+class UpDown;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class frmDialer;
+
+// "Unattended Call Monitoring": while it is the active window it switches the
+// modem into caller-ID mode, polls the port once a second, lists and stores
+// each call in TelCall.txt and counts it as a customer's call or another
+// call. A listed call can be returned through the dialer, which takes the
+// one serial port over while it is shown.
+class frmCallID final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmCallID(Program& program);
+    ~frmCallID() override;
+
+    static constexpr int kHandshakeMs = 1500;
+    static constexpr int kPollMs = 1000;
+    // A caller-ID block is never shorter; less waiting input is a ring or a
+    // piece of one and is dropped.
+    static constexpr int kMinBlock = 28;
+
+    // Clears the counters and lists the stored calls again.
+    void ResetDisplay();
+
+    void ShowCallRecord();
+    void mnuSummary_Click();
+    void cmdClear_Click();
+    void cmdDial_Click();
+    void Image1_Click();
+    void cmdExit_Click();
+    void imgLogo_Click();
+
+    // The stored and new calls, one row each (column 0 time, 1 number,
+    // 2 name); the header is the grid's own.
+    QTableWidget* fgCallSummary = nullptr;
+    QGroupBox* fraSummary = nullptr;
+    QPushButton* cmdDial = nullptr;
+
+    QLabel* lblName = nullptr;
+    QLabel* lblNumber = nullptr;
+    QLabel* lblTime = nullptr;
+    // 0 calls of this visit, 1 customers, 2 others, 3 all stored calls.
+    std::array<QLabel*, 4> lblCount{};
+    // Steps through the stored calls; its value is the row shown.
+    UpDown* updnCalls = nullptr;
+    int updnValue() const { return m_updnValue; }
+    int updnMax() const { return m_updnMax; }
+
+    QListWidget* lstCustomerTel = nullptr;
+    QListWidget* lstCustomerCell = nullptr;
+
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QAction* mnuSummary = nullptr;
+    // The phone blinks while calls are monitored.
+    QToolButton* Image1 = nullptr;
+    QToolButton* imgLogo = nullptr;
+    // Says why calls are not being monitored, when the port cannot be used.
+    QLabel* lblStatus = nullptr;
+
+    int callCount() const { return m_callCount; }
+    bool isMonitoring() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void LoadCustomerPhones();
+    bool OpenCallerIdPort();
+    void StartCallerId();
+    void DiscardModemInput();
+    void ParseCallerId();
+    void SaveCallRecord(qint64 recNo);
+    void tmrMain_Timer();
+    void setSpinner(int value, int maximum, bool enabled);
+    void step(int delta);
+    frmDialer& dialer();
+
+    Program& m_program;
+    std::unique_ptr<Timer> tmrMain;
+    int m_callCount = 0;
+    int m_customerCalls = 0;
+    int m_otherCalls = 0;
+    QByteArray m_inputText;
+    int m_updnValue = 1;
+    int m_updnMax = 0;
+};

@@ -1,0 +1,329 @@
+#include "customers/frmHistory.h"
+#include "foundation/HistoryRecords.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
+#include "support/Screenshots.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// A text field as the sibling programs write it: Windows-1252, left-justified,
+// space-padded to its width.
+QByteArray field(const char* text, int width)
+{
+    QByteArray bytes(text);
+    bytes.append(width - bytes.size(), ' ');
+    return bytes.left(width);
+}
+
+QByteArray service(const char* acct, const char* date, const char* what = "Tune-up",
+                   const char* name = "Jane Doe")
+{
+    return field(name, 30) + field(acct, 25) + field(date, 15) + field(what, 35) +
+           field("Bob", 40);
+}
+
+QByteArray billing(const char* acct, const char* date, const char* amount,
+                   const char* reference = "INV-1", const char* name = "Jane Doe")
+{
+    return field(name, 45) + field(acct, 25) + field(date, 15) + field(reference, 60) +
+           field(amount, 10);
+}
+
+QByteArray customers(std::initializer_list<const char*> accounts)
+{
+    QByteArray bytes;
+    for (const char* acct : accounts)
+        bytes += field(acct, 20) + QByteArray(308, ' ');
+    return bytes;
+}
+
+QStringList column(const QTableWidget* grid, int c)
+{
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QTableWidgetItem* cell = grid->item(row, c);
+        const QString text = cell ? cell->text() : QString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+} // namespace
+
+class History : public ProgramFixture
+{
+protected:
+    frmHistory& open()
+    {
+        frmHistory& form = program().form<frmHistory>();
+        form.Show();
+        settle();
+        return form;
+    }
+};
+
+TEST(HistoryRecordCodecs, RoundTripTheSiblingsBytes)
+{
+    const QByteArray s = service("A100", "12/1/2026", "Filter\r\nchanged");
+    ASSERT_EQ(s.size(), ServiceHistoryRecord::kLength);
+    const ServiceHistoryRecord sr = ServiceHistoryRecord::fromBytes(s);
+    EXPECT_EQ(TrimmedField(sr.AcctNo), "A100");
+    EXPECT_EQ(TrimmedField(sr.ServiceProvided), "Filter\r\nchanged");
+    EXPECT_EQ(sr.toBytes(), s);
+
+    const QByteArray b = billing("A100", "12/1/2026", "125.50");
+    ASSERT_EQ(b.size(), BillingHistoryRecord::kLength);
+    const BillingHistoryRecord br = BillingHistoryRecord::fromBytes(b);
+    EXPECT_EQ(TrimmedField(br.AmountText), "125.50");
+    EXPECT_EQ(TrimmedField(br.EntryDate), "12/1/2026");
+    EXPECT_EQ(br.toBytes(), b);
+}
+
+TEST_F(History, RangeEndsAreInclusiveAndUnreadableDatesSkipped)
+{
+    put("/CustomerData.txt", customers({"A100"}));
+    put("/ServiceHistory.txt", service("A100", "12/14/2026", "On the end") +
+                                   service("A100", "11/13/2026", "Day before start") +
+                                   service("A100", "11/14/2026", "On the start") +
+                                   service("A100", "14/45/2026", "No date") +
+                                   service("A100", "12/15/2026", "Tomorrow"));
+    frmHistory& form = open();
+
+    // The default range is the last thirty days, today included.
+    EXPECT_EQ(form.DTPicker1[0]->date(), QDate(2026, 11, 14));
+    EXPECT_EQ(form.DTPicker1[1]->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"On the end", "On the start"}));
+    EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/14/2026", "11/14/2026"}));
+    // One empty row follows the last record.
+    EXPECT_EQ(form.fgSHistory->rowCount(), 3);
+    EXPECT_EQ(form.Label1[6]->text(), "Service History");
+    // No billing file yet: an empty one is made for the sibling programs.
+    EXPECT_EQ(get("/CAHistory.txt"), QByteArray());
+    EXPECT_EQ(form.txtAmount->text(), "$0.00");
+}
+
+TEST_F(History, SingleAccountAndTheTotalOfTheRowsShown)
+{
+    put("/CustomerData.txt", customers({"B200", "A100"}));
+    put("/CAHistory.txt", billing("A100", "12/1/2026", "100.00", "INV-1") +
+                              billing("B200", "12/2/2026", "40.00", "INV-2") +
+                              billing("a100", "12/3/2026", "50", "INV-3") +
+                              billing("A100", "12/4/2026", "n/a", "INV-4") +
+                              billing("A100", "10/1/2026", "999.00", "INV-0"));
+    frmHistory& form = open();
+    form.cmdHistory[4]->click(); // the financial grid
+    EXPECT_EQ(form.Label1[6]->text(), "Financial History");
+    EXPECT_TRUE(form.txtAmount->isVisibleTo(&form));
+
+    // Unchecked: every account, whatever the list shows.
+    EXPECT_EQ(form.cboAccounts->currentText(), "A100");
+    EXPECT_EQ(column(form.fgHistory, 3), (QStringList{"INV-1", "INV-2", "INV-3", "INV-4"}));
+    EXPECT_EQ(form.txtAmount->text(), "$190.00");
+
+    form.ckAccount->click();
+    EXPECT_FALSE(form.cmdHistory[2]->isEnabled());
+    form.cmdHistory[1]->click();
+    // The account's rows in any letter case; an amount that is no number is
+    // shown as it stands and not added.
+    EXPECT_EQ(column(form.fgHistory, 3), (QStringList{"INV-1", "INV-3", "INV-4"}));
+    EXPECT_EQ(column(form.fgHistory, 4), (QStringList{"$100.00", "$50.00", "n/a"}));
+    EXPECT_EQ(form.txtAmount->text(), "$150.00");
+
+    form.ckAccount->click();
+    EXPECT_TRUE(form.cmdHistory[2]->isEnabled());
+}
+
+struct PresetCase
+{
+    const char* name;
+    QDate today;
+    int button;
+    QDate start;
+    QDate end;
+};
+
+class HistoryPresets : public History, public ::testing::WithParamInterface<PresetCase>
+{};
+
+TEST_P(HistoryPresets, SetTheRangeFromTheClockAndEmptyTheGrids)
+{
+    const PresetCase& c = GetParam();
+    clock().set(QDateTime(c.today, QTime(9, 0)));
+    put("/ServiceHistory.txt", service("A100", "12/1/2026") + service("A100", "1/2/2027"));
+    frmHistory& form = open();
+    form.DTPicker1[0]->setDate(c.today.addDays(-3)); // a picker left elsewhere
+    form.cmdIncome[c.button]->click();
+
+    EXPECT_EQ(form.DTPicker1[0]->date(), c.start);
+    EXPECT_EQ(form.DTPicker1[1]->date(), c.end);
+    EXPECT_TRUE(column(form.fgSHistory, 3).isEmpty());
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, HistoryPresets,
+    ::testing::Values(
+        // Last month, in January: the December before.
+        PresetCase{"LastMonthInJanuary", QDate(2027, 1, 15), 0, QDate(2026, 12, 1),
+                   QDate(2026, 12, 31)},
+        PresetCase{"LastMonthOnThe31st", QDate(2026, 3, 31), 0, QDate(2026, 2, 1),
+                   QDate(2026, 2, 28)},
+        // Month to date on the 31st: straight to the 1st.
+        PresetCase{"MonthToDateOnThe31st", QDate(2026, 3, 31), 1, QDate(2026, 3, 1),
+                   QDate(2026, 3, 31)},
+        PresetCase{"YearToDate", QDate(2026, 12, 14), 2, QDate(2026, 1, 1), QDate(2026, 12, 14)},
+        PresetCase{"Eternity", QDate(2026, 12, 14), 3, QDate(1990, 1, 1), QDate(2026, 12, 14)}),
+    [](const ::testing::TestParamInfo<PresetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(History, LastMonthThenLoadGridListsThatMonth)
+{
+    clock().set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+    put("/ServiceHistory.txt", service("A100", "11/30/2026", "November") +
+                                   service("A100", "12/1/2026", "First") +
+                                   service("A100", "12/31/2026", "Last") +
+                                   service("A100", "1/1/2027", "January"));
+    frmHistory& form = open();
+    form.cmdIncome[0]->click();
+    form.cmdHistory[1]->click();
+    EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"First", "Last"}));
+}
+
+TEST_F(History, FutureDatesAndAnEndBeforeTheStartAreRefused)
+{
+    frmHistory& form = open();
+    dialogs().expectMessage(MsgResult::OK, "Your Calendar Selection is Invalid");
+    form.DTPicker1[1]->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(form.DTPicker1[1]->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(dialogs().beeps(), 1);
+
+    dialogs().expectMessage(MsgResult::OK, "Your Calendar Selection is Invalid");
+    form.DTPicker1[0]->setDate(QDate(2026, 12, 10));
+    form.DTPicker1[1]->setDate(QDate(2026, 12, 1));
+    EXPECT_EQ(form.DTPicker1[1]->date(), QDate(2026, 12, 10));
+}
+
+struct PurgeAnswers
+{
+    const char* name;
+    MsgResult first;
+    MsgResult second;
+};
+
+class HistoryPurgeRefused : public History, public ::testing::WithParamInterface<PurgeAnswers>
+{};
+
+TEST_P(HistoryPurgeRefused, NoAtEitherQuestionChangesNothing)
+{
+    const QByteArray services = service("A100", "12/1/2026") + service("B200", "12/2/2026");
+    const QByteArray bills = billing("A100", "12/1/2026", "1.00");
+    put("/CustomerData.txt", customers({"A100", "B200"}));
+    put("/ServiceHistory.txt", services);
+    put("/CAHistory.txt", bills);
+    frmHistory& form = open();
+    for (int button : {2, 3}) {
+        dialogs().expectMessage(GetParam().first);
+        if (GetParam().first == MsgResult::Yes)
+            dialogs().expectMessage(GetParam().second, "Are you Sure?");
+        form.cmdHistory[button]->click();
+        EXPECT_EQ(get("/ServiceHistory.txt"), services);
+        EXPECT_EQ(get("/CAHistory.txt"), bills);
+        EXPECT_TRUE(form.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HistoryPurgeRefused,
+                         ::testing::Values(PurgeAnswers{"NoFirst", MsgResult::No, MsgResult::No},
+                                           PurgeAnswers{"NoSecond", MsgResult::Yes, MsgResult::No}),
+                         [](const ::testing::TestParamInfo<PurgeAnswers>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(History, PurgeOneAccountKeepsTheOthersByteForByte)
+{
+    put("/CustomerData.txt", customers({"B200", "A100", "C300"}));
+    // The kept records carry bytes this program never writes itself.
+    QByteArray odd = service("C300", "12/3/2026", "Caf\xe9 visit");
+    odd[144] = '\x01';
+    put("/ServiceHistory.txt", service("B200", "12/1/2026") + service("a100", "12/2/2026") + odd +
+                                   service("A100", "12/4/2026"));
+    put("/CAHistory.txt", billing("A100", "12/1/2026", "5") + billing("B200", "12/2/2026", "7"));
+    put("/Backup/ServiceHistory.txt", "old copy");
+    frmHistory& form = open();
+
+    // The purge takes the listed account, checked or not.
+    form.cboAccounts->setCurrentText("A100");
+    dialogs().expectMessage(MsgResult::Yes, "Click Yes to Delete This Acctounts History");
+    dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
+    form.cmdHistory[3]->click();
+
+    EXPECT_EQ(dialogs().messages()[0].title, "Purge Account History");
+    EXPECT_EQ(dialogs().messages()[1].title, "Confirm Purge Account History");
+    EXPECT_EQ(get("/ServiceHistory.txt"), service("B200", "12/1/2026") + odd);
+    EXPECT_EQ(get("/CAHistory.txt"), billing("B200", "12/2/2026", "7"));
+    EXPECT_FALSE(isFile("/AccountsTemp.txt"));
+    EXPECT_FALSE(isFile("/Backup/ServiceHistory.txt"));
+    // The window starts over: default range, first account, grids reloaded.
+    EXPECT_EQ(form.cboAccounts->currentText(), "A100");
+    EXPECT_EQ(column(form.fgSHistory, 0), (QStringList{"B200", "C300"}));
+}
+
+TEST_F(History, PurgeAllDeletesBothFilesAndTheirCopiesAndGoesToTheMenu)
+{
+    put("/CustomerData.txt", customers({"A100"}));
+    put("/ServiceHistory.txt", service("A100", "12/1/2026"));
+    put("/CAHistory.txt", billing("A100", "12/1/2026", "5"));
+    put("/Backup/ServiceHistory.txt", service("A100", "12/1/2026"));
+    put("/Backup/CAHistory.txt", billing("A100", "12/1/2026", "5"));
+    frmHistory& form = open();
+
+    dialogs().expectMessage(MsgResult::Yes, "Click Yes to Delete All History Records");
+    dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
+    form.cmdHistory[2]->click();
+    EXPECT_EQ(dialogs().messages()[0].title, "Purge History Files");
+    EXPECT_EQ(dialogs().messages()[1].title, "Confirm Purge History Files");
+    for (const char* name : {"/ServiceHistory.txt", "/CAHistory.txt", "/Backup/ServiceHistory.txt",
+                             "/Backup/CAHistory.txt"})
+        EXPECT_FALSE(isFile(name)) << name;
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(History, WithoutACustomerFileTheWindowOpensOnAllAccounts)
+{
+    put("/ServiceHistory.txt", service("A100", "12/1/2026"));
+    frmHistory& form = open();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.cboAccounts->count(), 0);
+    EXPECT_FALSE(form.ckAccount->isEnabled());
+    EXPECT_FALSE(form.cmdHistory[3]->isEnabled());
+    EXPECT_TRUE(form.cmdHistory[2]->isEnabled());
+    EXPECT_EQ(column(form.fgSHistory, 0), QStringList{"A100"});
+}
+
+TEST_F(History, ScreenshotsOfBothGrids)
+{
+    Screenshots screenshots;
+    put("/CustomerData.txt", customers({"1001", "1002", "1003"}));
+    put("/ServiceHistory.txt",
+        service("1001", "12/1/2026", "Annual furnace\r\ninspection", "Mary Smith") +
+            service("1002", "12/3/2026", "Replaced filter", "Tom Jones") +
+            service("1003", "12/9/2026", "Thermostat repair", "Ann Lee"));
+    put("/CAHistory.txt", billing("1001", "12/1/2026", "89.00", "10452", "Mary Smith") +
+                              billing("1002", "12/3/2026", "1250.5", "10460", "Tom Jones") +
+                              billing("1003", "12/9/2026", "45", "Service call\r\nno charge",
+                                      "Ann Lee"));
+    frmHistory& form = open();
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmHistory-service"));
+    form.cmdHistory[4]->click();
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmHistory-financial"));
+}

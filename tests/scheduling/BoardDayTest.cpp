@@ -1,0 +1,185 @@
+#include "BoardFixture.h"
+
+#include "telephony/frmDialer.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+using DayView = BoardFixture;
+
+SlipRecord record(const char* type, const char* slipNo, int team, QDate date, int start, int hours,
+                  const char* name, const char* tel, const char* reason = "Leak")
+{
+    SlipRecord r;
+    r.EventType = QString::fromLatin1(type);
+    r.SlipNo = QString::fromLatin1(slipNo);
+    r.Team = QString::number(team);
+    r.Mode = QStringLiteral("Hours");
+    r.Duration = QString::number(hours);
+    r.EventDate = TextForms::shortDate(date);
+    r.StartSlot = QString::number(start);
+    r.Reason = QString::fromLatin1(reason);
+    r.Status = QStringLiteral("Scheduled");
+    r.AcctNo = QStringLiteral("ACC-") + QString::fromLatin1(name).left(3);
+    r.Name = QString::fromLatin1(name);
+    r.Street = QStringLiteral("1 Main St");
+    r.City = QStringLiteral("Springfield");
+    r.State = QStringLiteral("IL");
+    r.Zip = QStringLiteral("62701");
+    r.Tel = QString::fromLatin1(tel);
+    return r;
+}
+
+TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
+{
+    const QDate day = kToday.addDays(1);
+    putDay(2, day, {nullptr, nullptr, "SA349-2 Owner", "SA349-2 Owner", nullptr, nullptr,
+                    "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg"});
+    SlipRecord badStart = record("Service", "SA349-9", 2, day, 15, 1, "Bad Start", "555-0009");
+    SlipRecord stale = record("Service", "SA349-1", 2, day, 3, 1, "Stale Co", "555-0001");
+    SlipRecord lastYear = record("Service", "SA349-2", 2, day.addYears(-1), 3, 2, "Old Owner", "555-0003");
+    SlipRecord owner = record("Service", "SA349-2", 2, day, 3, 2, "Owner", "555-0002", "No heat");
+    SlipRecord otherTeam = record("Service", "SA349-2", 1, day, 3, 2, "Elsewhere", "555-0004");
+    put(QStringLiteral("/Slips.txt"), badStart.encode() + stale.encode() + lastYear.encode() +
+                                          owner.encode() + otherTeam.encode());
+    put(QStringLiteral("/Meetings.txt"),
+        record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").encode());
+
+    frmMain& board = open(3);
+    clickDate(board, day);
+    pickTeam(board, 1);
+    board.cmdView[0]->click();
+    EXPECT_FALSE(board.fraDay->isHidden());
+    EXPECT_EQ(board.fraDay->title(), "Work Schedule for Truck 2 12/15/2026");
+
+    // The owner's two slots, the slip number on the first only.
+    EXPECT_EQ(board.SlotData[2][0], "555-0002");
+    EXPECT_EQ(board.SlotData[2][1], "Owner");
+    EXPECT_EQ(board.SlotData[2][3], "Springfield, IL 62701");
+    EXPECT_EQ(board.SlotData[2][4], "SA349-2");
+    EXPECT_EQ(board.SlotData[2][5], "12/15/2026");
+    EXPECT_EQ(board.SlotData[2][7], "ACC-Own");
+    EXPECT_EQ(board.SlotData[3][1], "Owner");
+    EXPECT_EQ(board.SlotData[3][4], "");
+    EXPECT_EQ(board.SlotReason[2], QStringLiteral("No heat").leftJustified(30));
+    EXPECT_EQ(board.txtHourSlot[2]->toPlainText(),
+              "Owner\n1 Main St\nSpringfield,IL\n555-0002\nNo heat");
+    EXPECT_EQ(board.txtHourSlot[2]->property("tag").toString(), "Owner");
+    EXPECT_EQ(board.Label2[3]->property("tag").toString(), "555-0002");
+    // The meeting read after the slips: three slots.
+    for (int row : {6, 7, 8})
+        EXPECT_EQ(board.SlotData[row][1], "Meg");
+    EXPECT_EQ(board.SlotRow, 6);
+    // Free slots have no customer.
+    for (int row : {0, 1, 4, 5, 9, 10, 11}) {
+        EXPECT_EQ(board.SlotData[row][0], "");
+        EXPECT_EQ(board.txtHourSlot[row]->toPlainText(), "\n\n         No Event Scheduled");
+    }
+
+    board.cmdView[1]->click();
+    EXPECT_TRUE(board.fraDay->isHidden());
+}
+
+TEST_F(DayView, EveryColumnIsClearedForANewScan)
+{
+    program().config().cmdAddressCaption = Configuration::kInternationalAddress;
+    put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").encode());
+    putDay(1, kToday, {"SA348-5 Ann"});
+    frmMain& board = open(3);
+    board.LoadDayDetails();
+    EXPECT_EQ(board.SlotData[0][6], "62701");
+    EXPECT_EQ(board.SlotData[0][3], "Springfield");
+    pickTeam(board, 1);
+    board.LoadDayDetails();
+    EXPECT_EQ(board.SlotData[0][6], "");
+    EXPECT_EQ(board.SlotData[0][7], "");
+}
+
+TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
+{
+    put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
+    putDay(1, kToday, {nullptr, "SA348-5 Ann Lee"});
+    frmMain& board = open(2);
+    board.cmdView[0]->click();
+    QString dialedName, dialedNumber;
+    int modals = 0;
+    program().forms().setModalHandler([&](Form& form) {
+        ++modals;
+        auto& dialer = static_cast<frmDialer&>(form);
+        dialedName = dialer.lblName->text();
+        dialedNumber = dialer.lblNumber->text();
+        form.Hide();
+    });
+    program().vars().gPhoneOn = false;
+    board.Label2[1]->click();
+    EXPECT_EQ(modals, 0);
+    program().vars().gPhoneOn = true;
+    board.Label2[0]->click(); // nobody booked there
+    EXPECT_EQ(modals, 0);
+    board.Label2[1]->click();
+    settle();
+    EXPECT_EQ(modals, 1);
+    EXPECT_EQ(dialedNumber, "555-0101");
+    EXPECT_EQ(dialedName, "Ann Lee");
+    // Coming back from the dialer rebuilds the board: the day view is closed.
+    EXPECT_TRUE(board.fraDay->isHidden());
+}
+
+TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
+{
+    // December 2026 starts on a Tuesday: day 1 in box 2.
+    putDay(1, kToday.addDays(2), {"SA1 A", "SA1 A", "Vacation"});
+    putDay(1, kToday, {"SA2 B"});
+    putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
+    putDay(1, kToday.addDays(3), {});
+    putDay(2, kToday.addDays(4), {"SA4 D"});
+    frmMain& board = open(2);
+    board.mnuTeamCal->trigger();
+    EXPECT_FALSE(board.fraTeamCal->isHidden());
+    EXPECT_EQ(board.txtCurrentDate->text(), "Dec 2026");
+    EXPECT_EQ(board.txtCurrentTeam->text(), "Truck 1");
+    EXPECT_EQ(board.Text1[0]->text(), "");
+    EXPECT_EQ(board.Text1[1]->text(), "");
+    EXPECT_EQ(board.Text1[2]->text(), "1");
+    const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    EXPECT_EQ(box(16)->text(), "3");
+    EXPECT_EQ(box(16)->palette().color(QPalette::Text), red);
+    EXPECT_EQ(box(14)->text(), "1");
+    EXPECT_EQ(box(13)->text(), "13");
+    EXPECT_EQ(box(13)->palette().color(QPalette::Text), blue);
+    EXPECT_EQ(box(17)->text(), "17");
+    EXPECT_EQ(box(18)->text(), "18");
+    EXPECT_EQ(board.Text1[2 + 31]->text(), "");
+
+    Q_EMIT board.UpDnTeam->upClicked();
+    EXPECT_EQ(board.txtCurrentTeam->text(), "Truck 2");
+    EXPECT_EQ(box(18)->text(), "1");
+    EXPECT_EQ(box(16)->text(), "16");
+
+    // A click on a day box picks that day and loads it.
+    board.Text1_Click(2 + 21 - 1);
+    EXPECT_TRUE(board.fraTeamCal->isHidden());
+    EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
+}
+
+TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)
+{
+    frmMain& board = open(2);
+    clickDate(board, QDate(2027, 9, 6));
+    board.mnuTeamCal->trigger();
+    EXPECT_EQ(board.Text1[3]->text(), "1");
+    board.Text1_Click(9);
+    EXPECT_EQ(board.Calender->selectedDate(), QDate(2027, 9, 7));
+}
+
+TEST_F(DayView, TextMessageIsNeverOffered)
+{
+    frmMain& board = open(2);
+    EXPECT_FALSE(board.cmdSaveTextMessage->isEnabled());
+    EXPECT_EQ(board.cmdSaveTextMessage->text(), "Text Message");
+}
+
+} // namespace

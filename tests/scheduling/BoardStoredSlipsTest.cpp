@@ -1,0 +1,272 @@
+#include "BoardFixture.h"
+
+#include "app/frmStartup.h"
+#include "platform/ClickableLabel.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using StoredSlips = BoardFixture;
+
+SlipRecord stored(const char* name, const char* acct, const char* reason, const char* hours)
+{
+    SlipRecord r;
+    r.EventType = QStringLiteral("Service");
+    r.SlipNo = QStringLiteral("SA300-1");
+    r.Team = QStringLiteral("1");
+    r.Mode = QStringLiteral("Hours");
+    r.Duration = QString::fromLatin1(hours);
+    r.EventDate = QStringLiteral("10/27/2026");
+    r.Reason = QString::fromLatin1(reason);
+    r.Status = QStringLiteral("Scheduled");
+    r.Amount = QStringLiteral("$0.00");
+    r.AcctNo = QString::fromLatin1(acct);
+    r.Name = QString::fromLatin1(name);
+    r.Street = QStringLiteral("9 Oak Road");
+    r.Apt = QStringLiteral("Unit ") + QString::fromLatin1(acct);
+    r.City = QStringLiteral("Shelbyville");
+    r.State = QStringLiteral("IL");
+    r.Zip = QStringLiteral("62565");
+    r.Tel = QStringLiteral("217-555-0199");
+    return r;
+}
+
+QByteArray three()
+{
+    return stored("First", "A1", "Leak", "1").encode() + stored("Second", "A2", "No heat", "2").encode() +
+           stored("Third", "A3", "Noise", "3").encode();
+}
+
+TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
+{
+    frmMain& board = open(2);
+    setHours(board, 2);
+    board.cboService->setEditText(QStringLiteral("No heat"));
+    board.ckSaveUnscheduled->click();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
+    board.cmdSave->click();
+    settle();
+
+    // The menu offers the stored slips now.
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    EXPECT_TRUE(menu.lblSub[8]->isEnabled());
+    menu.Hide();
+
+    // Another customer is chosen meanwhile; the stored slip keeps its own.
+    chooseCustomer(QStringLiteral("Somebody Else"));
+    program().vars().gSelAcctNo = QStringLiteral("Z-9");
+    open(9);
+    ASSERT_EQ(board.fgUnscheduled->rowCount(), 1);
+    EXPECT_EQ(board.fgUnscheduled->item(0, 0)->text(), "Jane Doe");
+    EXPECT_EQ(board.fgUnscheduled->item(0, 5)->text(), "217-555-0100");
+    board.fgUnscheduled->selectRow(0);
+    board.cmdUnscheduled[1]->click();
+    settle();
+    EXPECT_EQ(program().vars().gScreenMode, 2);
+    EXPECT_TRUE(board.LoadedFromUnscheduled);
+    EXPECT_FALSE(board.fgHours->isHidden());
+    EXPECT_EQ(board.cboService->currentText(), "No heat");
+    EXPECT_EQ(board.txtTime->text(), "2");
+    clickRow(board, 5);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+
+    const SlipRecord slip = SlipRecord::decode(get(QStringLiteral("/Slips.txt")));
+    EXPECT_EQ(slip.AcctNo, "A-100");
+    EXPECT_EQ(slip.Name, "Jane Doe");
+    EXPECT_EQ(slip.Apt, "Apt 4");
+    EXPECT_EQ(slip.Reason, "No heat");
+    EXPECT_EQ(slip.Duration, "2");
+    EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
+    EXPECT_FALSE(board.LoadedFromUnscheduled);
+}
+
+TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+    board.fgUnscheduled->selectRow(1);
+    board.cmdUnscheduled[1]->click();
+    settle();
+    EXPECT_EQ(program().vars().gSelAcctNo, "A2");
+    EXPECT_EQ(program().vars().gSelApt, "Unit A2");
+    clickRow(board, 1);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    board.cmdSave->click();
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
+              stored("First", "A1", "Leak", "1").encode() + stored("Third", "A3", "Noise", "3").encode());
+}
+
+TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+    board.fgUnscheduled->selectRow(2);
+    board.cmdUnscheduled[1]->click();
+    settle();
+    board.cmdExit->click();
+    settle();
+    EXPECT_FALSE(board.LoadedFromUnscheduled);
+    chooseCustomer();
+    open(2);
+    clickRow(board, 1);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    board.cmdSave->click();
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+}
+
+TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+    board.fgUnscheduled->selectRow(1);
+    dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete the Selected Slip Record"));
+    board.cmdUnscheduled[2]->click();
+    EXPECT_EQ(dialogs().lastMessage().title, "Record Deletion");
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+    EXPECT_EQ(menuShown, 0);
+
+    board.fgUnscheduled->selectRow(1);
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete the Selected Slip Record"));
+    board.cmdUnscheduled[2]->click();
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
+              stored("First", "A1", "Leak", "1").encode() + stored("Third", "A3", "Noise", "3").encode());
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(board.isHidden());
+}
+
+TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), stored("Only", "A1", "Leak", "1").encode());
+    frmMain& board = open(9);
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete the Selected Slip Record"));
+    board.cmdUnscheduled[2]->click();
+    EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
+}
+
+TEST_F(StoredSlips, DeleteAllAsksTwice)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+
+    dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    board.cmdUnscheduled[3]->click();
+    EXPECT_EQ(menuShown, 0);
+    EXPECT_EQ(dialogs().lastMessage().title, "File Deletion");
+
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    dialogs().expectMessage(MsgResult::No, QStringLiteral("Are you Sure?"));
+    board.cmdUnscheduled[3]->click();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+
+    open(9);
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
+    board.cmdUnscheduled[3]->click();
+    EXPECT_EQ(dialogs().lastMessage().title, "Confirmation");
+    EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
+    EXPECT_EQ(menuShown, 2);
+}
+
+TEST_F(StoredSlips, CancelExitReturnsToTheMenu)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+    EXPECT_EQ(board.fgUnscheduled->rowCount(), 3);
+    EXPECT_EQ(board.fgUnscheduled->item(2, 0)->text(), "Third");
+    board.cmdUnscheduled[0]->click();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+}
+
+using Memo = BoardFixture;
+
+TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
+{
+    const QByteArray memo = "Thank you for your business\r\nPayment due in 30 days\r\n";
+    put(QStringLiteral("/ServiceInvoiceMemo.txt"), memo);
+    frmMain& board = open(5);
+    board.mnuMemo->trigger();
+    EXPECT_FALSE(board.fraMemo->isHidden());
+    EXPECT_FALSE(board.lblMemo->isHidden());
+    EXPECT_EQ(board.txtMemo->toPlainText(), "Thank you for your business\nPayment due in 30 days\n");
+    for (int round = 0; round < 3; ++round) {
+        board.cmdInvoiceMemo[2]->click();
+        board.cmdInvoiceMemo[1]->click();
+    }
+    EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), memo);
+}
+
+TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
+{
+    frmMain& board = open(5);
+    EXPECT_TRUE(board.lblMemo->isHidden());
+    board.txtMemo->setPlainText(QStringLiteral("Line one\nLine two"));
+    board.cmdInvoiceMemo[2]->click();
+    EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Line one\r\nLine two\r\n");
+    board.cmdInvoiceMemo[0]->click();
+    EXPECT_TRUE(board.txtMemo->toPlainText().isEmpty());
+    board.cmdInvoiceMemo[2]->click();
+    EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Line one\r\nLine two\r\n");
+    board.cmdInvoiceMemo[1]->click();
+    EXPECT_EQ(board.txtMemo->toPlainText(), "Line one\nLine two\n");
+    board.cmdInvoiceMemo[3]->click();
+    EXPECT_TRUE(board.fraMemo->isHidden());
+}
+
+using ProblemCodes = BoardFixture;
+
+TEST_F(ProblemCodes, NewReasonIsAddedSortedSavedAndSelected)
+{
+    put(QStringLiteral("/Backup/ProblemCode.txt"), "\"old copy\"\r\n");
+    frmMain& board = open(2);
+    board.cboService->setEditText(QStringLiteral("Furnace noise"));
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Would you like to add this\nDescription to your Dropdown list?"));
+    board.cboService_LostFocus();
+    EXPECT_EQ(dialogs().lastMessage().title, "New Problem Code");
+    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"Furnace noise\"\r\n\"Leak\"\r\n\"No heat\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/Backup/ProblemCode.txt")), "\"old copy\"\r\n");
+    EXPECT_EQ(board.cboService->currentText(), "Furnace noise");
+    EXPECT_EQ(board.cboService->currentIndex(), 0);
+    EXPECT_EQ(program().config().cboProblems,
+              QStringList({"Furnace noise", "Leak", "No heat"}));
+}
+
+TEST_F(ProblemCodes, KnownEmptyOrDeclinedReasonsAddNothing)
+{
+    frmMain& board = open(2);
+    board.cboService->setEditText(QStringLiteral("Leak"));
+    board.cboService_LostFocus();
+    board.cboService->setEditText(QString());
+    board.cboService_LostFocus();
+    EXPECT_TRUE(dialogs().messages().empty());
+    // Letter case counts: "leak" is offered.
+    board.cboService->setEditText(QStringLiteral("leak"));
+    dialogs().expectMessage(MsgResult::No, QStringLiteral("Would you like to add this"));
+    board.cboService_LostFocus();
+    EXPECT_EQ(board.cboService->currentText(), "leak");
+    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"No heat\"\r\n\"Leak\"\r\n");
+}
+
+TEST_F(ProblemCodes, DoubleQuoteIsRefused)
+{
+    frmMain& board = open(2);
+    board.cboService->setEditText(QString());
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("is invalid for this field"));
+    UserInput::type(board.cboService->lineEdit(), QStringLiteral("6\" pipe"));
+    EXPECT_EQ(board.cboService->currentText(), "6 pipe");
+    // Put there by other means, it is never offered for the list.
+    board.cboService->setEditText(QStringLiteral("6\" pipe"));
+    board.cboService_LostFocus();
+    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"No heat\"\r\n\"Leak\"\r\n");
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+#include "SlipBrowserFixture.h"
+
+#include "app/frmStartup.h"
+
+#include <QDir>
+#include <QGroupBox>
+
+namespace {
+
+using namespace DarivadiradUniqueRoutines;
+
+class SlipBrowser : public SlipBrowserFixture
+{
+protected:
+    void clickRow(frmCallRecord& form, int row)
+    {
+        ASSERT_GE(row, 0);
+        form.fgSummary_Click(row);
+    }
+    void answerTwice(MsgResult first, MsgResult second = MsgResult::Yes)
+    {
+        dialogs().expectMessage(first);
+        if (first == MsgResult::Yes)
+            dialogs().expectMessage(second);
+    }
+};
+
+TEST_F(SlipBrowser, ListsEveryBookingByItsFullDate)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    ASSERT_EQ(form.summaryRows(), 7);
+    const QStringList dates = [&] {
+        QStringList d;
+        for (int row = 0; row < form.summaryRows(); ++row)
+            d << form.summaryText(row, 0);
+        return d;
+    }();
+    EXPECT_EQ(dates, (QStringList{"12/16/2025", "12/15/2026", "12/16/2026", "12/16/2026",
+                                  "12/17/2026", "12/17/2026", "1/5/2027"}));
+    // The key column keeps its text: day of the year, plus 999 for next year.
+    EXPECT_EQ(form.summaryText(0, 4), QStringLiteral("350"));
+    EXPECT_EQ(form.summaryText(6, 4), QStringLiteral("1004"));
+    EXPECT_EQ(form.summaryText(1, 1), QStringLiteral("Sevice Attn"));
+    EXPECT_EQ(form.summaryText(1, 2), QStringLiteral("Mill Garage"));
+    EXPECT_EQ(form.summaryText(1, 3), QStringLiteral("B200"));
+    EXPECT_EQ(form.summaryText(1, 5), QStringLiteral("SA349-1"));
+    EXPECT_EQ(form.summaryText(4, 1), QString());
+    EXPECT_EQ(form.summaryText(4, 5), QString());
+
+    EXPECT_TRUE(form.optSearchfor[0]->isChecked());
+    EXPECT_FALSE(form.optSearchfor[1]->isChecked());
+    EXPECT_TRUE(form.optSearchfor[0]->isEnabled());
+    EXPECT_TRUE(form.optSearchfor[1]->isEnabled());
+    EXPECT_EQ(form.fileKind(), 1);
+    EXPECT_TRUE(form.cmdSearch->isVisible());
+    EXPECT_TRUE(form.optSearchby[0]->isChecked());
+    EXPECT_FALSE(form.cmdCancel->isEnabled());
+}
+
+struct FilesCase
+{
+    const char* name;
+    bool slips;
+    bool meetings;
+    int fileKind;
+    bool confirmationSearch;
+    bool completedShown;
+};
+
+class SlipBrowserFiles : public SlipBrowserFixture,
+                         public ::testing::WithParamInterface<FilesCase>
+{
+};
+
+TEST_P(SlipBrowserFiles, TheOptionsFollowTheFilesThatHoldRecords)
+{
+    const FilesCase c = GetParam();
+    if (c.slips)
+        put(QStringLiteral("/Slips.txt"), bytes(slips()));
+    if (c.meetings)
+        put(QStringLiteral("/Meetings.txt"), bytes({meeting("1")}));
+    frmCallRecord& form = open();
+    EXPECT_EQ(form.optSearchfor[0]->isChecked(), c.slips);
+    EXPECT_EQ(form.optSearchfor[0]->isEnabled(), c.slips);
+    EXPECT_EQ(form.optSearchfor[1]->isChecked(), c.meetings && !c.slips);
+    EXPECT_EQ(form.optSearchfor[1]->isEnabled(), c.meetings);
+    EXPECT_EQ(form.fileKind(), c.fileKind);
+    EXPECT_EQ(form.cmdSearch->isVisible(), c.slips || c.meetings);
+    EXPECT_EQ(form.optSearchby[2]->isEnabled(), c.confirmationSearch);
+    EXPECT_EQ(form.cmdCompleted->isVisible(), c.completedShown);
+    // Clicking a grid without rows does nothing.
+    if (form.summaryRows() == 0)
+        form.fgSummary_Click(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlipBrowserFiles,
+                         ::testing::Values(FilesCase{"Both", true, true, 1, true, true},
+                                           FilesCase{"MeetingsOnly", false, true, 2, false, false},
+                                           FilesCase{"SlipsOnly", true, false, 1, true, true},
+                                           FilesCase{"Neither", false, false, 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlipBrowser, AClickLoadsExactlyTheRecordOfItsRow)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    // Two bookings of A100 on 16 December, for two teams.
+    const int second = rowOf(form, 5, QStringLiteral("SA350-2"));
+    clickRow(form, second);
+    EXPECT_FALSE(form.fraSummary->isVisible());
+    EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA350-2"));
+    EXPECT_EQ(form.txtTime->text(), QStringLiteral("10:00"));
+    EXPECT_EQ(form.txtDay->text(), QStringLiteral("Wednesday"));
+    EXPECT_EQ(form.txtDate->text(), QStringLiteral("12/16/2026"));
+    EXPECT_EQ(form.txtDuration->text(), QStringLiteral("1  Hours "));
+    EXPECT_EQ(form.txtAmount->text(), QStringLiteral("$0.00"));
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
+    EXPECT_EQ(program().vars().gSelAcctNo, QStringLiteral("A100"));
+    EXPECT_EQ(program().vars().gSelName, QStringLiteral("Harbour Bakery"));
+    EXPECT_TRUE(form.cmdCancel->isEnabled());
+    EXPECT_TRUE(form.cmdReschedule->isEnabled());
+    EXPECT_TRUE(form.cmdCompleted->isEnabled());
+
+    const int first = rowOf(form, 5, QStringLiteral("SA350-1"), 1);
+    clickRow(form, first);
+    EXPECT_EQ(form.txtTime->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+}
+
+TEST_F(SlipBrowser, AMeetingRowSelectsTheMeetingsFile)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 1));
+    EXPECT_TRUE(form.optSearchfor[1]->isChecked());
+    EXPECT_FALSE(form.optSearchfor[0]->isChecked());
+    EXPECT_EQ(form.fileKind(), 2);
+    EXPECT_FALSE(form.cmdCompleted->isVisible());
+    EXPECT_EQ(form.txtReference->text(), QStringLiteral("Staff Meeting"));
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
+}
+
+TEST_F(SlipBrowser, APastRowIsRefused)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("This slip can not be rescheduled or deleted\n"
+                                           "(Date has expired)"));
+    clickRow(form, 0);
+    EXPECT_EQ(dialogs().beeps(), 1);
+    EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
+}
+
+TEST_F(SlipBrowser, SearchesByAccountAndBySlipNumber)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    form.optSearchby[1]->click();
+    EXPECT_TRUE(form.txtTelNo->isVisible());
+    form.txtTelNo->setText(QStringLiteral("  B200 "));
+    form.cmdSearch->click();
+    EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA349-1"));
+    EXPECT_EQ(form.txtDay->text(), QStringLiteral("Tuesday"));
+
+    form.optSearchby[2]->click();
+    EXPECT_TRUE(form.txtConfNo->isVisible());
+    form.txtConfNo->setText(QStringLiteral("SA350-2"));
+    form.cmdSearch->click();
+    EXPECT_EQ(form.txtTime->text(), QStringLiteral("10:00"));
+
+    // The slip number is taken exactly as typed.
+    form.txtConfNo->setText(QStringLiteral("SA350-2 "));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("No Call Record with this Search Criteria Exists"));
+    form.cmdSearch->click();
+    EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Search Not found"));
+    EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
+
+    // Last year's slip comes first in the file: shown, but not to be changed.
+    form.optSearchby[1]->click();
+    form.txtTelNo->setText(QStringLiteral("A100"));
+    form.cmdSearch->click();
+    EXPECT_EQ(form.txtDate->text(), QStringLiteral("12/16/2025"));
+    EXPECT_FALSE(form.cmdCancel->isEnabled());
+    EXPECT_FALSE(form.cmdReschedule->isEnabled());
+    EXPECT_FALSE(form.cmdCompleted->isEnabled());
+}
+
+TEST_F(SlipBrowser, TheWalkShowsEachRecordThenStartsAgain)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    form.optSearchfor[1]->click();
+    form.cmdSearch->click();
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+    EXPECT_TRUE(form.cmdContinue->isVisible());
+    form.cmdContinue->click();
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
+    EXPECT_FALSE(form.cmdContinue->isVisible());
+    form.cmdSearch->click();
+    EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+}
+
+TEST_F(SlipBrowser, StatusAndDateDecideWhatMayBeChanged)
+{
+    std::vector<SlipRecord> records = {
+        slip("SA348-1", "12/14/2026", "1", "1", "1", "T1", "Today Scheduled"),
+        slip("SA348-2", "12/14/2026", "1", "2", "1", "T2", "Today Done"),
+        slip("SA349-1", "12/15/2026", "1", "1", "1", "T3", "Tomorrow"),
+    };
+    records[1].Status = QStringLiteral("Completed");
+    records[2].Status = QStringLiteral("Completed");
+    put(QStringLiteral("/Slips.txt"), bytes(records));
+    frmCallRecord& form = open();
+    const bool expected[] = {true, false, true};
+    form.cmdSearch->click();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form.cmdCancel->isEnabled(), expected[i]) << i;
+        EXPECT_EQ(form.cmdReschedule->isEnabled(), expected[i]) << i;
+        EXPECT_EQ(form.cmdCompleted->isEnabled(), expected[i]) << i;
+        if (i < 2)
+            form.cmdContinue->click();
+    }
+}
+
+TEST_F(SlipBrowser, DeleteRemovesOnlyTheShownSlipAndItsOwnSlots)
+{
+    putBookings();
+    const QByteArray team2Day = get(QStringLiteral("/2026/Team#2/350.txt"));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+
+    std::vector<SlipRecord> kept = slips();
+    kept.erase(kept.begin() + 1);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(team1));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/350.txt")), team2Day);
+    EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
+    EXPECT_FALSE(form.cmdCancel->isEnabled());
+    EXPECT_EQ(program().vars().gWorkDate, QDate(2026, 12, 16));
+    EXPECT_EQ(program().vars().gTeam, QStringLiteral("1"));
+    EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
+}
+
+TEST_F(SlipBrowser, ANoAnswerChangesNothing)
+{
+    putBookings();
+    const QByteArray before = get(QStringLiteral("/Slips.txt"));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    answerTwice(MsgResult::Yes, MsgResult::No);
+    form.cmdCancel->click();
+    // The browser moves on as Continue does: to the first record of the walk.
+    EXPECT_EQ(form.txtDate->text(), QStringLiteral("12/16/2025"));
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    answerTwice(MsgResult::No);
+    form.cmdCompleted->click();
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
+}
+
+TEST_F(SlipBrowser, CompletedKeepsACopyOfTheSlip)
+{
+    putBookings();
+    const SlipRecord earlier = slip("SA1-1", "1/2/2026", "1", "1", "1", "X", "Earlier");
+    put(QStringLiteral("/CompletedSlips.txt"), bytes({earlier, earlier}));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    answerTwice(MsgResult::Yes);
+    form.cmdCompleted->click();
+
+    const std::vector<SlipRecord> all = slips();
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), bytes({earlier, earlier, all[2]}));
+    std::vector<SlipRecord> kept = all;
+    kept.erase(kept.begin() + 2);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/350.txt")), day(freeDay()));
+}
+
+TEST_F(SlipBrowser, CompletingIntoAMissingFileMakesItTheFirstRecord)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA349-1")));
+    answerTwice(MsgResult::Yes);
+    form.cmdCompleted->click();
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[3].encode());
+}
+
+TEST_F(SlipBrowser, DeletingOneTeamsMeetingKeepsTheOtherTeamsAndTheRecurringVisit)
+{
+    putBookings();
+    const QByteArray team2Day = get(QStringLiteral("/2026/Team#2/351.txt"));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
+    ASSERT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
+    auto team1 = freeDay();
+    team1[6] = QStringLiteral("Recurring Event - Office");
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(team1));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), team2Day);
+}
+
+TEST_F(SlipBrowser, ANoCustomerEventTitledServiceTakesOnlyItself)
+{
+    SlipRecord titled = meeting("1");
+    titled.EventType = QStringLiteral("Service");
+    titled.Name = QString();
+    titled.Reason = QStringLiteral("Service");
+    put(QStringLiteral("/Meetings.txt"), bytes({titled, meeting("1"), meeting("2")}));
+    frmCallRecord& form = open();
+    form.optSearchfor[1]->click();
+    form.cmdSearch->click();
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
+}
+
+TEST_F(SlipBrowser, AFailedRewriteLeavesTheFileAsItWas)
+{
+    putBookings();
+    const QByteArray before = get(QStringLiteral("/Slips.txt"));
+    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#1/350.txt"));
+    // The deletion's scratch file cannot be made.
+    QDir().mkpath(path(QStringLiteral("/TemporaryFile.txt")));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+    answerTwice(MsgResult::Yes);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be rewritten"));
+    form.cmdCancel->click();
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+}
+
+TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)
+{
+    putBookings();
+    put(QStringLiteral("/VorlanServiceCompletion.exe"), "MZ");
+    frmCallRecord& form = open();
+    EXPECT_FALSE(form.cmdCompleted->isVisible());
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    EXPECT_FALSE(form.cmdCompleted->isVisible());
+    EXPECT_FALSE(form.cmdCompleted->isEnabled());
+    EXPECT_TRUE(form.cmdCancel->isEnabled());
+}
+
+TEST_F(SlipBrowser, ListViewTogglesTheGrid)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    EXPECT_FALSE(form.fraSummary->isVisible());
+    form.mnuView->trigger();
+    EXPECT_TRUE(form.fraSummary->isVisible());
+    EXPECT_EQ(form.mnuView->text(), QStringLiteral("Detail View"));
+    form.cmdHide->click();
+    EXPECT_FALSE(form.fraSummary->isVisible());
+    EXPECT_EQ(form.mnuView->text(), QStringLiteral("Detail View"));
+}
+
+TEST_F(SlipBrowser, MenuEntryNineOpensTheBrowser)
+{
+    EXPECT_EQ(frmStartup::entryWindow(program(), 9), &program().form<frmCallRecord>());
+}
+
+} // namespace

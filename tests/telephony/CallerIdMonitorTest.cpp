@@ -1,0 +1,443 @@
+#include "app/frmStartup.h"
+#include "support/FakeModem.h"
+#include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
+#include "support/Screenshots.h"
+#include "telephony/frmCallID.h"
+#include "telephony/frmDialer.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "platform/ClickableLabel.h"
+#include "platform/UpDown.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A customer record with only its telephone and cell numbers filled in.
+QByteArray customer(const QByteArray& tel, const QByteArray& cell)
+{
+    QByteArray record(328, ' ');
+    record.replace(207, tel.size(), tel);
+    record.replace(220, cell.size(), cell);
+    return record;
+}
+
+QByteArray telCall(const QByteArray& name, const QByteArray& number, const QByteArray& time)
+{
+    return name.leftJustified(15, ' ') + number.leftJustified(12, ' ') + time.leftJustified(8, ' ');
+}
+
+} // namespace
+
+class CallerIdMonitor : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (!modem.isValid())
+            GTEST_SKIP() << "no pseudo-terminal available";
+        setSerialDevices(modem.onPort(3));
+        program().config().txtModemPort = QStringLiteral("3");
+        program().vars().gCommPort = 3;
+    }
+    void TearDown() override
+    {
+        serial().close();
+        ProgramFixture::TearDown();
+    }
+
+    frmCallID& monitor() { return program().form<frmCallID>(); }
+
+    frmCallID& open()
+    {
+        frmCallID& form = monitor();
+        form.Show();
+        settle();
+        return form;
+    }
+
+    bool waitForInput(int count)
+    {
+        QDeadlineTimer deadline(2000);
+        while (serial().inBufferCount() < count && !deadline.hasExpired())
+            serial().waitForInput(50);
+        return serial().inBufferCount() >= count;
+    }
+
+    // The handshake tick once the modem's answer to "AT#CID=1" is in.
+    void handshake(frmCallID& form, int commandsBefore = 0)
+    {
+        ASSERT_TRUE(modem.waitForReceived(commandsBefore + 1, 2s));
+        ASSERT_EQ(modem.received().last(), "AT#CID=1");
+        // The echo "AT#CID=1\r" and the answer "\r\nOK\r\n".
+        ASSERT_TRUE(waitForInput(15));
+        timers().fireAll();
+        ASSERT_TRUE(form.isMonitoring());
+    }
+
+    // A caller-ID block arrives and the next poll takes it.
+    void call(const QString& number, const QString& name)
+    {
+        modem.sendCallerId(QStringLiteral("1214"), QStringLiteral("1000"), number, name);
+        // The whole block: its DATE, TIME, NMBR and NAME lines.
+        const int block = 2 + 13 + 13 + 9 + int(number.size()) + 9 + int(name.size());
+        ASSERT_TRUE(waitForInput(block));
+        timers().fireAll();
+    }
+
+    QStringList row(frmCallID& form, int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem* item = form.fgCallSummary->item(r, c);
+            texts << (item ? item->text() : QString());
+        }
+        return texts;
+    }
+
+    FakeModem modem;
+};
+
+TEST_F(CallerIdMonitor, WithoutStoredCallsShowsTheEmptyState)
+{
+    frmCallID& form = open();
+    EXPECT_EQ(form.lblName->text(), "Name");
+    EXPECT_EQ(form.lblNumber->text(), "Number");
+    EXPECT_EQ(form.lblTime->text(), "Time Recv'd");
+    for (QLabel* count : form.lblCount)
+        EXPECT_EQ(count->text(), "0");
+    EXPECT_FALSE(form.updnCalls->isEnabled());
+    EXPECT_FALSE(form.cmdClear->isEnabled());
+    EXPECT_FALSE(form.cmdExit->isEnabled()); // until the handshake is over
+    EXPECT_EQ(form.fgCallSummary->rowCount(), 0);
+    EXPECT_FALSE(form.fraSummary->isVisible());
+    EXPECT_FALSE(form.Image1->isVisible());
+}
+
+TEST_F(CallerIdMonitor, HandshakeWithOkStartsThePolls)
+{
+    frmCallID& form = open();
+    EXPECT_TRUE(serial().isOpen());
+    ASSERT_EQ(timers().activeTimers().size(), 1u);
+    EXPECT_EQ(timers().activeTimers().front()->interval(), frmCallID::kHandshakeMs);
+    handshake(form);
+    EXPECT_EQ(timers().activeTimers().front()->interval(), frmCallID::kPollMs);
+    EXPECT_TRUE(form.cmdExit->isEnabled());
+    EXPECT_TRUE(program().vars().gCallerIdOn);
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
+TEST_F(CallerIdMonitor, HandshakeWithoutOkLeavesTheMonitorIdleWithoutAMessage)
+{
+    modem.setMode(FakeModem::Mode::Silent);
+    program().vars().gCallerIdOn = true;
+    frmCallID& form = open();
+    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    timers().fireAll();
+    EXPECT_FALSE(form.isMonitoring());
+    EXPECT_TRUE(timers().activeTimers().empty());
+    EXPECT_FALSE(program().vars().gCallerIdOn);
+    EXPECT_TRUE(form.cmdExit->isEnabled());
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
+TEST_F(CallerIdMonitor, TwoCallsAreListedCountedAndStoredAs70Bytes)
+{
+    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    frmCallID& form = open();
+    EXPECT_EQ(form.lstCustomerTel->count(), 2);
+    EXPECT_EQ(form.lstCustomerCell->item(1)->text(), "555-867-5309");
+    handshake(form);
+
+    call("4075551212", "WIRELESS CALL");
+    EXPECT_EQ(form.lblName->text(), "WIRELESS CALL");
+    EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
+    EXPECT_EQ(form.lblTime->text(), "10:00 am");
+    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(form.isMonitoring());
+
+    clock().advanceSecs(3 * 3600 + 5 * 60);
+    // The cell number of a customer whose telephone differs.
+    call("5558675309", "CELL CALLER");
+    EXPECT_EQ(form.lblTime->text(), "01:05 pm");
+
+    EXPECT_EQ(get("/TelCall.txt"), telCall("WIRELESS CALL", "407-555-1212", "10:00 am") +
+                                       telCall("CELL CALLER", "555-867-5309", "01:05 pm"));
+    EXPECT_EQ(form.lblCount[0]->text(), "2");
+    EXPECT_EQ(form.lblCount[1]->text(), "2");
+    EXPECT_EQ(form.lblCount[2]->text(), "0");
+    EXPECT_EQ(form.lblCount[3]->text(), "2");
+    EXPECT_EQ(row(form, 1), QStringList({"01:05 pm", "555-867-5309", "CELL CALLER"}));
+    EXPECT_TRUE(form.cmdClear->isEnabled());
+    EXPECT_TRUE(form.updnCalls->isEnabled());
+
+    call("2125550000", "STRANGER");
+    EXPECT_EQ(form.lblCount[1]->text(), "2");
+    EXPECT_EQ(form.lblCount[2]->text(), "1");
+    EXPECT_EQ(get("/TelCall.txt").size(), 105);
+}
+
+TEST_F(CallerIdMonitor, FewerThan28WaitingCharactersAreDropped)
+{
+    frmCallID& form = open();
+    handshake(form);
+    modem.send("NMBR = 4075551212\r\nNAME = J");
+    ASSERT_TRUE(waitForInput(27));
+    timers().fireAll();
+    EXPECT_EQ(form.callCount(), 0);
+    EXPECT_EQ(serial().inBufferCount(), 0);
+
+    modem.send("NMBR = 4075551212\r\nNAME = JO");
+    ASSERT_TRUE(waitForInput(28));
+    timers().fireAll();
+    EXPECT_EQ(form.callCount(), 1);
+    EXPECT_EQ(form.lblName->text(), "JO");
+}
+
+TEST_F(CallerIdMonitor, IgnoredCallsLeaveNothingBehind)
+{
+    frmCallID& form = open();
+    handshake(form);
+    call("0207555123", "UK CALLER");
+    call("P", "WITHHELD");
+    modem.send("DATE=1203\r\nTIME=1452\r\nNMBR=4075551212\r\n");
+    ASSERT_TRUE(waitForInput(28));
+    timers().fireAll();
+    EXPECT_EQ(form.callCount(), 0);
+    EXPECT_FALSE(isFile("/TelCall.txt"));
+    EXPECT_EQ(form.lblName->text(), "Name");
+    EXPECT_TRUE(form.isMonitoring());
+}
+
+TEST_F(CallerIdMonitor, StoredCallsAreListedAndTheSpinnerStepsThroughThem)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am") +
+                            telCall("SECOND", "222-222-2222", "09:30 am") + "torn end");
+    frmCallID& form = open();
+    EXPECT_EQ(form.fgCallSummary->rowCount(), 2);
+    EXPECT_EQ(form.lblName->text(), QStringLiteral("FIRST").leftJustified(15));
+    EXPECT_EQ(form.lblCount[3]->text(), "2");
+    EXPECT_EQ(form.updnMax(), 2);
+    form.updnCalls->upButton()->click();
+    EXPECT_EQ(form.lblNumber->text(), "222-222-2222");
+    EXPECT_EQ(form.lblTime->text(), "09:30 am");
+    form.updnCalls->upButton()->click(); // stays on the last call
+    EXPECT_EQ(form.lblNumber->text(), "222-222-2222");
+    form.updnCalls->downButton()->click();
+    EXPECT_EQ(form.lblNumber->text(), "111-111-1111");
+
+    // The next call is written over the torn end.
+    handshake(form);
+    call("3333333333", "THIRD");
+    EXPECT_EQ(get("/TelCall.txt").size(), 3 * 35);
+    EXPECT_EQ(get("/TelCall.txt").right(35), telCall("THIRD", "333-333-3333", "10:00 am"));
+}
+
+TEST_F(CallerIdMonitor, AFileWithoutAWholeRecordShowsTheEmptyState)
+{
+    put("/TelCall.txt", "JUNK");
+    frmCallID& form = open();
+    EXPECT_EQ(form.lblName->text(), "Name");
+    EXPECT_EQ(form.fgCallSummary->rowCount(), 0);
+    EXPECT_FALSE(form.cmdClear->isEnabled());
+}
+
+TEST_F(CallerIdMonitor, ClearAsksAndYesDeletesTheFileAndItsBackup)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    put("/Backup/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    frmCallID& form = open();
+
+    dialogs().expectMessage(MsgResult::No);
+    form.cmdClear->click();
+    EXPECT_TRUE(isFile("/TelCall.txt"));
+    EXPECT_EQ(form.callCount(), 1);
+
+    dialogs().expectMessage(MsgResult::Yes);
+    form.cmdClear->click();
+    const MessageRequest& box = dialogs().lastMessage();
+    EXPECT_EQ(box.text, "Clear All Entries?");
+    EXPECT_EQ(box.title, "Clear Call List");
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    EXPECT_FALSE(isFile("/TelCall.txt"));
+    EXPECT_FALSE(isFile("/Backup/TelCall.txt"));
+    EXPECT_EQ(form.lblName->text(), "Name");
+    EXPECT_FALSE(form.cmdClear->isEnabled());
+    EXPECT_TRUE(form.cmdExit->isEnabled());
+}
+
+TEST_F(CallerIdMonitor, ClearWithoutCallsAsksNothing)
+{
+    frmCallID& form = open();
+    form.cmdClear->setEnabled(true); // even if it could be clicked
+    form.cmdClear->click();
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
+TEST_F(CallerIdMonitor, ToggleViewShowsTheListAndSwapsItsCaption)
+{
+    frmCallID& form = open();
+    form.mnuSummary->trigger();
+    EXPECT_TRUE(form.fraSummary->isVisible());
+    EXPECT_EQ(form.mnuSummary->text(), "Summary");
+    form.mnuSummary->trigger();
+    EXPECT_FALSE(form.fraSummary->isVisible());
+    EXPECT_EQ(form.mnuSummary->text(), "List");
+    form.mnuSummary->trigger();
+    EXPECT_EQ(form.mnuSummary->text(), "Summary");
+}
+
+TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am") +
+                            telCall("SECOND", "222-222-2222", "09:30 am"));
+    frmCallID& form = open();
+    handshake(form);
+    form.mnuSummary->trigger();
+    form.fgCallSummary->setCurrentCell(1, 0);
+
+    QStringList atDialer;
+    QString name, number;
+    bool portOpen = false;
+    program().forms().setModalHandler([&](Form& modal) {
+        auto& dialer = static_cast<frmDialer&>(modal);
+        modem.waitForReceived(2, 2s);
+        atDialer = modem.received();
+        portOpen = serial().isOpen();
+        name = dialer.lblName->text();
+        number = dialer.lblNumber->text();
+        dialer.cmdHangup->click();
+    });
+    form.cmdDial->click();
+    settle();
+
+    EXPECT_EQ(atDialer, QStringList({"AT#CID=1", "AT#CID=0;"}));
+    EXPECT_TRUE(portOpen); // the dialer opened it again
+    EXPECT_EQ(number, "222-222-2222");
+    EXPECT_EQ(name, QStringLiteral("SECOND").leftJustified(15));
+    // Back on the monitor: caller ID on again, and a new handshake.
+    ASSERT_TRUE(modem.waitForReceived(4, 2s));
+    EXPECT_EQ(modem.received(), QStringList({"AT#CID=1", "AT#CID=0;", "ATH", "AT#CID=1"}));
+    EXPECT_TRUE(serial().isOpen());
+    EXPECT_FALSE(form.cmdExit->isEnabled());
+    handshake(form, 3);
+}
+
+TEST_F(CallerIdMonitor, DialWithoutACallRowDialsNothing)
+{
+    frmCallID& form = open();
+    form.mnuSummary->trigger();
+    form.cmdDial->click(); // the fixture fails on any modal window
+    settle();
+    EXPECT_FALSE(program().forms().isLoaded<frmDialer>() &&
+                 program().form<frmDialer>().isVisible());
+}
+
+TEST_F(CallerIdMonitor, ThePhonePictureOpensTheDialerAlsoWithoutACall)
+{
+    frmCallID& form = open();
+    frmDialer& dialer = program().form<frmDialer>();
+    dialer.lblName->setText("Earlier");
+    QString name;
+    program().forms().setModalHandler([&](Form& modal) {
+        name = static_cast<frmDialer&>(modal).lblName->text();
+        static_cast<frmDialer&>(modal).cmdHangup->click();
+    });
+    form.Image1->click();
+    settle();
+    EXPECT_EQ(name, "Earlier");
+}
+
+TEST_F(CallerIdMonitor, AnUnopenablePortLeavesTheMonitorIdleWithItsCallsUsable)
+{
+    program().config().txtModemPort = QStringLiteral("9");
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    frmCallID& form = open();
+    EXPECT_FALSE(serial().isOpen());
+    EXPECT_TRUE(form.lblStatus->isVisible());
+    EXPECT_TRUE(form.lblStatus->text().startsWith("The Modem Port could not be Opened"));
+    EXPECT_TRUE(timers().activeTimers().empty());
+    EXPECT_TRUE(form.cmdExit->isEnabled());
+    EXPECT_TRUE(form.cmdClear->isEnabled());
+    EXPECT_EQ(form.fgCallSummary->rowCount(), 1);
+}
+
+TEST_F(CallerIdMonitor, LeavingForTheMenuStopsThePollsAndSendsNothing)
+{
+    frmCallID& form = open();
+    handshake(form);
+    form.cmdExit->click();
+    settle();
+    EXPECT_FALSE(program().forms().isLoaded<frmCallID>());
+    EXPECT_TRUE(timers().activeTimers().empty());
+    // The port stays as the probe leaves it, open with caller ID on, for
+    // the next window that uses the modem.
+    EXPECT_FALSE(modem.waitForReceived(2, 300ms));
+}
+
+TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
+{
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    ASSERT_TRUE(menu.lblSub[7]->isEnabled());
+    menu.lblSub_Click(7);
+    settle();
+    ASSERT_TRUE(program().forms().isLoaded<frmCallID>());
+    frmCallID& form = monitor();
+    EXPECT_EQ(program().vars().gScreenMode, 8);
+    handshake(form);
+
+    modem.send("RING\r\n");
+    ASSERT_TRUE(waitForInput(6));
+    timers().fireAll(); // a ring alone is dropped
+    call("4075551212", "WIRELESS CALL");
+    EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
+    EXPECT_EQ(get("/TelCall.txt").size(), 35);
+
+    form.cmdExit->click();
+    settle();
+    program().form<frmStartup>().lblSub_Click(7);
+    settle();
+    EXPECT_EQ(monitor().fgCallSummary->rowCount(), 1);
+    EXPECT_EQ(monitor().lblNumber->text(), "407-555-1212");
+}
+
+TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
+{
+    Screenshots screenshots;
+    put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
+    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    frmCallID& form = open();
+    handshake(form);
+    call("5558675309", "CELL CALLER");
+    form.mnuSummary->trigger();
+    form.resize(form.sizeHint());
+    Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
+    expectLayoutClean(form);
+}
+
+TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)
+{
+    frmCallID& form = open();
+    for (QToolButton* picture : {form.Image1, form.imgLogo}) {
+        EXPECT_EQ(picture->accessibleName(), picture->toolTip());
+        EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+    }
+    EXPECT_EQ(form.lstCustomerTel->accessibleName(), "Land Lines");
+    EXPECT_EQ(form.lstCustomerCell->accessibleName(), "Cell Numbers");
+    EXPECT_EQ(form.lblCount[3]->accessibleName(), "Total Calls (Old and New)");
+    EXPECT_EQ(form.fgCallSummary->accessibleName(), "Calls List");
+}
