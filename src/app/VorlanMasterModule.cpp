@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/PlainLines.h"
@@ -163,7 +164,7 @@ void InitApplication(Program& program)
     PurgeOldSchedules(program);
     if (program.config().ckSlipStyle != 0)
         LoadSlipCounter(program);
-    // TODO(customer window): load frmCustomer hidden here once it exists.
+    program.form<frmCustomer>();
 }
 
 void EndProgram(Program& program)

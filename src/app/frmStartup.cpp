@@ -1,6 +1,7 @@
 #include "app/frmStartup.h"
 
 #include "app/VorlanMasterModule.h"
+#include "customers/frmCustomer.h"
 #include "customers/frmHistory.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
@@ -217,6 +218,12 @@ Form* frmStartup::entryWindow(Program& program, int index)
     switch (index) {
     case 0:
         return &program.form<frmCallBack>();
+    case 1:
+    case 6:
+    case 11:
+    case 12:
+    case 13:
+        return &program.form<frmCustomer>();
     case 2:
     case 4:
     case 8:

@@ -135,11 +135,22 @@ QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk)
 
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
 {
+    // Only the account field of each record is decoded: the duplicate test
+    // of every store reads the whole file this way.
+    const QString fileName = name(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return {};
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return {};
+    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    const int width = kCustomerRecordFields[0].width;
     QStringList numbers;
-    const QList<CustomerRecord> customers = ReadAllCustomers(disk);
-    numbers.reserve(customers.size());
-    for (const CustomerRecord& customer : customers)
-        numbers.append(TrimmedField(customer.AcctNo));
+    numbers.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        numbers.append(TrimmedField(
+            Cp1252::decode(content->mid(i * CustomerRecord::kLength, width))));
+    }
     return numbers;
 }
 
@@ -156,9 +167,9 @@ QStringList ReadAccountNames(CommonDiskRoutines& disk)
 qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo)
 {
     const QString wanted = TrimmedField(acctNo);
-    const QList<CustomerRecord> customers = ReadAllCustomers(disk);
-    for (qsizetype i = 0; i < customers.size(); ++i) {
-        if (TrimmedField(customers.at(i).AcctNo).compare(wanted, Qt::CaseInsensitive) == 0)
+    const QStringList numbers = ReadAccountNumbers(disk);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (numbers.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
             return i + 1;
     }
     return 0;

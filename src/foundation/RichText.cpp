@@ -320,7 +320,7 @@ public:
         out.reserve(m_rtf.size() + 256);
         bool changed = false;     // a change since the last emitted word
         bool openWord = false;    // the output ends in a word without its blank
-        auto emit = [&](const QByteArray& chunk, bool isChange) {
+        auto putChunk = [&](const QByteArray& chunk, bool isChange) {
             if (chunk.isEmpty())
                 return;
             if (openWord && (changed || isChange) && startsWordContinuation(chunk))
@@ -331,7 +331,7 @@ public:
         for (std::size_t i = 0; i <= m_tokens.size(); ++i) {
             const auto before = m_before.find(i);
             if (before != m_before.end()) {
-                emit(before->second, true);
+                putChunk(before->second, true);
                 openWord = false; // inserted texts end in a blank or a symbol
             }
             if (i == m_tokens.size())
@@ -339,11 +339,11 @@ public:
             const Token& t = m_tokens[i];
             switch (m_action[i]) {
             case Keep:
-                emit(m_rtf.mid(t.start, t.end - t.start), false);
+                putChunk(m_rtf.mid(t.start, t.end - t.start), false);
                 openWord = t.kind == Kind::Word && !t.delimited && t.name != "bin";
                 break;
             case Replace:
-                emit(m_replace[i], true);
+                putChunk(m_replace[i], true);
                 openWord = false;
                 changed = true; // what follows a replacement is checked too
                 break;

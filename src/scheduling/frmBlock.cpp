@@ -130,6 +130,7 @@ frmBlock::frmBlock(Program& program)
     // A fixed list: a blocked day is told apart from a booking by its text
     // being exactly one of these.
     lstReason->setEditable(false);
+    lstReason->setMinimumContentsLength(18);
     auto* reasonBox = new QVBoxLayout;
     reasonBox->addWidget(caption(QStringLiteral("Reason"), lstReason, this));
     reasonBox->addWidget(lstReason);

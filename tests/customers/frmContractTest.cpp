@@ -3,6 +3,7 @@
 #include "foundation/ItemRecords.h"
 #include "foundation/RichText.h"
 #include "support/ProgramFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -414,6 +415,7 @@ TEST_F(Contract, TheSuppliedTemplateMakesAContractThatReadsRight)
     Screenshots shots;
     w.txtBody->setFocus();
     Screenshots::shoot(w, QStringLiteral("frmContract"));
+    expectLayoutClean(w);
 }
 
 // The written contract opened by a word processor from the distribution, as

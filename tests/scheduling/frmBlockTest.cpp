@@ -2,6 +2,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/frmBlock.h"
 #include "support/ProgramFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -239,6 +240,7 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
 
     Screenshots shots;
     Screenshots::shoot(w, QStringLiteral("frmBlock-grid"));
+    expectLayoutClean(w);
 
     w.cmdClearGrid->click();
     EXPECT_EQ(w.FGBlocked->rowCount(), 2);

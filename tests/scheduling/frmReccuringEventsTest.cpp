@@ -6,6 +6,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/frmReccuringEvents.h"
 #include "support/ProgramFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include <QCalendarWidget>
@@ -431,6 +432,7 @@ TEST_F(Recurring, ScreenshotWithDatesListed)
         click(w, d);
     Screenshots shots;
     Screenshots::shoot(w, QStringLiteral("frmReccuringEvents-dates"));
+    expectLayoutClean(w);
 }
 
 } // namespace
