@@ -1,6 +1,6 @@
 #include "telephony/frmCallID.h"
 
-#include "foundation/Cp1252.h"
+#include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
@@ -30,13 +30,6 @@
 namespace {
 
 const QString kTelCallFile = QStringLiteral("/TelCall.txt");
-const QString kCustomerFile = QStringLiteral("/CustomerData.txt");
-
-// Where a customer record keeps its telephone and cell numbers.
-constexpr int kCustomerRecordLength = 328;
-constexpr int kTelOffset = 207;
-constexpr int kCellOffset = 220;
-constexpr int kPhoneWidth = 13;
 
 // "hh:mm am/pm", the form TelCall.txt keeps the time of a call in.
 QString timeText(const QTime& time)
@@ -263,15 +256,11 @@ void frmCallID::LoadCustomerPhones()
     lstCustomerCell->clear();
     // A missing customer file is no customers: every call counts as another
     // call.
-    RecordFile file =
-        m_program.disk().OpenRandomFileForReading(kCustomerFile, kCustomerRecordLength);
-    const qint64 count = file.isOpen() ? file.count() : 0;
     QStringList tel;
     QStringList cellNumbers;
-    for (qint64 n = 1; n <= count; ++n) {
-        const QByteArray record = file.read(n);
-        tel << TrimmedField(Cp1252::decode(record.mid(kTelOffset, kPhoneWidth)));
-        cellNumbers << TrimmedField(Cp1252::decode(record.mid(kCellOffset, kPhoneWidth)));
+    for (const CustomerRecord& customer : CustomerFiles::ReadAllCustomers(m_program.disk())) {
+        tel << TrimmedField(customer.Tel);
+        cellNumbers << TrimmedField(customer.Cell);
     }
     lstCustomerTel->addItems(tel);
     lstCustomerCell->addItems(cellNumbers);
