@@ -1,0 +1,166 @@
+#include "documents/InvoiceBlocks.h"
+
+#include "foundation/PlainLines.h"
+#include "foundation/PrinterRoutines.h"
+#include "foundation/Program.h"
+#include "foundation/TextForms.h"
+
+#include <QFile>
+
+using namespace PrinterRoutines;
+
+namespace InvoiceBlocks {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr quint32 kRed = 255;
+constexpr int kDataColour = -1;
+constexpr int kBorderColour = 0;
+
+void line(Printer& printer, double x, const QString& text, bool endLine = true)
+{
+    printer.setCurrentX(x * kTwipsPerInch);
+    printer.print(text, endLine);
+}
+
+// The address lines from (x, y) down, one each.
+void addressLines(const Page& page, double x, double y)
+{
+    Printer& printer = page.program.printer();
+    SetPrintXY(page.program, x, y);
+    line(printer, x, page.data(SlotName));
+    line(printer, x, page.data(SlotStreet));
+    line(printer, x, page.data(SlotCity));
+    if (!page.program.config().usaAddress())
+        line(printer, x, page.data(SlotZip));
+    line(printer, x, page.data(SlotTel));
+}
+
+} // namespace
+
+QStringList LoadInvoiceMemo(Program& program)
+{
+    QFile file(program.programFolder() + QStringLiteral("/ServiceInvoiceMemo.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return PlainLines::read(file.readAll());
+}
+
+const QString& Page::data(SlotColumn column) const
+{
+    static const QString none;
+    if (blank || row < 0 || row >= DayPrintData::kSlots)
+        return none;
+    return day.rows[row][column];
+}
+
+void PrintInvoiceTitle(const Page& page, const QString& title, double x, double y)
+{
+    Program& program = page.program;
+    Printer& printer = program.printer();
+    SetPrintXY(program, x, y);
+    SetPrinterFont(program, 14, true, true);
+    SetPrintColor(program, kDataColour);
+    printer.print(title, false);
+    if (page.blank) {
+        printer.print(QString());
+    } else if (page.style == Style::ServiceOrder) {
+        SetPrinterFont(program, 10, false, false);
+        printer.print(QString());
+        printer.print(QString());
+        line(printer, x, QStringLiteral("Service Order # ") + page.data(SlotSlipNo));
+        line(printer, x, QStringLiteral("Scheduled Date ") + page.data(SlotEventDate));
+        line(printer, x, QStringLiteral("Scheduled Time ") + page.slot().timeLabel);
+    } else {
+        printer.print(page.data(SlotSlipNo), false);
+        line(printer, 5.0, page.data(SlotEventDate));
+    }
+    SetPrinterFont(program, 10, false, false);
+}
+
+void PrintCustomerBlock(const Page& page, bool withProblem, double x, double y)
+{
+    Program& program = page.program;
+    Printer& printer = program.printer();
+    SetPrintColor(program, kDataColour);
+    addressLines(page, x, y);
+    if (withProblem) {
+        if (page.options.printReason)
+            line(printer, x,
+                 QStringLiteral("Problem Reported: ") +
+                     TextForms::withoutBlanks(page.blank ? QString() : page.slot().reason));
+        addressLines(page, 8.0, y);
+    }
+    printer.setForeColor(0);
+}
+
+void PrintTimeBox(const Page& page, double x, double y, bool withTotals)
+{
+    Program& program = page.program;
+    Printer& printer = program.printer();
+    SetPrintColor(program, kDataColour);
+    SetPrintXY(program, x, y);
+    const QString blanks = QStringLiteral("______:______");
+    for (const QString& label : {QStringLiteral("Start Time:"), QStringLiteral("Completion Time:"),
+                                 QStringLiteral("Service Time:")}) {
+        line(printer, x, label, false);
+        line(printer, x + 1.5, blanks);
+    }
+    if (!withTotals)
+        return;
+    printer.print(QString());
+    SetPrinterFont(program, 12, false, false);
+    // The totals are red on every printer: the field team's eye goes there.
+    printer.setForeColor(kRed);
+    line(printer, x, QStringLiteral("INVOICE TOTAL  ____________"));
+    line(printer, x, QStringLiteral("PAID IN FULL                    _____"));
+    line(printer, x, QStringLiteral("CHARGE TO ACCOUNT   _____"));
+}
+
+void DrawInvoiceRules(const Page& page, int x1, int x2, int y, int count)
+{
+    Program& program = page.program;
+    Printer& printer = program.printer();
+    SetPrintColor(program, kBorderColour);
+    printer.setDrawWidth(1);
+    for (int i = 0; i < count; ++i)
+        printer.line(x1, y + 360.0 * i, x2, y + 360.0 * i);
+    if (page.style == Style::ServiceOrder) {
+        struct Vertical
+        {
+            double x, from, to;
+        };
+        const Vertical verticals[] = {
+            {double(x1), 3960, 10080}, {6336, 3960, 7560}, {9360, 3960, 7920},
+            {10800, 3960, 10080},      {1296, 7920, 9720}, {3960, 7920, 9720},
+            {4896, 7920, 9720},        {5832, 7920, 9720}, {6408, 7920, 9720},
+            {10008, 7920, 9720},       {9072, 7920, 10080}};
+        for (const Vertical& v : verticals)
+            printer.line(v.x, v.from, v.x, v.to);
+        return;
+    }
+    for (const double x : {double(x1), 2160.0, 5760.0, 7200.0, 8640.0})
+        printer.line(x, 4320, x, 9360);
+    printer.setDrawWidth(2);
+    printer.line(6480, 9360, 8640, 9936, true);
+    // Later rules of the job (and the next job) start from hairlines again.
+    printer.setDrawWidth(1);
+}
+
+void PrintInvoiceMemo(const Page& page, double x, double y)
+{
+    Program& program = page.program;
+    Printer& printer = program.printer();
+    // Black without colour printing, whatever colour the page used last (the
+    // Service Order's red total comes just before its memo).
+    printer.setForeColor(program.config().ckColor == 1 ? kRed : 0);
+    if (page.options.addMemo && !page.options.memo.isEmpty()) {
+        printer.setCurrentY(y * kTwipsPerInch);
+        for (const QString& text : page.options.memo)
+            PrintWrapped(program, x * kTwipsPerInch, printer.currentY(), 2880, text);
+    }
+    printer.setForeColor(0);
+}
+
+} // namespace InvoiceBlocks
