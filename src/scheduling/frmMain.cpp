@@ -188,10 +188,17 @@ QWidget* frmMain::buildLeftColumn()
     calendarLayout->addWidget(Calender);
     calendarLayout->addLayout(legendRow);
     layout->addWidget(fraCalendar);
-    // A click on a day (or Enter on it) is the user's choice; a date set by
-    // the program runs nothing.
-    connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
-    connect(Calender, &QCalendarWidget::activated, this, [this] { Calender_DateClick(); });
+    // A day chosen by the user, with the mouse or the keyboard, is the date
+    // click; a date set by the program runs nothing. The grid therefore
+    // always shows the day the calendar shows, so Schedule never books into
+    // a day other than the one on screen.
+    auto userDate = [this] {
+        if (!m_settingDate && Calender->selectedDate() != m_boardDate)
+            Calender_DateClick();
+    };
+    connect(Calender, &QCalendarWidget::selectionChanged, this, userDate);
+    connect(Calender, &QCalendarWidget::clicked, this, userDate);
+    connect(Calender, &QCalendarWidget::activated, this, userDate);
 
     lstTeam = new QComboBox(column);
     lstTeam->setAccessibleName(QStringLiteral("Team"));
@@ -213,6 +220,8 @@ QWidget* frmMain::buildLeftColumn()
     timeLayout->addWidget(lblMode);
     timeLayout->addStretch(1);
     layout->addWidget(fraTime);
+    updnTime->upButton()->setAccessibleName(QStringLiteral("More Hours"));
+    updnTime->downButton()->setAccessibleName(QStringLiteral("Fewer Hours"));
     connect(updnTime, &UpDown::upClicked, this, [this] { updnTime_Change(1); });
     connect(updnTime, &UpDown::downClicked, this, [this] { updnTime_Change(-1); });
 
@@ -545,7 +554,7 @@ void frmMain::InitBoardDate()
     CheckScheduleYear(m_program, date.year());
     vars.gWorkDate = date;
     vars.gDayOfYear = date.dayOfYear();
-    Calender->setSelectedDate(date);
+    setCalendarDate(date);
     txtTime->setText(QStringLiteral("1"));
     static const char* const months[12] = {"Jan", "Feb", "March", "April", "May", "June",
                                            "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -814,7 +823,7 @@ void frmMain::Calender_DateClick()
         date = DefaultScheduleDate(m_program.clock());
     CheckScheduleYear(m_program, date.year());
     AdjustToWorkDay(date, vars.gWorkWeek);
-    Calender->setSelectedDate(date);
+    setCalendarDate(date);
     vars.gWorkDate = date;
     vars.gDayOfYear = date.dayOfYear();
     ResetGridColor();
@@ -824,6 +833,14 @@ void frmMain::Calender_DateClick()
         lstTeam_Click();
     else
         takeBackPlacement();
+}
+
+void frmMain::setCalendarDate(QDate date)
+{
+    m_settingDate = true;
+    Calender->setSelectedDate(date);
+    m_settingDate = false;
+    m_boardDate = Calender->selectedDate();
 }
 
 void frmMain::updnTime_Change(int step)

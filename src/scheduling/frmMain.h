@@ -258,10 +258,14 @@ private:
     int mode() const;
 
     void showFrontFrame(QWidget* front);
+    void setCalendarDate(QDate date);
 
     Program& m_program;
     QWidget* m_gridPage = nullptr;
     bool m_arranging = false;
+    bool m_settingDate = false;
+    // The date the board last took from the calendar.
+    QDate m_boardDate;
     std::array<bool, 13> m_overlay{};
     int m_placementStart = 0;
     std::optional<RescheduleRequest> m_reschedule;

@@ -188,7 +188,7 @@ void frmMain::Text1_Click(int index)
         return;
     fraTeamCal->hide();
     const QDate value = Calender->selectedDate();
-    Calender->setSelectedDate(QDate(value.year(), value.month(), index + 1 - firstBox));
+    setCalendarDate(QDate(value.year(), value.month(), index + 1 - firstBox));
     Calender_DateClick();
 }
 

@@ -362,3 +362,20 @@ TEST_F(Booking, ABookingIsThereAfterTheProgramStartsAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Booking, ADayChosenWithTheKeyboardIsLoadedLikeAClickedOne)
+{
+    putDay(3, kToday.addDays(1), {"SA1 Bob"});
+    frmMain& board = open(2);
+    pickTeam(board, 2);
+    clickRow(board, 5);
+    // The arrow keys move the calendar's selection without a click.
+    board.Calender->setSelectedDate(kToday.addDays(1));
+    EXPECT_EQ(board.slotText(1), "SA1 Bob");
+    EXPECT_EQ(board.SelectedEvent, "No Slot Selected");
+    EXPECT_EQ(program().vars().gWorkDate, kToday.addDays(1));
+}
+
+} // namespace
