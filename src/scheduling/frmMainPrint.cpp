@@ -32,8 +32,8 @@ namespace {
 constexpr int kSheetTop = 480;
 constexpr int kTwipsPerPixel = 15;
 
-const QString kBlankPrompt = QStringLiteral(
-    "Enter the Number of Blank Service Invoices\nthat you would like Printed");
+const QString kBlankPrompt =
+    QStringLiteral("Enter the Number of Blank Service Invoices\nthat you would like Printed");
 const QString kBlankTitle = QStringLiteral("Print Blank Invoices");
 
 } // namespace
@@ -62,7 +62,8 @@ void frmMain::buildPrintFrames(QWidget* parent)
 
     fraCopies = new QGroupBox(QStringLiteral("Print Schedule Option"), parent);
     auto* copiesLayout = new QVBoxLayout(fraCopies);
-    optWorkSchedule[0] = new QRadioButton(QStringLiteral("Extended Schedule (12 Hours)"), fraCopies);
+    optWorkSchedule[0] =
+        new QRadioButton(QStringLiteral("Extended Schedule (12 Hours)"), fraCopies);
     optWorkSchedule[1] = new QRadioButton(QStringLiteral("Work Day Schedule (8 Hours)"), fraCopies);
     optWorkSchedule[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
@@ -93,7 +94,6 @@ void frmMain::buildPrintFrames(QWidget* parent)
     setShapeTop(2, 480);
     setShapeTop(1, 2550);
     Shape1[1]->hide();
-    Shape1[2]->hide();
     paperLayout->addWidget(feed);
     paperLayout->addWidget(sheet, 0, Qt::AlignHCenter);
     paperLayout->addLayout(paperButtons);
@@ -211,10 +211,10 @@ DayPrintData frmMain::teamDayToPrint(int team)
     const auto fileBytes = [&disk](const QString& name) {
         return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray()) : QByteArray();
     };
-    const DayDetails details =
-        DayScan::Scan(fileBytes(DarivadiradUniqueRoutines::kSlipsFile),
-                      fileBytes(DarivadiradUniqueRoutines::kMeetingsFile), date, QString::number(team),
-                      slots, vars.gSlotTime, m_program.config().usaAddress());
+    const DayDetails details = DayScan::Scan(fileBytes(DarivadiradUniqueRoutines::kSlipsFile),
+                                             fileBytes(DarivadiradUniqueRoutines::kMeetingsFile),
+                                             date, QString::number(team), slots, vars.gSlotTime,
+                                             m_program.config().usaAddress());
     DayPrintData day = dayToPrint();
     day.teamName = vars.gAssign.value(team);
     for (int r = 0; r < DayPrintData::kSlots; ++r) {
