@@ -2,6 +2,7 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/PlainLines.h"
@@ -10,7 +11,9 @@
 #include "foundation/RecordReader.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
+#include "scheduling/frmBlock.h"
 #include "scheduling/frmMain.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 
 #include <QTemporaryFile>
@@ -151,16 +154,17 @@ void InitApplication(Program& program)
     program.form<frmMain>();
     LoadAssignments(program);
     if (program.vars().gAssign.value(0) != QLatin1String("empty")) {
-        // TODO(blocked days, recurring events): their windows load here too
-        // once they exist, as they fill their team lists when they load.
         FillAssignmentLists(program);
+        // They fill their team lists when they load.
+        program.form<frmBlock>();
+        program.form<frmReccuringEvents>();
     }
     LoadProblemCodes(program);
     InitYearFolders(program);
     PurgeOldSchedules(program);
     if (program.config().ckSlipStyle != 0)
         LoadSlipCounter(program);
-    // TODO(customer window): load frmCustomer hidden here once it exists.
+    program.form<frmCustomer>();
 }
 
 void EndProgram(Program& program)

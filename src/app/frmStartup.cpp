@@ -1,13 +1,16 @@
 #include "app/frmStartup.h"
 
 #include "app/VorlanMasterModule.h"
+#include "customers/frmCustomer.h"
 #include "customers/frmHistory.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/ClickableLabel.h"
+#include "scheduling/frmBlock.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmMain.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 #include "telephony/frmCallBack.h"
 #include "telephony/frmCallID.h"
@@ -215,10 +218,20 @@ Form* frmStartup::entryWindow(Program& program, int index)
     switch (index) {
     case 0:
         return &program.form<frmCallBack>();
+    case 1:
+    case 6:
+    case 11:
+    case 12:
+    case 13:
+        return &program.form<frmCustomer>();
     case 2:
     case 4:
     case 8:
         return &program.form<frmMain>();
+    case 3:
+        return &program.form<frmBlock>();
+    case 5:
+        return &program.form<frmReccuringEvents>();
     case 7:
         return &program.form<frmCallID>();
     case 9:

@@ -49,6 +49,9 @@ QTableWidget* makeGrid(const QString& format, const QString& name, QWidget* pare
     grid->setAccessibleName(name == QLatin1String("fgSHistory") ? QStringLiteral("Service History")
                                                                 : QStringLiteral("Financial History"));
     FlexGridFormat::ApplyFormatString(grid, format);
+    // The service or reference column takes the room to spare: its texts run
+    // longest.
+    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

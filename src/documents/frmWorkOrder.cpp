@@ -1,6 +1,7 @@
 #include "documents/frmWorkOrder.h"
 
 #include "documents/NarrativeFile.h"
+#include "documents/PrintJob.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
@@ -328,7 +329,7 @@ void frmWorkOrder::cmdWO_Click(int index)
         m_program.ShowMenu();
         break;
     case PrintDocuments:
-        PrintJob();
+        PrintWorkOrderJob();
         break;
     case HideAccount:
         fraAccount->hide();
@@ -449,20 +450,20 @@ WorkOrderDocument frmWorkOrder::documentOnScreen() const
     return document;
 }
 
-void frmWorkOrder::PrintJob()
+void frmWorkOrder::PrintWorkOrderJob()
 {
     Dialogs& dialogs = m_program.dialogs();
     Printer& printer = m_program.printer();
-    const auto printError = [&dialogs] {
-        dialogs.MsgBox(QStringLiteral("A Print Error has occurred"), MsgButtons::OK,
-                       MsgIcon::None, QStringLiteral("Print Error"));
-    };
-    if (!dialogs.ShowPrinter(printer)) {
-        dialogs.MsgBox(QStringLiteral("The Work Order will not be Printed"));
+    const QDate today = m_program.clock().today();
+    const QString acct = lblAccount[0]->text();
+    const QString name = PrintJobName(cboHeading->currentText(), today, acct);
+    // One printer dialog for both documents; the narrative is stored for
+    // printing only once the user has chosen to print.
+    if (!ChoosePrinter(dialogs, printer, name,
+                       QStringLiteral("The Work Order will not be Printed")))
         return;
-    }
     if (!SaveNarrativeTemp()) {
-        printError();
+        ShowPrintError(dialogs);
         return;
     }
 
@@ -471,7 +472,7 @@ void frmWorkOrder::PrintJob()
     if (disk.FileExists(NarrativeFile::kScratch)) {
         const auto content = disk.ReadFile(NarrativeFile::kScratch);
         if (!content) {
-            printError();
+            ShowPrintError(dialogs);
             return;
         }
         document.hasNarrative = true;
@@ -480,23 +481,20 @@ void frmWorkOrder::PrintJob()
 
     // Each document is a job of its own, set up afresh: an invoice job before
     // may have left the printer in landscape.
-    const auto printDocument = [&](void (*draw)(Program&, const WorkOrderDocument&)) {
-        PrinterRoutines::SetupPrinter(m_program, QStringLiteral("Portrait"),
-                                      m_program.config().ckColor);
-        draw(m_program, document);
-        if (printer.endDoc())
-            return true;
-        printer.killDoc();
-        return false;
+    const auto print = [&](const QString& jobName,
+                           void (*draw)(Program&, const WorkOrderDocument&)) {
+        return RunPrintJob(m_program, PrintJob{jobName, QString(), false}, [&](Printer&) {
+                   PrinterRoutines::SetupPrinter(m_program, QStringLiteral("Portrait"),
+                                                 m_program.config().ckColor);
+                   draw(m_program, document);
+               }) == PrintResult::Printed;
     };
-    if (!printDocument(&WorkOrderDocuments::PrintWorkOrder)) {
-        printError();
+    if (!print(name, &WorkOrderDocuments::PrintWorkOrder))
         return;
-    }
-    if (ckCompletion->isChecked() && !printDocument(&WorkOrderDocuments::PrintSummaryReport)) {
-        printError();
+    if (ckCompletion->isChecked() &&
+        !print(PrintJobName(QStringLiteral("Summary Report"), today, acct),
+               &WorkOrderDocuments::PrintSummaryReport))
         return;
-    }
     // Hiding the window is the sign that everything printed.
     cmdWO_Click(Menu);
 }

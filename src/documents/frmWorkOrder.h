@@ -79,7 +79,7 @@ private:
     bool SaveNarrativeTemplate();
     void LoadNarrativeTemplate();
     bool SaveNarrativeTemp();
-    void PrintJob();
+    void PrintWorkOrderJob();
     void ShowAccount();
 
     Program& m_program;

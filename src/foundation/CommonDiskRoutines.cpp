@@ -78,7 +78,9 @@ bool CommonDiskRoutines::FileExists(const QString& name)
     const QString backup = Resolve(BackupName(name));
     if (!QFileInfo(backup).isFile())
         return false;
-    return SafeFile::copy(backup, path);
+    const bool restored = SafeFile::copy(backup, path);
+    m_resolver.noteChanged(path);
+    return restored;
 }
 
 qint64 CommonDiskRoutines::RecordCount(const QString& name, int length)
@@ -106,7 +108,11 @@ bool CommonDiskRoutines::KillFile(const QString& name)
 
     if (!pattern.contains(u'*') && !pattern.contains(u'?')) {
         const QString path = Resolve(name);
-        return !QFileInfo(path).isFile() || QFile::remove(path);
+        if (!QFileInfo(path).isFile())
+            return true;
+        const bool removed = QFile::remove(path);
+        m_resolver.noteChanged(path);
+        return removed;
     }
 
     const QDir folder(Resolve(name.left(qMax<qsizetype>(split, 0))));
@@ -117,13 +123,19 @@ bool CommonDiskRoutines::KillFile(const QString& name)
         if (matchesWildcard(file, pattern) && !QFile::remove(folder.filePath(file)))
             allGone = false;
     }
+    m_resolver.noteChanged(folder.filePath(QStringLiteral("*")));
     return allGone;
 }
 
 bool CommonDiskRoutines::MakeAppFolder(const QString& path)
 {
     const QString resolved = Resolve(path);
-    return QFileInfo(resolved).isDir() || QDir().mkpath(resolved);
+    if (QFileInfo(resolved).isDir())
+        return true;
+    if (!QDir().mkpath(resolved))
+        return false;
+    m_resolver.noteMadeFolder(resolved);
+    return true;
 }
 
 bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
@@ -136,12 +148,18 @@ bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
         return true;
     if (QFileInfo::exists(target))
         return false;
-    return QFile::rename(source, target);
+    const bool renamed = QFile::rename(source, target);
+    m_resolver.noteChanged(source);
+    m_resolver.noteChanged(target);
+    return renamed;
 }
 
 RecordFile CommonDiskRoutines::OpenRandomFile(const QString& name, int length) const
 {
-    return RecordFile(Resolve(name), length, RecordFile::Mode::ReadWrite);
+    const QString path = Resolve(name);
+    RecordFile file(path, length, RecordFile::Mode::ReadWrite);
+    m_resolver.noteChanged(path);
+    return file;
 }
 
 RecordFile CommonDiskRoutines::OpenRandomFileForReading(const QString& name, int length) const
@@ -151,8 +169,10 @@ RecordFile CommonDiskRoutines::OpenRandomFileForReading(const QString& name, int
 
 RecordFile CommonDiskRoutines::OpenTempFile(int length) const
 {
-    return RecordFile(Resolve(QString::fromLatin1(kTemporaryFile)), length,
-                      RecordFile::Mode::Truncate);
+    const QString path = Resolve(QString::fromLatin1(kTemporaryFile));
+    RecordFile file(path, length, RecordFile::Mode::Truncate);
+    m_resolver.noteChanged(path);
+    return file;
 }
 
 RecordFile CommonDiskRoutines::OpenCustomerFile() const
@@ -226,7 +246,10 @@ bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
             return false;
         }
     }
-    if (!SafeFile::replace(temporary, target)) {
+    const bool replaced = SafeFile::replace(temporary, target);
+    m_resolver.noteChanged(temporary);
+    m_resolver.noteChanged(target);
+    if (!replaced) {
         QFile::remove(temporary);
         return false;
     }
@@ -259,7 +282,7 @@ QStringList CommonDiskRoutines::ReadPlainLines(const QString& name) const
 
 bool CommonDiskRoutines::RewriteFile(const QString& name, const QByteArray& content)
 {
-    if (!SafeFile::write(Resolve(name), content))
+    if (!OverwriteFile(name, content))
         return false;
     // The new content is on disk; a copy left over would bring old data back.
     // Failing to remove it loses nothing, so the write still counts.
@@ -269,7 +292,7 @@ bool CommonDiskRoutines::RewriteFile(const QString& name, const QByteArray& cont
 
 bool CommonDiskRoutines::RewriteFile(const QString& name, const SafeFile::Producer& produce)
 {
-    if (!SafeFile::write(Resolve(name), produce))
+    if (!OverwriteFile(name, produce))
         return false;
     KillFile(BackupName(name));
     return true;
@@ -277,12 +300,18 @@ bool CommonDiskRoutines::RewriteFile(const QString& name, const SafeFile::Produc
 
 bool CommonDiskRoutines::OverwriteFile(const QString& name, const QByteArray& content)
 {
-    return SafeFile::write(Resolve(name), content);
+    const QString path = Resolve(name);
+    const bool written = SafeFile::write(path, content);
+    m_resolver.noteChanged(path);
+    return written;
 }
 
 bool CommonDiskRoutines::OverwriteFile(const QString& name, const SafeFile::Producer& produce)
 {
-    return SafeFile::write(Resolve(name), produce);
+    const QString path = Resolve(name);
+    const bool written = SafeFile::write(path, produce);
+    m_resolver.noteChanged(path);
+    return written;
 }
 
 const QStringList& CommonDiskRoutines::BackupFileNames()
@@ -321,8 +350,10 @@ bool CommonDiskRoutines::BackupDataFiles()
         const QString path = Resolve(name);
         if (!QFileInfo(path).isFile())
             continue;
-        if (!SafeFile::copy(path, Resolve(BackupName(name))))
+        const QString copy = Resolve(BackupName(name));
+        if (!SafeFile::copy(path, copy))
             allCopied = false;
+        m_resolver.noteChanged(copy);
     }
     return allCopied;
 }

@@ -1,5 +1,7 @@
 #include "foundation/Cp1252.h"
 
+#include <QList>
+
 namespace {
 
 // Bytes 0x80..0x9F. The five bytes the code page leaves undefined map to the
@@ -29,6 +31,20 @@ char Cp1252::encodeChar(char32_t codePoint)
             return char(0x80 + i);
     }
     return '?';
+}
+
+bool Cp1252::canEncode(char32_t codePoint)
+{
+    return codePoint == U'?' || encodeChar(codePoint) != '?';
+}
+
+bool Cp1252::canEncode(QStringView text)
+{
+    for (const char32_t code : text.toUcs4()) {
+        if (!canEncode(code))
+            return false;
+    }
+    return true;
 }
 
 QString Cp1252::decode(QByteArrayView bytes)

@@ -16,5 +16,9 @@ public:
     static QString decode(QByteArrayView bytes);
 
     static char encodeChar(char32_t codePoint);
+    // Whether the code page holds the character, or every character of the
+    // text, so that it is stored as it was typed.
+    static bool canEncode(char32_t codePoint);
+    static bool canEncode(QStringView text);
     static QChar decodeByte(unsigned char byte);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Currency.h"
+#include "foundation/CustomerRecords.h"
 #include "foundation/SlipRecord.h"
 
 #include <QDate>
@@ -20,6 +21,12 @@ struct DarivadiradVariables
 {
     // Record buffers.
     SlipRecord gSlip;
+    // The customer as the customer window last loaded or stored it, and the
+    // contract and cycle records of the customer on screen (the defaults while
+    // one is being added).
+    CustomerRecord gCustomer;
+    ContractRecord gContract;
+    CycleRecord gCycle = CycleRecord::defaults();
 
     // Calendar, teams and the team-day file.
     QDate gWorkDate;

@@ -1,5 +1,6 @@
 #include "foundation/KeyFilter.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/VerifyDataRoutines.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ namespace {
 bool keyRefused(KeyFilterKind kind, int key, const QString& text)
 {
     using namespace VerifyDataRoutines;
+    if (kind != KeyFilterKind::Numeric && key != KeyBackspace && !Cp1252::canEncode(char32_t(key)))
+        return true;
     switch (kind) {
     case KeyFilterKind::Numeric:
         return numericKeyRefused(key, text);
@@ -35,6 +38,8 @@ bool keyRefused(KeyFilterKind kind, int key, const QString& text)
         return quoteKeyRefused(key);
     case KeyFilterKind::NameAndQuote:
         return nameKeyRefused(key, text) || quoteKeyRefused(key);
+    case KeyFilterKind::Text:
+        return false;
     }
     return false;
 }

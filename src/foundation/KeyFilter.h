@@ -8,13 +8,16 @@ class QObject;
 class QPlainTextEdit;
 class QTextEdit;
 
-// Which of the key filters a text box applies.
+// Which of the key filters a text box applies. Every one of them also
+// refuses a character that the data files' code page (Windows-1252) cannot
+// hold, since it would be stored as "?".
 enum class KeyFilterKind
 {
     Numeric,      // the price box: digits and one ".", no leading "0"
     Name,         // refuses , & . \ * / ? unless the box holds a number
     Quote,        // refuses the double quote
     NameAndQuote, // the name filter, then the quote filter
+    Text,         // refuses only what the code page cannot hold
 };
 
 // The first character of `inserted` that the filter refuses when it is typed,

@@ -1,11 +1,57 @@
 #include "foundation/PathResolver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <system_error>
+
+namespace {
+
+// Of several spellings of one name the first in plain order wins, so the
+// choice does not depend on the order of a listing.
+void addEntry(QHash<QString, QString>& entries, const QString& name)
+{
+    QString& kept = entries[name.toCaseFolded()];
+    if (kept.isEmpty() || name < kept)
+        kept = name;
+}
+
+} // namespace
 
 PathResolver::PathResolver(QString programFolder)
     : m_folder(QDir::cleanPath(QDir::fromNativeSeparators(programFolder)))
 {}
+
+bool PathResolver::stampOf(const QString& path, Stamp& stamp)
+{
+    std::error_code error;
+    stamp = std::filesystem::last_write_time(
+        std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    return !error;
+}
+
+QString PathResolver::findEntry(const QString& folder, QStringView component) const
+{
+    Stamp stamp;
+    if (!stampOf(folder, stamp)) {
+        m_listings.remove(folder);
+        return {};
+    }
+    auto listing = m_listings.find(folder);
+    if (listing == m_listings.end() || listing->stamp != stamp) {
+        // Taken before the listing: a change made while listing shows as a
+        // newer time at the next lookup.
+        Listing fresh{stamp, {}};
+        const QStringList names = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        fresh.entries.reserve(names.size());
+        for (const QString& name : names)
+            addEntry(fresh.entries, name);
+        listing = m_listings.insert(folder, std::move(fresh));
+    }
+    return listing->entries.value(component.toString().toCaseFolded());
+}
 
 QString PathResolver::resolve(QStringView name) const
 {
@@ -21,18 +67,49 @@ QString PathResolver::resolve(QStringView name) const
         if (component.isEmpty() || component == u"." || component == u"..")
             continue;
 
-        QString entry = component.toString();
-        if (folderExists && !QFileInfo::exists(path + u'/' + entry)) {
-            const QStringList entries = QDir(path).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
-                return e.compare(component, Qt::CaseInsensitive) == 0;
-            });
-            if (match != entries.end())
-                entry = *match;
+        QString next = path + u'/' + component.toString();
+        if (folderExists) {
+            QFileInfo info(next);
+            if (!info.exists()) {
+                const QString entry = findEntry(path, component);
+                if (!entry.isEmpty()) {
+                    next = path + u'/' + entry;
+                    info = QFileInfo(next);
+                }
+            }
+            folderExists = info.isDir();
         }
-        path += u'/' + entry;
-        folderExists = folderExists && QFileInfo(path).isDir();
+        path = std::move(next);
     }
     return path;
+}
+
+void PathResolver::noteMadeFolder(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash <= 0)
+        return;
+    Stamp stamp;
+    if (stampOf(path, stamp))
+        m_listings.insert(path, Listing{stamp, {}});
+    const QString parent = path.left(slash);
+    const auto listing = m_listings.find(parent);
+    if (listing == m_listings.end())
+        return;
+    // The listing was current when the name was resolved, just before the
+    // folder was made; it stays current with the new entry added.
+    if (!stampOf(parent, stamp)) {
+        m_listings.erase(listing);
+        return;
+    }
+    const QString entry = path.mid(slash + 1);
+    addEntry(listing->entries, entry);
+    listing->stamp = stamp;
+}
+
+void PathResolver::noteChanged(const QString& path) const
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash > 0)
+        m_listings.remove(path.left(slash));
 }

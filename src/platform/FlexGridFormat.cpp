@@ -42,9 +42,6 @@ void ApplyFormatString(QTableWidget* grid, const QString& format)
         grid->setColumnWidth(c, metrics.horizontalAdvance(entry) + 8);
     }
     grid->setProperty(kAlignmentProperty, alignments);
-    // The last column takes what the grid has to spare, so a short heading
-    // ("SI") does not cut off its column's texts.
-    grid->horizontalHeader()->setStretchLastSection(true);
 }
 
 Qt::Alignment CellAlignment(const QTableWidget* grid, int column)

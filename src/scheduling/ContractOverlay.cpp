@@ -1,9 +1,12 @@
 #include "scheduling/ContractOverlay.h"
 
 #include "foundation/ItemRecords.h"
+#include "foundation/OleDate.h"
 #include "foundation/Program.h"
 #include "foundation/RecordReader.h"
 #include "foundation/TeamDayStore.h"
+
+#include <QtEndian>
 
 #include <optional>
 
@@ -37,7 +40,16 @@ std::vector<ContractEvent> EventsFor(const QByteArray& contractInfo, QDate date,
 {
     std::vector<ContractEvent> events;
     const QString team = teamName.trimmed();
+    // The day's whole number first, straight from the bytes: most of the
+    // customers' visits are on other days, and the file grows with them.
+    const double day = OleDate::fromDate(date);
     for (qsizetype at = 0; at < contractInfo.size(); at += kContractLength) {
+        if (at + kEventDateAt + 8 <= contractInfo.size()) {
+            const double stored =
+                qFromLittleEndian<double>(contractInfo.constData() + at + kEventDateAt);
+            if (!(stored >= day && stored < day + 1))
+                continue;
+        }
         const QByteArray record = contractInfo.mid(at, kContractLength);
         RecordReader dateReader(record);
         dateReader.skip(kEventDateAt);

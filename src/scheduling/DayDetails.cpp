@@ -1,6 +1,8 @@
 #include "scheduling/DayDetails.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/Program.h"
+#include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
 namespace DayScan {
@@ -114,6 +116,30 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
     scanFile(slips, date, wanted, grid, slotTime, usaAddress, owned, day);
     scanFile(meetings, date, wanted, grid, slotTime, usaAddress, owned, day);
     return day;
+}
+
+std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, QDate today)
+{
+    using namespace DarivadiradUniqueRoutines;
+    std::array<int, 32> booked{};
+    if (team < 1)
+        return booked;
+    const QDate first(month.year(), month.month(), 1);
+    const QString folder = QLatin1Char('/') + QString::number(first.year()) +
+                           QStringLiteral("/Team#") + QString::number(team) + QLatin1Char('/');
+    for (int d = 1; d <= first.daysInMonth(); ++d) {
+        const QDate date = first.addDays(d - 1);
+        if (date < today)
+            continue;
+        // Straight from the schedule store: a missing day is a free day.
+        const DaySlots slots = ReadDaySchedule(program.disk().Resolve(
+            folder + QString::number(date.dayOfYear()) + QStringLiteral(".txt")));
+        for (const QString& slot : slots) {
+            if (!slot.contains(kFreeSlot))
+                ++booked[d];
+        }
+    }
+    return booked;
 }
 
 } // namespace DayScan

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class Program;
+
 // What the board's day view and its printouts show for one team's day: for
 // every slot the booking's customer, address, telephone and reason, taken
 // from the slip records of Slips.txt and Meetings.txt.
@@ -48,5 +50,10 @@ bool SlotBelongsTo(const QString& slotText, const SlipRecord& record, const QStr
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,
                 const std::array<QString, 13>& slotTime, bool usaAddress);
+
+// The booked slots of a team on each day of the month of `month`, from
+// `today` on (element d for day d; 0 for past days, days without a file and
+// days whose slots are all free). Each day's file is read once.
+std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, QDate today);
 
 } // namespace DayScan

@@ -5,6 +5,7 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
+#include "scheduling/frmMain.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -116,6 +117,44 @@ QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     buddy->setAccessibleName(text);
     return label;
+}
+
+// A rescheduled record given up on the board: back into its file, and back
+// into those of its hours that are still free; hours booked meanwhile are
+// named to the user.
+void PutBackRecord(Program& program, int file, const QByteArray& record,
+                   const std::vector<std::pair<int, QString>>& freed)
+{
+    Dialogs& dialogs = program.dialogs();
+    if (!program.disk().AppendRecord(FileName(file), SlipRecord::Length, record)) {
+        dialogs.MsgBox(QStringLiteral("The Event could not be put back into its file"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    if (freed.empty())
+        return;
+    using namespace DarivadiradUniqueRoutines;
+    const SlipRecord slip = SlipRecord::decode(record);
+    const QDate date = TextForms::parseShortDate(slip.EventDate);
+    const QString team = slip.Team.trimmed();
+    DaySlots slots = LoadTeamDay(program, date, team);
+    QStringList taken;
+    for (const auto& [slot, text] : freed) {
+        if (slots[size_t(slot)] == kFreeSlot)
+            slots[size_t(slot)] = text;
+        else
+            taken << program.vars().gSlotTime[size_t(slot) + 1];
+    }
+    if (!SaveTeamDay(program, date, team, slots)) {
+        dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; the hours "
+                                      "of the Event were not put back"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    if (!taken.isEmpty())
+        dialogs.MsgBox(QStringLiteral("These hours were booked meanwhile and were not put back: ") +
+                           taken.join(QStringLiteral(", ")),
+                       MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 } // namespace
@@ -258,6 +297,7 @@ frmCallRecord::frmCallRecord(Program& program)
         grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
         grid->addWidget(box, row++, 1, 1, 7);
     }
+    grid->setRowStretch(row, 1);
 
     // The summary grid, over the detail view while it is shown.
     fraSummary = new QGroupBox(QStringLiteral("Service Attention Summary"), this);
@@ -603,10 +643,11 @@ void frmCallRecord::LoadRecData()
         cmdReschedule->setFocus();
 }
 
-void frmCallRecord::DeleteCallRec(bool completed)
+bool frmCallRecord::DeleteCallRec(bool completed)
 {
+    m_freedSlots.clear();
     if (m_shownRecord.isEmpty() || m_shownFile < 0)
-        return;
+        return false;
     Dialogs& dialogs = m_program.dialogs();
     const SlipRecord slip = SlipRecord::decode(m_shownRecord);
     // A completion copy only for a service slip, taken before the slip leaves
@@ -616,19 +657,20 @@ void frmCallRecord::DeleteCallRec(bool completed)
                                        SlipRecord::Length, m_shownRecord)) {
         dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored; nothing was changed"),
                        MsgButtons::OK, MsgIcon::Exclamation);
-        return;
+        return false;
     }
     const RemoveResult removed = Remove(m_program, m_shownFile, m_shownRecord, m_shownRecordNo);
     if (removed == RemoveResult::Failed) {
         dialogs.MsgBox(QStringLiteral("The Slip file could not be rewritten; nothing was changed"),
                        MsgButtons::OK, MsgIcon::Exclamation);
-        return;
+        return false;
     }
+    if (removed == RemoveResult::NotFound)
+        return false;
 
     const QDate date = TextForms::parseShortDate(slip.EventDate);
-    if (removed == RemoveResult::NotFound || !date.isValid() ||
-        date < m_program.clock().today())
-        return;
+    if (!date.isValid() || date < m_program.clock().today())
+        return true;
     DarivadiradVariables& vars = m_program.vars();
     vars.gWorkDate = date;
     vars.gTeam = slip.Team.trimmed();
@@ -638,15 +680,19 @@ void frmCallRecord::DeleteCallRec(bool completed)
     bool changed = false;
     for (int i = 0; i < 12; ++i) {
         if (SlotBelongs(m_shownFile, slip, i, slots[size_t(i)], startTime)) {
+            m_freedSlots.push_back({i, slots[size_t(i)]});
             slots[size_t(i)] = kFreeSlot;
             vars.gDaySlots[size_t(i) + 1] = kFreeSlot;
             changed = true;
         }
     }
-    if (changed && !SaveTeamDay(m_program, date, vars.gTeam, slots))
+    if (changed && !SaveTeamDay(m_program, date, vars.gTeam, slots)) {
+        m_freedSlots.clear();
         dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; its hours "
                                       "still show the removed Event"),
                        MsgButtons::OK, MsgIcon::Exclamation);
+    }
+    return true;
 }
 
 void frmCallRecord::cmdCancel_Click()
@@ -685,9 +731,25 @@ void frmCallRecord::cmdReschedule_Click()
         ClearForm();
         return;
     }
-    // The board's reschedule entry joins here once the board takes the
-    // hand-over; until then the record stays where it is.
-    ClearForm();
+    const int file = m_shownFile;
+    const QByteArray record = m_shownRecord;
+    if (!DeleteCallRec(false)) {
+        ClearForm();
+        return;
+    }
+    // The record is out of its file and its hours are free, so the new
+    // booking may take them. Should the board be left without booking it,
+    // the record and its hours go back.
+    frmMain::RescheduleRequest request;
+    request.service = optSearchfor[Slips]->isChecked();
+    request.slip = m_program.vars().gSlip;
+    request.abandoned = [&program = m_program, file, record, freed = m_freedSlots] {
+        PutBackRecord(program, file, record, freed);
+    };
+    frmMain& board = m_program.form<frmMain>();
+    board.SetRescheduleRequest(std::move(request));
+    Hide();
+    board.Show();
 }
 
 void frmCallRecord::cmdExit_Click()

@@ -75,7 +75,8 @@ public:
     void ReadSequentually();
     void LoadRecData();
     void ClearForm();
-    void DeleteCallRec(bool completed);
+    // False when nothing was removed.
+    bool DeleteCallRec(bool completed);
 
     void cmdSearch_Click();
     void cmdContinue_Click();
@@ -121,4 +122,6 @@ private:
     QByteArray m_shownRecord;
     int m_shownFile = -1;
     qint64 m_shownRecordNo = 0;
+    // The hours the last deletion freed, with the texts they held.
+    std::vector<std::pair<int, QString>> m_freedSlots;
 };

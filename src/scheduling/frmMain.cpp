@@ -170,6 +170,8 @@ QWidget* frmMain::buildLeftColumn()
     fraCalendar = new QGroupBox(column);
     Calender = new QCalendarWidget(fraCalendar);
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Weeks start on Sunday, as in the team month calendar.
+    Calender->setFirstDayOfWeek(Qt::Sunday);
     Calender->setAccessibleName(QStringLiteral("Calendar"));
     QPalette highlight = Calender->palette();
     highlight.setColor(QPalette::Highlight, QColor(128, 0, 0));
@@ -253,14 +255,21 @@ QWidget* frmMain::buildBoardArea()
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    fgHours = new QTableWidget(12, 2, area);
+    // The month calendar, the day view and the stored slips take the grid's
+    // place while one of them is shown; the grid keeps its own shown or
+    // hidden state for when they close.
+    m_gridPage = new QWidget(area);
+    auto* gridLayout = new QVBoxLayout(m_gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    fgHours = new QTableWidget(12, 2, m_gridPage);
+    gridLayout->addWidget(fgHours);
     fgHours->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Event")});
     fgHours->verticalHeader()->hide();
     fgHours->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     fgHours->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     fgHours->setColumnWidth(0, 90);
     fgHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fgHours->setSelectionMode(QAbstractItemView::SingleSelection);
+    fgHours->setSelectionMode(QAbstractItemView::NoSelection);
     fgHours->setAccessibleName(QStringLiteral("Time Slots"));
     fgHours->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int r = 0; r < 12; ++r) {
@@ -273,7 +282,7 @@ QWidget* frmMain::buildBoardArea()
     connect(fgHours, &QTableWidget::cellClicked, this, [this](int row) { fgHours_Click(row + 1); });
     connect(fgHours, &QTableWidget::cellActivated, this,
             [this](int row) { fgHours_Click(row + 1); });
-    layout->addWidget(fgHours, 0, 0);
+    layout->addWidget(m_gridPage, 0, 0);
 
     buildTeamCalendar(area);
     layout->addWidget(fraTeamCal, 0, 0);
@@ -281,11 +290,33 @@ QWidget* frmMain::buildBoardArea()
     layout->addWidget(fraDay, 0, 0);
     buildUnscheduled(area);
     layout->addWidget(fraUnscheduled, 0, 0);
+    for (QWidget* frame : {static_cast<QWidget*>(fraTeamCal), static_cast<QWidget*>(fraDay),
+                           static_cast<QWidget*>(fraUnscheduled)})
+        frame->installEventFilter(this);
     return area;
+}
+
+void frmMain::showFrontFrame(QWidget* front)
+{
+    // One frame at a time in the grid's place: the one brought in front.
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    for (QWidget* frame : {static_cast<QWidget*>(fraTeamCal), static_cast<QWidget*>(fraDay),
+                           static_cast<QWidget*>(fraUnscheduled)}) {
+        if (frame != front && front && !front->isHidden())
+            frame->hide();
+    }
+    m_gridPage->setVisible(fraTeamCal->isHidden() && fraDay->isHidden() &&
+                           fraUnscheduled->isHidden());
+    m_arranging = false;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == fraTeamCal || watched == fraDay || watched == fraUnscheduled) &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        showFrontFrame(static_cast<QWidget*>(watched));
     if (txtAccount && watched == txtAccount->viewport() &&
         event->type() == QEvent::MouseButtonPress) {
         txtAccount_Click();

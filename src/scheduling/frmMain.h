@@ -267,7 +267,11 @@ private:
     void dial(const QString& number, const QString& name);
     int mode() const;
 
+    void showFrontFrame(QWidget* front);
+
     Program& m_program;
+    QWidget* m_gridPage = nullptr;
+    bool m_arranging = false;
     std::array<bool, 13> m_overlay{};
     int m_placementStart = 0;
     std::optional<RescheduleRequest> m_reschedule;

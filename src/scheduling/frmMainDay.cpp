@@ -145,28 +145,12 @@ void frmMain::BuildTeamMonthCalendar()
     for (int d = 1; d <= days; ++d)
         Text1[weekday + d - 2]->setText(QString::number(d));
 
-    const QDate today = m_program.clock().today();
-    const int team = TeamNumber(vars.gTeam);
-    if (team < 1)
-        return;
-    const QString folder = QLatin1Char('/') + QString::number(first.year()) +
-                           QStringLiteral("/Team#") + QString::number(team) + QLatin1Char('/');
+    const std::array<int, 32> booked = DayScan::BookedSlotsOfMonth(
+        m_program, first, TeamNumber(vars.gTeam), m_program.clock().today());
     for (int d = 1; d <= days; ++d) {
-        const QDate date = first.addDays(d - 1);
-        if (date < today)
-            continue;
-        // Each day's file is read once, straight from the schedule store.
-        const DaySlots slots = ReadDaySchedule(
-            m_program.disk().Resolve(folder + QString::number(date.dayOfYear()) +
-                                     QStringLiteral(".txt")));
-        int booked = 0;
-        for (const QString& slot : slots) {
-            if (!slot.contains(kFreeSlot))
-                ++booked;
-        }
-        if (booked >= 1) {
+        if (booked[d] >= 1) {
             QLineEdit* box = Text1[weekday + d - 2];
-            box->setText(QString::number(booked));
+            box->setText(QString::number(booked[d]));
             setTextColour(box, kRed);
         }
     }
@@ -258,10 +242,7 @@ void frmMain::Label2_Click(int index)
 
 void frmMain::dial(const QString& number, const QString& name)
 {
-    frmDialer& dialer = m_program.form<frmDialer>();
-    dialer.lblNumber->setText(number);
-    dialer.lblName->setText(name);
-    dialer.ShowModal();
+    m_program.form<frmDialer>().DialFor(number, name);
 }
 
 void frmMain::cmdSaveTextMessage_Click()

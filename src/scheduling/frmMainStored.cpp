@@ -44,11 +44,11 @@ void frmMain::buildUnscheduled(QWidget* parent)
     fgUnscheduled->setSelectionBehavior(QAbstractItemView::SelectRows);
     fgUnscheduled->setSelectionMode(QAbstractItemView::SingleSelection);
     fgUnscheduled->horizontalHeader()->setStretchLastSection(true);
-    fgUnscheduled->setColumnWidth(0, 200);
-    fgUnscheduled->setColumnWidth(1, 200);
+    fgUnscheduled->setColumnWidth(0, 180);
+    fgUnscheduled->setColumnWidth(1, 180);
     fgUnscheduled->setColumnWidth(2, 120);
-    fgUnscheduled->setColumnWidth(3, 40);
-    fgUnscheduled->setColumnWidth(4, 90);
+    fgUnscheduled->setColumnWidth(3, 36);
+    fgUnscheduled->setColumnWidth(4, 80);
     auto* hint = new QLabel(QStringLiteral("Select a Slip by clicking on it in the Grid"),
                             fraUnscheduled);
     hint->setBuddy(fgUnscheduled);

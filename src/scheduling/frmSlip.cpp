@@ -257,8 +257,5 @@ void frmSlip::cmdAttn_Click()
 
 void frmSlip::imgDialer_Click()
 {
-    frmDialer& dialer = m_program.form<frmDialer>();
-    dialer.lblNumber->setText(lblTelephone->text());
-    dialer.lblName->setText(lblName->text());
-    dialer.ShowModal();
+    m_program.form<frmDialer>().DialFor(lblTelephone->text(), lblName->text());
 }

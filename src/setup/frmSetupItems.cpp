@@ -109,6 +109,7 @@ QWidget* frmSetup::buildRepairTab()
 
     txtInvoiceItem = new TextBox(page);
     txtInvoiceItem->setTypingLimit(InvoiceItemRecord::kDescriptionWidth);
+    attachKeyFilter(txtInvoiceItem, KeyFilterKind::Text, m_program.dialogs());
     txtInvoiceItemCost = new TextBox(page);
     txtInvoiceItemCost->setAlignment(Qt::AlignRight);
     txtInvoiceItemCost->setTypingLimit(InvoiceItemRecord::kPriceTextWidth);

@@ -6,6 +6,8 @@
 
 #include "setup/frmSetup.h"
 
+#include "foundation/Cp1252.h"
+
 #include "foundation/GenericForm.h"
 #include "foundation/PrintSettingsFiles.h"
 #include "foundation/PrinterRoutines.h"
@@ -579,13 +581,14 @@ void frmSetup::FindLogo()
         QStringLiteral("Find your Logo"), kPictureFilter, program.programFolder());
     if (!file || file->isEmpty())
         return;
-    // CompanyLogo.txt holds the path as one quoted text.
+    // CompanyLogo.txt holds the path as one quoted text in the data files'
+    // code page; a path stored with "?" in it would name no picture.
     if (file->contains(QLatin1Char('"')) || file->contains(QLatin1Char('\n')) ||
-        file->contains(QLatin1Char('\r'))) {
+        file->contains(QLatin1Char('\r')) || !Cp1252::canEncode(*file)) {
         program.dialogs().MsgBox(
-            QStringLiteral("The name of this picture or of its folder holds a double quote (\") "
-                           "or a line break, which the program cannot store. Rename it, then "
-                           "Find it again."),
+            QStringLiteral("The name of this picture or of its folder holds a double quote (\"), "
+                           "a line break or a character the program's files cannot hold. Rename "
+                           "it, then Find it again."),
             MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Logo Not Loaded"));
         return;
     }

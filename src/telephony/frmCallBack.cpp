@@ -65,6 +65,8 @@ frmCallBack::frmCallBack(Program& program)
     fgTomorrow->setAccessibleName(QStringLiteral("Upcoming Services"));
     fgTomorrow->setToolTip(QStringLiteral("Left Click to Select, Right Click to Call"));
     FlexGridFormat::ApplyFormatString(fgTomorrow, kFormat);
+    // The "SI" heading is shorter than the year and day it heads.
+    fgTomorrow->setColumnWidth(6, fgTomorrow->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     fgTomorrow->verticalHeader()->hide();
     fgTomorrow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgTomorrow->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -265,10 +267,8 @@ void frmCallBack::dialCurrentRow()
     // Without a listed call there is nobody to call.
     if (row < 0 || row >= fgTomorrow->rowCount())
         return;
-    frmDialer& dialer = m_program.form<frmDialer>();
-    dialer.lblNumber->setText(FlexGridFormat::Text(fgTomorrow, row, 3));
-    dialer.lblName->setText(FlexGridFormat::Text(fgTomorrow, row, 0));
-    dialer.ShowModal();
+    m_program.form<frmDialer>().DialFor(FlexGridFormat::Text(fgTomorrow, row, 3),
+                                        FlexGridFormat::Text(fgTomorrow, row, 0));
 }
 
 void frmCallBack::cmdTomorrow_Click()

@@ -73,7 +73,8 @@ TEST_F(EndProgramTest, BacksUpUnloadsInReverseAndEndsOnce)
     put("/Backup/Slips.txt", "old copy");
     program().form<LateWindow>();
     const QStringList loaded = loadedNames(program());
-    ASSERT_EQ(loaded, (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain", "frmLate"}));
+    ASSERT_EQ(loaded, (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain", "frmCustomer",
+                                    "frmLate"}));
 
     EndProgram(program());
 

@@ -63,7 +63,8 @@ TEST_F(StartUp, FirstRunLeavesTheSplashAloneOnScreenWithNoTeams)
     EXPECT_EQ(program().vars().gYear, "2026");
     EXPECT_FALSE(program().vars().gSlotTime[12].isEmpty());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSplash"});
-    EXPECT_EQ(loadedNames(program()), (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain"}));
+    EXPECT_EQ(loadedNames(program()),
+              (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain", "frmCustomer"}));
 
     settle();
     EXPECT_TRUE(

@@ -1,6 +1,7 @@
 #include "app/frmStartup.h"
 #include "StartupTestSupport.h"
 #include "app/VorlanMasterModule.h"
+#include "customers/frmCustomer.h"
 #include "platform/ClickableLabel.h"
 #include "setup/frmSetup.h"
 #include "support/ProgramFixture.h"
@@ -292,7 +293,7 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
 TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
 {
     frmStartup& menu = showMenu();
-    menu.lblSub[1]->click();
+    menu.lblSub[3]->click();
     settle();
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
@@ -445,3 +446,17 @@ TEST_F(StartupMenu, CaptionsAndMenusAreThoseOfTheMenu)
 }
 
 } // namespace
+
+TEST_F(StartupMenu, TheCustomerEntriesOpenTheCustomerWindowInTheirModes)
+{
+    dialogs().allowUnscriptedMessages(true);
+    for (const int entry : {1, 6, 11, 12, 13}) {
+        frmStartup& menu = showMenu();
+        menu.lblSub_Click(entry);
+        settle();
+        EXPECT_EQ(program().vars().gScreenMode, entry + 1);
+        EXPECT_EQ(visibleWindows(), QStringList{"frmCustomer"}) << entry;
+        program().form<frmCustomer>().Hide();
+        settle();
+    }
+}

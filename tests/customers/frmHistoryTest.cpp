@@ -1,5 +1,6 @@
 #include "customers/frmHistory.h"
 #include "foundation/HistoryRecords.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
@@ -320,7 +321,9 @@ TEST_F(History, ScreenshotsOfBothGrids)
                               billing("1003", "12/9/2026", "45", "Service call\r\nno charge",
                                       "Ann Lee"));
     frmHistory& form = open();
+    expectLayoutClean(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-service"));
     form.cmdHistory[4]->click();
+    expectLayoutClean(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-financial"));
 }

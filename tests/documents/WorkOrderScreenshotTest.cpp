@@ -1,4 +1,5 @@
 #include "WorkOrderFixture.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include <QFile>
@@ -34,8 +35,11 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
     form.cmdWO[Button::AddItem]->click();
     form.lstServices->setCurrentRow(0);
     form.cmdWO[Button::AddService]->click();
-    form.mnuAccount->trigger();
+    expectLayoutClean(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-filled"));
+    form.mnuAccount->trigger();
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmWorkOrder-account"));
 
     dialogs().queuePrinterAnswer(true);
     form.cmdWO[Button::PrintDocuments]->click();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,66 @@ TEST_F(DiskTest, FoldersMatchWhateverTheirCaseAndNewNamesKeepTheirSpelling)
     EXPECT_EQ(disk.Resolve("/Missing/Sub/File.txt"), path("/Missing/Sub/File.txt"));
     EXPECT_EQ(disk.Resolve("/AuxFiles/"), path("/AuxFiles"));
     EXPECT_EQ(disk.Resolve("/../outside.txt"), path("/outside.txt"));
+}
+
+// The resolver keeps the listings it makes; these show that what it keeps
+// never hides a change, by this program or another one.
+
+// Another program's change reaches the folder's modification time only once
+// the file system's clock has moved past the listing, which takes a few
+// milliseconds at most.
+void letTheClockMove()
+{
+    QThread::msleep(30);
+}
+
+TEST_F(DiskTest, EntriesAnotherProgramAddsAfterAListingAreFound)
+{
+    put("/Slips.txt", "x");
+    EXPECT_EQ(disk.Resolve("/auxfiles/Box1.txt"), path("/auxfiles/Box1.txt"));
+    letTheClockMove();
+    put("/AuxFiles/Box1.txt", "made by another program");
+    EXPECT_EQ(disk.Resolve("/auxfiles/box1.TXT"), path("/AuxFiles/Box1.txt"));
+}
+
+TEST_F(DiskTest, EntriesAnotherProgramRenamesOrRemovesAreSeen)
+{
+    put("/Slips.txt", "x");
+    EXPECT_EQ(disk.Resolve("/SLIPS.TXT"), path("/Slips.txt"));
+    letTheClockMove();
+    ASSERT_TRUE(QFile::rename(path("/Slips.txt"), path("/slips.TXT")));
+    EXPECT_EQ(disk.Resolve("/SLIPS.TXT"), path("/slips.TXT"));
+    letTheClockMove();
+    ASSERT_TRUE(QFile::remove(path("/slips.TXT")));
+    EXPECT_EQ(disk.Resolve("/SLIPS.TXT"), path("/SLIPS.TXT"));
+}
+
+TEST_F(DiskTest, WhatTheProgramWritesIsFoundAtOnceInAnySpelling)
+{
+    // No pause anywhere: the program's own changes must not wait for the
+    // file system's clock, which has not moved since the folder was listed.
+    put("/Slips.txt", "x");
+    EXPECT_FALSE(disk.FileIsPresent("/UnscheduledSlips.txt"));
+    ASSERT_TRUE(disk.AppendRecord("/UnScheduledSlips.txt", 4, "abcd"));
+    EXPECT_EQ(disk.RecordCount("/UnscheduledSlips.txt", 4), 1);
+    ASSERT_TRUE(disk.MakeAppFolder("/AuxFiles/Acct7"));
+    EXPECT_TRUE(disk.MakeAppFolder("/auxfiles/ACCT7/AuxFile0"));
+    ASSERT_TRUE(disk.RewriteFile("/auxfiles/acct7/auxfile0/Note.txt", QByteArray("n")));
+    EXPECT_EQ(disk.ReadFile("/AUXFILES/Acct7/AuxFile0/NOTE.txt").value_or(""), "n");
+    ASSERT_TRUE(disk.RenameFile("/UnScheduledSlips.txt", "/Moved.txt"));
+    EXPECT_EQ(disk.Resolve("/moved.TXT"), path("/Moved.txt"));
+    EXPECT_TRUE(disk.KillFile("/MOVED.txt"));
+    EXPECT_EQ(entries(), (QStringList{"AuxFiles", "Slips.txt"}));
+    EXPECT_EQ(entries("/AuxFiles/Acct7"), QStringList{"AuxFile0"});
+}
+
+TEST_F(DiskTest, ManyNewFoldersInOneFolderKeepTheirSpellingAndAreFoundAgain)
+{
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(disk.MakeAppFolder(QStringLiteral("/AuxFiles/Acct%1/AuxFile0").arg(i)));
+    EXPECT_EQ(entries("/AuxFiles").size(), 2000);
+    EXPECT_EQ(disk.Resolve("/AUXFILES/acct1999/auxfile0"), path("/AuxFiles/Acct1999/AuxFile0"));
+    EXPECT_EQ(disk.Resolve("/AuxFiles/acct2000"), path("/AuxFiles/acct2000"));
 }
 
 TEST_F(DiskTest, BackupLookupIgnoresLetterCaseToo)

@@ -4,6 +4,7 @@
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmSlip.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "platform/UpDown.h"
@@ -352,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
 {
+    Screenshots screenshots;
     put("/Assignto.txt", teams(1));
     put("/Phone.txt", "#TRUE#\r\n3\r\n");
     put("/Slips.txt", record({"SA1-2", "1", "12/14/2026", "3", "2", "Mary Smith", "Leaking valve",
@@ -373,7 +375,7 @@ TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
                  slip.lblAssignTo->text()};
         EXPECT_TRUE(slip.fraDial->isVisibleTo(&slip));
         slip.imgDialer->click();
-        Screenshots screenshots;
+        expectLayoutClean(slip);
         Screenshots::shoot(slip, QStringLiteral("frmSlip"));
         slip.cmdAttn->click();
     });
@@ -404,5 +406,6 @@ TEST_F(Display, ScreenshotWithFourBusyDays)
                           {9, "Vacation"}, {10, "Vacation"}, {11, "Vacation"}, {12, "Vacation"}}));
     putDay(4, today, day({{7, "Pj Roof 77"}, {8, "Pj Roof 77"}, {12, "Recurring Event - Cleaning"}}));
     frmDisplay& form = open();
+    expectLayoutClean(form);
     Screenshots::shoot(form, QStringLiteral("frmDisplay"));
 }

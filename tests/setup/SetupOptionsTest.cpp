@@ -333,6 +333,13 @@ TEST_F(OptionsSetup, FindRefusesWhatItCannotUseAndChangesNothing)
     find(form, quoted);
     checkScriptUsed();
 
+    // Stored as "?" the path would name no picture at the next start.
+    const QString foreign = writePicture(QStringLiteral("Łódź logo.png"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("a character the program's files cannot hold"));
+    find(form, foreign);
+    checkScriptUsed();
+
     EXPECT_FALSE(program().config().logoLoaded);
     EXPECT_FALSE(showsPicture(form.Image2));
     EXPECT_FALSE(form.cmdLogo[1]->isEnabled());

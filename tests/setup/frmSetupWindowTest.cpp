@@ -344,3 +344,29 @@ TEST_F(SetupWithModem, OptionTicksWriteThroughToTheConfiguration)
     EXPECT_EQ(program().config().ckAlarms, 0);
     EXPECT_TRUE(program().vars().gAlarms) << "takes effect with the save";
 }
+
+// Every box whose text goes to a data file takes only what the files' code
+// page holds: anything else would be stored as "?" without a word.
+TEST_F(SetupFixture, DataBoxesRefuseCharactersTheFilesCannotHold)
+{
+    frmSetup& form = open();
+    std::vector<QLineEdit*> boxes(form.txtBusiness.begin(), form.txtBusiness.end());
+    boxes.push_back(form.cboAssignments->edit());
+    boxes.push_back(form.cboProblems->edit());
+    boxes.push_back(form.txtInvoiceItem);
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("This character, (Ł) is invalid"));
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("(ź)"));
+        type(box, QStringLiteral("Łódź"));
+        EXPECT_EQ(box->text().toStdString(), "ód") << "the code page holds ó";
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("(日)"));
+        paste(box, QStringLiteral("日本 €5"));
+        EXPECT_EQ(box->text().toStdString(), "ód") << "a paste is refused whole";
+        ASSERT_FALSE(dialogs().messages().empty());
+        EXPECT_EQ(dialogs().lastMessage().title.toStdString(), "Invalid Key entry");
+        checkScriptUsed();
+    }
+    paste(form.txtBusiness[0], QStringLiteral(" €5"));
+    EXPECT_EQ(program().config().txtBusiness[0].toStdString(), "ód €5");
+}

@@ -1,5 +1,7 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
+#include "support/FakeModem.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "telephony/frmCallBack.h"
@@ -224,5 +226,34 @@ TEST_F(CallBack, Screenshot)
                           slip("12/16/2026", "Tom Jones", "555-0102", "2", "7", "Annual service") +
                           slip("12/22/2026", "Ann Lee", "555-0103", "1", "9", "Thermostat"));
     frmCallBack& form = open();
+    expectLayoutClean(form);
     Screenshots::shoot(form, QStringLiteral("frmCallBack"));
+}
+
+TEST_F(CallBack, ARightClickDialsThatRowOnTheModem)
+{
+    using namespace std::chrono_literals;
+    FakeModem modem;
+    if (!modem.isValid())
+        GTEST_SKIP() << "no pseudo-terminal available";
+    setSerialDevices(modem.onPort(3));
+    program().config().txtModemPort = QStringLiteral("3");
+    put("/Slips.txt", slip("12/16/2026", "Second", "555-0002") +
+                          slip("12/15/2026", "First", "555-0001"));
+    QString shownName;
+    program().forms().setModalHandler([&](Form& modal) {
+        auto& dialer = static_cast<frmDialer&>(modal);
+        shownName = dialer.lblName->text();
+        dialer.cmdNewDial->click();
+        EXPECT_TRUE(modem.waitForReceived(1, 2s));
+        dialer.cmdHangup->click();
+    });
+    frmCallBack& form = open();
+    clickRow(form.fgTomorrow, 1, Qt::LeftButton);
+    clickRow(form.fgTomorrow, 1, Qt::RightButton);
+    settle();
+    EXPECT_EQ(shownName, "Second");
+    ASSERT_FALSE(modem.received().isEmpty());
+    EXPECT_EQ(modem.received().first(), "ATDT555-0002;");
+    serial().close();
 }

@@ -1,0 +1,338 @@
+// Times the schedule board's routines on a large program folder, each beside
+// one plain read of the files it needs, in the same run (the ratio table of
+// TeamDayBench.cpp prints them).
+//
+// Generated once, on first use, in a temporary folder: ContractInfo.txt of
+// 20,000 customers (three of them with a contract visit on the day booked),
+// a service list of 300 entries, 100,000 slip records and 100,000 meetings
+// spread over two years and 30 teams, and a month of team-day files.
+//
+// The routines are the ones the board's window calls: loading the day with
+// its contract overlay and booking into it (the team-day write and the slip
+// record, both pushed to the disk), the day scan of the day view and the
+// printouts, and the month calendar's counts.
+
+#include "foundation/ItemRecords.h"
+#include "foundation/OleDate.h"
+#include "foundation/Program.h"
+#include "foundation/SafeFile.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+#include "platform/LayoutStore.h"
+#include "scheduling/ContractOverlay.h"
+#include "scheduling/DayDetails.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace DarivadiradUniqueRoutines;
+
+namespace {
+
+constexpr int kCustomers = 20'000;
+constexpr int kRecords = 100'000;
+constexpr int kTeams = 30;
+const QDate kToday(2026, 12, 1);
+const QDate kDay(2026, 12, 14);
+constexpr int kTeam = 7;
+
+class BoardClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
+};
+
+class NoLayouts final : public LayoutStore
+{
+public:
+    QByteArray restore(const QString&, const QString&) const override { return {}; }
+    void save(const QString&, const QString&, const QByteArray&) override {}
+};
+
+// Every box would be a fault here: the generated data give no conflicts.
+class NoDialogs final : public Dialogs
+{
+public:
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+    bool ShowPrinter(Printer&) override { return false; }
+    std::optional<quint32> ShowColor(quint32) override { return std::nullopt; }
+    std::optional<FontChoice> ShowFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QString> ShowOpen(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+
+protected:
+    MsgResult showMessage(const MessageRequest& request) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        std::exit(1);
+    }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "bench set-up failed: %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+qint64 plainRead(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().size();
+}
+
+QByteArray contractRecord(int i)
+{
+    QByteArray record(386, ' ');
+    auto text = [&record](int at, int width, const QString& value) {
+        record.replace(at, width, value.toLatin1().leftJustified(width, ' ', true));
+    };
+    // Three customers have the booked team's visit on the booked day, at
+    // 01:00, 03:00 and 05:00.
+    const bool onTheDay = i % 2000 == 0 && i < 6000;
+    const QDate date = onTheDay ? kDay : kToday.addDays(i % 60);
+    text(0, 35, QStringLiteral("Service %1").arg(i % 300));
+    text(67, 40, onTheDay ? QStringLiteral("Team %1").arg(kTeam) : QStringLiteral("Team %1").arg(i % kTeams + 1));
+    char raw[8];
+    qToLittleEndian(OleDate::fromDate(date), raw);
+    record.replace(107, 8, QByteArray(raw, 8));
+    text(129, 20, onTheDay ? QStringLiteral("0%1:00").arg(i / 2000 * 2 + 1) : QStringLiteral("10:00"));
+    text(169, 30, QStringLiteral("Customer %1").arg(i));
+    return record;
+}
+
+SlipRecord slipRecord(int i, QDate date)
+{
+    SlipRecord slip;
+    slip.EventType = QStringLiteral("Service");
+    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
+    slip.Team = QString::number(i % kTeams + 1);
+    slip.Mode = QStringLiteral("Hours");
+    slip.Duration = QString::number(i % 2 + 1);
+    slip.EventDate = TextForms::shortDate(date);
+    slip.StartSlot = QString::number(i % 10 + 1);
+    slip.Reason = QStringLiteral("No heat - furnace check");
+    slip.Status = QStringLiteral("Scheduled");
+    slip.Amount = QStringLiteral("$0.00");
+    slip.AcctNo = QStringLiteral("ACCT%1").arg(i % kCustomers, 5, 10, QLatin1Char('0'));
+    slip.Name = QStringLiteral("Customer %1").arg(i % kCustomers);
+    slip.Street = QStringLiteral("%1 Main Street").arg(i % 900 + 100);
+    slip.City = QStringLiteral("Springfield");
+    slip.State = QStringLiteral("IL");
+    slip.Zip = QStringLiteral("62704");
+    slip.Tel = QStringLiteral("(217)555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+    return slip;
+}
+
+struct BoardData
+{
+    QTemporaryDir root;
+    QString folder;
+    std::unique_ptr<Program> program;
+    DaySlots bookedDay;
+    std::array<QString, 12> grid;
+
+    BoardData()
+    {
+        folder = root.filePath(QStringLiteral("board"));
+        QDir().mkpath(folder);
+        PlatformServices services;
+        services.clock = std::make_unique<BoardClock>();
+        services.layouts = std::make_unique<NoLayouts>();
+        services.dialogs = std::make_unique<NoDialogs>();
+        program = std::make_unique<Program>(folder, std::move(services));
+        DarivadiradVariables& v = program->vars();
+        v.gAssign = QStringList{QStringLiteral("populated")};
+        for (int t = 1; t <= kTeams; ++t)
+            v.gAssign << QStringLiteral("Team %1").arg(t);
+        v.gYear = QStringLiteral("2026");
+        BuildSlotTimes(*program);
+
+        QByteArray contracts;
+        for (int i = 0; i < kCustomers; ++i)
+            contracts += contractRecord(i);
+        writeFile(folder + QStringLiteral("/ContractInfo.txt"), contracts);
+        QByteArray services300;
+        for (int i = 0; i < 300; ++i) {
+            ServiceRecord s;
+            s.Description = QStringLiteral("Service %1").arg(i);
+            s.PriceText = QStringLiteral("$45.00");
+            s.HoursCode = qint16(i % 4); // an hour each: no event runs past the day
+            services300 += s.toBytes();
+        }
+        writeFile(folder + QStringLiteral("/Services.txt"), services300);
+
+        QByteArray slips, meetings;
+        const QDate first(2026, 1, 1);
+        for (int i = 0; i < kRecords; ++i) {
+            slips += slipRecord(i, first.addDays(i % 730)).encode();
+            SlipRecord meeting = slipRecord(i + 7, first.addDays((i * 7) % 730));
+            meeting.EventType = QStringLiteral("Meeting");
+            meeting.SlipNo.clear();
+            meetings += meeting.encode();
+        }
+        writeFile(folder + QStringLiteral("/Slips.txt"), slips);
+        writeFile(folder + QStringLiteral("/Meetings.txt"), meetings);
+
+        // December of every team: a few bookings each day.
+        for (int t = 1; t <= kTeams; ++t) {
+            QDir().mkpath(folder + QStringLiteral("/2026/Team#%1").arg(t));
+            for (int d = 1; d <= 31; ++d) {
+                DaySlots slots;
+                slots.fill(kFreeSlot);
+                slots[(d + t) % 12] = QStringLiteral("SA%1-%2 Customer %3").arg(d).arg(t).arg(d * t);
+                const QDate date(2026, 12, d);
+                writeFile(folder + QStringLiteral("/2026/Team#%1/%2.txt").arg(t).arg(date.dayOfYear()),
+                          DayScheduleBytes(slots));
+            }
+        }
+        // The scanned day's grid, as the board shows it after its load.
+        const DaySlots day = LoadTeamDay(*program, kDay, QString::number(kTeam));
+        std::copy(day.begin(), day.end(), grid.begin());
+        bookedDay = day;
+    }
+
+    QString file(const char* name) const { return folder + QLatin1Char('/') + QLatin1String(name); }
+    QString dayFile(int team, QDate date) const
+    {
+        return folder + QStringLiteral("/2026/Team#%1/%2.txt").arg(team).arg(date.dayOfYear());
+    }
+};
+
+BoardData& board()
+{
+    static BoardData data;
+    return data;
+}
+
+// Load a team's day with its contract overlay, and book one hour into it.
+
+void BM_BoardDayAndBooking(benchmark::State& state)
+{
+    BoardData& d = board();
+    Program& program = *d.program;
+    const QString team = QString::number(kTeam);
+    for (auto _ : state) {
+        const DaySlots slots = LoadTeamDay(program, kDay, team);
+        std::array<QString, 13> grid;
+        std::array<bool, 13> overlay{};
+        for (int r = 1; r <= 12; ++r)
+            grid[r] = slots[r - 1];
+        ContractOverlay::Place(program, kDay, QStringLiteral("Team %1").arg(kTeam), grid, overlay);
+        benchmark::DoNotOptimize(grid);
+        // The booking: the day written back as it was (so every round books
+        // the same way) and one slip record appended.
+        MakeTeamDayPath(program, kDay, team);
+        WriteDaySchedule(program.vars().gPath, slots);
+        program.vars().gSlip = slipRecord(3, kDay);
+        AppendSlipRecord(program, kSlipsFile);
+        state.PauseTiming();
+        // Keep Slips.txt at its size.
+        QFile f(d.file("Slips.txt"));
+        f.resize(qint64(kRecords) * SlipRecord::Length);
+        state.ResumeTiming();
+    }
+}
+
+// The floor: one plain read of each file the routine needs, and the same two
+// writes pushed to the disk.
+void BM_BoardDayAndBooking_SyncedCopy(benchmark::State& state)
+{
+    BoardData& d = board();
+    const QByteArray day = DayScheduleBytes(d.bookedDay);
+    const QByteArray record = slipRecord(3, kDay).encode();
+    const QString scratchDay = d.folder + QStringLiteral("/scratch-day.txt");
+    const QString scratchSlips = d.folder + QStringLiteral("/scratch-slips.txt");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
+        benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
+        benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
+        QFile dayOut(scratchDay);
+        dayOut.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        dayOut.write(day);
+        SafeFile::syncToDisk(dayOut);
+        QFile slipsOut(scratchSlips);
+        slipsOut.open(QIODevice::WriteOnly | QIODevice::Append);
+        slipsOut.write(record);
+        SafeFile::syncToDisk(slipsOut);
+    }
+}
+
+void BM_BoardDayAndBooking_Copy(benchmark::State& state)
+{
+    BoardData& d = board();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
+        benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
+        benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
+    }
+}
+
+// The day view's scan of both slip files.
+
+void BM_BoardDayScan(benchmark::State& state)
+{
+    BoardData& d = board();
+    Program& program = *d.program;
+    CommonDiskRoutines& disk = program.disk();
+    for (auto _ : state) {
+        const QByteArray slips = disk.FileExists(kSlipsFile) ? *disk.ReadFile(kSlipsFile) : QByteArray();
+        const QByteArray meetings =
+            disk.FileExists(kMeetingsFile) ? *disk.ReadFile(kMeetingsFile) : QByteArray();
+        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kTeam), d.grid,
+                                               program.vars().gSlotTime, true));
+    }
+}
+
+void BM_BoardDayScan_Copy(benchmark::State& state)
+{
+    BoardData& d = board();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainRead(d.file("Slips.txt")));
+        benchmark::DoNotOptimize(plainRead(d.file("Meetings.txt")));
+    }
+}
+
+// The team month calendar's counts of December.
+
+void BM_BoardMonth(benchmark::State& state)
+{
+    BoardData& d = board();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DayScan::BookedSlotsOfMonth(*d.program, kDay, kTeam, kToday));
+}
+
+void BM_BoardMonth_Copy(benchmark::State& state)
+{
+    BoardData& d = board();
+    for (auto _ : state) {
+        for (int day = 1; day <= 31; ++day)
+            benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, QDate(2026, 12, day))));
+    }
+}
+
+#define BOARD_BENCH(name, n)                                                                       \
+    BENCHMARK(name)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n);                  \
+    BENCHMARK(name##_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n)
+
+BOARD_BENCH(BM_BoardDayAndBooking, 50);
+BENCHMARK(BM_BoardDayAndBooking_SyncedCopy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BOARD_BENCH(BM_BoardDayScan, 20);
+BOARD_BENCH(BM_BoardMonth, 200);
+
+} // namespace

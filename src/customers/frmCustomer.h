@@ -1,0 +1,208 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QString>
+
+#include <array>
+
+class Program;
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+struct CustomerRecord;
+class QTableView;
+class QToolButton;
+class TextBox;
+
+// The customer file's window and the customer picker of the program. The menu
+// opens it for a routine (gScreenMode 2, 7, 13, 14; the recurring events for
+// 6); the user finds or adds a customer, and "&Select this Account Start
+// Routine" stores it, publishes it in the selected-customer strings and hands
+// over to the routine's window. Start-up loads it hidden; it stays loaded for
+// the whole run and hides itself when it hands over or returns to the menu.
+//
+// The three customer files (CustomerData.txt, ContractInfo.txt, CycleInfo.txt)
+// are kept parallel: every store writes record CurRec of all three, every
+// delete compacts all three.
+//
+// Controls are public: they are the window's surface, driven by tests as a
+// person would use them, and other windows read the boxes after a hand-over.
+class frmCustomer : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmCustomer(Program& program);
+    ~frmCustomer() override;
+
+    // The window a routine continues in after "&Select this Account Start
+    // Routine", by gScreenMode; nullptr sends the user back to the menu.
+    Form* handOverWindow(int mode);
+
+    // Public state read by other windows.
+    QString AcctName;      // the account's display name
+    bool USAddress = true; // the address style, decided at every activation
+    int CurRec = 1;        // the customer on screen
+    int RecCount = 0;      // customers in the file, one being added included
+    bool RecordOK = false; // the last StoreCustomer accepted the screen
+
+    // The customer on screen into the selected-customer strings gSel...
+    void SaveCustomer();
+
+    // Record operations.
+    void SetBillingDefaults();
+    void ResetBillingDefaults();
+    void BuildContractInfo(int lowest);
+    void BuildCycleInfo(int unused);
+    void StoreCustomer();
+    void LoadCustomer();
+    void NewCustomer();
+    void ClearCustomerBoxes();
+    void GetContractRecord();
+    void PutContractRecord();
+    void GetCycleRecord();
+    void PutCycleRecord();
+    bool IsDuplicateAcct(const QString& acctNo);
+    bool CheckPhoneFormat();
+    void SetAccountType(const QString& type);
+    void EnableNavButtons(bool enabled);
+    void EnableLocateButtons(bool enabled);
+    void LoadStatesList();
+
+    // Handlers, as the user's clicks and keys run them.
+    void cmdAcctType_Click();
+    void cmdSame_Click();
+    void cmdNav_Click(int index);
+    void cmdNew_Click();
+    void mnuAdd_Click();
+    void mnuDelete_Click();
+    void cmdCustomer_Click(int index);
+    void cmdExit_Click();
+    void txtCustomer_LostFocus(int index);
+
+    // The lookup: the search by criteria, the results grid, the complete
+    // list, the account list with type-ahead and the city list.
+    void FillAccountAndCityLists();
+    void AddCityIfNew(const QString& city);
+    void SearchCustomers(int mode, const QString& text);
+    void AddFoundRow(int found, int record, const CustomerRecord& customer);
+    void ShowCompleteList();
+    void Command1_Click(int index);
+    void optSearch_Click(int index);
+    void cmdStartSearch_Click();
+    void cmdClearSearch_Click();
+    void cmdHideSearch_Click();
+    void cmdRetry_Click();
+    void fgCustomersFound_MouseUp(int row);
+    void mnuPrint_Click();
+    void cboAccounts_Click(int index);
+    void cboAccounts_Change(const QString& text);
+    void cboAccounts_KeyDown(int key);
+    void cboAccounts_LostFocus();
+
+    bool isAdding() const { return m_adding; }
+
+    // Controls. txtCustomer has no box 4.
+    std::array<TextBox*, 12> txtCustomer{};
+    TextBox* txtAdd3 = nullptr;
+    TextBox* txtAdd4 = nullptr;
+    QComboBox* cboTitle = nullptr;
+    QComboBox* cboAccounts = nullptr;
+    QComboBox* cboCity = nullptr;
+    QComboBox* cboStates = nullptr;
+    QLabel* lbLType = nullptr;
+    QPushButton* cmdAcctType = nullptr;
+    QPushButton* cmdSame = nullptr;
+    QFrame* fraUSAddress = nullptr;
+    QFrame* fraIntAddress = nullptr;
+    QToolButton* imgDialer = nullptr;
+    QLabel* lblCall = nullptr;
+    std::array<QPushButton*, 7> cmdNav{};
+    std::array<QPushButton*, 4> Command1{};
+    std::array<QPushButton*, 2> cmdCustomer{};
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFiles = nullptr;
+    QAction* mnuAdd = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuAux = nullptr;
+    QTableView* fgCustomersFound = nullptr;
+    QGroupBox* fraSearch = nullptr;
+    QGroupBox* fraCustomersFound = nullptr;
+    QGroupBox* fraAux = nullptr;
+    std::array<QRadioButton*, 9> optSearch{};
+    TextBox* txtSearchfor = nullptr;
+    QPushButton* cmdStartSearch = nullptr;
+    QPushButton* cmdClearSearch = nullptr;
+    QPushButton* cmdHideSearch = nullptr;
+    QPushButton* cmdRetry = nullptr;
+    QPushButton* cmdPrintCustomers = nullptr;
+
+    // The labels beside the boxes, by the box they name.
+    QLabel* lblAcctNo = nullptr;
+    QLabel* lblName = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildAccountArea();
+    QWidget* buildAddressArea();
+    QWidget* buildPhoneArea();
+    QWidget* buildNavigateArea();
+    QWidget* buildLocateArea();
+    QWidget* buildActionsArea();
+    void buildMenus();
+    QWidget* buildSearchFrame();
+    QWidget* buildResultsFrame();
+    void wireAccountList();
+
+    // The box texts into gCustomer by the address style.
+    void screenToCustomer();
+    void setTypeLabel(bool business);
+    void enableRecordMenus(bool enabled);
+    void endAdd();
+    void returnToMenu();
+    // The account number is refused (message shown, box focused) when it is
+    // not safe as a folder name or names another customer.
+    bool acctNoRefused(const QString& acctNo);
+    bool writeRecordFiles();
+
+    // The frames over the customer boxes: the results, else the search, else
+    // the boxes themselves.
+    void showFrames();
+    void setSearchShown(bool shown);
+    void setResultsShown(bool shown);
+    void setAccountListShown(bool shown);
+    // The record number in the Rec column of a grid row; 0 when none.
+    int recordInRow(int row) const;
+
+    // What the data screen adds to the window; until it is part of the
+    // program these do nothing visible.
+    void LoadAuxHeadings();
+    void LoadAuxData();
+
+    Program& m_program;
+    bool m_adding = false;
+    bool m_billingWritten = true;
+    QStackedWidget* m_leftStack = nullptr;
+    QWidget* m_customerPage = nullptr;
+    bool m_searchShown = false;
+    bool m_resultsShown = false;
+    bool m_skipTypeAhead = false;
+};

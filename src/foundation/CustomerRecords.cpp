@@ -1,0 +1,201 @@
+#include "foundation/CustomerRecords.h"
+
+#include "foundation/CommonDiskRoutines.h"
+#include "foundation/RecordReader.h"
+#include "foundation/VerifyDataRoutines.h"
+
+#include <QLocale>
+
+#include <optional>
+
+QString CustomerRecord::displayName() const
+{
+    if (isBusiness())
+        return TrimmedField(Name);
+    return VerifyDataRoutines::BuildFullName(Title, FirstName, MI, LastName);
+}
+
+bool CustomerRecord::isBusiness() const
+{
+    return TrimmedField(AcctType) == u"Business";
+}
+
+QByteArray CustomerRecord::toBytes() const
+{
+    return EncodeRecord(*this, kCustomerRecordFields);
+}
+
+CustomerRecord CustomerRecord::fromBytes(const QByteArray& bytes)
+{
+    return DecodeRecord(bytes, kCustomerRecordFields);
+}
+
+ContractRecord ContractRecord::defaults(QDate today)
+{
+    ContractRecord record;
+    record.ServiceName = QStringLiteral("None Selected");
+    record.Field2 = QStringLiteral("None");
+    // The sibling program reads the English weekday name, whatever the
+    // machine's language.
+    record.Weekday = QLocale::c().dayName(today.dayOfWeek(), QLocale::LongFormat);
+    record.TeamName = QStringLiteral("None Selected");
+    const QByteArray date = RecordWriter().date(today).bytes();
+    record.EventDate = date;
+    record.Field7 = date;
+    record.Field9 = -1;
+    record.StartTime = QStringLiteral("None");
+    return record;
+}
+
+QDate ContractRecord::eventDate() const
+{
+    return RecordReader(EventDate).dateValue();
+}
+
+QByteArray ContractRecord::toBytes() const
+{
+    return EncodeRecord(*this, kContractRecordFields);
+}
+
+ContractRecord ContractRecord::fromBytes(const QByteArray& bytes)
+{
+    return DecodeRecord(bytes, kContractRecordFields);
+}
+
+CycleRecord CycleRecord::defaults()
+{
+    CycleRecord record;
+    record.Field1 = QStringLiteral("None Selected");
+    record.Field6 = -1;
+    return record;
+}
+
+QByteArray CycleRecord::toBytes() const
+{
+    return EncodeRecord(*this, kCycleRecordFields);
+}
+
+CycleRecord CycleRecord::fromBytes(const QByteArray& bytes)
+{
+    return DecodeRecord(bytes, kCycleRecordFields);
+}
+
+namespace CustomerFiles {
+
+namespace {
+
+QString name(const char* fileName)
+{
+    return QString::fromLatin1(fileName);
+}
+
+// Record n of a record file, or nothing when the file or the record is not
+// there.
+std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fileName,
+                                     int length, qint64 n)
+{
+    if (n < 1 || !disk.FileExists(fileName))
+        return std::nullopt;
+    RecordFile file = disk.OpenRandomFileForReading(fileName, length);
+    const QByteArray bytes = file.read(n);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+template <class R> QList<R> readAll(CommonDiskRoutines& disk)
+{
+    const QString fileName = name(R::kFileName);
+    if (!disk.FileExists(fileName))
+        return {};
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return {};
+    return DecodeRecords<R>(*content);
+}
+
+} // namespace
+
+qint64 CustomerCount(CommonDiskRoutines& disk)
+{
+    return disk.RecordCount(name(CustomerRecord::kFileName), CustomerRecord::kLength);
+}
+
+CustomerRecord ReadCustomer(CommonDiskRoutines& disk, qint64 n)
+{
+    const auto bytes =
+        readRecord(disk, name(CustomerRecord::kFileName), CustomerRecord::kLength, n);
+    return bytes ? CustomerRecord::fromBytes(*bytes) : CustomerRecord();
+}
+
+QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk)
+{
+    return readAll<CustomerRecord>(disk);
+}
+
+QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
+{
+    // Only the account field of each record is decoded: the duplicate test
+    // of every store reads the whole file this way.
+    const QString fileName = name(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return {};
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return {};
+    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    const int width = kCustomerRecordFields[0].width;
+    QStringList numbers;
+    numbers.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        numbers.append(TrimmedField(
+            Cp1252::decode(content->mid(i * CustomerRecord::kLength, width))));
+    }
+    return numbers;
+}
+
+QStringList ReadAccountNames(CommonDiskRoutines& disk)
+{
+    QStringList names;
+    const QList<CustomerRecord> customers = ReadAllCustomers(disk);
+    names.reserve(customers.size());
+    for (const CustomerRecord& customer : customers)
+        names.append(customer.displayName());
+    return names;
+}
+
+qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo)
+{
+    const QString wanted = TrimmedField(acctNo);
+    const QStringList numbers = ReadAccountNumbers(disk);
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (numbers.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+qint64 ContractCount(CommonDiskRoutines& disk)
+{
+    return disk.RecordCount(name(ContractRecord::kFileName), ContractRecord::kLength);
+}
+
+ContractRecord ReadContract(CommonDiskRoutines& disk, qint64 n, QDate today)
+{
+    const auto bytes =
+        readRecord(disk, name(ContractRecord::kFileName), ContractRecord::kLength, n);
+    return bytes ? ContractRecord::fromBytes(*bytes) : ContractRecord::defaults(today);
+}
+
+QList<ContractRecord> ReadAllContracts(CommonDiskRoutines& disk)
+{
+    return readAll<ContractRecord>(disk);
+}
+
+CycleRecord ReadCycle(CommonDiskRoutines& disk, qint64 n)
+{
+    const auto bytes = readRecord(disk, name(CycleRecord::kFileName), CycleRecord::kLength, n);
+    return bytes ? CycleRecord::fromBytes(*bytes) : CycleRecord::defaults();
+}
+
+} // namespace CustomerFiles

@@ -1,0 +1,233 @@
+#include "CustomerFixture.h"
+
+#include "support/LayoutCheck.h"
+#include "support/Screenshots.h"
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace UserInput;
+
+namespace {
+
+CustomerRecord person(const QString& acct, const QString& first, const QString& mi,
+                      const QString& last)
+{
+    CustomerRecord c;
+    c.AcctNo = acct;
+    c.FirstName = first;
+    c.MI = mi;
+    c.LastName = last;
+    c.AcctType = QStringLiteral("Individual");
+    c.Address1 = QStringLiteral("1 Main Street");
+    c.CityAddr3 = QStringLiteral("Springfield");
+    c.State = QStringLiteral("IL");
+    c.Tel = QStringLiteral("217-555-0100");
+    return c;
+}
+
+class Lookup : public CustomerFixture
+{
+protected:
+    // Six customers of a small town.
+    void putTown()
+    {
+        QList<CustomerRecord> town = {
+            person("A1", "John", "", "Smith"),       person("A2", "Ann", "B", "SMITHERS"),
+            person("A3", "Carl", "", "Goldsmith"),   business("A4", "Acme Heating"),
+            person("A5", "Dana", "", "Fox"),         person("A6", "Eve", "", "Gray"),
+        };
+        town[1].State = QStringLiteral("NY");
+        town[2].State = QStringLiteral("IN");
+        town[3].CityAddr3 = QStringLiteral("Shelbyville");
+        town[4].Cell = QStringLiteral("217-555-0999");
+        town[5].Tel = QStringLiteral("217-555-0999");
+        town[0].Tel = QStringLiteral("217-555-0999");
+        QByteArray bytes;
+        for (const CustomerRecord& c : town)
+            bytes += c.toBytes();
+        put("/CustomerData.txt", bytes);
+        put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
+        put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+    }
+
+    QStringList recColumn(frmCustomer& form)
+    {
+        const QAbstractItemModel* model = form.fgCustomersFound->model();
+        QStringList records;
+        for (int r = 0; r < model->rowCount(); ++r)
+            records.append(model->index(r, 4).data().toString());
+        return records;
+    }
+
+    void search(frmCustomer& form, int option, const QString& text)
+    {
+        form.Command1[0]->click();
+        form.optSearch[option]->click();
+        form.txtSearchfor->setText(text);
+        form.cmdStartSearch->click();
+    }
+};
+
+struct SearchCase
+{
+    const char* name;
+    int option;
+    const char* text;
+    QStringList records;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Search : public Lookup, public ::testing::WithParamInterface<SearchCase>
+{
+};
+
+} // namespace
+
+TEST_P(Search, ListsTheMatchingCustomers)
+{
+    const SearchCase& c = GetParam();
+    putTown();
+    frmCustomer& form = open();
+    search(form, c.option, QString::fromLatin1(c.text));
+    EXPECT_FALSE(form.fraSearch->isVisible());
+    EXPECT_TRUE(form.fraCustomersFound->isVisible());
+    EXPECT_EQ(form.fraCustomersFound->title(), "Customers Search Results");
+    EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
+    EXPECT_EQ(recColumn(form), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Search,
+    ::testing::Values(
+        SearchCase{"LastNameAnywhereAnyCase", 7, "smi", {"1", "2", "3"}},
+        SearchCase{"StateContainingN", 4, "N", {"2", "3"}},
+        // The cell of record 5 equals the text: the scan ends there, so record
+        // 6's telephone is not listed, record 1's is.
+        SearchCase{"TelephoneEndsAtAnExactCell", 6, "217-555-0999", {"1", "5"}},
+        SearchCase{"AccountNumber", 8, " a ", {"1", "2", "3", "4", "5", "6"}},
+        SearchCase{"City", 3, "field", {"1", "2", "3", "5", "6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lookup, OneHitLoadsTheCustomerAtOnce)
+{
+    putTown();
+    frmCustomer& form = open();
+    search(form, 0, "acme");
+    EXPECT_FALSE(form.fraCustomersFound->isVisible());
+    EXPECT_EQ(form.CurRec, 4);
+    EXPECT_EQ(form.txtCustomer[1]->text(), "Acme Heating");
+}
+
+TEST_F(Lookup, NoHitOffersANewCustomer)
+{
+    putTown();
+    frmCustomer& form = open();
+    dialogs().expectMessage(MsgResult::No, "No Accounts Matching the Search Data were Found");
+    search(form, 7, "zzz");
+    EXPECT_EQ(dialogs().lastMessage().title, "Customer not Found");
+    EXPECT_FALSE(form.isAdding());
+
+    dialogs().expectMessage(MsgResult::Yes, "Would you like to Create a New Account?");
+    search(form, 7, "zzz");
+    EXPECT_TRUE(form.isAdding());
+    EXPECT_EQ(form.CurRec, 7);
+    EXPECT_FALSE(form.fraSearch->isVisible());
+}
+
+TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.mnuPrint->trigger();
+    EXPECT_EQ(form.mnuPrint->text(), "Close Customer List");
+    EXPECT_EQ(form.fraCustomersFound->title(), "Complete Customer List");
+    EXPECT_TRUE(form.cmdPrintCustomers->isVisible());
+    EXPECT_EQ(recColumn(form), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(form.fgCustomersFound->model()->index(1, 0).data().toString(), " Ann SMITHERS");
+    expectLayoutClean(form);
+    Screenshots shots;
+    Screenshots::shoot(form, QStringLiteral("frmCustomer-complete-list"));
+
+    form.fgCustomersFound->sortByColumn(0, Qt::AscendingOrder);
+    const QModelIndex cell = form.fgCustomersFound->model()->index(0, 0);
+    const int record = form.fgCustomersFound->model()->index(0, 4).data().toString().toInt();
+    const QRect rect = form.fgCustomersFound->visualRect(cell);
+    QMouseEvent release(QEvent::MouseButtonRelease, rect.center(),
+                        form.fgCustomersFound->viewport()->mapToGlobal(rect.center()),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form.fgCustomersFound->viewport(), &release);
+    EXPECT_EQ(form.CurRec, record);
+    EXPECT_FALSE(form.fraCustomersFound->isVisible());
+    EXPECT_EQ(form.mnuPrint->text(), "View Customer List");
+}
+
+TEST_F(Lookup, TheCompleteListDuringAnAddHasNoBlankRow)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.cmdNew->click();
+    ASSERT_EQ(form.RecCount, 7);
+    form.Command1[3]->click();
+    EXPECT_EQ(recColumn(form).size(), 6);
+}
+
+TEST_F(Lookup, TheAccountListShowsNamesSortedWithTheirRecords)
+{
+    putTown();
+    frmCustomer& form = open();
+    QStringList entries;
+    for (int i = 0; i < form.cboAccounts->count(); ++i)
+        entries.append(form.cboAccounts->itemText(i));
+    EXPECT_EQ(entries, QStringList({"Acme Heating", "Fox, Dana", "Goldsmith, Carl", "Gray, Eve",
+                                    "Smith, John", "SMITHERS, Ann B"}));
+    EXPECT_EQ(form.cboAccounts->itemData(4).toInt(), 1);
+}
+
+TEST_F(Lookup, TypeAheadCompletesAndBackspaceDoesNot)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.Command1[1]->click();
+    ASSERT_TRUE(form.cboAccounts->isVisible());
+    EXPECT_FALSE(form.cboTitle->isVisible());
+    QLineEdit* edit = form.cboAccounts->lineEdit();
+    type(edit, QStringLiteral("sm"));
+    EXPECT_EQ(edit->text(), "smith, John");
+    EXPECT_EQ(edit->selectedText(), "ith, John");
+    pressKey(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "sm");
+    type(edit, QStringLiteral("ITHE"));
+    EXPECT_EQ(edit->text(), "smITHERS, Ann B");
+
+    // Leaving with a text equal to an entry but for case and blanks loads it.
+    edit->setText(QStringLiteral("  gray, eve "));
+    form.cboAccounts_LostFocus();
+    EXPECT_FALSE(form.cboAccounts->isVisible());
+    EXPECT_EQ(form.CurRec, 6);
+    EXPECT_EQ(form.txtCustomer[10]->text(), "Gray");
+    EXPECT_TRUE(form.txtCustomer[10]->isVisible());
+}
+
+TEST_F(Lookup, TheCityListHoldsEachCityOnceExactly)
+{
+    putTown();
+    frmCustomer& form = open();
+    QStringList cities;
+    for (int i = 0; i < form.cboCity->count(); ++i)
+        cities.append(form.cboCity->itemText(i));
+    EXPECT_EQ(cities, QStringList({"Shelbyville", "Springfield"}));
+    form.cboCity->setEditText(QStringLiteral("springfield"));
+    form.cmdNav[2]->click();
+    cities.clear();
+    for (int i = 0; i < form.cboCity->count(); ++i)
+        cities.append(form.cboCity->itemText(i));
+    EXPECT_EQ(cities, QStringList({"Shelbyville", "Springfield", "springfield"}));
+}

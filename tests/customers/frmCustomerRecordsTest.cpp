@@ -1,0 +1,345 @@
+#include "CustomerFixture.h"
+
+#include <QDir>
+
+using namespace UserInput;
+
+namespace {
+
+QByteArray slice(const QByteArray& file, int length, int n)
+{
+    return file.mid((n - 1) * length, length);
+}
+
+} // namespace
+
+TEST_F(CustomerFixture, FirstRunShowsTheEmptyFileMessagesInOrderWithTheBusinessDefaults)
+{
+    dialogs().expectMessage(MsgResult::OK, "Your Customer File is Empty");
+    dialogs().expectMessage(MsgResult::OK, "The Contract File can not be rebuilt");
+    dialogs().expectMessage(MsgResult::OK, "The Cycle File can not be rebuilt");
+    frmCustomer& form = open();
+    EXPECT_EQ(dialogs().messages().at(0).title, "Create Customers");
+    EXPECT_EQ(dialogs().messages().at(0).text,
+              "Your Customer File is Empty\nCreate your First Customer Now");
+    EXPECT_EQ(dialogs().messages().at(1).title, "No Customer File Found");
+    EXPECT_EQ(form.cboCity->currentText(), "Springfield");
+    EXPECT_EQ(form.cboStates->currentText(), "IL");
+    EXPECT_EQ(form.txtCustomer[5]->text(), "62701");
+    EXPECT_EQ(form.txtCustomer[6]->text(), "555-123-");
+    EXPECT_FALSE(form.cmdNav[2]->isEnabled());
+    EXPECT_FALSE(form.mnuDelete->isEnabled());
+    EXPECT_FALSE(isFile("/CustomerData.txt"));
+    EXPECT_FALSE(isFile("/ContractInfo.txt"));
+    EXPECT_FALSE(isFile("/CycleInfo.txt"));
+}
+
+TEST_F(CustomerFixture, MissingBillingFilesAreRebuiltBeforeTheCustomerIsLoaded)
+{
+    putCustomers(5, false);
+    dialogs().expectMessage(MsgResult::OK, "Your Billing Information File will be Built");
+    open();
+    EXPECT_EQ(dialogs().lastMessage().title, "Building Billing Info");
+    const QByteArray contracts = get("/ContractInfo.txt");
+    const QByteArray cycles = get("/CycleInfo.txt");
+    ASSERT_EQ(contracts.size(), 1930);
+    ASSERT_EQ(cycles.size(), 345);
+    const QByteArray contract = ContractRecord::defaults(QDate(2026, 12, 14)).toBytes();
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(slice(contracts, 386, n), contract);
+        EXPECT_EQ(slice(cycles, 69, n), CycleRecord::defaults().toBytes());
+    }
+}
+
+TEST_F(CustomerFixture, AStoreWritesTheSiblingsContractAndCycleRecordsBackByteForByte)
+{
+    putCustomers(3);
+    const QByteArray contractsBefore = get("/ContractInfo.txt");
+    const QByteArray cyclesBefore = get("/CycleInfo.txt");
+    frmCustomer& form = open();
+    form.cmdNav[2]->click(); // stores record 1, shows record 2
+    form.txtCustomer[2]->setText(QStringLiteral("9 Oak Lane"));
+    form.cmdNav[2]->click(); // stores record 2
+    form.cmdNav[1]->click(); // stores record 3 twice over, the same bytes
+    EXPECT_EQ(get("/ContractInfo.txt"), contractsBefore);
+    EXPECT_EQ(get("/CycleInfo.txt"), cyclesBefore);
+    EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(program().disk(), 2).Address1),
+              "9 Oak Lane");
+}
+
+TEST_F(CustomerFixture, DeletingTheMiddleOfThreeKeepsTheFilesParallel)
+{
+    putCustomers(3);
+    frmCustomer& form = open();
+    form.cmdNav[2]->click();
+    ASSERT_EQ(form.CurRec, 2);
+    const QByteArray customersBefore = get("/CustomerData.txt");
+    dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
+    form.mnuDelete->trigger();
+    EXPECT_EQ(get("/CustomerData.txt"),
+              slice(customersBefore, 328, 1) + slice(customersBefore, 328, 3));
+    EXPECT_EQ(get("/ContractInfo.txt"), contractFor(1) + contractFor(3));
+    EXPECT_EQ(get("/CycleInfo.txt"), cycleFor(1) + cycleFor(3));
+    EXPECT_EQ(form.RecCount, 2);
+    EXPECT_EQ(form.CurRec, 2);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "C3");
+}
+
+TEST_F(CustomerFixture, DeletingIsAskedFirstAndNoKeepsEverything)
+{
+    putCustomers(2);
+    const QByteArray before = get("/CustomerData.txt");
+    frmCustomer& form = open();
+    dialogs().expectMessage(MsgResult::No, "Delete this Customer");
+    form.mnuDelete->trigger();
+    EXPECT_EQ(get("/CustomerData.txt"), before);
+    EXPECT_EQ(form.RecCount, 2);
+}
+
+TEST_F(CustomerFixture, AfterDeletingTheOnlyCustomerTwoAddsLandAtRecordsOneAndTwo)
+{
+    putCustomers(1);
+    frmCustomer& form = open();
+    dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
+    form.mnuDelete->trigger();
+    EXPECT_EQ(get("/CustomerData.txt"), QByteArray());
+    EXPECT_EQ(form.RecCount, 1);
+
+    // Away and back: the activation counts the empty file.
+    form.Hide();
+    settle();
+    open();
+    EXPECT_EQ(form.RecCount, 0);
+
+    form.cmdAcctType->click();
+    form.txtCustomer[0]->setText(QStringLiteral("N1"));
+    form.txtCustomer[1]->setText(QStringLiteral("New One"));
+    form.cmdNew->click(); // stores N1 and begins the next
+    ASSERT_TRUE(form.RecordOK);
+    EXPECT_EQ(form.CurRec, 2);
+    form.cmdAcctType->click();
+    form.txtCustomer[0]->setText(QStringLiteral("N2"));
+    form.txtCustomer[1]->setText(QStringLiteral("New Two"));
+    form.txtCustomer[6]->setText(QStringLiteral("217-555-0102"));
+    form.cmdNew->click();
+    ASSERT_TRUE(form.RecordOK);
+    EXPECT_EQ(CustomerFiles::CustomerCount(program().disk()), 2);
+    EXPECT_EQ(acctAt(1), "N1");
+    EXPECT_EQ(acctAt(2), "N2");
+    EXPECT_EQ(get("/ContractInfo.txt").size(), 2 * 386);
+    EXPECT_EQ(get("/CycleInfo.txt").size(), 2 * 69);
+}
+
+TEST_F(CustomerFixture, AddNavigateCancelAddLosesNoCustomer)
+{
+    putCustomers(3);
+    frmCustomer& form = open();
+    form.cmdNew->click();
+    ASSERT_TRUE(form.isAdding());
+    EXPECT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form));
+    EXPECT_FALSE(form.mnuAdd->isEnabled());
+    EXPECT_EQ(form.CurRec, 4);
+    EXPECT_EQ(form.lbLType->text(), "Individual");
+    EXPECT_EQ(form.AcctName, "'");
+    EXPECT_EQ(program().vars().gCustomer.Flag1, 1);
+    EXPECT_EQ(form.cboCity->currentText(), "Springfield");
+    form.cboTitle->setEditText(QStringLiteral("Ms"));
+    form.txtCustomer[0]->setText(QStringLiteral("D4"));
+    form.txtCustomer[8]->setText(QStringLiteral("Dana"));
+    form.txtCustomer[10]->setText(QStringLiteral("Fox"));
+    form.cmdNav[1]->click(); // stores the new customer as record 4
+    EXPECT_FALSE(form.isAdding());
+    EXPECT_FALSE(form.cmdCustomer[0]->isVisibleTo(&form));
+    EXPECT_EQ(form.RecCount, 4);
+    form.cmdCustomer[0]->click(); // nothing being added: nothing to cancel
+    EXPECT_EQ(form.RecCount, 4);
+
+    form.cmdNew->click();
+    EXPECT_EQ(form.CurRec, 5);
+    form.cmdCustomer[0]->click();
+    EXPECT_EQ(form.RecCount, 4);
+    EXPECT_EQ(form.CurRec, 1);
+    EXPECT_TRUE(form.mnuAdd->isEnabled());
+
+    form.cmdNew->click();
+    form.txtCustomer[0]->setText(QStringLiteral("E5"));
+    form.txtCustomer[8]->setText(QStringLiteral("Eve"));
+    form.txtCustomer[10]->setText(QStringLiteral("Gray"));
+    form.cmdNav[0]->click();
+    EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()),
+              QStringList({"C1", "C2", "C3", "D4", "E5"}));
+    const CustomerRecord d4 = CustomerFiles::ReadCustomer(program().disk(), 4);
+    EXPECT_EQ(d4.Flag1, 1);
+    EXPECT_EQ(TrimmedField(d4.AcctType), "Individual");
+    EXPECT_EQ(d4.displayName(), "Ms Dana Fox");
+    // The new customers got default billing records.
+    EXPECT_EQ(slice(get("/ContractInfo.txt"), 386, 4),
+              ContractRecord::defaults(QDate(2026, 12, 14)).toBytes());
+    EXPECT_EQ(slice(get("/ContractInfo.txt"), 386, 3), contractFor(3));
+}
+
+TEST_F(CustomerFixture, RefusedStoresWriteNothingAndKeepTheRecord)
+{
+    putCustomers(2);
+    const QByteArray before = get("/CustomerData.txt");
+    frmCustomer& form = open();
+    // Record 1 is a business; blank its name.
+    form.txtCustomer[1]->clear();
+    dialogs().expectMessage(MsgResult::OK, "The Account Name Cannot be Blank");
+    form.cmdNav[2]->click();
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_EQ(form.CurRec, 1);
+
+    form.cmdAcctType->click(); // now an Individual without names
+    dialogs().expectMessage(MsgResult::OK, "Enter Account Data or\n Click Cancel AddNew if Visible");
+    form.cmdNav[2]->click();
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_EQ(get("/CustomerData.txt"), before);
+}
+
+TEST_F(CustomerFixture, ABlankAccountTakesTheTelephone)
+{
+    putCustomers(1);
+    frmCustomer& form = open();
+    form.txtCustomer[0]->clear();
+    form.txtCustomer[6]->setText(QStringLiteral("555-123-4567"));
+    dialogs().expectMessage(MsgResult::OK, "Telephone Number will be used as Acct No.");
+    form.cmdNav[0]->click();
+    EXPECT_EQ(dialogs().lastMessage().title, "Account not Entered");
+    EXPECT_TRUE(form.RecordOK);
+    EXPECT_EQ(acctAt(1), "555-123-4567");
+}
+
+TEST_F(CustomerFixture, BlankAccountAndTelephoneAskToLeave)
+{
+    putCustomers(1);
+    const QByteArray before = get("/CustomerData.txt");
+    frmCustomer& form = open();
+    form.txtCustomer[0]->clear();
+    form.txtCustomer[6]->clear();
+    dialogs().expectMessage(MsgResult::OK, "The Telephone Number cannot be blank");
+    dialogs().expectMessage(MsgResult::No, "without creating a Customer?");
+    form.cmdNav[2]->click();
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(hasFocus(&form, form.txtCustomer[6]));
+
+    dialogs().expectMessage(MsgResult::OK, "The Telephone Number cannot be blank");
+    dialogs().expectMessage(MsgResult::Yes, "without creating a Customer?");
+    form.cmdNav[2]->click();
+    settle();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(get("/CustomerData.txt"), before);
+}
+
+TEST_F(CustomerFixture, InternationalStoreAndReload)
+{
+    putCustomers(1);
+    program().config().cmdAddressCaption = Configuration::kInternationalAddress;
+    frmCustomer& form = open();
+    EXPECT_FALSE(form.USAddress);
+    form.txtAdd3->setText(QStringLiteral("Lyon"));
+    form.txtAdd4->setText(QStringLiteral("69001"));
+    form.txtCustomer[5]->clear();
+    form.cmdNav[0]->click();
+    const CustomerRecord stored = CustomerFiles::ReadCustomer(program().disk(), 1);
+    EXPECT_EQ(TrimmedField(stored.State), "");
+    EXPECT_EQ(TrimmedField(stored.CityAddr3), "Lyon");
+    EXPECT_EQ(TrimmedField(stored.ZipAddr4), "69001");
+    EXPECT_EQ(TrimmedField(stored.Zip), "");
+    // The postal-code box shows ZipAddr4 when Zip is blank.
+    EXPECT_EQ(form.txtCustomer[5]->text(), "69001");
+}
+
+TEST_F(CustomerFixture, AStoreThatCannotBeWrittenIsRefusedAndLosesNothing)
+{
+    putCustomers(2);
+    frmCustomer& form = open();
+    const QByteArray before = get("/CustomerData.txt");
+    const QByteArray cycles = get("/CycleInfo.txt");
+    // A folder where the contract file should be: its record cannot be
+    // written.
+    QFile::remove(path("/ContractInfo.txt"));
+    ASSERT_TRUE(QDir(folder()).mkdir("ContractInfo.txt"));
+    dialogs().expectMessage(MsgResult::OK, "The Customer could not be saved.");
+    form.cmdNav[2]->click();
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_EQ(form.CurRec, 1);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
+    // The other customers and the billing records are as they were.
+    EXPECT_EQ(get("/CustomerData.txt").size(), before.size());
+    EXPECT_EQ(get("/CustomerData.txt").mid(328), before.mid(328));
+    EXPECT_EQ(get("/CycleInfo.txt"), cycles);
+}
+
+// ---------------------------------------------------------------------------
+// Account numbers
+
+TEST_F(CustomerFixture, ALeftAccountBoxNamingAnotherCustomerIsRefusedWhateverTheCase)
+{
+    putCustomers(7);
+    frmCustomer& form = open();
+    form.cmdNav[0]->click();
+    form.cmdNav[2]->click();
+    form.cmdNav[2]->click();
+    ASSERT_EQ(form.CurRec, 3);
+    for (const QString& acct : {QStringLiteral("C7"), QStringLiteral("c7")}) {
+        form.txtCustomer[0]->setText(acct);
+        dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
+        form.txtCustomer_LostFocus(0);
+        EXPECT_EQ(dialogs().lastMessage().title, "Duplicate Account Number");
+        EXPECT_EQ(form.txtCustomer[0]->text(), "");
+    }
+    // Its own number is no duplicate.
+    form.txtCustomer[0]->setText(QStringLiteral("c3"));
+    form.txtCustomer_LostFocus(0);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "c3");
+}
+
+TEST_F(CustomerFixture, ADuplicateFromTheTelephoneIsRefusedAtStore)
+{
+    putCustomers(2);
+    frmCustomer& form = open();
+    form.txtCustomer[6]->setText(QStringLiteral("c2"));
+    form.cmdSame->click();
+    EXPECT_EQ(form.txtCustomer[0]->text(), "c2");
+    dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
+    form.cmdNav[2]->click();
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_EQ(acctAt(1), "C1");
+}
+
+TEST_F(CustomerFixture, AnAccountNumberUnsafeAsAFolderNameIsRefusedAtStore)
+{
+    putCustomers(1);
+    frmCustomer& form = open();
+    // The name filter lets "/" through after digits, as it always did.
+    form.txtCustomer[0]->clear();
+    type(form.txtCustomer[0], QStringLiteral("12/4"));
+    ASSERT_EQ(form.txtCustomer[0]->text(), "12/4");
+    dialogs().expectMessage(MsgResult::OK, "This character, (/) is invalid for this field");
+    form.cmdNav[2]->click();
+    EXPECT_EQ(dialogs().lastMessage().title, "Invalid Key entry");
+    EXPECT_FALSE(form.RecordOK);
+    EXPECT_EQ(acctAt(1), "C1");
+}
+
+TEST_F(CustomerFixture, TheAccountBoxTakesTwentyCharacters)
+{
+    putCustomers(1);
+    frmCustomer& form = open();
+    form.txtCustomer[0]->clear();
+    type(form.txtCustomer[0], QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(form.txtCustomer[0]->text(), "ABCDEFGHIJKLMNOPQRST");
+}
+
+TEST_F(CustomerFixture, SetAcctEqualsTelBeepsWithoutATelephone)
+{
+    putCustomers(1);
+    frmCustomer& form = open();
+    form.txtCustomer[6]->clear();
+    form.cmdSame->click();
+    EXPECT_EQ(dialogs().beeps(), 1);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
+}

@@ -1,0 +1,33 @@
+#include "SlipBrowserFixture.h"
+#include "support/LayoutCheck.h"
+#include "support/Screenshots.h"
+
+#include <QGroupBox>
+
+namespace {
+
+class SlipBrowserScreenshot : public SlipBrowserFixture
+{
+protected:
+    Screenshots m_screenshots;
+};
+
+TEST_F(SlipBrowserScreenshot, TheListAndTheDetailView)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    form.mnuView->trigger();
+    ASSERT_TRUE(form.fraSummary->isVisible());
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmCallRecord-list"));
+
+    form.fgSummary_Click(rowOf(form, 5, QStringLiteral("SA350-2")));
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmCallRecord-detail"));
+
+    form.optSearchby[2]->click();
+    expectLayoutClean(form);
+    Screenshots::shoot(form, QStringLiteral("frmCallRecord-search"));
+}
+
+} // namespace
