@@ -2,6 +2,7 @@
 
 #include "foundation/SlipRecord.h"
 #include "platform/Form.h"
+#include "documents/DayPrintData.h"
 #include "scheduling/DayDetails.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ class QAction;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -214,6 +216,9 @@ public:
     QCheckBox* ckPrintReason = nullptr;
     QCheckBox* ckAddMemo = nullptr;
     QGroupBox* fraInvoice = nullptr;
+    // The paper picture in fraInvoice: 3 a plain sheet, 2 and 1 the two parts
+    // of a perforated one; each keeps its top in twips as the "Top" property.
+    std::array<QFrame*, 4> Shape1{};
     QPushButton* cmdInvoiceContinue = nullptr;
     QPushButton* cmdCancelPrint = nullptr;
     QGroupBox* fraCopies = nullptr;
@@ -244,6 +249,11 @@ private:
     void buildUnscheduled(QWidget* parent);
     void buildMemo(QWidget* parent);
     void buildPrintFrames(QWidget* parent);
+    void setShapeTop(int index, int top);
+    // The day shown, as the printed documents take it (after LoadDayDetails).
+    DayPrintData dayToPrint() const;
+    // A team's day of the board date read from its files, for "All Teams".
+    DayPrintData teamDayToPrint(int team);
 
     void activate(bool fromReschedule);
     void selectTeam(int index);

@@ -1,16 +1,20 @@
 // The board's print controls on the daily-work-schedule and service-invoice
-// screens: the frames and options, and which day can be printed.
-//
-// PRINT SEAM: the print jobs themselves (the printer dialog, the invoices,
-// the blank invoices and the work schedules) are not part of the program
-// yet. "&Print" and "Print Blank Invoices" start them here; until they are,
-// both leave everything as it is and claim nothing.
+// screens: the frames and options, which day can be printed, and the days
+// the board hands to the printed documents.
 
 #include "scheduling/frmMain.h"
 
+#include "documents/BoardPrint.h"
+#include "documents/InvoiceRows.h"
 #include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/TeamDayStore.h"
+#include "platform/Desktop.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,23 +22,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// The service slip of a row: its text begins with "SA", or a number stands
-// before its first blank.
-bool holdsServiceSlip(const QString& cell)
-{
-    if (cell.startsWith(QLatin1String("SA")))
-        return true;
-    const int blank = cell.indexOf(QLatin1Char(' '));
-    if (blank <= 0)
-        return false;
-    bool number = false;
-    cell.left(blank).toDouble(&number);
-    return number;
-}
+// The paper picture: twips of the original's sheet drawing, shown at one
+// pixel per 15 twips, from the sheet's top at 480.
+constexpr int kSheetTop = 480;
+constexpr int kTwipsPerPixel = 15;
+
+const QString kBlankPrompt =
+    QStringLiteral("Enter the Number of Blank Service Invoices\nthat you would like Printed");
+const QString kBlankTitle = QStringLiteral("Print Blank Invoices");
 
 } // namespace
 
@@ -62,7 +62,8 @@ void frmMain::buildPrintFrames(QWidget* parent)
 
     fraCopies = new QGroupBox(QStringLiteral("Print Schedule Option"), parent);
     auto* copiesLayout = new QVBoxLayout(fraCopies);
-    optWorkSchedule[0] = new QRadioButton(QStringLiteral("Extended Schedule (12 Hours)"), fraCopies);
+    optWorkSchedule[0] =
+        new QRadioButton(QStringLiteral("Extended Schedule (12 Hours)"), fraCopies);
     optWorkSchedule[1] = new QRadioButton(QStringLiteral("Work Day Schedule (8 Hours)"), fraCopies);
     optWorkSchedule[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
@@ -79,10 +80,31 @@ void frmMain::buildPrintFrames(QWidget* parent)
     auto* paperButtons = new QHBoxLayout;
     paperButtons->addWidget(cmdInvoiceContinue);
     paperButtons->addWidget(cmdCancelPrint);
+    auto* sheet = new QWidget(fraInvoice);
+    sheet->setFixedSize(2715 / kTwipsPerPixel, 2895 / kTwipsPerPixel);
+    const int heights[4] = {0, 855, 2055, 2895};
+    for (int i = 1; i <= 3; ++i) {
+        Shape1[i] = new QFrame(sheet);
+        Shape1[i]->setFrameShape(QFrame::Box);
+        Shape1[i]->resize(2715 / kTwipsPerPixel, heights[i] / kTwipsPerPixel);
+    }
+    Shape1[3]->setAutoFillBackground(true);
+    Shape1[3]->setStyleSheet(QStringLiteral("background: white"));
+    setShapeTop(3, 480);
+    setShapeTop(2, 480);
+    setShapeTop(1, 2550);
+    Shape1[1]->hide();
     paperLayout->addWidget(feed);
+    paperLayout->addWidget(sheet, 0, Qt::AlignHCenter);
     paperLayout->addLayout(paperButtons);
     connect(cmdInvoiceContinue, &QPushButton::clicked, this, &frmMain::cmdInvoiceContinue_Click);
     connect(cmdCancelPrint, &QPushButton::clicked, this, &frmMain::cmdCancelPrint_Click);
+}
+
+void frmMain::setShapeTop(int index, int top)
+{
+    Shape1[index]->setProperty("Top", top);
+    Shape1[index]->move(0, (top - kSheetTop) / kTwipsPerPixel);
 }
 
 void frmMain::cmdPrint_Click()
@@ -92,17 +114,115 @@ void frmMain::cmdPrint_Click()
         fraDay->lower();
         fraDay->hide();
     }
-    if (m_program.vars().gScreenMode == 5 || !optWorkSchedule[0]->isChecked())
+    if (m_program.vars().gScreenMode == 5) {
         fraInvoice->setTitle(QStringLiteral("Insert Perforated Response Paper"));
-    else
+        Shape1[3]->hide();
+        Shape1[1]->show();
+        // The stub is at the foot of the sheet, except on an Office Style
+        // invoice, which has it at the head.
+        if (BlankCount >= 1 || !optInvoiceType[0]->isChecked()) {
+            setShapeTop(1, 2550);
+            setShapeTop(2, 480);
+        } else {
+            setShapeTop(1, 480);
+            setShapeTop(2, 1343);
+        }
+    } else if (optWorkSchedule[0]->isChecked()) {
         fraInvoice->setTitle(QStringLiteral("Insert Plain Paper"));
+        Shape1[1]->hide();
+        Shape1[2]->hide();
+        Shape1[3]->show();
+    } else {
+        fraInvoice->setTitle(QStringLiteral("Insert Perforated Response Paper"));
+        Shape1[3]->hide();
+        Shape1[2]->show();
+        Shape1[1]->show();
+    }
     fraInvoice->show();
     cmdPrint->setEnabled(false);
 }
 
 void frmMain::cmdInvoiceContinue_Click()
 {
-    // PRINT SEAM: the day's invoices or work schedules are printed here.
+    DarivadiradVariables& vars = m_program.vars();
+    BoardPrint::Request request;
+    request.options.addMemo = ckAddMemo->isChecked();
+    request.options.printReason = ckPrintReason->isChecked();
+    request.options.memo = InvoiceBlocks::LoadInvoiceMemo(m_program);
+    request.length = optWorkSchedule[0]->isChecked() ? WorkSchedule::Length::TwelveHours
+                                                     : WorkSchedule::Length::EightHours;
+    {
+        BusyCursor busy(m_program.desktop());
+        if (vars.gScreenMode == 5) {
+            request.mode = BoardPrint::Mode::Invoices;
+            request.style = InvoiceBlocks::Style(qBound(0, InvoiceStyle, 2));
+            request.blankCount = BlankCount;
+            LoadDayDetails();
+            request.days.push_back(dayToPrint());
+        } else {
+            request.mode = BoardPrint::Mode::Schedules;
+            const int teams = vars.teamCount();
+            if (teams > 0 && lstTeam->currentIndex() == teams) {
+                // "All Teams": the last team prints first.
+                request.allTeams = true;
+                for (int team = teams; team >= 1; --team) {
+                    vars.gTeam = QString::number(team);
+                    request.days.push_back(teamDayToPrint(team));
+                }
+            } else {
+                LoadDayDetails();
+                request.days.push_back(dayToPrint());
+            }
+        }
+    }
+    const BoardPrint::Outcome outcome = BoardPrint::Print(m_program, request);
+    if (!outcome.started) {
+        // The paper frame stays, for "&Print" again or "Cancel Print".
+        BlankCount = 0;
+        return;
+    }
+    EndPrintMode();
+}
+
+DayPrintData frmMain::dayToPrint() const
+{
+    DayPrintData day;
+    day.teamName = lstTeam->currentText();
+    day.date = Calender->selectedDate();
+    for (int r = 0; r < DayPrintData::kSlots; ++r) {
+        SlotPrintData& slot = day.rows[r];
+        slot.text = slotText(r + 1);
+        const QTableWidgetItem* time = fgHours->item(r, 0);
+        slot.timeLabel = time ? time->text() : QString();
+        slot.hourLabel = Label2[r]->text();
+        slot.data = SlotData[r];
+        slot.reason = SlotReason[r];
+    }
+    return day;
+}
+
+DayPrintData frmMain::teamDayToPrint(int team)
+{
+    DarivadiradVariables& vars = m_program.vars();
+    CommonDiskRoutines& disk = m_program.disk();
+    const QDate date = Calender->selectedDate();
+    const DarivadiradUniqueRoutines::DaySlots slots =
+        DarivadiradUniqueRoutines::LoadTeamDay(m_program, date, QString::number(team));
+    const auto fileBytes = [&disk](const QString& name) {
+        return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray()) : QByteArray();
+    };
+    const DayDetails details = DayScan::Scan(fileBytes(DarivadiradUniqueRoutines::kSlipsFile),
+                                             fileBytes(DarivadiradUniqueRoutines::kMeetingsFile),
+                                             date, QString::number(team), slots, vars.gSlotTime,
+                                             m_program.config().usaAddress());
+    DayPrintData day = dayToPrint();
+    day.teamName = vars.gAssign.value(team);
+    for (int r = 0; r < DayPrintData::kSlots; ++r) {
+        day.rows[r].text = slots[r];
+        day.rows[r].data = details.slotData[r];
+        day.rows[r].reason = details.slotReason[r];
+    }
+    return day;
 }
 
 void frmMain::cmdCancelPrint_Click()
@@ -122,7 +242,7 @@ void frmMain::CheckInvoicesForDay()
 {
     bool found = false;
     for (int r = 1; r <= 12 && !found; ++r)
-        found = holdsServiceSlip(slotText(r));
+        found = InvoiceRows::isServiceSlipText(slotText(r));
     cmdPrint->setEnabled(found);
     cmdView[0]->setEnabled(found);
     if (found)
@@ -131,7 +251,21 @@ void frmMain::CheckInvoicesForDay()
 
 void frmMain::mnuBlankinvoices_Click()
 {
-    // PRINT SEAM: blank invoices are asked for and printed here.
+    Dialogs& dialogs = m_program.dialogs();
+    const QString answer = dialogs.InputBox(kBlankPrompt, kBlankTitle);
+    if (answer.isEmpty())
+        return;
+    const std::optional<int> count = BoardPrint::ParseBlankCount(answer);
+    if (!count) {
+        // A count the invoices cannot be printed from changes nothing.
+        dialogs.MsgBox(QStringLiteral("Enter a whole number from 0 to 255"), MsgButtons::OK,
+                       MsgIcon::Exclamation, kBlankTitle);
+        return;
+    }
+    BlankCount = *count;
+    optInvoiceType[1]->setChecked(true);
+    optInvoiceType_Click(1);
+    cmdPrint_Click();
 }
 
 void frmMain::mnuInvoiceStyle_Click()

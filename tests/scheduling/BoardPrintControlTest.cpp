@@ -1,0 +1,227 @@
+#include "BoardFixture.h"
+
+#include "documents/PdfText.h"
+#include "support/LayoutCheck.h"
+#include "support/Screenshots.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QRadioButton>
+
+namespace {
+
+using BoardPrinting = BoardFixture;
+
+SlipRecord slip(const char* slipNo, int team, int start, int hours, const char* name,
+                const char* tel)
+{
+    SlipRecord r;
+    r.EventType = QStringLiteral("Service");
+    r.SlipNo = QString::fromLatin1(slipNo);
+    r.Team = QString::number(team);
+    r.Mode = QStringLiteral("Hours");
+    r.Duration = QString::number(hours);
+    r.EventDate = TextForms::shortDate(QDate(2026, 12, 14));
+    r.StartSlot = QString::number(start);
+    r.Reason = QStringLiteral("No heat");
+    r.Status = QStringLiteral("Scheduled");
+    r.AcctNo = QStringLiteral("ACC-") + QString::fromLatin1(name).left(3);
+    r.Name = QString::fromLatin1(name);
+    r.Street = QStringLiteral("1 Main St");
+    r.City = QStringLiteral("Springfield");
+    r.State = QStringLiteral("IL");
+    r.Zip = QStringLiteral("62701");
+    r.Tel = QString::fromLatin1(tel);
+    return r;
+}
+
+int top(const frmMain& board, int shape)
+{
+    return board.Shape1[shape]->property("Top").toInt();
+}
+
+QStringList jobFiles(RecordingPrinter& printer)
+{
+    QStringList names;
+    for (const QString& file : printer.finishedFiles())
+        names << QFileInfo(file).completeBaseName();
+    return names;
+}
+
+TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
+{
+    putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
+    frmMain& board = open(5);
+    board.optInvoiceType[0]->click();
+    board.cmdPrint->click();
+    EXPECT_FALSE(board.fraInvoice->isHidden());
+    EXPECT_EQ(board.fraInvoice->title(), "Insert Perforated Response Paper");
+    EXPECT_FALSE(board.cmdPrint->isEnabled());
+    EXPECT_TRUE(board.Shape1[3]->isHidden());
+    EXPECT_EQ(top(board, 1), 480);
+    EXPECT_EQ(top(board, 2), 1343);
+
+    Screenshots screenshots;
+    board.resize(board.size());
+    expectLayoutClean(board);
+    Screenshots::shoot(board, QStringLiteral("frmMain-print-invoices"));
+
+    board.cmdCancelPrint->click();
+    EXPECT_TRUE(board.fraInvoice->isHidden());
+    EXPECT_TRUE(board.cmdPrint->isEnabled());
+
+    board.optInvoiceType[1]->click();
+    board.cmdPrint->click();
+    EXPECT_EQ(top(board, 1), 2550);
+    EXPECT_EQ(top(board, 2), 480);
+}
+
+TEST_F(BoardPrinting, ScheduleLengthChangesThePaperWhileTheFrameShows)
+{
+    frmMain& board = open(3);
+    pickTeam(board, 3); // All Teams
+    board.optWorkSchedule[0]->click();
+    board.cmdPrint->click();
+    EXPECT_EQ(board.fraInvoice->title(), "Insert Plain Paper");
+    EXPECT_FALSE(board.Shape1[3]->isHidden());
+    EXPECT_TRUE(board.Shape1[1]->isHidden());
+    EXPECT_TRUE(board.Shape1[2]->isHidden());
+    board.optWorkSchedule[1]->click();
+    EXPECT_EQ(board.fraInvoice->title(), "Insert Perforated Response Paper");
+    EXPECT_TRUE(board.Shape1[3]->isHidden());
+    EXPECT_FALSE(board.Shape1[1]->isHidden());
+    EXPECT_FALSE(board.Shape1[2]->isHidden());
+
+    Screenshots screenshots;
+    expectLayoutClean(board);
+    Screenshots::shoot(board, QStringLiteral("frmMain-print-schedules"));
+}
+
+TEST_F(BoardPrinting, ServiceInvoicesPrintEachCallAsItsOwnNamedJob)
+{
+    program().config().optServiceInvoice = 1;
+    // Two calls of Truck 1 today: 07:00 for one hour and 10:00 for two.
+    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 2, 1, "Ann Lee", "555-0101").encode() +
+                                          slip("SA348-2", 1, 5, 2, "Bob Ray", "555-0102").encode());
+    putDay(1, kToday,
+           {nullptr, "SA348-1 Ann Lee", nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
+    frmMain& board = open(5);
+    pickTeam(board, 0);
+    ASSERT_TRUE(board.cmdPrint->isEnabled());
+    board.cmdPrint->click();
+    board.cmdInvoiceContinue->click();
+
+    EXPECT_EQ(dialogs().printerDialogs(), 2);
+    EXPECT_EQ(jobFiles(printer()), QStringList({u"Invoice 2026-12-14 Truck 1 SA348-1"_qs,
+                                                u"Invoice 2026-12-14 Truck 1 SA348-2"_qs}));
+    EXPECT_TRUE(board.fraInvoice->isHidden());
+    EXPECT_TRUE(board.cmdPrint->isEnabled());
+    EXPECT_EQ(board.BlankCount, 0);
+    EXPECT_EQ(desktop().busyDepth(), 0);
+    const QString second = PdfText::text(printer().finishedFiles().at(1));
+    EXPECT_TRUE(second.contains(u"Bob Ray"_qs)) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"Problem Reported: No heat"_qs));
+    EXPECT_FALSE(second.contains(u"Ann Lee"_qs));
+}
+
+TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
+{
+    putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
+    frmMain& board = open(5);
+    board.cmdPrint->click();
+    dialogs().queuePrinterAnswer(false);
+    dialogs().expectMessage(MsgResult::OK, u"The Invoice will not be Printed"_qs);
+    board.cmdInvoiceContinue->click();
+    EXPECT_FALSE(board.fraInvoice->isHidden());
+    EXPECT_FALSE(board.cmdPrint->isEnabled());
+    EXPECT_EQ(board.BlankCount, 0);
+    EXPECT_TRUE(printer().finishedFiles().isEmpty());
+}
+
+TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
+{
+    frmMain& board = open(5);
+    board.optInvoiceType[2]->click();
+
+    dialogs().queueInput(u""_qs);
+    board.mnuBlankinvoices->trigger();
+    EXPECT_TRUE(board.fraInvoice->isHidden());
+    EXPECT_EQ(dialogs().inputs().back().title, u"Print Blank Invoices"_qs);
+    EXPECT_EQ(dialogs().inputs().back().prompt,
+              u"Enter the Number of Blank Service Invoices\nthat you would like Printed"_qs);
+
+    for (const char* refused : {"256", "-1", "2.5", "abc"}) {
+        dialogs().queueInput(QString::fromLatin1(refused));
+        dialogs().expectMessage(MsgResult::OK, u"Enter a whole number from 0 to 255"_qs);
+        board.mnuBlankinvoices->trigger();
+        EXPECT_EQ(board.BlankCount, 0) << refused;
+        EXPECT_EQ(board.InvoiceStyle, 2) << refused;
+        EXPECT_TRUE(board.fraInvoice->isHidden()) << refused;
+    }
+
+    dialogs().queueInput(u"3"_qs);
+    board.mnuBlankinvoices->trigger();
+    EXPECT_EQ(board.BlankCount, 3);
+    EXPECT_TRUE(board.optInvoiceType[1]->isChecked());
+    EXPECT_EQ(board.InvoiceStyle, 1);
+    EXPECT_FALSE(board.fraInvoice->isHidden());
+    EXPECT_EQ(top(board, 1), 2550);
+
+    board.cmdInvoiceContinue->click();
+    EXPECT_EQ(dialogs().printerDialogs(), 3);
+    EXPECT_EQ(printer().finishedFiles().size(), 3);
+    EXPECT_EQ(printer().count(u"text=\"REPAIR INVOICE  \""_qs), 3);
+    EXPECT_EQ(board.BlankCount, 0);
+    EXPECT_TRUE(board.fraInvoice->isHidden());
+}
+
+TEST_F(BoardPrinting, AllTeamsPrintsTheLastTeamFirstEachWithItsOwnDay)
+{
+    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").encode() +
+                                          slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").encode() +
+                                          slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").encode());
+    putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
+    putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray"});
+    putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
+    frmMain& board = open(3);
+    pickTeam(board, 3);
+    board.cmdPrint->click();
+    dialogs().queuePrinterAnswer(true);  // "&Print"
+    dialogs().queuePrinterAnswer(true);  // Truck 3
+    dialogs().queuePrinterAnswer(false); // Truck 2
+    dialogs().expectMessage(MsgResult::OK, u"The Schedule will not be Printed"_qs);
+    board.cmdInvoiceContinue->click();
+
+    EXPECT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 3"_qs,
+                                                u"Work Schedule 2026-12-14 Truck 1"_qs}));
+    EXPECT_EQ(printer().count(u"orientation=Landscape"_qs), 2);
+    const QString third = PdfText::text(printer().finishedFiles().at(0));
+    EXPECT_TRUE(third.contains(u"Cy Dunn"_qs)) << third.toStdString();
+    EXPECT_FALSE(third.contains(u"Ann Lee"_qs));
+    const QString first = PdfText::text(printer().finishedFiles().at(1));
+    EXPECT_TRUE(first.contains(u"Assigned to : Truck 1"_qs)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Ann Lee"_qs));
+    EXPECT_TRUE(board.fraInvoice->isHidden());
+    EXPECT_EQ(desktop().busyDepth(), 0);
+}
+
+TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
+{
+    put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").encode());
+    putDay(2, kToday, {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
+    frmMain& board = open(3);
+    pickTeam(board, 1);
+    board.optWorkSchedule[0]->click();
+    board.cmdPrint->click();
+    board.cmdInvoiceContinue->click();
+
+    ASSERT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 2"_qs}));
+    EXPECT_TRUE(printer().has(u"orientation=Portrait"_qs));
+    const QString text = PdfText::text(printer().finishedFiles().first());
+    EXPECT_TRUE(text.contains(u"Assigned to : Truck 2"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Date: 12/14/2026"_qs));
+    EXPECT_TRUE(text.contains(u"Bob Ray"_qs));
+    EXPECT_EQ(text.count(u"Bob Ray"_qs), 1) << "a two-hour call printed once";
+}
+
+} // namespace
