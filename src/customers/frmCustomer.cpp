@@ -4,6 +4,7 @@
 
 #include "customers/frmCustomer.h"
 
+#include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
@@ -703,6 +704,8 @@ Form* frmCustomer::handOverWindow(int mode)
     // Any other mode, and a routine whose window is not there yet, goes back
     // to the menu; the customer is stored either way.
     switch (mode) {
+    case 14:
+        return &m_program.form<frmWorkOrder>();
     default:
         return nullptr;
     }

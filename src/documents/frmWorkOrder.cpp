@@ -310,8 +310,14 @@ void frmWorkOrder::Form_Activate()
 void frmWorkOrder::ShowAccount()
 {
     const DarivadiradVariables& vars = m_program.vars();
+    // The fax or e-mail line is kept only in the customer record the customer
+    // window left behind.
+    const QString faxEmail =
+        TextForms::withoutBlanks(vars.gCustomer.AcctNo) == vars.gSelAcctNo
+            ? TextForms::withoutBlanks(vars.gCustomer.FaxEmail)
+            : QString();
     const QString texts[] = {vars.gSelAcctNo, vars.gSelName, vars.gSelStreet, vars.gSelApt,
-                             vars.gSelCity,   vars.gSelZip,  vars.gSelTel,    QString()};
+                             vars.gSelCity,   vars.gSelZip,  vars.gSelTel,    faxEmail};
     for (int i = 0; i < int(lblAccount.size()); ++i)
         lblAccount[i]->setText(texts[i]);
 }

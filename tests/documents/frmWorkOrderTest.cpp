@@ -330,3 +330,21 @@ TEST_F(WorkOrderWindow, EveryControlHasAnAccessibleName)
 }
 
 } // namespace
+
+#include "customers/frmCustomer.h"
+
+namespace {
+
+TEST_F(WorkOrderWindow, TheCustomerWindowHandsOverInModeFourteen)
+{
+    program().vars().gCustomer.AcctNo = QStringLiteral("A100");
+    program().vars().gCustomer.FaxEmail = QStringLiteral("orders@harbour.example.com");
+    Form* next = program().form<frmCustomer>().handOverWindow(14);
+    ASSERT_EQ(next, &program().form<frmWorkOrder>());
+    next->Show();
+    settle();
+    EXPECT_EQ(program().form<frmWorkOrder>().lblAccount[7]->text(),
+              QStringLiteral("orders@harbour.example.com"));
+}
+
+} // namespace
