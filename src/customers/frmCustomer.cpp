@@ -4,6 +4,7 @@
 
 #include "customers/frmCustomer.h"
 
+#include "customers/frmContract.h"
 #include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
@@ -14,6 +15,7 @@
 #include "foundation/VerifyDataRoutines.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "scheduling/frmReccuringEvents.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -704,6 +706,27 @@ Form* frmCustomer::handOverWindow(int mode)
     // Any other mode, and a routine whose window is not there yet, goes back
     // to the menu; the customer is stored either way.
     switch (mode) {
+    case 6:
+        // The recurring-events window stayed on screen; it shows the customer
+        // from the selected-customer strings when it is activated again.
+        return &m_program.form<frmReccuringEvents>();
+    case 13: {
+        frmContract& contract = m_program.form<frmContract>();
+        ContractCustomer c;
+        c.acctNo = txtCustomer[0]->text();
+        c.acctName = AcctName;
+        c.address1 = txtCustomer[2]->text();
+        c.address2 = txtCustomer[3]->text();
+        c.city = cboCity->currentText();
+        c.state = cboStates->currentText();
+        c.zip = txtCustomer[5]->text();
+        c.address3 = txtAdd3->text();
+        c.address4 = txtAdd4->text();
+        c.telephone = txtCustomer[6]->text();
+        c.usAddress = USAddress;
+        contract.setCustomer(c);
+        return &contract;
+    }
     case 14:
         return &m_program.form<frmWorkOrder>();
     default:

@@ -1,5 +1,6 @@
 #include "scheduling/frmReccuringEvents.h"
 
+#include "customers/frmCustomer.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/KeyFilter.h"
@@ -476,6 +477,8 @@ void frmReccuringEvents::cmdCustomer_Click()
     m_program.vars().gScreenMode = 6;
     if (m_customerPicker)
         m_customerPicker();
+    else
+        m_program.form<frmCustomer>().Show(); // modeless, beside this window
 }
 
 void frmReccuringEvents::cmdContinue_Click()

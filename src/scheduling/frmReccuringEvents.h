@@ -38,7 +38,7 @@ public:
 
     // How the window asks for a customer: the customer window, shown beside
     // it, hands the chosen one back through the selected-customer strings
-    // and shows this window again. Installed by the program.
+    // and shows this window again. Tests put a stand-in here.
     void setCustomerPicker(std::function<void()> picker) { m_customerPicker = std::move(picker); }
 
     // The range walk: from start to end inclusive, every 7 days (frequency 0),

@@ -1,7 +1,13 @@
 #include "CustomerFixture.h"
 
+#include "customers/frmContract.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace UserInput;
 
@@ -292,7 +298,36 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
               "Kept Street");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(2, 6, 7, 12, 13, 14, 0));
+INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(2, 7, 12, 14, 0));
+
+TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
+{
+    putCustomers(1);
+    frmCustomer& form = open(13);
+    form.cmdCustomer[1]->click();
+    settle();
+    frmContract& contract = program().form<frmContract>();
+    EXPECT_TRUE(contract.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(contract.customer().acctNo, form.txtCustomer[0]->text());
+    EXPECT_EQ(contract.customer().usAddress, form.USAddress);
+    EXPECT_FALSE(form.AcctName.isEmpty());
+    EXPECT_EQ(contract.lblCustomerName->text(), form.AcctName);
+    EXPECT_EQ(contract.lblCustomerTel->text(), form.txtCustomer[6]->text());
+}
+
+TEST_F(CustomerFixture, RecurringModeShowsTheRecurringEventsWithTheCustomer)
+{
+    putCustomers(1);
+    frmCustomer& form = open(6);
+    form.cmdCustomer[1]->click();
+    settle();
+    frmReccuringEvents& events = program().form<frmReccuringEvents>();
+    EXPECT_TRUE(events.isVisible());
+    EXPECT_FALSE(program().vars().gSelName.isEmpty());
+    EXPECT_TRUE(events.txtCustomer->toPlainText().contains(program().vars().gSelName));
+    EXPECT_TRUE(events.cmdContinue->isEnabled());
+}
 
 TEST_F(CustomerFixture, MenuChecksTheTelephoneThenStores)
 {
