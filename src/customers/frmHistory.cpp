@@ -1,5 +1,6 @@
 #include "customers/frmHistory.h"
 
+#include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/Program.h"
@@ -29,8 +30,6 @@ using namespace HistoryRecords;
 namespace {
 
 const QString kCustomerFile = QStringLiteral("/CustomerData.txt");
-constexpr int kCustomerRecordLength = 328;
-constexpr int kAcctNoWidth = 20; // CustomerRecord.AcctNo, at the start of the record
 
 const QString kServiceFormat =
     QStringLiteral("^Account              |<Name                             |^Date             "
@@ -185,20 +184,7 @@ void frmHistory::Form_Load()
 
 void frmHistory::LoadAccountList()
 {
-    // The account number is the first field of a customer record.
-    const std::optional<QByteArray> content = m_program.disk().ReadFile(kCustomerFile);
-    if (!content)
-        return;
-    const qint64 count = RecordFile::countFor(content->size(), kCustomerRecordLength);
-    QStringList accounts;
-    accounts.reserve(count);
-    for (qint64 i = 0; i < count; ++i) {
-        const QString account = TrimmedField(
-            Cp1252::decode(QByteArrayView(*content).sliced(
-                i * kCustomerRecordLength,
-                qMin<qint64>(kAcctNoWidth, content->size() - i * kCustomerRecordLength))));
-        accounts.append(account);
-    }
+    QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
     std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
