@@ -292,6 +292,9 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
 
 TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
 {
+    // Every entry has its window now; an entry without one still leaves the
+    // user on the menu.
+    frmStartup::setEntryWindowsForTest([](Program&, int) -> Form* { return nullptr; });
     frmStartup& menu = showMenu();
     menu.lblSub[3]->click();
     settle();
