@@ -13,6 +13,8 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
+#include "telephony/frmDialer.h"
+#include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "scheduling/frmReccuringEvents.h"
@@ -339,6 +341,7 @@ QWidget* frmCustomer::buildPhoneArea()
     imgDialer->setFocusPolicy(Qt::StrongFocus);
     imgDialer->setToolTip(QStringLiteral(" Call Customer"));
     imgDialer->setAccessibleName(QStringLiteral("Call Customer"));
+    connect(imgDialer, &QToolButton::clicked, this, [this] { imgDialer_Click(); });
     lblCall = caption(QStringLiteral("Call"), imgDialer, area);
     lblCall->setAlignment(Qt::AlignCenter);
     auto* dial = new QVBoxLayout;
@@ -738,6 +741,27 @@ void frmCustomer::returnToMenu()
 {
     Hide();
     m_program.ShowMenu();
+}
+
+void frmCustomer::imgDialer_Click()
+{
+    if (!CheckPhoneFormat())
+        return;
+    // The customer is dialed even when the store was refused; the number is
+    // the one the record holds.
+    StoreCustomer();
+    const CustomerRecord& customer = m_program.vars().gCustomer;
+    const QString tel = TrimmedField(customer.Tel);
+    const QString cell = TrimmedField(customer.Cell);
+    QString number = tel.isEmpty() ? cell : tel;
+    if (!tel.isEmpty() && !cell.isEmpty()) {
+        const MsgResult answer = m_program.dialogs().MsgBox(
+            QStringLiteral("Click YES to dial Phone,\nClick NO to dial Cell"), MsgButtons::YesNo,
+            MsgIcon::None, QStringLiteral("Select Phone or Cell"));
+        number = answer == MsgResult::Yes ? tel : cell;
+    }
+    // The window's Activate reloads the customer once the dialer closes.
+    m_program.form<frmDialer>().DialFor(number, AcctName);
 }
 
 void frmCustomer::cmdExit_Click()

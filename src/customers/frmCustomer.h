@@ -87,6 +87,7 @@ public:
     void mnuDelete_Click();
     void cmdCustomer_Click(int index);
     void cmdExit_Click();
+    void imgDialer_Click();
     void txtCustomer_LostFocus(int index);
 
     // The lookup: the search by criteria, the results grid, the complete
