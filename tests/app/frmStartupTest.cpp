@@ -292,6 +292,9 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
 
 TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
 {
+    // Every entry has its window now; one without stands in for a routine
+    // that is not there.
+    frmStartup::setEntryWindowsForTest([](Program&, int) -> Form* { return nullptr; });
     frmStartup& menu = showMenu();
     menu.lblSub[3]->click();
     settle();
