@@ -16,7 +16,7 @@
 #include "foundation/TextForms.h"
 #include "platform/LayoutStore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -426,11 +426,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The printed documents need fonts, so a GUI application without a
-    // screen.
+    // The printed documents need fonts and the customer lookup its window,
+    // so a widget application without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
