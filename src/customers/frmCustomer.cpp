@@ -4,6 +4,7 @@
 
 #include "customers/frmCustomer.h"
 
+#include "scheduling/frmMain.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
@@ -13,6 +14,7 @@
 #include "foundation/VerifyDataRoutines.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "scheduling/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -703,6 +705,9 @@ Form* frmCustomer::handOverWindow(int mode)
     // Any other mode, and a routine whose window is not there yet, goes back
     // to the menu; the customer is stored either way.
     switch (mode) {
+    case 2:
+    case 7:
+        return &m_program.form<frmMain>();
     default:
         return nullptr;
     }

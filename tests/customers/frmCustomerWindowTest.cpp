@@ -292,7 +292,7 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
               "Kept Street");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(2, 6, 7, 12, 13, 14, 0));
+INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(6, 12, 13, 14, 0));
 
 TEST_F(CustomerFixture, MenuChecksTheTelephoneThenStores)
 {
