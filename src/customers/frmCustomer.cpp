@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
 
 #include <QAction>
@@ -709,6 +710,9 @@ Form* frmCustomer::handOverWindow(int mode)
     // Any other mode, and a routine whose window is not there yet, goes back
     // to the menu; the customer is stored either way.
     switch (mode) {
+    case 2:
+    case 7:
+        return &m_program.form<frmMain>();
     case 6:
         // The recurring-events window stayed on screen; it shows the customer
         // from the selected-customer strings when it is activated again.

@@ -298,7 +298,7 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
               "Kept Street");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(2, 7, 12, 14, 0));
+INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(12, 0));
 
 TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
 {

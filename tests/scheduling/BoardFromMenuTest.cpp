@@ -1,0 +1,54 @@
+#include "BoardFixture.h"
+
+#include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
+#include "foundation/CustomerRecords.h"
+#include "platform/ClickableLabel.h"
+
+namespace {
+
+TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
+{
+    CustomerRecord customer;
+    customer.AcctNo = QStringLiteral("C1");
+    customer.Name = QStringLiteral("Acme Bakery");
+    customer.Address1 = QStringLiteral("1 Main Street");
+    customer.CityAddr3 = QStringLiteral("Springfield");
+    customer.State = QStringLiteral("IL");
+    customer.ZipAddr4 = QStringLiteral("62701");
+    customer.Tel = QStringLiteral("217-555-0100");
+    customer.AcctType = QStringLiteral("Business");
+    customer.Flag1 = 1;
+    put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    // The customer window starts the billing file the siblings keep.
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Billing Information File will be Built"));
+    menu.lblSub[1]->click();
+    settle();
+    frmCustomer& customers = program().form<frmCustomer>();
+    ASSERT_TRUE(customers.isVisible());
+    customers.cmdCustomer[1]->click();
+    settle();
+
+    frmMain& board = program().form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    EXPECT_FALSE(customers.isVisible());
+    EXPECT_EQ(program().vars().gScreenMode, 2);
+    clickRow(board, 4);
+    EXPECT_EQ(board.slotText(4), "SA348-1 Acme Bakery");
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_TRUE(program().form<frmStartup>().isVisible());
+    const SlipRecord slip = SlipRecord::decode(get(QStringLiteral("/Slips.txt")));
+    EXPECT_EQ(slip.AcctNo, "C1");
+    EXPECT_EQ(slip.Name, "Acme Bakery");
+    EXPECT_TRUE(get(dayPath(1, kToday)).contains("\"SA348-1 Acme Bakery\"\r\n"));
+}
+
+} // namespace
