@@ -24,6 +24,8 @@ test: build
 run: build
 	@mkdir -p "$(PROGRAM_DIR)"
 	@install -m 755 $(BUILD_DIR)/vorlan-dispatcher "$(PROGRAM_DIR)/vorlan-dispatcher"
+	@# The state list comes with the program; an office's own list is kept.
+	@[ -e "$(PROGRAM_DIR)/StatesList.txt" ] || install -m 644 data/StatesList.txt "$(PROGRAM_DIR)/StatesList.txt"
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display here: run it with  xvfb-run -a \"$(PROGRAM_DIR)/vorlan-dispatcher\""; \
 	else \

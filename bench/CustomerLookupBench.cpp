@@ -7,6 +7,7 @@
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
 #include "platform/LayoutStore.h"
+#include "platform/TextBox.h"
 
 #include <QComboBox>
 #include <QFile>

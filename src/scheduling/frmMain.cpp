@@ -613,13 +613,26 @@ void frmMain::leaveToMenu()
     // for rescheduling goes back to its place.
     m_storedSlip.reset();
     LoadedFromUnscheduled = false;
+    putBackAbandonedReschedule();
+    Hide();
+    m_program.ShowMenu();
+}
+
+void frmMain::putBackAbandonedReschedule()
+{
     if (m_rescheduleAbandoned) {
         auto abandoned = std::move(m_rescheduleAbandoned);
         m_rescheduleAbandoned = nullptr;
         abandoned();
     }
-    Hide();
-    m_program.ShowMenu();
+}
+
+// The title bar's close ends the program, which unloads the board: a slip
+// taken out for rescheduling must not be lost with it.
+void frmMain::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel);
+    putBackAbandonedReschedule();
 }
 
 void frmMain::mnuCustomer_Click()

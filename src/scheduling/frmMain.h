@@ -237,6 +237,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
+    void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -263,6 +264,7 @@ private:
     QString selectedValue(const QString& value) const;
     bool saveTeamDay();
     void leaveToMenu();
+    void putBackAbandonedReschedule();
     bool removeStoredSlip(qint64 number, const QByteArray& bytes);
     void dial(const QString& number, const QString& name);
     int mode() const;

@@ -70,6 +70,19 @@ TEST_F(SlipReschedule, LeavingTheBoardPutsTheRecordAndItsHoursBack)
     EXPECT_EQ(menuShown, 1);
 }
 
+TEST_F(SlipReschedule, TheProgramEndingWhileTheBoardWaitsPutsTheRecordBack)
+{
+    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#1/350.txt"));
+    reschedule(QStringLiteral("SA350-1"), 1);
+    // The title bar's close ends the program, which unloads every window.
+    program().form<frmMain>().Unload();
+    settle();
+    std::vector<SlipRecord> records = slips();
+    std::rotate(records.begin() + 1, records.begin() + 2, records.end());
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(records));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+}
+
 TEST_F(SlipReschedule, HoursTakenMeanwhileAreNamed)
 {
     reschedule(QStringLiteral("SA350-1"), 1);
