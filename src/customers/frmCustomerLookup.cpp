@@ -5,7 +5,9 @@
 #include "customers/frmCustomer.h"
 
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/Cp1252.h"
 #include "foundation/CustomerRecords.h"
+#include "foundation/RecordFile.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/TextBox.h"
@@ -29,6 +31,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -59,32 +62,17 @@ QString foundName(const CustomerRecord& c)
            QLatin1Char(' ') + TrimmedField(c.LastName);
 }
 
-// The field a search mode compares.
-QString searchKey(const CustomerRecord& c, int mode)
+// The field a search mode compares, as its place in the customer record:
+// Name, Address1, Address2, CityAddr3, State, ZipAddr4, Tel, LastName; "by
+// Account Number" names no field of its own in the scan, its caption names
+// the account number.
+int searchField(int mode)
 {
-    switch (mode) {
-    case 0:
-        return c.Name;
-    case 1:
-        return c.Address1;
-    case 2:
-        return c.Address2;
-    case 3:
-        return c.CityAddr3;
-    case 4:
-        return c.State;
-    case 5:
-        return c.ZipAddr4;
-    case 6:
-        return c.Tel;
-    case 7:
-        return c.LastName;
-    default:
-        // "by Account Number" names no field of its own in the scan; its
-        // caption names the account number.
-        return c.AcctNo;
-    }
+    static constexpr std::array<int, 8> kFields{1, 2, 3, 4, 6, 8, 9, 15};
+    return mode >= 0 && mode < int(kFields.size()) ? kFields[mode] : 0;
 }
+
+constexpr int kCellField = 10;
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -362,27 +350,49 @@ int frmCustomer::recordInRow(int row) const
 
 void frmCustomer::SearchCustomers(int mode, const QString& text)
 {
-    // One read of the customer file; during an add only the records it holds
-    // are scanned, so no blank record is ever listed.
-    const QList<CustomerRecord> customers = CustomerFiles::ReadAllCustomers(m_program.disk());
-    const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
+    if (mode >= 10) {
+        const QList<CustomerRecord> customers =
+            CustomerFiles::ReadAllCustomers(m_program.disk());
+        const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
+        for (qsizetype i = 0; i < records; ++i)
+            AddFoundRow(int(i + 1), int(i + 1), customers.at(i));
+        return;
+    }
+    // One read of the customer file; only the compared field of each record
+    // is decoded, the whole record only when it matches. During an add only
+    // the records the file holds are scanned, so no blank record is listed.
+    CommonDiskRoutines& disk = m_program.disk();
+    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+    QByteArray content;
+    if (disk.FileExists(fileName)) {
+        if (std::optional<QByteArray> read = disk.ReadFile(fileName))
+            content = std::move(*read);
+    }
+    const qint64 records =
+        qMin<qint64>(RecCount, RecordFile::countFor(content.size(), CustomerRecord::kLength));
+    const auto fieldText = [&content](qint64 i, int field) {
+        const auto& f = kCustomerRecordFields[field];
+        return TrimmedField(
+            Cp1252::decode(content.mid(i * CustomerRecord::kLength + f.offset, f.width)));
+    };
+    const auto recordAt = [&content](qint64 i) {
+        // A short last record reads its missing bytes as blanks.
+        QByteArray bytes = content.mid(i * CustomerRecord::kLength, CustomerRecord::kLength);
+        if (bytes.size() < CustomerRecord::kLength)
+            bytes.append(CustomerRecord::kLength - bytes.size(), ' ');
+        return CustomerRecord::fromBytes(bytes);
+    };
+    const int field = searchField(mode);
     int found = 0;
-    for (qsizetype i = 0; i < records; ++i) {
-        const CustomerRecord& c = customers.at(i);
+    for (qint64 i = 0; i < records; ++i) {
         const int record = int(i + 1);
-        if (mode >= 10) {
-            AddFoundRow(++found, record, c);
-            continue;
-        }
-        if (mode == 6 && TrimmedField(c.Cell) == text) {
-            AddFoundRow(++found, record, c);
+        if (mode == 6 && fieldText(i, kCellField) == text) {
+            AddFoundRow(++found, record, recordAt(i));
             break;
         }
-        if (TrimmedField(searchKey(c, mode)).toUpper().contains(text))
-            AddFoundRow(++found, record, c);
+        if (fieldText(i, field).toUpper().contains(text))
+            AddFoundRow(++found, record, recordAt(i));
     }
-    if (mode >= 10)
-        return;
     if (found == 0) {
         txtSearchfor->clear();
         const MsgResult answer = m_program.dialogs().MsgBox(
