@@ -12,6 +12,7 @@
 // record, both pushed to the disk), the day scan of the day view and the
 // printouts, and the month calendar's counts.
 
+#include "BenchSupport.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
 #include "foundation/Program.h"
@@ -37,25 +38,14 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
+using namespace bench;
+
 constexpr int kCustomers = 20'000;
 constexpr int kRecords = 100'000;
 constexpr int kTeams = 30;
 const QDate kToday(2026, 12, 1);
 const QDate kDay(2026, 12, 14);
 constexpr int kTeam = 7;
-
-class BoardClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
-};
-
-class NoLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString&, const QString&) const override { return {}; }
-    void save(const QString&, const QString&, const QByteArray&) override {}
-};
 
 // Every box would be a fault here: the generated data give no conflicts.
 class NoDialogs final : public Dialogs
@@ -78,15 +68,6 @@ protected:
         std::exit(1);
     }
 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "bench set-up failed: %s\n", qPrintable(path));
-        std::exit(1);
-    }
-}
 
 qint64 plainRead(const QString& path)
 {
@@ -152,7 +133,7 @@ struct BoardData
         folder = root.filePath(QStringLiteral("board"));
         QDir().mkpath(folder);
         PlatformServices services;
-        services.clock = std::make_unique<BoardClock>();
+        services.clock = std::make_unique<FixedClock>(kToday);
         services.layouts = std::make_unique<NoLayouts>();
         services.dialogs = std::make_unique<NoDialogs>();
         program = std::make_unique<Program>(folder, std::move(services));

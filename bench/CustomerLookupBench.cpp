@@ -3,6 +3,7 @@
 // the account list (the list filled once, as activation leaves it). The floor
 // of each is one plain read of the customer file.
 
+#include "BenchSupport.h"
 #include "customers/frmCustomer.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr int kCustomers = 20'000;
-
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 14), QTime(10, 0)); }
-};
-
-class NoLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString&, const QString&) const override { return {}; }
-    void save(const QString&, const QString&, const QByteArray&) override {}
-};
 
 struct LookupData
 {
@@ -68,7 +58,7 @@ struct LookupData
         file.close();
 
         PlatformServices services;
-        services.clock = std::make_unique<FixedClock>();
+        services.clock = std::make_unique<FixedClock>(QDate(2026, 12, 14));
         services.layouts = std::make_unique<NoLayouts>();
         program = std::make_unique<Program>(root.path(), std::move(services));
         form = &program->form<frmCustomer>();

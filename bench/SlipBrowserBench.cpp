@@ -3,6 +3,7 @@
 // the rows sorted by date. The floor is one plain read of the same two files
 // plus a plain sort of the same rows.
 
+#include "BenchSupport.h"
 #include "foundation/Program.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
@@ -21,22 +22,11 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr int kSlips = 80'000;
 constexpr int kMeetings = 20'000;
 const QDate kToday(2026, 12, 14);
-
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
-};
-
-class NoLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString&, const QString&) const override { return {}; }
-    void save(const QString&, const QString&, const QByteArray&) override {}
-};
 
 SlipRecord record(int i, bool meeting)
 {
@@ -75,7 +65,7 @@ struct BrowserData
         std::fprintf(stderr, "Generating %d slip records for the slip browser...\n",
                      kSlips + kMeetings);
         PlatformServices services;
-        services.clock = std::make_unique<FixedClock>();
+        services.clock = std::make_unique<FixedClock>(kToday);
         services.layouts = std::make_unique<NoLayouts>();
         program = std::make_unique<Program>(root.path(), std::move(services));
         QByteArray slips;

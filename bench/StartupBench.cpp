@@ -16,6 +16,7 @@
 // written from their layout (328 bytes, the account number in the first 20),
 // since the start-up reads nothing else of them.
 
+#include "BenchSupport.h"
 #include "app/VorlanMasterModule.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/Program.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr int kCustomers = 20'000;
 constexpr int kSlips = 100'000;
 constexpr int kMeetings = 10'000;
@@ -46,39 +49,10 @@ constexpr int kCustomerRecordLength = 328;
 constexpr int kAcctNoWidth = 20;
 const QDate kToday(2026, 12, 14);
 
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
-};
-
-class NoLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString&, const QString&) const override { return {}; }
-    void save(const QString&, const QString&, const QByteArray&) override {}
-};
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "bench set-up failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              file.write(bytes) == bytes.size(),
-          "write");
-}
-
 std::unique_ptr<Program> programIn(const QString& folder)
 {
     PlatformServices services;
-    services.clock = std::make_unique<FixedClock>();
+    services.clock = std::make_unique<FixedClock>(kToday);
     services.layouts = std::make_unique<NoLayouts>();
     return std::make_unique<Program>(folder, std::move(services));
 }

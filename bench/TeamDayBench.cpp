@@ -8,6 +8,7 @@
 // must meet: the routines under test push their result to the disk before
 // they report success.
 
+#include "BenchSupport.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
@@ -32,39 +33,12 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
+using namespace bench;
+
 constexpr int kRecords = 100'000;
 constexpr int kTeams = 30;
 constexpr int kYear = 2026;
 const QDate kToday(kYear, 12, 31); // day 365: a purge of days 1 to 364
-
-class FixedClock final : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(kToday, QTime(10, 0)); }
-};
-
-class NoLayouts final : public LayoutStore
-{
-public:
-    QByteArray restore(const QString&, const QString&) const override { return {}; }
-    void save(const QString&, const QString&, const QByteArray&) override {}
-};
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "bench set-up failed: %s\n", what);
-        std::exit(1);
-    }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-              file.write(bytes) == bytes.size(),
-          "write");
-}
 
 // The baseline: a plain copy of a file's bytes, read and written in large
 // blocks, with no flush to the disk.
@@ -141,7 +115,7 @@ struct Data
             check(QDir().mkpath(f), "folders");
 
         PlatformServices services;
-        services.clock = std::make_unique<FixedClock>();
+        services.clock = std::make_unique<FixedClock>(kToday);
         services.layouts = std::make_unique<NoLayouts>();
         program = std::make_unique<Program>(folder, std::move(services));
         DarivadiradVariables& v = program->vars();
