@@ -1,0 +1,102 @@
+#include "documents/PdfText.h"
+
+#include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
+#include "documents/frmWorkOrder.h"
+#include "foundation/CustomerRecords.h"
+#include "foundation/ItemFiles.h"
+#include "platform/ClickableLabel.h"
+#include "setup/SetupCatalogueFiles.h"
+#include "support/ProgramFixture.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using Button = frmWorkOrder::Button;
+
+namespace {
+
+using WorkOrderFromMenu = ProgramFixture;
+
+TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
+{
+    CustomerRecord customer;
+    customer.AcctNo = QStringLiteral("C7");
+    customer.Name = QStringLiteral("Lakeside Dairy");
+    customer.Address1 = QStringLiteral("9 Mill Road");
+    customer.CityAddr3 = QStringLiteral("Dover");
+    customer.State = QStringLiteral("NH");
+    customer.ZipAddr4 = QStringLiteral("03820");
+    customer.Tel = QStringLiteral("603-555-0177");
+    customer.AcctType = QStringLiteral("Business");
+    customer.Flag1 = 1;
+    put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
+    {
+        using namespace SetupCatalogueFiles;
+        put(QStringLiteral("/VNInventoriedItems.txt"),
+            itemRecord("Filter", 10000, 45000) + itemRecord("Belt", 20000, 125000));
+        put(QStringLiteral("/CustomItems.txt"), customItemRecord("Gasket kit", 72500));
+        put(QStringLiteral("/Services.txt"), serviceRecord("Inspection", "$40.00"));
+    }
+    put(QStringLiteral("/Templates/WONarrative.txt"),
+        "Replace the worn belt\r\nCheck the gasket for leaks\r\n");
+    // Start-up loads the catalogue (the setup window's load does it).
+    DarivadiradUniqueRoutines::LoadItemCatalogue(program());
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Billing Information File will be Built"));
+    menu.lblSub[13]->click();
+    settle();
+    EXPECT_EQ(program().vars().gScreenMode, 14);
+    frmCustomer& customers = program().form<frmCustomer>();
+    ASSERT_TRUE(customers.isVisible());
+    customers.cmdCustomer[1]->click();
+    settle();
+
+    frmWorkOrder& form = program().form<frmWorkOrder>();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_FALSE(customers.isVisible());
+    EXPECT_EQ(form.lblAccount[0]->text(), QStringLiteral("C7"));
+    EXPECT_EQ(form.lblAccount[1]->text(), QStringLiteral("Lakeside Dairy"));
+    EXPECT_EQ(form.lblAccount[2]->text(), QStringLiteral("9 Mill Road"));
+
+    for (const QString& part : {QStringLiteral("Belt"), QStringLiteral("Gasket kit")}) {
+        const QList<QListWidgetItem*> found = form.lstItems->findItems(part, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << part.toStdString();
+        form.lstItems->setCurrentItem(found[0]);
+        form.cmdWO[Button::AddItem]->click();
+    }
+    ASSERT_EQ(form.lstItemsList->count(), 2);
+    ASSERT_TRUE(form.cmdWO[Button::LoadTemplate]->isEnabled());
+    form.cmdWO[Button::LoadTemplate]->click();
+    EXPECT_EQ(form.txtWONarrative->toPlainText(),
+              QStringLiteral("Replace the worn belt\nCheck the gasket for leaks\n"));
+
+    dialogs().queuePrinterAnswer(true);
+    form.cmdWO[Button::PrintDocuments]->click();
+    settle();
+
+    // The work order, then the completion report the window asks for by default.
+    EXPECT_EQ(printer().count(QStringLiteral("endDoc")), 2);
+    for (const char* text : {"Work Order", "Acct: C7", "Lakeside Dairy", "9 Mill Road",
+                             "Dover, NH 03820", "Replace the worn belt",
+                             "Check the gasket for leaks", "Parts and Services List", "Belt",
+                             "Gasket kit"})
+        EXPECT_TRUE(printer().has(QStringLiteral("text=\"%1\"").arg(QLatin1String(text))))
+            << text;
+    ASSERT_FALSE(printer().finishedFiles().empty());
+    const QString pdf = PdfText::text(printer().finishedFiles().front());
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        for (const char* text : {"Lakeside Dairy", "Replace the worn belt", "Gasket kit"})
+            EXPECT_TRUE(pdf.contains(QLatin1String(text))) << text;
+    }
+    // Printed: the window makes way for the menu.
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(program().form<frmStartup>().isVisible());
+}
+
+} // namespace
