@@ -2,6 +2,7 @@
 
 #include "documents/NarrativeFile.h"
 #include "documents/PrintJob.h"
+#include "foundation/KeyFilter.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
@@ -98,6 +99,8 @@ frmWorkOrder::frmWorkOrder(Program& program)
     txtWONarrative->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtWONarrative->setToolTip(
         QStringLiteral("Enter a WO Narrative here (Save as Template if desired)"));
+    // The narrative is saved as a template file in the files' code page.
+    attachKeyFilter(txtWONarrative, KeyFilterKind::Text, m_program.dialogs());
 
     auto* left = new QVBoxLayout;
     left->addWidget(caption(QStringLiteral("Form Heading"), cboHeading, this));

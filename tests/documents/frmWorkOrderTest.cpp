@@ -1,4 +1,5 @@
 #include "WorkOrderFixture.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -76,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkOrderCatalogue,
                                            CatalogueCase{"NoFiles", 0, 0, 0},
                                            CatalogueCase{"ThreeHundredRecords", 300, 0, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkOrderWindow, TheNarrativeRefusesCharactersTheTemplateCannotHold)
+{
+    frmWorkOrder& form = open();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("(\u0141)"));
+    UserInput::type(form.txtWONarrative, QStringLiteral("\u0141\u00f3d"));
+    EXPECT_EQ(form.txtWONarrative->toPlainText(), QStringLiteral("\u00f3d"));
+    ASSERT_FALSE(dialogs().messages().empty());
+    EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Invalid Key entry"));
+}
 
 TEST_F(WorkOrderWindow, SelectingACustomItemShowsItsOwnPrice)
 {
