@@ -1,9 +1,13 @@
 #include "BoardFixture.h"
 
+#include "app/frmStartup.h"
 #include "documents/PdfText.h"
+#include "platform/ClickableLabel.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QRadioButton>
@@ -222,6 +226,74 @@ TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
     EXPECT_TRUE(text.contains(u"Date: 12/14/2026"_qs));
     EXPECT_TRUE(text.contains(u"Bob Ray"_qs));
     EXPECT_EQ(text.count(u"Bob Ray"_qs), 1) << "a two-hour call printed once";
+}
+
+} // namespace
+
+namespace {
+
+// A person starts at the menu, opens the daily work schedules, picks the
+// second team and prints its day; the printer dialog and the message box that
+// close over the board must not send it through its Activate again, which
+// would put the first team back in the list.
+TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
+{
+    put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").encode() +
+                                          slip("SA348-3", 2, 7, 1, "Cy Dunn", "555-0103").encode());
+    putDay(2, kToday,
+           {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray", nullptr, nullptr,
+            "SA348-3 Cy Dunn"});
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    ASSERT_EQ(menu.lblSub[2]->text(), u"Daily Work Schedules"_qs);
+    ASSERT_TRUE(menu.lblSub[2]->isEnabled());
+    menu.lblSub[2]->click();
+    settle();
+
+    frmMain& board = program().form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(program().vars().gScreenMode, 3);
+    pickTeam(board, 1);
+    board.optWorkSchedule[0]->click();
+    ASSERT_TRUE(board.cmdPrint->isEnabled());
+    board.cmdPrint->click();
+    dialogs().queuePrinterAnswer(true); // "&Print"
+    dialogs().queuePrinterAnswer(true); // Truck 2's schedule
+    board.cmdInvoiceContinue->click();
+    // Qt hands the activation back to the board once the dialog has closed.
+    QEvent backFromDialog(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&board, &backFromDialog);
+    settle();
+
+    EXPECT_EQ(dialogs().printerDialogs(), 2);
+    ASSERT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 2"_qs}));
+    const QString text = PdfText::text(printer().finishedFiles().first());
+    EXPECT_TRUE(text.contains(u"Assigned to : Truck 2"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Date: 12/14/2026"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Bob Ray"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Cy Dunn"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Ann Lee"_qs));
+    EXPECT_EQ(board.lstTeam->currentIndex(), 1);
+    EXPECT_EQ(board.lstTeam->currentText(), u"Truck 2"_qs);
+
+    // A refused printer dialog brings its message box; both close over the
+    // board and the chosen team is still the one chosen.
+    board.cmdPrint->click();
+    dialogs().queuePrinterAnswer(true);  // "&Print"
+    dialogs().queuePrinterAnswer(false); // Truck 2's schedule
+    dialogs().expectMessage(MsgResult::OK, u"The Schedule will not be Printed"_qs);
+    board.cmdInvoiceContinue->click();
+    QEvent backFromBox(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&board, &backFromBox);
+    settle();
+    EXPECT_EQ(dialogs().printerDialogs(), 4);
+    EXPECT_EQ(printer().finishedFiles().size(), 1);
+    EXPECT_EQ(board.lstTeam->currentIndex(), 1);
+    EXPECT_EQ(board.lstTeam->currentText(), u"Truck 2"_qs);
+    EXPECT_TRUE(board.isVisible());
 }
 
 } // namespace
