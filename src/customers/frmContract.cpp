@@ -7,6 +7,7 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
+#include "platform/ControlLabel.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -31,21 +32,6 @@ namespace {
 
 const QString kMarker = QStringLiteral("(Insert Services and Prices Here)");
 const QString kNoEndDate = QStringLiteral("_____________________");
-
-QLabel* hint(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
 
 QString zeroPrice()
 {
@@ -105,12 +91,12 @@ frmContract::frmContract(Program& program)
     txtContractor->setReadOnly(true);
     txtContractor->hide();
 
-    steps->addWidget(hint(QStringLiteral("Click Build a New Contract to start the Process."), this));
+    steps->addWidget(hintLabel(QStringLiteral("Click Build a New Contract to start the Process."), this));
     cmdGeneric = new QPushButton(QStringLiteral("Build a New Contract"), this);
     cmdGeneric->setObjectName(QStringLiteral("cmdGeneric"));
     steps->addWidget(cmdGeneric);
 
-    steps->addWidget(hint(QStringLiteral("Enter the Service and Price."), this));
+    steps->addWidget(hintLabel(QStringLiteral("Enter the Service and Price."), this));
     fraServices = new QGroupBox(QStringLiteral("Create from Services"), this);
     fraServices->setObjectName(QStringLiteral("fraServices"));
     cboServices = new QComboBox(fraServices);
@@ -120,8 +106,8 @@ frmContract::frmContract(Program& program)
     cboPrices->setObjectName(QStringLiteral("cboPrices"));
     cboPrices->setEditable(true);
     auto* servicesGrid = new QGridLayout(fraServices);
-    servicesGrid->addWidget(heading(QStringLiteral("Select a Service"), cboServices, fraServices), 0, 0);
-    servicesGrid->addWidget(heading(QStringLiteral("Cost"), cboPrices, fraServices), 0, 1);
+    servicesGrid->addWidget(controlLabel(QStringLiteral("Select a Service"), cboServices, fraServices), 0, 0);
+    servicesGrid->addWidget(controlLabel(QStringLiteral("Cost"), cboPrices, fraServices), 0, 1);
     servicesGrid->addWidget(cboServices, 1, 0);
     servicesGrid->addWidget(cboPrices, 1, 1);
     servicesGrid->setColumnStretch(0, 3);
@@ -139,53 +125,53 @@ frmContract::frmContract(Program& program)
     txtPrice->installEventFilter(this);
     auto* manualGrid = new QGridLayout(fraManual);
     manualGrid->addWidget(
-        heading(QStringLiteral("Enter a Service Description"), txtService, fraManual), 0, 0);
-    manualGrid->addWidget(heading(QStringLiteral("Enter the Price"), txtPrice, fraManual), 0, 1);
+        controlLabel(QStringLiteral("Enter a Service Description"), txtService, fraManual), 0, 0);
+    manualGrid->addWidget(controlLabel(QStringLiteral("Enter the Price"), txtPrice, fraManual), 0, 1);
     manualGrid->addWidget(txtService, 1, 0);
     manualGrid->addWidget(txtPrice, 1, 1, Qt::AlignTop);
     manualGrid->setColumnStretch(0, 3);
     manualGrid->setColumnStretch(1, 1);
     steps->addWidget(fraManual);
 
-    steps->addWidget(hint(QStringLiteral("Select a Billing Frequency."), this));
+    steps->addWidget(hintLabel(QStringLiteral("Select a Billing Frequency."), this));
     lstFrequency = new QListWidget(this);
     lstFrequency->setObjectName(QStringLiteral("lstFrequency"));
     lstFrequency->setFixedHeight(76);
     auto* frequencyRow = new QHBoxLayout;
-    frequencyRow->addWidget(heading(QStringLiteral("Select Billing Frequency"), lstFrequency, this),
+    frequencyRow->addWidget(controlLabel(QStringLiteral("Select Billing Frequency"), lstFrequency, this),
                             0, Qt::AlignTop);
     frequencyRow->addWidget(lstFrequency, 1);
     steps->addLayout(frequencyRow);
 
-    steps->addWidget(hint(QStringLiteral("Click on the Calendar to select a commencement Date."), this));
+    steps->addWidget(hintLabel(QStringLiteral("Click on the Calendar to select a commencement Date."), this));
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGridVisible(true);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    steps->addWidget(heading(QStringLiteral("Select a Commencement Date"), Calendar1, this));
+    steps->addWidget(controlLabel(QStringLiteral("Select a Commencement Date"), Calendar1, this));
     steps->addWidget(Calendar1);
     connect(Calendar1, &QCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
 
-    steps->addWidget(hint(QStringLiteral("Select or enter the Duration of the Contract."), this));
+    steps->addWidget(hintLabel(QStringLiteral("Select or enter the Duration of the Contract."), this));
     cboDuration = new QComboBox(this);
     cboDuration->setObjectName(QStringLiteral("cboDuration"));
     cboDuration->setEditable(true);
     cboDuration->setInsertPolicy(QComboBox::NoInsert);
     auto* durationRow = new QHBoxLayout;
-    durationRow->addWidget(heading(QStringLiteral("Select the Contract Duration"), cboDuration, this));
+    durationRow->addWidget(controlLabel(QStringLiteral("Select the Contract Duration"), cboDuration, this));
     durationRow->addWidget(cboDuration, 1);
     steps->addLayout(durationRow);
-    steps->addWidget(hint(QStringLiteral("NOTE: If you enter a term other than those available, you "
+    steps->addWidget(hintLabel(QStringLiteral("NOTE: If you enter a term other than those available, you "
                                          "will need to enter it manually on the contract."),
                           this));
 
-    steps->addWidget(hint(QStringLiteral("To automatically renew, click the Renew Checkbox."), this));
+    steps->addWidget(hintLabel(QStringLiteral("To automatically renew, click the Renew Checkbox."), this));
     ckRenew = new QCheckBox(QStringLiteral("Automatically Renew at the end of the Duration"), this);
     ckRenew->setObjectName(QStringLiteral("ckRenew"));
     steps->addWidget(ckRenew);
 
     steps->addWidget(
-        hint(QStringLiteral("Click Create Contract. The Contract will be created and stored."), this));
+        hintLabel(QStringLiteral("Click Create Contract. The Contract will be created and stored."), this));
     cmdAddServicetoBody = new QPushButton(QStringLiteral("Create Contract"), this);
     cmdAddServicetoBody->setObjectName(QStringLiteral("cmdAddServicetoBody"));
     cmdAddServicetoBody->setToolTip(QStringLiteral("Loads the Default template"));
@@ -204,11 +190,11 @@ frmContract::frmContract(Program& program)
     txtBody->setMinimumWidth(460);
     txtBody->installEventFilter(this);
     right->addWidget(txtBody, 1);
-    right->addWidget(hint(QStringLiteral("The file name will be Contract - (Followed by the Account "
+    right->addWidget(hintLabel(QStringLiteral("The file name will be Contract - (Followed by the Account "
                                          "Number) and has an extension of .rtf."),
                           this));
-    right->addWidget(hint(QStringLiteral("Use Microsoft Word or WordPad to alter or Print it."), this));
-    auto* folderHint = hint(QStringLiteral("Contracts are stored in ") + program.programFolder() +
+    right->addWidget(hintLabel(QStringLiteral("Use Microsoft Word or WordPad to alter or Print it."), this));
+    auto* folderHint = hintLabel(QStringLiteral("Contracts are stored in ") + program.programFolder() +
                                 QString::fromLatin1(GenericContract::kFolder),
                             this);
     folderHint->setObjectName(QStringLiteral("lblFolder"));

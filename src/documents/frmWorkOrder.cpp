@@ -6,6 +6,7 @@
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
+#include "platform/ControlLabel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,21 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* hint(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
 
 bool listHolds(const QListWidget* list, const QString& text)
 {
@@ -103,15 +89,15 @@ frmWorkOrder::frmWorkOrder(Program& program)
     attachKeyFilter(txtWONarrative, KeyFilterKind::Text, m_program.dialogs());
 
     auto* left = new QVBoxLayout;
-    left->addWidget(caption(QStringLiteral("Form Heading"), cboHeading, this));
+    left->addWidget(controlLabel(QStringLiteral("Form Heading"), cboHeading, this));
     left->addWidget(cboHeading);
-    left->addWidget(hint(QStringLiteral("Select from List or Type New Heading"), this));
-    left->addWidget(caption(QStringLiteral("Narrative Box"), txtWONarrative, this));
-    left->addWidget(hint(QStringLiteral("Enter a description of the Work to perform, any Special "
+    left->addWidget(hintLabel(QStringLiteral("Select from List or Type New Heading"), this));
+    left->addWidget(controlLabel(QStringLiteral("Narrative Box"), txtWONarrative, this));
+    left->addWidget(hintLabel(QStringLiteral("Enter a description of the Work to perform, any Special "
                                         "Instructions, etc. to be printed on the Form."),
                          this));
     left->addWidget(txtWONarrative, 1);
-    left->addWidget(hint(QStringLiteral("If Left BLANK, the Form will be Printed with lines "
+    left->addWidget(hintLabel(QStringLiteral("If Left BLANK, the Form will be Printed with lines "
                                         "allowing for Manual Entry"),
                          this));
     auto* narrativeButtons = new QHBoxLayout;
@@ -158,20 +144,20 @@ frmWorkOrder::frmWorkOrder(Program& program)
             [this](int row) { cboPrices[0]->setCurrentIndex(row < cboPrices[0]->count() ? row : -1); });
 
     auto* middle = new QVBoxLayout;
-    middle->addWidget(caption(QStringLiteral("Click Sales Item(s) to add to List"), lstItems, this));
+    middle->addWidget(controlLabel(QStringLiteral("Click Sales Item(s) to add to List"), lstItems, this));
     middle->addWidget(lstItems, 1);
     auto* itemPrice = new QHBoxLayout;
-    itemPrice->addWidget(caption(QStringLiteral("Enter a Price"), cboPrices[1], this));
+    itemPrice->addWidget(controlLabel(QStringLiteral("Enter a Price"), cboPrices[1], this));
     itemPrice->addWidget(cboPrices[1], 1);
     middle->addLayout(itemPrice);
     auto* itemButtons = new QHBoxLayout;
     itemButtons->addWidget(cmdWO[AddItem]);
     itemButtons->addWidget(cmdWO[SelectAllItems]);
     middle->addLayout(itemButtons);
-    middle->addWidget(caption(QStringLiteral("Click Service(s) to add to List"), lstServices, this));
+    middle->addWidget(controlLabel(QStringLiteral("Click Service(s) to add to List"), lstServices, this));
     middle->addWidget(lstServices, 1);
     auto* servicePrice = new QHBoxLayout;
-    servicePrice->addWidget(caption(QStringLiteral("Enter a Price"), cboPrices[0], this));
+    servicePrice->addWidget(controlLabel(QStringLiteral("Enter a Price"), cboPrices[0], this));
     servicePrice->addWidget(cboPrices[0], 1);
     middle->addLayout(servicePrice);
     auto* serviceButtons = new QHBoxLayout;
@@ -197,18 +183,18 @@ frmWorkOrder::frmWorkOrder(Program& program)
     bold.setBold(true);
     listTitle->setFont(bold);
     right->addWidget(listTitle);
-    right->addWidget(caption(QStringLiteral("Items List"), lstItemsList, this));
+    right->addWidget(controlLabel(QStringLiteral("Items List"), lstItemsList, this));
     auto* itemsChosen = new QHBoxLayout;
     itemsChosen->addWidget(lstItemsList, 1);
     itemsChosen->addWidget(lstPrices[1]);
     right->addLayout(itemsChosen, 1);
-    right->addWidget(caption(QStringLiteral("Services List"), lstServicesList, this));
+    right->addWidget(controlLabel(QStringLiteral("Services List"), lstServicesList, this));
     auto* servicesChosen = new QHBoxLayout;
     servicesChosen->addWidget(lstServicesList, 1);
     servicesChosen->addWidget(lstPrices[0]);
     right->addLayout(servicesChosen, 1);
     right->addWidget(cmdWO[ClearAll]);
-    right->addWidget(hint(QStringLiteral("Sales Items and Services, along with unit prices are "
+    right->addWidget(hintLabel(QStringLiteral("Sales Items and Services, along with unit prices are "
                                          "printed on a seperate Form. Quantities used, and Total "
                                          "to be filled in by person performing the work"),
                           this));

@@ -5,6 +5,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
+#include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
@@ -33,14 +34,6 @@ namespace {
 
 const QString kAllAssignments = QStringLiteral("All Assignments");
 constexpr int kMaxDays = 30;
-
-QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ frmBlock::frmBlock(Program& program)
     lstAssignto->setObjectName(QStringLiteral("lstAssignto"));
     lstAssignto->setToolTip(QStringLiteral("Select team Assignment here"));
     lstAssignto->setFixedHeight(110);
-    auto* lblAssignto = caption(QStringLiteral("Assignment (s)"), lstAssignto, this);
+    auto* lblAssignto = controlLabel(QStringLiteral("Assignment (s)"), lstAssignto, this);
     lblAssignto->setToolTip(QStringLiteral("Select Crew, truck , employee or Zone"));
     request->addWidget(lblAssignto, 3, 0, 1, 2);
     request->addWidget(lstAssignto, 4, 0, 1, 2);
@@ -132,7 +125,7 @@ frmBlock::frmBlock(Program& program)
     lstReason->setEditable(false);
     lstReason->setMinimumContentsLength(18);
     auto* reasonBox = new QVBoxLayout;
-    reasonBox->addWidget(caption(QStringLiteral("Reason"), lstReason, this));
+    reasonBox->addWidget(controlLabel(QStringLiteral("Reason"), lstReason, this));
     reasonBox->addWidget(lstReason);
     reasonBox->addStretch();
     request->addLayout(reasonBox, 5, 1);
@@ -203,9 +196,9 @@ frmBlock::frmBlock(Program& program)
     DTEndSearch->setCalendarPopup(true);
     DTEndSearch->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     DTEndSearch->setToolTip(QStringLiteral("Last Date to Find"));
-    blocked->addWidget(caption(QStringLiteral("Select a Search Start Date"), DTStartSearch, fraBlockedDays), 0, 0);
+    blocked->addWidget(controlLabel(QStringLiteral("Select a Search Start Date"), DTStartSearch, fraBlockedDays), 0, 0);
     blocked->addWidget(DTStartSearch, 1, 0);
-    blocked->addWidget(caption(QStringLiteral("Select a Search End Date"), DTEndSearch, fraBlockedDays), 0, 1);
+    blocked->addWidget(controlLabel(QStringLiteral("Select a Search End Date"), DTEndSearch, fraBlockedDays), 0, 1);
     blocked->addWidget(DTEndSearch, 1, 1);
     connect(DTStartSearch, &QDateEdit::editingFinished, this, [this] { DTStartSearch_Click(); });
     connect(DTEndSearch, &QDateEdit::editingFinished, this, [this] { DTEndSearch_Click(); });

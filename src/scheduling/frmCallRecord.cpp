@@ -5,6 +5,7 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
+#include "platform/ControlLabel.h"
 #include "scheduling/frmMain.h"
 
 #include <QAbstractTableModel>
@@ -111,14 +112,6 @@ QLineEdit* detailBox(const QString& name, QWidget* parent)
     return box;
 }
 
-QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
-
 // A rescheduled record given up on the board: back into its file, and back
 // into those of its hours that are still free; hours booked meanwhile are
 // named to the user.
@@ -197,8 +190,8 @@ frmCallRecord::frmCallRecord(Program& program)
     txtConfNo = new QLineEdit(QStringLiteral(" "), fraSearch);
     txtConfNo->setObjectName(QStringLiteral("txtConfNo"));
     txtConfNo->setToolTip(QStringLiteral("Enter Confirmation Number Here"));
-    lblAccountNo = captionFor(QStringLiteral("Account No"), txtTelNo, fraSearch);
-    lblConfirmationNo = captionFor(QStringLiteral("Confirmation No"), txtConfNo, fraSearch);
+    lblAccountNo = controlLabel(QStringLiteral("Account No"), txtTelNo, fraSearch);
+    lblConfirmationNo = controlLabel(QStringLiteral("Confirmation No"), txtConfNo, fraSearch);
     searchLayout->addWidget(lblAccountNo, 1, 0);
     searchLayout->addWidget(txtTelNo, 1, 1);
     searchLayout->addWidget(lblConfirmationNo, 2, 0);
@@ -266,25 +259,25 @@ frmCallRecord::frmCallRecord(Program& program)
         {"Address #3(city)", txtCity},
     };
     for (const auto& [text, box] : lines) {
-        grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
+        grid->addWidget(controlLabel(QString::fromLatin1(text), box, details), row, 0);
         grid->addWidget(box, row++, 1, 1, 7);
     }
-    grid->addWidget(captionFor(QStringLiteral("State / Zip Code"), txtSt, details), row, 0);
+    grid->addWidget(controlLabel(QStringLiteral("State / Zip Code"), txtSt, details), row, 0);
     txtZip->setAccessibleName(QStringLiteral("Zip Code"));
     grid->addWidget(txtSt, row, 1, 1, 2);
     grid->addWidget(txtZip, row++, 3, 1, 5);
-    grid->addWidget(captionFor(QStringLiteral("Telephone"), txtTel, details), row, 0);
+    grid->addWidget(controlLabel(QStringLiteral("Telephone"), txtTel, details), row, 0);
     grid->addWidget(txtTel, row++, 1, 1, 7);
 
-    grid->addWidget(captionFor(QStringLiteral("Scheduled"), txtDay, details), row, 0);
+    grid->addWidget(controlLabel(QStringLiteral("Scheduled"), txtDay, details), row, 0);
     grid->addWidget(txtDay, row, 1);
-    grid->addWidget(captionFor(QStringLiteral(","), txtDate, details), row, 2);
+    grid->addWidget(controlLabel(QStringLiteral(","), txtDate, details), row, 2);
     txtDate->setAccessibleName(QStringLiteral("Date"));
     grid->addWidget(txtDate, row, 3);
-    grid->addWidget(captionFor(QStringLiteral("at"), txtTime, details), row, 4);
+    grid->addWidget(controlLabel(QStringLiteral("at"), txtTime, details), row, 4);
     txtTime->setAccessibleName(QStringLiteral("Time"));
     grid->addWidget(txtTime, row, 5);
-    grid->addWidget(captionFor(QStringLiteral("for"), txtDuration, details), row, 6);
+    grid->addWidget(controlLabel(QStringLiteral("for"), txtDuration, details), row, 6);
     txtDuration->setAccessibleName(QStringLiteral("Duration"));
     grid->addWidget(txtDuration, row++, 7);
     const std::pair<const char*, QLineEdit*> slipLines[] = {
@@ -294,7 +287,7 @@ frmCallRecord::frmCallRecord(Program& program)
         {"Amount", txtAmount},
     };
     for (const auto& [text, box] : slipLines) {
-        grid->addWidget(captionFor(QString::fromLatin1(text), box, details), row, 0);
+        grid->addWidget(controlLabel(QString::fromLatin1(text), box, details), row, 0);
         grid->addWidget(box, row++, 1, 1, 7);
     }
     grid->setRowStretch(row, 1);

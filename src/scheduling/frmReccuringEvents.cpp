@@ -10,6 +10,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
+#include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
 
 #include <QAction>
@@ -42,14 +43,6 @@ const char* const kTimeCaptions[12] = {"06:00am", "07:00am", "08:00am", "09:00am
 // lstDays order, Sunday first; index by QDate::dayOfWeek() % 7.
 const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
-
-QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
 
 bool isWorkDay(QDate date, int workWeek)
 {
@@ -134,7 +127,7 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     EventCalendar->setGridVisible(true);
     EventCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(EventCalendar, &QCalendarWidget::clicked, this, [this] { EventCalendar_DateClick(); });
-    left->addWidget(heading(QStringLiteral("Select Event Dates"), EventCalendar, this));
+    left->addWidget(controlLabel(QStringLiteral("Select Event Dates"), EventCalendar, this));
     left->addWidget(fraOptions, 1);
     left->addWidget(EventCalendar, 1);
 
@@ -144,7 +137,7 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     lstAssignto = new QComboBox(this);
     lstAssignto->setObjectName(QStringLiteral("lstAssignto"));
     lstAssignto->setToolTip(QStringLiteral("Select the team to which this event applies"));
-    middle->addWidget(heading(QStringLiteral("Select an Assignment"), lstAssignto, this));
+    middle->addWidget(controlLabel(QStringLiteral("Select an Assignment"), lstAssignto, this));
     middle->addWidget(lstAssignto);
 
     middle->addWidget(new QLabel(QStringLiteral("Click Start Time"), this));
@@ -174,7 +167,7 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     connect(updnTime, &UpDown::upClicked, this, [this] { updnTime_UpClick(); });
     connect(updnTime, &UpDown::downClicked, this, [this] { updnTime_DownClick(); });
     auto* hoursRow = new QHBoxLayout;
-    hoursRow->addWidget(heading(QStringLiteral("Enter Time Required  (Hrs)"), txtTime, this));
+    hoursRow->addWidget(controlLabel(QStringLiteral("Enter Time Required  (Hrs)"), txtTime, this));
     hoursRow->addWidget(txtTime);
     hoursRow->addWidget(updnTime);
     hoursRow->addStretch();
@@ -187,13 +180,13 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     cboEventTitle->setToolTip(QStringLiteral("Displays Services you Created"));
     // The title goes into the day files between double quotes.
     attachKeyFilter(cboEventTitle->lineEdit(), KeyFilterKind::Quote, program.dialogs());
-    middle->addWidget(heading(QStringLiteral("Enter Event Title"), cboEventTitle, this));
+    middle->addWidget(controlLabel(QStringLiteral("Enter Event Title"), cboEventTitle, this));
     middle->addWidget(cboEventTitle);
 
     lstEventDates = new QListWidget(this);
     lstEventDates->setObjectName(QStringLiteral("lstEventDates"));
     lstEventDates->setToolTip(QStringLiteral("Lists the dates on which this event will be scheduled"));
-    middle->addWidget(heading(QStringLiteral("Event Scheduled Dates"), lstEventDates, this));
+    middle->addWidget(controlLabel(QStringLiteral("Event Scheduled Dates"), lstEventDates, this));
     middle->addWidget(lstEventDates, 1);
 
     // Right: the buttons, the range, the exceptions and the help.
@@ -257,8 +250,8 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     dtEnd->setObjectName(QStringLiteral("dtEnd"));
     dtEnd->setCalendarPopup(true);
     dtEnd->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    range->addWidget(heading(QStringLiteral("Start Date"), dtStart, fraRange), 5, 0);
-    range->addWidget(heading(QStringLiteral("End Date"), dtEnd, fraRange), 5, 1);
+    range->addWidget(controlLabel(QStringLiteral("Start Date"), dtStart, fraRange), 5, 0);
+    range->addWidget(controlLabel(QStringLiteral("End Date"), dtEnd, fraRange), 5, 1);
     range->addWidget(dtStart, 6, 0);
     range->addWidget(dtEnd, 6, 1);
     CmdButton[5]->setParent(fraRange);
