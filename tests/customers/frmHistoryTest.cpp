@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -45,12 +45,12 @@ QByteArray customers(std::initializer_list<const char*> accounts)
     return bytes;
 }
 
-QStringList column(const QTableWidget* grid, int c)
+QStringList column(const QTableView* grid, int c)
 {
     QStringList texts;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* cell = grid->item(row, c);
-        const QString text = cell ? cell->text() : QString();
+    const QAbstractItemModel* cells = grid->model();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        const QString text = cells->index(row, c).data().toString();
         if (!text.isEmpty())
             texts << text;
     }
@@ -104,7 +104,7 @@ TEST_F(History, RangeEndsAreInclusiveAndUnreadableDatesSkipped)
     EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"On the end", "On the start"}));
     EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/14/2026", "11/14/2026"}));
     // One empty row follows the last record.
-    EXPECT_EQ(form.fgSHistory->rowCount(), 3);
+    EXPECT_EQ(form.fgSHistory->model()->rowCount(), 3);
     EXPECT_EQ(form.Label1[6]->text(), "Service History");
     // No billing file yet: an empty one is made for the sibling programs.
     EXPECT_EQ(get("/CAHistory.txt"), QByteArray());
