@@ -91,7 +91,7 @@ public:
             return {};
         if (role == Qt::TextAlignmentRole)
             return int(m_columns[index.column()].alignment);
-        if (role != Qt::DisplayRole || index.row() >= m_listing.kept.size())
+        if (role != Qt::DisplayRole || size_t(index.row()) >= m_listing.kept.size())
             return {};
         const int row = index.row();
         switch (index.column()) {
@@ -105,8 +105,8 @@ public:
             return m_listing.text(row, HistoryListing::Text);
         case 4:
             // An amount that is no number is shown as it stands.
-            if (m_billing && m_listing.kept[row].amount)
-                return TextForms::currency(*m_listing.kept[row].amount);
+            if (m_billing && m_listing.kept[row].isNumber)
+                return TextForms::currency(m_listing.kept[row].amount);
             return m_listing.text(row, HistoryListing::ByText);
         default:
             return {};
@@ -165,8 +165,8 @@ void showListing(QTableView* grid, HistoryGridModel* model, HistoryListing listi
     grid->setUpdatesEnabled(false);
     model->show(std::move(listing));
     const int tall = twipsToPixels(grid, kTallRowTwips);
-    const QList<KeptRecord>& kept = model->listing().kept;
-    for (qsizetype row = 0; row < kept.size(); ++row) {
+    const std::vector<KeptRecord>& kept = model->listing().kept;
+    for (size_t row = 0; row < kept.size(); ++row) {
         if (kept[row].twoLines)
             grid->verticalHeader()->resizeSection(int(row), tall);
     }

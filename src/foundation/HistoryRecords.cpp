@@ -113,13 +113,14 @@ public:
         std::memcpy(&low, field.data(), 8);
         std::memcpy(&high, field.data() + kDateWidth - 8, 8);
         const quint64 hash = (low * 0x9E3779B97F4A7C15ULL) ^ (high * 0xC2B2AE3D27D4EB4FULL);
-        // Two texts to a bucket, the last one read first.
+        // Two texts to a bucket; a new one takes the place of the older.
         Slot* bucket = &m_slots[size_t(hash >> (64 - kBucketBits)) * 2];
-        if (bucket[0].low == low && bucket[0].high == high && bucket[0].used)
-            return bucket[0].day;
-        if (!(bucket[1].low == low && bucket[1].high == high && bucket[1].used))
-            bucket[1] = {low, high, read(field), true};
-        std::swap(bucket[0], bucket[1]);
+        for (int i = 0; i < 2; ++i) {
+            if (bucket[i].low == low && bucket[i].high == high && bucket[i].used)
+                return bucket[i].day;
+        }
+        bucket[1] = bucket[0];
+        bucket[0] = {low, high, read(field), true};
         return bucket[0].day;
     }
 
@@ -215,36 +216,46 @@ HistoryListing listingOf(const QByteArray& content, const HistoryFilter& filter,
     listing.content = content;
     for (std::size_t i = 0; i < N; ++i)
         listing.fields[i] = {layout[i].offset, layout[i].width};
-    const auto field = [&](qint64 at, HistoryListing::Field f) {
-        return fieldBytes(content, at, listing.fields[f].first, listing.fields[f].second);
-    };
     const qint64 count = RecordFile::countFor(content.size(), R::kLength);
+    // Records wholly in the content are read without the checks a short
+    // last record needs.
+    const qint64 whole = content.size() / R::kLength;
+    const auto field = [&](qint64 i, HistoryListing::Field f) {
+        const auto [offset, width] = listing.fields[f];
+        if (i < whole)
+            return QByteArrayView(content.constData() + i * R::kLength + offset, width);
+        return fieldBytes(content, i * R::kLength, offset, width);
+    };
     QByteArray wanted;
     if (filter.account)
         wanted = Cp1252::encode(TrimmedField(*filter.account));
     const qint64 first = filter.first.toJulianDay();
     const qint64 last = filter.last.toJulianDay();
     DateTexts dates;
-    listing.kept.reserve(count);
+    listing.kept.reserve(size_t(count));
     // Only the account and the date are read to choose a record; the texts
     // wait until a grid shows them.
     for (qint64 i = 0; i < count; ++i) {
-        const qint64 at = i * R::kLength;
-        if (filter.account && !sameAccountBytes(field(at, HistoryListing::Account), wanted))
+        if (filter.account && !sameAccountBytes(field(i, HistoryListing::Account), wanted))
             continue;
-        const qint64 day = dates.dayOf(field(at, HistoryListing::Date));
+        const qint64 day = dates.dayOf(field(i, HistoryListing::Date));
         if (day == DateTexts::kNoDay || day < first || day > last)
             continue;
-        KeptRecord kept;
-        kept.at = at;
-        kept.day = day;
-        kept.twoLines = holdsLineBreak(field(at, HistoryListing::Text));
+        KeptRecord& kept = listing.kept.emplace_back();
+        kept.at = i * R::kLength;
+        kept.day = qint32(day);
+        kept.twoLines = holdsLineBreak(field(i, HistoryListing::Text));
         if (billing) {
-            kept.amount = amountOf(field(at, HistoryListing::ByText));
-            listing.total += kept.amount.value_or(0);
+            const std::optional<qint64> amount = amountOf(field(i, HistoryListing::ByText));
+            kept.isNumber = amount.has_value();
+            kept.amount = amount.value_or(0);
+            listing.total += kept.amount;
         }
-        listing.kept.append(kept);
     }
+    // A listing of one account keeps a handful of records: it does not hold
+    // on to room for the whole file while the window shows it.
+    if (listing.kept.size() < listing.kept.capacity() / 2)
+        listing.kept.shrink_to_fit();
     return listing;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The two account history files. Sibling programs append to them; this
 // program only reads them and drops whole records, so a record is always
@@ -83,9 +84,10 @@ struct HistoryFilter
 struct KeptRecord
 {
     qint64 at = 0;
-    qint64 day = 0; // the record's date, as a Julian day
-    bool twoLines = false;        // the service or reference text holds a line break
-    std::optional<qint64> amount; // ten-thousandths; none when the text is no number
+    qint64 amount = 0;      // ten-thousandths, when isNumber
+    qint32 day = 0;         // the record's date, as a Julian day
+    bool isNumber = false;  // the amount text reads as a number
+    bool twoLines = false;  // the service or reference text holds a line break
 };
 
 // The records of one history file that pass a filter, in file order, over
@@ -97,7 +99,7 @@ struct HistoryListing
 
     QByteArray content;
     std::array<std::pair<int, int>, 5> fields{}; // offset and width of each Field
-    QList<KeptRecord> kept;
+    std::vector<KeptRecord> kept;
     qint64 total = 0; // the numeric amounts of the kept records
 
     // A field of a kept record as the listings show it: without its padding.
