@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -51,13 +52,25 @@ QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
+    // A picture is a button to the desktop, named by its tip.
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     if (!caption.isEmpty()) {
         button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     return button;
+}
+
+// A pointer arrow beside a hint: it shows where to look and does nothing on a
+// click, so the keyboard passes it by; a screen reader still reads where it
+// points.
+QToolButton* pointer(QWidget* parent, const QString& pointsAt)
+{
+    QToolButton* arrow = picture(parent, QStyle::SP_ArrowLeft, pointsAt);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    return arrow;
 }
 
 } // namespace
@@ -95,7 +108,7 @@ void frmSetup::buildWindow()
 
     cmdQuit = new QPushButton(QStringLiteral("&Save Settings and Return to Menu"), this);
     connect(cmdQuit, &QPushButton::clicked, this, &frmSetup::cmdQuit_Click);
-    Image1[0] = picture(this, QStyle::SP_ArrowRight, QStringLiteral("Next tab"));
+    Image1[0] = picture(this, QStyle::SP_ArrowRight, QStringLiteral("Advance to the next tab"));
     auto* advance = new QLabel(QStringLiteral("Advance MainTab  --->"), this);
     advance->setBuddy(Image1[0]);
 
@@ -212,8 +225,13 @@ QWidget* frmSetup::buildAssignmentsTab()
     cmdChange[0]->setEnabled(false);
     cmdDelete->setEnabled(false);
 
-    Image1[1] = picture(page, QStyle::SP_ArrowLeft, QString());
-    Image1[2] = picture(page, QStyle::SP_ArrowLeft, QString());
+    // The combo's text part and its list have no caption of their own on
+    // screen: the page's tab names them.
+    cboAssignments->edit()->setAccessibleName(QStringLiteral("Assignment Name"));
+    cboAssignments->list()->setAccessibleName(QStringLiteral("Assignments"));
+
+    Image1[1] = pointer(page, QStringLiteral("Points to the box where a new Assignment is typed"));
+    Image1[2] = pointer(page, QStringLiteral("Points to the list of Assignments"));
 
     auto* hints = new QGridLayout;
     hints->addWidget(Image1[1], 0, 0);
@@ -258,8 +276,12 @@ QWidget* frmSetup::buildProblemsTab()
     connect(cmdSavePC, &QPushButton::clicked, this, &frmSetup::cmdSavePC_Click);
     connect(cmdDeletePC, &QPushButton::clicked, this, &frmSetup::cmdDeletePC_Click);
 
-    Image1[3] = picture(page, QStyle::SP_ArrowLeft, QString());
-    Image1[4] = picture(page, QStyle::SP_ArrowLeft, QString());
+    cboProblems->edit()->setAccessibleName(QStringLiteral("Problem Description"));
+    cboProblems->list()->setAccessibleName(QStringLiteral("Problem Descriptions"));
+
+    Image1[3] =
+        pointer(page, QStringLiteral("Points to the box where a new Problem Description is typed"));
+    Image1[4] = pointer(page, QStringLiteral("Points to the list of Problem Descriptions"));
     auto* hints = new QGridLayout;
     hints->addWidget(Image1[3], 0, 0);
     hints->addWidget(wrappedLabel(QStringLiteral("Type a new Problem Description here, then Add.")),

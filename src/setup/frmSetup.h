@@ -207,6 +207,8 @@ private:
     // A label that wraps its text, as the help and hint texts of every page
     // use.
     static QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr);
+    // Names the two arrows of a spinner by what each does.
+    static void nameArrows(UpDown* spinner, const QString& up, const QString& down);
 
     void buildWindow();
     QWidget* buildBusinessTab();
