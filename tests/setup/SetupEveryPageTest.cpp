@@ -32,6 +32,15 @@ void clickTab(QTabWidget* tabs, int index)
     QApplication::sendEvent(bar, &release);
 }
 
+// What the window shows now: looked at by both checkers and photographed.
+void lookAt(frmSetup& form, const QString& state)
+{
+    SCOPED_TRACE(state.toStdString());
+    expectLayoutClean(form);
+    expectControlsNamed(form);
+    Screenshots::shoot(form, QStringLiteral("frmSetup-page-") + state);
+}
+
 } // namespace
 
 // Every page, sub-page and state of the setup window at its designed size, as
@@ -59,14 +68,10 @@ protected:
         LoadItemCatalogue(program());
     }
 
-    // What the window shows now: looked at by both checkers and photographed.
     void look(frmSetup& form, const QString& state)
     {
-        SCOPED_TRACE(state.toStdString());
         settle();
-        expectLayoutClean(form);
-        expectControlsNamed(form);
-        Screenshots::shoot(form, QStringLiteral("frmSetup-page-") + state);
+        lookAt(form, state);
     }
 
     Screenshots m_screenshots;
@@ -181,6 +186,41 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     // The advance picture wraps from the last tab to the first.
     form.Image1[0]->click();
     EXPECT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabBusiness));
+}
+
+// A fresh installation without a modem, in the Office style: every page as it
+// first shows, reached with the two advance pictures.
+class SetupFreshPages : public SetupFixture
+{
+protected:
+    Screenshots m_screenshots;
+};
+
+TEST_F(SetupFreshPages, EveryPageOfAFreshInstallationIsLaidOutAndNamed)
+{
+    program().config().optServiceInvoice = Configuration::OfficeStyle;
+    frmSetup& form = open();
+    EXPECT_FALSE(form.tabSub->isTabEnabled(frmSetup::SubPhone)) << "no modem answers";
+    int pages = 0;
+    do {
+        const int tab = form.tabSetup->currentIndex();
+        if (tab == frmSetup::TabOperations) {
+            do {
+                settle();
+                lookAt(form,
+                       QStringLiteral("fresh-%1-%2").arg(tab).arg(form.tabSub->currentIndex()));
+                form.Image1[5]->click();
+                ++pages;
+            } while (form.tabSub->currentIndex() != frmSetup::SubWorkDays);
+        } else {
+            settle();
+            lookAt(form, QStringLiteral("fresh-%1").arg(tab));
+            ++pages;
+        }
+        form.Image1[0]->click();
+    } while (form.tabSetup->currentIndex() != frmSetup::TabBusiness && pages < 20);
+    EXPECT_EQ(pages, 9) << "Business Info, Assignments, Problem Descriptions, Help, LOGO and "
+                           "the four sub-tabs of Operations";
 }
 
 // The pictures that act on a click are buttons to the keyboard as well: they
