@@ -13,10 +13,12 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "platform/UpDown.h"
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -125,7 +127,87 @@ void frmSetup::buildWindow()
     for (int i = 0; i < int(Image1.size()); ++i)
         connect(Image1[i], &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
 
+    nameObjects();
     resize(760, 560);
+}
+
+void frmSetup::nameObjects()
+{
+    const auto name = [](QObject* object, const QString& text) {
+        if (object)
+            object->setObjectName(text);
+    };
+    const auto names = [&name](const auto& controls, const char* base) {
+        for (int i = 0; i < int(controls.size()); ++i)
+            name(controls[i], QString::fromLatin1(base) + QString::number(i));
+    };
+    name(tabSetup, QStringLiteral("tabSetup"));
+    names(txtBusiness, "txtBusiness");
+    names(lblAddress, "lblAddress");
+    name(lblPostal, QStringLiteral("lblPostal"));
+    name(cmdAddress, QStringLiteral("cmdAddress"));
+    name(Image4, QStringLiteral("Image4"));
+    name(Image5, QStringLiteral("Image5"));
+    name(cboAssignments, QStringLiteral("cboAssignments"));
+    name(cmdSave, QStringLiteral("cmdSave"));
+    names(cmdChange, "cmdChange");
+    name(cmdDelete, QStringLiteral("cmdDelete"));
+    name(cboProblems, QStringLiteral("cboProblems"));
+    name(cmdSavePC, QStringLiteral("cmdSavePC"));
+    name(cmdDeletePC, QStringLiteral("cmdDeletePC"));
+    name(tabSub, QStringLiteral("tabSub"));
+    name(ckAlarms, QStringLiteral("ckAlarms"));
+    name(ckPrompts, QStringLiteral("ckPrompts"));
+    name(ckPhone, QStringLiteral("ckPhone"));
+    name(ckCallerID, QStringLiteral("ckCallerID"));
+    name(lblCallID, QStringLiteral("lblCallID"));
+    name(txtModemPort, QStringLiteral("txtModemPort"));
+    names(optServiceInvoice, "optServiceInvoice");
+    name(ckSlipStyle, QStringLiteral("ckSlipStyle"));
+    name(fraSlipNo, QStringLiteral("fraSlipNo"));
+    name(txtNextSlip, QStringLiteral("txtNextSlip"));
+    name(fraHelp1, QStringLiteral("fraHelp1"));
+    name(fraHelp2, QStringLiteral("fraHelp2"));
+    names(cmdHelp, "cmdHelp");
+    name(cmdQuit, QStringLiteral("cmdQuit"));
+    names(Image1, "Image1");
+    name(lstRItems, QStringLiteral("lstRItems"));
+    name(txtInvoiceItem, QStringLiteral("txtInvoiceItem"));
+    name(txtInvoiceItemCost, QStringLiteral("txtInvoiceItemCost"));
+    name(lstInvoiceItems, QStringLiteral("lstInvoiceItems"));
+    name(lstInvoiceItemsCost, QStringLiteral("lstInvoiceItemsCost"));
+    name(UpDown1, QStringLiteral("UpDown1"));
+    names(cmdRInvoice, "cmdRInvoice");
+    name(fraHelp, QStringLiteral("fraHelp"));
+    name(lstServices, QStringLiteral("lstServices"));
+    name(lstItems, QStringLiteral("lstItems"));
+    name(fraSelection, QStringLiteral("fraSelection"));
+    name(fraSelectedItems, QStringLiteral("fraSelectedItems"));
+    name(lstCurrentServices, QStringLiteral("lstCurrentServices"));
+    name(lstCurrentItems, QStringLiteral("lstCurrentItems"));
+    names(cmdServiceOrder, "cmdServiceOrder");
+    name(fraStartTime, QStringLiteral("fraStartTime"));
+    name(ck8, QStringLiteral("ck8"));
+    name(ck7, QStringLiteral("ck7"));
+    name(fraWDOptions, QStringLiteral("fraWDOptions"));
+    name(optMF, QStringLiteral("optMF"));
+    name(optMS, QStringLiteral("optMS"));
+    name(optSF, QStringLiteral("optSF"));
+    name(optSS, QStringLiteral("optSS"));
+    name(Frame1, QStringLiteral("Frame1"));
+    name(ckColor, QStringLiteral("ckColor"));
+    name(txtBorders, QStringLiteral("txtBorders"));
+    name(txtData, QStringLiteral("txtData"));
+    name(lblFont, QStringLiteral("lblFont"));
+    name(cboCopies, QStringLiteral("cboCopies"));
+    name(ckSize, QStringLiteral("ckSize"));
+    names(cmdServiceSlip, "cmdServiceSlip");
+    name(Image2, QStringLiteral("Image2"));
+    name(Frame2, QStringLiteral("Frame2"));
+    name(Image3, QStringLiteral("Image3"));
+    name(UpDown3, QStringLiteral("UpDown3"));
+    name(UpDown2, QStringLiteral("UpDown2"));
+    names(cmdLogo, "cmdLogo");
 }
 
 QWidget* frmSetup::buildBusinessTab()

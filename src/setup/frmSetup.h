@@ -211,6 +211,9 @@ private:
     static void nameArrows(UpDown* spinner, const QString& up, const QString& down);
 
     void buildWindow();
+    // Gives each control the name it goes by in this window, so desktop test
+    // tools and the layout checks can tell them apart.
+    void nameObjects();
     QWidget* buildBusinessTab();
     QWidget* buildAssignmentsTab();
     QWidget* buildProblemsTab();
