@@ -78,6 +78,73 @@ TEST_F(DataScreen, TheMenuEntryShowsTheScreenInPlaceOfTheCustomerAndHidesItWitho
     EXPECT_FALSE(QFileInfo::exists(path("/AuxFiles")));
 }
 
+TEST_F(DataScreen, TheScreenShowsItsCaptionsTipsAndHelpTexts)
+{
+    frmCustomer& form = openData();
+    QStringList labels;
+    for (const QLabel* label : form.fraAux->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* help :
+         {"You can create six different Headings",
+          "(place the cursor over the Heading and Dbl-click to Clear)", "Enter New Heading, click",
+          "Save Headings", "when All Headings are completed", "Headings apply to all Accounts",
+          "Data is SAVED when clicking ", "Close Screen", "Show Next", "Show Previous",
+          "If data in all text boxes will be the same in many accounts, click RETAIN to load the "
+          "same data to the next account selected",
+          "Enter unique data in each box for each account.",
+          "(Double Click any Data Box for Larger Data Screen)"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(help))) << help;
+
+    const std::pair<int, const char*> captions[] = {
+        {0, "Save &Headings"}, {3, "&Reload This Acct"}, {7, "&Show Next Account"},
+        {8, "Show &Previous Account"}, {2, "&Close Window"}, {4, "Hi&de"},
+        {5, "Clear"}, {6, "Oops, Reload"}};
+    for (const auto& [index, caption] : captions)
+        EXPECT_EQ(form.cmdSaveAux[index]->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(form.ckSaveAux->text(), "RETAIN Aux Data between Accounts");
+    EXPECT_EQ(form.ckSaveAux->toolTip(),
+              "The data for one account is not cleared when the next account is loaded");
+    EXPECT_EQ(form.txtHeading[0]->toolTip(), "Applies to All Accounts");
+    EXPECT_EQ(form.txtAux[0]->toolTip(), "Dbl Click to show in Big Window");
+    EXPECT_EQ(form.txtAux[0]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(form.lblAccount->font().underline());
+}
+
+TEST_F(DataScreen, EveryCustomerLoadedShowsItsOwnTexts)
+{
+    put(dataFile("C2", 2), "Second customer's notes\r\n");
+    put(dataFile("C3", 2), "Third customer's notes\r\n");
+    putCustomers(3);
+    frmCustomer& form = open();
+    form.cmdNav[2]->click(); // the customer window's own Next
+    form.mnuAux->trigger();
+    EXPECT_EQ(form.txtAux[2]->toPlainText(), "Second customer's notes\n");
+    form.mnuAux->trigger();
+    form.cmdNav[3]->click();
+    form.mnuAux->trigger();
+    EXPECT_EQ(form.txtAux[2]->toPlainText(), "Third customer's notes\n");
+    EXPECT_EQ(form.lblAccount->text(), "Customer 3");
+}
+
+TEST_F(DataScreen, AFileThatCannotBeReadIsSaidAndNotOverwrittenByAnEmptyBox)
+{
+    put(dataFile("C1", 1), "Kept\r\n");
+    const QString file = path(dataFile("C1", 1));
+    QFile::setPermissions(file, QFileDevice::Permissions());
+    if (QFile(file).open(QIODevice::ReadOnly)) {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        GTEST_SKIP() << "this user reads every file";
+    }
+    putCustomers(3);
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Data Box # 2 of this Account could not be read"));
+    frmCustomer& form = open();
+    form.mnuAux->trigger();
+    form.cmdSaveAux[2]->click();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(get(dataFile("C1", 1)), QByteArray("Kept\r\n"));
+}
+
 TEST_F(DataScreen, AnIndividualIsShownByTitleAndName)
 {
     putCustomers(1);
