@@ -353,6 +353,12 @@ void frmCustomer::LoadAuxData()
         return;
     ClearAuxBoxes();
     m_auxUnread.fill(false);
+    // The large editor's text belongs to the boxes just replaced; hiding it
+    // back later would put it into another account's box.
+    if (m_auxPages->currentWidget() == fraBig) {
+        txtBig->clear();
+        m_auxPages->setCurrentIndex(0);
+    }
     // A blank account, or one that cannot name a folder, has no data boxes.
     const std::optional<QString> folder = AccountNames::folderNameFor(txtCustomer[0]->text());
     if (!folder || folder->isEmpty())

@@ -648,6 +648,21 @@ TEST_F(DataScreen, TheLargeEditorShowsOneBoxAndHidesBackIntoIt)
     EXPECT_EQ(get(dataFile("C1", 3)), QByteArray("Net 15\r\n"));
 }
 
+TEST_F(DataScreen, AnotherCustomerLoadedClosesTheLargeEditorSoItsTextStaysWithItsAccount)
+{
+    put(dataFile("C1", 0), "C1 gate code\r\n");
+    frmCustomer& form = openData();
+    doubleClick(form.txtAux[0]);
+    form.mnuAux->trigger(); // the screen hidden with the editor open
+    form.cmdNav[2]->click();
+    form.mnuAux->trigger();
+    EXPECT_EQ(form.lblAccount->text(), "Customer 2");
+    EXPECT_FALSE(form.fraBig->isVisible());
+    EXPECT_EQ(form.txtAux[0]->toPlainText(), "");
+    form.cmdSaveAux[2]->click();
+    EXPECT_EQ(get(dataFile("C2", 0)), QByteArray("\r\n"));
+}
+
 // ---------------------------------------------------------------------------
 // As a person sees it
 
