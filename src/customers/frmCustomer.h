@@ -190,9 +190,9 @@ private:
     QWidget* buildAuxBoxes();
     void showAuxScreen(bool shown);
     void saveAuxHeadings();
-    QWidget* m_auxBoard = nullptr;      // the customer boxes the data screen covers
+    QWidget* m_auxBoard = nullptr;        // the customer boxes the data screen covers
     QStackedWidget* m_auxPages = nullptr; // the data screen, or the large editor
-    int m_bigBox = 0;                   // the data box open in the large editor
+    int m_bigBox = 0;                     // the data box open in the large editor
     // Data boxes whose file could not be read: a save leaves those files alone
     // while their box stays empty.
     std::array<bool, 6> m_auxUnread{};

@@ -166,10 +166,10 @@ void frmCustomer::buildAuxScreen(QWidget* customerBoard)
     auto* headingHelp = new QGridLayout;
     headingHelp->setHorizontalSpacing(4);
     headingHelp->setVerticalSpacing(1);
-    headingHelp->addWidget(hint(QStringLiteral("You can create six different Headings"), screen),
-                           0, 0);
-    headingHelp->addWidget(hint(QStringLiteral("Headings apply to all Accounts"), screen), 0, 1,
-                           1, 3, Qt::AlignRight);
+    headingHelp->addWidget(hint(QStringLiteral("You can create six different Headings"), screen), 0,
+                           0);
+    headingHelp->addWidget(hint(QStringLiteral("Headings apply to all Accounts"), screen), 0, 1, 1,
+                           3, Qt::AlignRight);
     headingHelp->addWidget(
         hint(QStringLiteral("(place the cursor over the Heading and Dbl-click to Clear)"), screen),
         1, 0, 1, 4);
@@ -202,8 +202,8 @@ void frmCustomer::buildAuxScreen(QWidget* customerBoard)
     retain->addWidget(ckSaveAux, 0, Qt::AlignTop);
     retain->addWidget(retainHelp, 1);
     column->addLayout(retain);
-    column->addWidget(hint(QStringLiteral("Enter unique data in each box for each account."),
-                           screen));
+    column->addWidget(
+        hint(QStringLiteral("Enter unique data in each box for each account."), screen));
 
     auto* savedHelp = new QHBoxLayout;
     savedHelp->setSpacing(8);
@@ -279,9 +279,9 @@ QWidget* frmCustomer::buildAuxBoxes()
         // A data box is named by the heading above it.
         const auto nameBox = [this, i, number] {
             const QString heading = txtHeading[i]->text().trimmed();
-            txtAux[i]->setAccessibleName(QStringLiteral("Data Box # ") + number +
-                                         (heading.isEmpty() ? QString()
-                                                            : QStringLiteral(" - ") + heading));
+            txtAux[i]->setAccessibleName(
+                QStringLiteral("Data Box # ") + number +
+                (heading.isEmpty() ? QString() : QStringLiteral(" - ") + heading));
         };
         nameBox();
         connect(txtHeading[i], &QLineEdit::textChanged, this, nameBox);

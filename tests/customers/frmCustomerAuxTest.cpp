@@ -95,10 +95,14 @@ TEST_F(DataScreen, TheScreenShowsItsCaptionsTipsAndHelpTexts)
           "(Double Click any Data Box for Larger Data Screen)"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(help))) << help;
 
-    const std::pair<int, const char*> captions[] = {
-        {0, "Save &Headings"}, {3, "&Reload This Acct"}, {7, "&Show Next Account"},
-        {8, "Show &Previous Account"}, {2, "&Close Window"}, {4, "Hi&de"},
-        {5, "Clear"}, {6, "Oops, Reload"}};
+    const std::pair<int, const char*> captions[] = {{0, "Save &Headings"},
+                                                    {3, "&Reload This Acct"},
+                                                    {7, "&Show Next Account"},
+                                                    {8, "Show &Previous Account"},
+                                                    {2, "&Close Window"},
+                                                    {4, "Hi&de"},
+                                                    {5, "Clear"},
+                                                    {6, "Oops, Reload"}};
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(form.cmdSaveAux[index]->text(), QString::fromUtf8(caption));
     EXPECT_EQ(form.ckSaveAux->text(), "RETAIN Aux Data between Accounts");
@@ -181,8 +185,8 @@ struct CycleCase
 {
     const char* name;
     const char* typed;
-    const char* file;   // the bytes every save writes
-    const char* shown;  // the box after a reload
+    const char* file;  // the bytes every save writes
+    const char* shown; // the box after a reload
 };
 
 void PrintTo(const CycleCase& c, std::ostream* os)
@@ -218,19 +222,19 @@ TEST_P(SaveCycles, TwoSaveAndReloadCyclesWriteTheSameBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SaveCycles,
-    ::testing::Values(
-        CycleCase{"OneLine", "Net 30", "Net 30\r\n", "Net 30\n"},
-        CycleCase{"TwoLinesWithCommaAndQuotes", "Gate code 4411, ring twice\n\"Beware of dog\"",
-                  "Gate code 4411, ring twice\r\n\"Beware of dog\"\r\n",
-                  "Gate code 4411, ring twice\n\"Beware of dog\"\n"},
-        CycleCase{"EndingWithABreak", "Keys at the office\n", "Keys at the office\r\n",
-                  "Keys at the office\n"},
-        CycleCase{"AnEmptyLineInside", "Boiler\n\nFilters", "Boiler\r\n\r\nFilters\r\n",
-                  "Boiler\n\nFilters\n"},
-        CycleCase{"TrailingEmptyLine", "Boiler\n\n", "Boiler\r\n\r\n", "Boiler\n\n"},
-        CycleCase{"Empty", "", "\r\n", ""},
-        CycleCase{"CodePageCharacters", "Caf\u00e9 \u20ac 12", "Caf\xe9 \x80 12\r\n",
-                  "Caf\u00e9 \u20ac 12\n"}),
+    ::testing::Values(CycleCase{"OneLine", "Net 30", "Net 30\r\n", "Net 30\n"},
+                      CycleCase{"TwoLinesWithCommaAndQuotes",
+                                "Gate code 4411, ring twice\n\"Beware of dog\"",
+                                "Gate code 4411, ring twice\r\n\"Beware of dog\"\r\n",
+                                "Gate code 4411, ring twice\n\"Beware of dog\"\n"},
+                      CycleCase{"EndingWithABreak", "Keys at the office\n",
+                                "Keys at the office\r\n", "Keys at the office\n"},
+                      CycleCase{"AnEmptyLineInside", "Boiler\n\nFilters",
+                                "Boiler\r\n\r\nFilters\r\n", "Boiler\n\nFilters\n"},
+                      CycleCase{"TrailingEmptyLine", "Boiler\n\n", "Boiler\r\n\r\n", "Boiler\n\n"},
+                      CycleCase{"Empty", "", "\r\n", ""},
+                      CycleCase{"CodePageCharacters", "Caf\u00e9 \u20ac 12", "Caf\xe9 \x80 12\r\n",
+                                "Caf\u00e9 \u20ac 12\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataScreen, ASiblingsFileIsWrittenBackByteForByte)
@@ -517,8 +521,9 @@ TEST_F(DataScreen, HeadingsAreSavedAsSixLinesAndShownForEveryAccount)
             form.txtHeading[i]->clear();
     }
     form.cmdSaveAux[0]->click();
-    EXPECT_EQ(get("/AuxHeadings.txt"),
-              QByteArray("Gate, Keys\r\nEquipment\r\n\"Special\" notes\r\nTerms\r\n\r\nBilling\r\n"));
+    EXPECT_EQ(
+        get("/AuxHeadings.txt"),
+        QByteArray("Gate, Keys\r\nEquipment\r\n\"Special\" notes\r\nTerms\r\n\r\nBilling\r\n"));
     EXPECT_FALSE(isFile("/Backup/AuxHeadings.txt")) << "the old copy would bring them back";
 
     // Edits not saved are replaced from the file at the next activation.
