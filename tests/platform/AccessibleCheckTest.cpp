@@ -48,22 +48,34 @@ TEST(AccessibleCheck, ControlsNamedByCaptionBuddyOrNamePass)
     expectControlsNamed(window);
 }
 
-TEST(AccessibleCheck, NamesEachControlWithoutAName)
+// Each window holds one control without a name and a named one beside it.
+TEST(AccessibleCheck, NamesTheControlWithoutAName)
 {
-    QWidget window;
-    window.setObjectName(QStringLiteral("frmTest"));
-    auto* grid = new QGridLayout(&window);
-    auto* arrow = new QToolButton(&window);
-    arrow->setObjectName(QStringLiteral("cmdUp"));
-    arrow->setArrowType(Qt::UpArrow);
-    grid->addWidget(arrow, 0, 0);
-    auto* spin = new QSpinBox(&window);
-    spin->setObjectName(QStringLiteral("spnDays"));
-    grid->addWidget(spin, 0, 1);
-    window.show();
-
-    EXPECT_NONFATAL_FAILURE(expectControlsNamed(window), "cmdUp [QToolButton] has no accessible name");
-    EXPECT_NONFATAL_FAILURE(expectControlsNamed(window), "spnDays [QSpinBox] has no accessible name");
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("frmTest"));
+        auto* grid = new QGridLayout(&window);
+        auto* arrow = new QToolButton(&window);
+        arrow->setObjectName(QStringLiteral("cmdUp"));
+        arrow->setArrowType(Qt::UpArrow);
+        grid->addWidget(arrow, 0, 0);
+        grid->addWidget(new QPushButton(QStringLiteral("&Save"), &window), 0, 1);
+        window.show();
+        EXPECT_NONFATAL_FAILURE(expectControlsNamed(window),
+                                "cmdUp [QToolButton] has no accessible name");
+    }
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("frmTest"));
+        auto* grid = new QGridLayout(&window);
+        auto* spin = new QSpinBox(&window);
+        spin->setObjectName(QStringLiteral("spnDays"));
+        grid->addWidget(spin, 0, 0);
+        grid->addWidget(new QPushButton(QStringLiteral("&Save"), &window), 0, 1);
+        window.show();
+        EXPECT_NONFATAL_FAILURE(expectControlsNamed(window),
+                                "spnDays [QSpinBox] has no accessible name");
+    }
 }
 
 } // namespace
