@@ -195,8 +195,8 @@ struct ListData
     {
         QPdfWriter writer(bare + QStringLiteral("/list.pdf"));
         writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                         QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
         QPainter painter(&writer);
         const double scale = 1200.0 / 1440.0;
         int pages = 1;

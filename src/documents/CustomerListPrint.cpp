@@ -1,8 +1,8 @@
 #include "documents/CustomerListPrint.h"
 
 #include "foundation/GenericForm.h"
-#include "foundation/Program.h"
 #include "foundation/PrinterRoutines.h"
+#include "foundation/Program.h"
 #include "foundation/TextForms.h"
 
 using namespace PrinterRoutines;
@@ -45,8 +45,8 @@ QStringList CustomerBlock(const CustomerRecord& c, bool usaAddress)
 {
     QStringList lines{nameLine(c), trimmed(c.Address1)};
     if (usaAddress) {
-        lines << trimmed(c.CityAddr3) + QStringLiteral(", ") + trimmed(c.State) +
-                     QLatin1Char(' ') + trimmed(c.ZipAddr4);
+        lines << trimmed(c.CityAddr3) + QStringLiteral(", ") + trimmed(c.State) + QLatin1Char(' ') +
+                     trimmed(c.ZipAddr4);
     } else {
         lines << trimmed(c.CityAddr3) << trimmed(c.ZipAddr4);
     }

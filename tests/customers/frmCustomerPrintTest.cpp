@@ -57,8 +57,8 @@ protected:
     // Seven businesses named by one word each, so a PDF's words find them.
     static QStringList sevenNames()
     {
-        return {u"Alder"_qs, u"Birch"_qs,  u"Cedar"_qs, u"Dogwood"_qs,
-                u"Elm"_qs,   u"Fir"_qs,    u"Ginkgo"_qs};
+        return {u"Alder"_qs, u"Birch"_qs, u"Cedar"_qs, u"Dogwood"_qs,
+                u"Elm"_qs,   u"Fir"_qs,   u"Ginkgo"_qs};
     }
     void putSeven()
     {
@@ -305,6 +305,8 @@ TEST_F(CustomerPrint, AnEmptyCustomerFileHasNothingToPrint)
     dialogs().clear();
 
     form.cmdPrintCustomers->click();
+    // Only the beep of a click with nothing to do.
+    EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_TRUE(dialogs().messages().empty());
     EXPECT_EQ(dialogs().printerDialogs(), 0);
     EXPECT_TRUE(printer().operations().isEmpty());

@@ -2,10 +2,10 @@
 #include "platform/PainterPrinter.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <QAbstractButton>
