@@ -113,6 +113,10 @@ public:
     void cboAccounts_KeyDown(int key);
     void cboAccounts_LostFocus();
 
+    // The customer list printout: "&Print" of the complete list prints the
+    // whole customer file as "Account Information".
+    void cmdPrintCustomers_Click();
+
     bool isAdding() const { return m_adding; }
 
     // Controls. txtCustomer has no box 4.
