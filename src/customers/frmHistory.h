@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QByteArray>
 #include <QDate>
 
 #include <array>
@@ -71,6 +72,9 @@ private:
     Program& m_program;
     HistoryGridModel* m_services = nullptr;
     HistoryGridModel* m_bills = nullptr;
+    // The two files as last read; the grids show their records from them.
+    QByteArray m_serviceBytes;
+    QByteArray m_billingBytes;
     QDate m_startDate;
     QDate m_endDate;
 };
