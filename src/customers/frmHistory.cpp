@@ -348,20 +348,18 @@ void frmHistory::LoadHistoryGrids()
     if (ckAccount->isChecked())
         filter.account = cboAccounts->currentText();
 
-    // The grids were emptied first, so each file is read into the memory of
-    // its last read.
     CommonDiskRoutines& disk = m_program.disk();
     if (disk.FileExists(kServiceHistoryFile)) {
-        disk.ReadFileInto(kServiceHistoryFile, m_serviceBytes);
-        showListing(fgSHistory, m_services, ServiceListing(m_serviceBytes, filter));
+        const QByteArray content = disk.ReadFile(kServiceHistoryFile).value_or(QByteArray());
+        showListing(fgSHistory, m_services, ServiceListing(content, filter));
     }
 
     // The billing file is made when it is missing, as the sibling programs
     // expect to find it.
     if (!disk.FileExists(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
-    disk.ReadFileInto(kBillingHistoryFile, m_billingBytes);
-    HistoryListing bills = BillingListing(m_billingBytes, filter);
+    const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
+    HistoryListing bills = BillingListing(billing, filter);
     // An amount that is no number is left out of the total.
     txtAmount->setText(TextForms::currency(bills.total));
     showListing(fgHistory, m_bills, std::move(bills));

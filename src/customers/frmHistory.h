@@ -2,7 +2,6 @@
 
 #include "platform/Form.h"
 
-#include <QByteArray>
 #include <QDate>
 
 #include <array>
@@ -72,9 +71,6 @@ private:
     Program& m_program;
     HistoryGridModel* m_services = nullptr;
     HistoryGridModel* m_bills = nullptr;
-    // The two files as last read; the grids show their records from them.
-    QByteArray m_serviceBytes;
-    QByteArray m_billingBytes;
     QDate m_startDate;
     QDate m_endDate;
 };

@@ -270,34 +270,6 @@ std::optional<QByteArray> CommonDiskRoutines::ReadFile(const QString& name) cons
     return content;
 }
 
-bool CommonDiskRoutines::ReadFileInto(const QString& name, QByteArray& into) const
-{
-    const QString path = Resolve(name);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        into.clear();
-        return false;
-    }
-    // Resizing an unshared buffer within its room keeps its memory.
-    const qint64 size = file.size();
-    into.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.read(into.data() + done, size - done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    into.resize(done);
-    // What a sibling program appended meanwhile belongs to the read too.
-    into += file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        into.clear();
-        return false;
-    }
-    return true;
-}
-
 WrittenLineReader CommonDiskRoutines::OpenForInput(const QString& name) const
 {
     return WrittenLineReader(ReadFile(name).value_or(QByteArray()));

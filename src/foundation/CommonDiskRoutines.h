@@ -91,10 +91,6 @@ public:
 
     // Text files. Reading takes no restore either: call FileExists first.
     std::optional<QByteArray> ReadFile(const QString& name) const;
-    // The same into a buffer the caller keeps between reads: a large file
-    // read again and again then lands in the memory of the last read instead
-    // of fresh pages. False, and the buffer empty, when it cannot be read.
-    bool ReadFileInto(const QString& name, QByteArray& into) const;
     // The written-line values of the file; no values when it cannot be read.
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;

@@ -531,25 +531,6 @@ TEST(ExitBackupTable, HoldsTheTwentyNineNamesInOrder)
 
 // Text files through the routines
 
-TEST_F(DiskTest, ReadingIntoAKeptBufferGivesTheFileAsItIsNow)
-{
-    QByteArray buffer("bytes left from a longer file read before");
-    put("/ServiceHistory.txt", "short");
-    EXPECT_TRUE(disk.ReadFileInto("/servicehistory.TXT", buffer));
-    EXPECT_EQ(buffer, "short");
-    put("/ServiceHistory.txt", QByteArray(100000, 'x'));
-    EXPECT_TRUE(disk.ReadFileInto("/ServiceHistory.txt", buffer));
-    EXPECT_EQ(buffer, QByteArray(100000, 'x'));
-    const QByteArray shown = buffer; // still in use elsewhere: left as it was
-    put("/ServiceHistory.txt", "");
-    EXPECT_TRUE(disk.ReadFileInto("/ServiceHistory.txt", buffer));
-    EXPECT_EQ(buffer, "");
-    EXPECT_EQ(shown, QByteArray(100000, 'x'));
-    buffer = "old";
-    EXPECT_FALSE(disk.ReadFileInto("/CAHistory.txt", buffer));
-    EXPECT_EQ(buffer, "");
-}
-
 TEST_F(DiskTest, TextReadersSeeNothingInAMissingFile)
 {
     EXPECT_FALSE(disk.ReadFile("/Assignto.txt").has_value());
