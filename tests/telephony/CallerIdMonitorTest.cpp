@@ -1,5 +1,6 @@
 #include "app/frmStartup.h"
 #include "support/FakeModem.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
@@ -427,6 +428,7 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
     expectLayoutClean(form);
+    expectControlsNamed(form);
 }
 
 TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)

@@ -1,6 +1,7 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "support/FakeModem.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
@@ -227,6 +228,7 @@ TEST_F(CallBack, Screenshot)
                           slip("12/22/2026", "Ann Lee", "555-0103", "1", "9", "Thermostat"));
     frmCallBack& form = open();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallBack"));
 }
 
