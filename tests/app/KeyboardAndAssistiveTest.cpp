@@ -60,8 +60,7 @@ void press(QWidget* control, Press how)
     case Press::Assistive: {
         QAccessibleActionInterface* actions = face(control)->actionInterface();
         ASSERT_NE(actions, nullptr);
-        ASSERT_TRUE(
-            actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         break;
     }
@@ -122,7 +121,8 @@ TEST_F(SplashByKeyboard, EnterOnTheFreshSplashIsContinue)
 TEST_F(SplashByKeyboard, EachPictureOpensTheSetupAsItsClickDoes)
 {
     for (const int index : {0, 1}) {
-        for (const Press how : {Press::Space, Press::Return, Press::KeypadEnter, Press::Assistive}) {
+        for (const Press how :
+             {Press::Space, Press::Return, Press::KeypadEnter, Press::Assistive}) {
             SCOPED_TRACE(testing::Message() << "picture " << index << " by " << describe(how));
             frmSplash& splash = startSplash();
             if (index == 1) {

@@ -1,9 +1,9 @@
 #include "foundation/TeamDayStore.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmBlock.h"
-#include "support/ProgramFixture.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
 #include <QAction>

@@ -5,9 +5,9 @@
 #include "foundation/TextForms.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmReccuringEvents.h"
-#include "support/ProgramFixture.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
 #include <QCalendarWidget>

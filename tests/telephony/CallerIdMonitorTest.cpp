@@ -1,12 +1,13 @@
 #include "app/frmStartup.h"
-#include "support/FakeModem.h"
 #include "support/AccessibleCheck.h"
+#include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "telephony/frmCallID.h"
 #include "telephony/frmDialer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QGroupBox>
@@ -429,6 +430,13 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
     Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
     expectLayoutClean(form);
     expectControlsNamed(form);
+    // The arrows that step through the stored calls, as a screen reader reads them.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->upButton())
+                  ->text(QAccessible::Name),
+              "Stored Calls up");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->downButton())
+                  ->text(QAccessible::Name),
+              "Stored Calls down");
 }
 
 TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)

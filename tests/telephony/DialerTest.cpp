@@ -1,5 +1,5 @@
-#include "support/FakeModem.h"
 #include "support/AccessibleCheck.h"
+#include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"

@@ -1,7 +1,7 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
-#include "support/FakeModem.h"
 #include "support/AccessibleCheck.h"
+#include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
