@@ -409,50 +409,35 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     // compared as it lies in the file, and only a matching record decoded.
     // During an add only the records the file holds are scanned, so no blank
     // record is listed.
-    CommonDiskRoutines& disk = m_program.disk();
-    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    QByteArray content;
-    if (disk.FileExists(fileName)) {
-        if (std::optional<QByteArray> read = disk.ReadFile(fileName))
-            content = std::move(*read);
-    }
-    const qint64 records =
-        qMin<qint64>(RecCount, RecordFile::countFor(content.size(), CustomerRecord::kLength));
-    const QByteArrayView bytes(content);
-    const auto fieldBytes = [bytes](qint64 i, int field) {
+    const auto fieldOf = [](QByteArrayView record, int field) {
         // A short last record holds only the beginning of its fields.
         const auto& f = kCustomerRecordFields[field];
-        const qint64 at = qMin<qint64>(i * CustomerRecord::kLength + f.offset, bytes.size());
-        return bytes.sliced(at, qMin<qint64>(f.width, bytes.size() - at));
+        const qsizetype at = qMin<qsizetype>(f.offset, record.size());
+        return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
     };
-    const auto recordAt = [&content](qint64 i) {
+    const auto decoded = [](QByteArrayView record) {
         // A short last record reads its missing bytes as blanks.
-        QByteArray record = content.mid(i * CustomerRecord::kLength, CustomerRecord::kLength);
-        if (record.size() < CustomerRecord::kLength)
-            record.append(CustomerRecord::kLength - record.size(), ' ');
-        return CustomerRecord::fromBytes(record);
+        QByteArray bytes = record.toByteArray();
+        if (bytes.size() < CustomerRecord::kLength)
+            bytes.append(CustomerRecord::kLength - bytes.size(), ' ');
+        return CustomerRecord::fromBytes(bytes);
     };
     const int field = searchField(mode);
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
     QList<std::pair<int, CustomerRecord>> rows;
-    const qint64 fieldOffset = kCustomerRecordFields[field].offset;
-    for (qint64 i = 0; i < records; ++i) {
-#if defined(__GNUC__)
-        // The field lies one record length further on each time; asking for
-        // it a few records ahead hides the wait for memory.
-        if (const qint64 ahead = (i + 8) * CustomerRecord::kLength + fieldOffset;
-            ahead < bytes.size())
-            __builtin_prefetch(bytes.data() + ahead);
-#endif
-        const int record = int(i + 1);
-        if (mode == 6 && cell.equals(fieldBytes(i, kCellField))) {
-            rows.append({record, recordAt(i)});
-            break;
-        }
-        if (key.foundIn(fieldBytes(i, field)))
-            rows.append({record, recordAt(i)});
-    }
+    const bool read = CustomerFiles::ScanCustomers(
+        m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
+            if (mode == 6 && cell.equals(fieldOf(bytes, kCellField))) {
+                rows.append({int(record), decoded(bytes)});
+                return false;
+            }
+            if (key.foundIn(fieldOf(bytes, field)))
+                rows.append({int(record), decoded(bytes)});
+            return true;
+        });
+    if (!read)
+        rows.clear();
     AddFoundRows(rows);
     const qsizetype found = rows.size();
     if (found == 0) {

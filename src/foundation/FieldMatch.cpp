@@ -29,7 +29,8 @@ struct UpperCaseTable
     UpperCaseTable()
     {
         for (int byte = 0; byte < 256; ++byte) {
-            const QString up = QString(Cp1252::decodeByte(static_cast<unsigned char>(byte))).toUpper();
+            const QString up =
+                QString(Cp1252::decodeByte(static_cast<unsigned char>(byte))).toUpper();
             expands[byte] = up.size() != 1;
             upper[byte] = expands[byte] ? 0 : up.at(0).unicode();
             if (expands[byte])
@@ -155,8 +156,7 @@ bool UpperCaseFieldMatch::foundInDecoded(QByteArrayView field) const
 
 ExactFieldMatch::ExactFieldMatch(const QString& text)
     : m_bytes(Cp1252::encode(text)), m_encodable(Cp1252::decode(m_bytes) == text)
-{
-}
+{}
 
 bool ExactFieldMatch::equals(QByteArrayView field) const
 {

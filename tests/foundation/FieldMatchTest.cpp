@@ -99,8 +99,8 @@ TEST(UpperCaseFieldMatch, PaddingAtEitherEndOfTheTextCounts)
 {
     // The field is trimmed before the text is looked for, so a blank or NUL
     // at the text's edge never meets the field's padding.
-    for (const QString& text : {QStringLiteral(" AB"), QStringLiteral("AB "),
-                                QString(QChar(0)) + QStringLiteral("AB")}) {
+    for (const QString& text :
+         {QStringLiteral(" AB"), QStringLiteral("AB "), QString(QChar(0)) + QStringLiteral("AB")}) {
         const UpperCaseFieldMatch match(text);
         for (const QByteArray& field : {QByteArray(" ab "), QByteArray("ab\0\0", 4),
                                         QByteArray("x ab y"), QByteArray("\0ab", 3)})
