@@ -66,6 +66,23 @@ struct LookupData
         form->FillAccountAndCityLists();
         const QString last = form->cboAccounts->itemText(form->cboAccounts->count() - 1);
         typed = last.left(last.size() - 1);
+
+        // A few untimed rounds of each before any timing. The first reads of
+        // the whole file land in memory the process has never touched (tens
+        // of milliseconds on a busy machine, once per process), which
+        // whichever is timed first would otherwise pay alone.
+        for (int round = 0; round < 3; ++round) {
+            search();
+            readCustomerFile();
+        }
+    }
+
+    void search()
+    {
+        // Ten customers match: ACCT12340 to ACCT12349.
+        form->optSearch[8]->setChecked(true);
+        form->txtSearchfor->setText(QStringLiteral("acct1234"));
+        form->cmdStartSearch_Click();
     }
 
     qint64 readCustomerFile() const
@@ -84,13 +101,8 @@ LookupData& lookupData()
 void BM_CustomerSearch(benchmark::State& state)
 {
     LookupData& data = lookupData();
-    frmCustomer& form = *data.form;
-    for (auto _ : state) {
-        // Ten customers match: ACCT12340 to ACCT12349.
-        form.optSearch[8]->setChecked(true);
-        form.txtSearchfor->setText(QStringLiteral("acct1234"));
-        form.cmdStartSearch_Click();
-    }
+    for (auto _ : state)
+        data.search();
 }
 
 void BM_CustomerSearch_Floor(benchmark::State& state)

@@ -2,9 +2,12 @@
 
 #include "platform/Form.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <utility>
 
 class Program;
 class QAction;
@@ -98,7 +101,9 @@ public:
     void FillAccountAndCityLists();
     void AddCityIfNew(const QString& city);
     void SearchCustomers(int mode, const QString& text);
-    void AddFoundRow(int found, int record, const CustomerRecord& customer);
+    // Replaces the results grid's rows with these, as (record number,
+    // customer) from the first row.
+    void AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows);
     void ShowCompleteList();
     void Command1_Click(int index);
     void optSearch_Click(int index);
@@ -240,6 +245,10 @@ private:
     void setAccountListShown(bool shown);
     // The record number in the Rec column of a grid row; 0 when none.
     int recordInRow(int row) const;
+    // The first entry of the account list that begins with a text, ignoring
+    // letter case, or -1: the combo box's own prefix search, answered by a
+    // binary search while the list is in its sorted order.
+    int findAccountEntry(const QString& text);
 
     Program& m_program;
     bool m_adding = false;
@@ -249,4 +258,9 @@ private:
     bool m_searchShown = false;
     bool m_resultsShown = false;
     bool m_skipTypeAhead = false;
+    // The account list's entries in its order, kept for the type-ahead;
+    // any change of the list's items drops them until the next search.
+    QStringList m_accountEntries;
+    bool m_accountEntriesKept = false;
+    bool m_accountEntriesSorted = false;
 };

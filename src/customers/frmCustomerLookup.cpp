@@ -5,8 +5,8 @@
 #include "customers/frmCustomer.h"
 
 #include "foundation/CommonDiskRoutines.h"
-#include "foundation/Cp1252.h"
 #include "foundation/CustomerRecords.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/RecordFile.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -73,6 +74,44 @@ int searchField(int mode)
 }
 
 constexpr int kCellField = 10;
+
+// A results grid row: the name, telephone, street, city and record number.
+QList<QStandardItem*> foundRow(int record, const CustomerRecord& c)
+{
+    const QString cells[5] = {foundName(c), TrimmedField(c.Tel), TrimmedField(c.Address1),
+                              TrimmedField(c.CityAddr3), QString::number(record)};
+    QList<QStandardItem*> row;
+    row.reserve(5);
+    for (int col = 0; col < 5; ++col) {
+        auto* item = new QStandardItem(cells[col]);
+        item->setEditable(false);
+        if (col == 1 || col == 4)
+            item->setTextAlignment(Qt::AlignCenter);
+        row.append(item);
+    }
+    return row;
+}
+
+// The results grid's rows. A search replaces them all at once: the grid is
+// told once, where setting each cell would have it lay out its rows again
+// for every cell (seconds for the complete list of a large file).
+class FoundCustomersModel : public QStandardItemModel
+{
+public:
+    explicit FoundCustomersModel(QObject* parent) : QStandardItemModel(0, 5, parent) {}
+
+    void replaceRows(const QList<QList<QStandardItem*>>& rows)
+    {
+        beginResetModel();
+        {
+            const QSignalBlocker quiet(this);
+            setRowCount(0);
+            for (const QList<QStandardItem*>& row : rows)
+                appendRow(row);
+        }
+        endResetModel();
+    }
+};
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -148,7 +187,7 @@ QWidget* frmCustomer::buildResultsFrame()
     column->setSpacing(4);
 
     fgCustomersFound = new QTableView(fraCustomersFound);
-    auto* model = new QStandardItemModel(0, 5, fgCustomersFound);
+    auto* model = new FoundCustomersModel(fgCustomersFound);
     model->setHorizontalHeaderLabels({QStringLiteral("Customer"), QStringLiteral("Phone"),
                                       QStringLiteral("Street"), QStringLiteral("City"),
                                       QStringLiteral("Rec")});
@@ -205,6 +244,14 @@ void frmCustomer::wireAccountList()
         cboAccounts_Change(text);
     });
     connect(cboAccounts, &QComboBox::activated, this, [this](int index) { cboAccounts_Click(index); });
+    QAbstractItemModel* entries = cboAccounts->model();
+    const auto dropEntries = [this] { m_accountEntriesKept = false; };
+    connect(entries, &QAbstractItemModel::rowsInserted, this, dropEntries);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, dropEntries);
+    connect(entries, &QAbstractItemModel::rowsMoved, this, dropEntries);
+    connect(entries, &QAbstractItemModel::dataChanged, this, dropEntries);
+    connect(entries, &QAbstractItemModel::layoutChanged, this, dropEntries);
+    connect(entries, &QAbstractItemModel::modelReset, this, dropEntries);
     new EventHook(edit, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             cboAccounts_KeyDown(static_cast<QKeyEvent*>(event)->key());
@@ -322,20 +369,17 @@ void frmCustomer::cmdStartSearch_Click()
     setSearchShown(false);
 }
 
-void frmCustomer::AddFoundRow(int found, int record, const CustomerRecord& c)
+void frmCustomer::AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows)
 {
-    auto* model = static_cast<QStandardItemModel*>(fgCustomersFound->model());
-    model->setRowCount(found);
-    const int row = found - 1;
-    const QString cells[5] = {foundName(c), TrimmedField(c.Tel), TrimmedField(c.Address1),
-                              TrimmedField(c.CityAddr3), QString::number(record)};
-    for (int col = 0; col < 5; ++col) {
-        auto* item = new QStandardItem(cells[col]);
-        item->setEditable(false);
-        if (col == 1 || col == 4)
-            item->setTextAlignment(Qt::AlignCenter);
-        model->setItem(row, col, item);
-    }
+    // Nothing else empties the grid: a search that finds nothing leaves it
+    // as it was.
+    if (rows.isEmpty())
+        return;
+    QList<QList<QStandardItem*>> cells;
+    cells.reserve(rows.size());
+    for (const auto& [record, customer] : rows)
+        cells.append(foundRow(record, customer));
+    static_cast<FoundCustomersModel*>(fgCustomersFound->model())->replaceRows(cells);
 }
 
 int frmCustomer::recordInRow(int row) const
@@ -354,45 +398,48 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
         const QList<CustomerRecord> customers =
             CustomerFiles::ReadAllCustomers(m_program.disk());
         const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
+        QList<std::pair<int, CustomerRecord>> rows;
+        rows.reserve(records);
         for (qsizetype i = 0; i < records; ++i)
-            AddFoundRow(int(i + 1), int(i + 1), customers.at(i));
+            rows.append({int(i + 1), customers.at(i)});
+        AddFoundRows(rows);
         return;
     }
-    // One read of the customer file; only the compared field of each record
-    // is decoded, the whole record only when it matches. During an add only
-    // the records the file holds are scanned, so no blank record is listed.
-    CommonDiskRoutines& disk = m_program.disk();
-    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    QByteArray content;
-    if (disk.FileExists(fileName)) {
-        if (std::optional<QByteArray> read = disk.ReadFile(fileName))
-            content = std::move(*read);
-    }
-    const qint64 records =
-        qMin<qint64>(RecCount, RecordFile::countFor(content.size(), CustomerRecord::kLength));
-    const auto fieldText = [&content](qint64 i, int field) {
+    // One read of the customer file; the compared field of each record is
+    // compared as it lies in the file, and only a matching record decoded.
+    // During an add only the records the file holds are scanned, so no blank
+    // record is listed.
+    const auto fieldOf = [](QByteArrayView record, int field) {
+        // A short last record holds only the beginning of its fields.
         const auto& f = kCustomerRecordFields[field];
-        return TrimmedField(
-            Cp1252::decode(content.mid(i * CustomerRecord::kLength + f.offset, f.width)));
+        const qsizetype at = qMin<qsizetype>(f.offset, record.size());
+        return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
     };
-    const auto recordAt = [&content](qint64 i) {
+    const auto decoded = [](QByteArrayView record) {
         // A short last record reads its missing bytes as blanks.
-        QByteArray bytes = content.mid(i * CustomerRecord::kLength, CustomerRecord::kLength);
+        QByteArray bytes = record.toByteArray();
         if (bytes.size() < CustomerRecord::kLength)
             bytes.append(CustomerRecord::kLength - bytes.size(), ' ');
         return CustomerRecord::fromBytes(bytes);
     };
     const int field = searchField(mode);
-    int found = 0;
-    for (qint64 i = 0; i < records; ++i) {
-        const int record = int(i + 1);
-        if (mode == 6 && fieldText(i, kCellField) == text) {
-            AddFoundRow(++found, record, recordAt(i));
-            break;
-        }
-        if (fieldText(i, field).toUpper().contains(text))
-            AddFoundRow(++found, record, recordAt(i));
-    }
+    const UpperCaseFieldMatch key(text);
+    const ExactFieldMatch cell(text);
+    QList<std::pair<int, CustomerRecord>> rows;
+    const bool read = CustomerFiles::ScanCustomers(
+        m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
+            if (mode == 6 && cell.equals(fieldOf(bytes, kCellField))) {
+                rows.append({int(record), decoded(bytes)});
+                return false;
+            }
+            if (key.foundIn(fieldOf(bytes, field)))
+                rows.append({int(record), decoded(bytes)});
+            return true;
+        });
+    if (!read)
+        rows.clear();
+    AddFoundRows(rows);
+    const qsizetype found = rows.size();
     if (found == 0) {
         txtSearchfor->clear();
         const MsgResult answer = m_program.dialogs().MsgBox(
@@ -487,6 +534,12 @@ void frmCustomer::FillAccountAndCityLists()
     for (const auto& [entry, record] : entries)
         cboAccounts->addItem(entry, record);
     cboAccounts->setEditText(accountText);
+    m_accountEntries.clear();
+    m_accountEntries.reserve(entries.size());
+    for (const auto& entry : entries)
+        m_accountEntries.append(entry.first);
+    m_accountEntriesSorted = true;
+    m_accountEntriesKept = true;
 
     const QString cityText = cboCity->currentText();
     cboCity->clear();
@@ -525,7 +578,7 @@ void frmCustomer::cboAccounts_Change(const QString& text)
     }
     if (text.isEmpty())
         return;
-    const int found = cboAccounts->findText(text, Qt::MatchStartsWith);
+    const int found = findAccountEntry(text);
     if (found < 0)
         return;
     const QString entry = cboAccounts->itemText(found);
@@ -537,6 +590,31 @@ void frmCustomer::cboAccounts_Change(const QString& text)
     QLineEdit* edit = cboAccounts->lineEdit();
     edit->setText(text + rest);
     edit->setSelection(int(text.size()), int(rest.size()));
+}
+
+int frmCustomer::findAccountEntry(const QString& text)
+{
+    if (!m_accountEntriesKept) {
+        m_accountEntries.clear();
+        m_accountEntries.reserve(cboAccounts->count());
+        for (int i = 0; i < cboAccounts->count(); ++i)
+            m_accountEntries.append(cboAccounts->itemText(i));
+        m_accountEntriesSorted =
+            std::is_sorted(m_accountEntries.cbegin(), m_accountEntries.cend(), caseInsensitiveLess);
+        m_accountEntriesKept = true;
+    }
+    if (!m_accountEntriesSorted)
+        return cboAccounts->findText(text, Qt::MatchStartsWith);
+    // In an order that ignores letter case the entries that begin with the
+    // text stand together, after every entry whose beginning sorts before it.
+    const QStringView typed(text);
+    const auto first = std::partition_point(
+        m_accountEntries.cbegin(), m_accountEntries.cend(), [typed](const QString& entry) {
+            return QStringView(entry).left(typed.size()).compare(typed, Qt::CaseInsensitive) < 0;
+        });
+    if (first == m_accountEntries.cend() || !first->startsWith(typed, Qt::CaseInsensitive))
+        return -1;
+    return int(first - m_accountEntries.cbegin());
 }
 
 void frmCustomer::cboAccounts_KeyDown(int key)

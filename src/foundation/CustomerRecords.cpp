@@ -4,6 +4,8 @@
 #include "foundation/RecordReader.h"
 #include "foundation/VerifyDataRoutines.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <optional>
@@ -162,6 +164,50 @@ QStringList ReadAccountNames(CommonDiskRoutines& disk)
     for (const CustomerRecord& customer : customers)
         names.append(customer.displayName());
     return names;
+}
+
+bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
+                   const std::function<bool(qint64 record, QByteArrayView bytes)>& visit)
+{
+    const QString fileName = name(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return true;
+    const QString path = disk.Resolve(fileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qint64 kLength = CustomerRecord::kLength;
+    // A piece small enough to be the same heap memory at every scan: a
+    // fresh block the size of the file costs more to fault in than to read.
+    QByteArray piece(256 * kLength, Qt::Uninitialized);
+    qint64 total = 0;
+    qint64 record = 0;
+    bool going = record < limit;
+    for (;;) {
+        qint64 got = 0;
+        while (got < piece.size()) {
+            const qint64 read = file.read(piece.data() + got, piece.size() - got);
+            if (read < 0)
+                return false;
+            if (read == 0)
+                break;
+            got += read;
+        }
+        total += got;
+        const QByteArrayView bytes(piece.constData(), got);
+        for (qint64 at = 0; going && at + kLength <= got; at += kLength) {
+            ++record;
+            going = visit(record, bytes.sliced(at, kLength)) && record < limit;
+        }
+        if (got < piece.size()) {
+            const qint64 rest = got % kLength;
+            if (going && rest > 0 && RecordFile::countFor(total, int(kLength)) > total / kLength)
+                visit(record + 1, bytes.sliced(got - rest, rest));
+            // The file is read to its end even when the visit stopped early:
+            // a read error anywhere in it means no records.
+            return file.error() == QFileDevice::NoError;
+        }
+    }
 }
 
 qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo)

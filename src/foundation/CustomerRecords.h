@@ -2,10 +2,13 @@
 
 #include "foundation/RecordLayout.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class CommonDiskRoutines;
 
@@ -186,6 +189,14 @@ QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk);
 // Trimmed account numbers, and display names, of records 1..count in order.
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk);
 QStringList ReadAccountNames(CommonDiskRoutines& disk);
+// Hands records 1 to `limit` to `visit` in order (the record number and its
+// bytes; a short last record, counted as the data files always are, as the
+// bytes it has), reading the file once, a few hundred records at a time, so
+// a scan never holds a large file in memory. `visit` answers whether to go
+// on. False when the file could not be read to its end: a reader that takes
+// the whole file would have had no records then.
+bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
+                   const std::function<bool(qint64 record, QByteArrayView bytes)>& visit);
 // The first record whose trimmed account number equals the trimmed text,
 // letter case ignored (two such numbers name the same files); 0 when none.
 qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo);

@@ -231,3 +231,52 @@ TEST_F(Lookup, TheCityListHoldsEachCityOnceExactly)
         cities.append(form.cboCity->itemText(i));
     EXPECT_EQ(cities, QStringList({"Shelbyville", "Springfield", "springfield"}));
 }
+
+TEST_F(Lookup, AccentedLettersMatchInEitherLetterCase)
+{
+    QList<CustomerRecord> customers = {
+        person("B1", "Jürgen", "", "MÜLLER"), person("B2", "Anna", "", "Müller"),
+        person("B3", "Otto", "", "Mueller"),  person("B4", "Hans", "", "Straßer"),
+        person("B5", "Eva", "", "Strasser"),  person("B6", "Zoë", "", "Šimek"),
+    };
+    QByteArray bytes;
+    for (const CustomerRecord& c : customers)
+        bytes += c.toBytes();
+    put("/CustomerData.txt", bytes);
+    put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
+    put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+    frmCustomer& form = open();
+
+    search(form, 7, QStringLiteral("müller"));
+    EXPECT_EQ(recColumn(form), QStringList({"1", "2"}));
+    // ß reads as SS in upper case, so either spelling finds both.
+    search(form, 7, QStringLiteral("strasser"));
+    EXPECT_EQ(recColumn(form), QStringList({"4", "5"}));
+    search(form, 7, QStringLiteral("STRAßER"));
+    EXPECT_EQ(recColumn(form), QStringList({"4", "5"}));
+
+    search(form, 7, QStringLiteral("šim"));
+    EXPECT_FALSE(form.fraCustomersFound->isVisible());
+    EXPECT_EQ(form.CurRec, 6);
+}
+
+TEST_F(Lookup, TypeAheadCompletesTheFirstEntryBeginningWithTheText)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.Command1[1]->click();
+    QLineEdit* edit = form.cboAccounts->lineEdit();
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"a", "acme Heating"}, Case{"G", "Goldsmith, Carl"},
+                          Case{"gr", "gray, Eve"}, Case{"SMITHE", "SMITHERS, Ann B"},
+                          Case{"smith, john", "smith, john"}, Case{"b", "b"}, Case{"z", "z"},
+                          Case{"Gz", "Gz"}}) {
+        edit->clear();
+        type(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}

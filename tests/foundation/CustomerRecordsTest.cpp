@@ -149,4 +149,62 @@ TEST_F(CustomerFilesTest, ATruncatedLastRecordIsReadAsFarAsItGoes)
     EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(disk, 2).AcctType), u"");
 }
 
+TEST_F(CustomerFilesTest, AScanSeesTheRecordsAWholeReadWould)
+{
+    // More records than one piece of the scan holds, then a short last one.
+    QByteArray file;
+    for (int i = 1; i <= 600; ++i)
+        file += customer("A" + QByteArray::number(i), "Name");
+    struct Case
+    {
+        const char* name;
+        int tail;       // bytes of a 601st record
+        qint64 limit;   // records asked for
+        qint64 stopAt;  // the visit answers "stop" at this record; 0: never
+        qint64 visited; // records handed over
+        qsizetype lastSize;
+    };
+    for (const Case& c : {Case{"whole", 0, 10'000, 0, 600, 328},
+                          Case{"shortCounted", 200, 10'000, 0, 601, 200},
+                          Case{"shortNotCounted", 100, 10'000, 0, 600, 328},
+                          Case{"limit", 200, 257, 0, 257, 328},
+                          Case{"limitAtTheShortOne", 200, 601, 0, 601, 200},
+                          Case{"stopped", 200, 10'000, 300, 300, 328},
+                          Case{"none", 0, 0, 0, 0, 0}}) {
+        put("/CustomerData.txt", file + customer("T", "Tail").left(c.tail));
+        qint64 visited = 0;
+        qsizetype lastSize = 0;
+        bool inOrder = true;
+        const bool read = CustomerFiles::ScanCustomers(
+            program().disk(), c.limit, [&](qint64 record, QByteArrayView bytes) {
+                inOrder = inOrder && record == visited + 1;
+                visited = record;
+                lastSize = bytes.size();
+                if (record <= 600)
+                    inOrder =
+                        inOrder && bytes.first(20).trimmed() == "A" + QByteArray::number(record);
+                return record != c.stopAt;
+            });
+        EXPECT_TRUE(read) << c.name;
+        EXPECT_TRUE(inOrder) << c.name;
+        EXPECT_EQ(visited, c.visited) << c.name;
+        EXPECT_EQ(lastSize, c.lastSize) << c.name;
+        if (c.limit >= 10'000 && c.stopAt == 0) {
+            EXPECT_EQ(CustomerFiles::ReadAllCustomers(program().disk()).size(), c.visited)
+                << c.name;
+        }
+    }
+}
+
+TEST_F(CustomerFilesTest, AScanOfNoFileSeesNoRecords)
+{
+    qint64 visited = 0;
+    EXPECT_TRUE(CustomerFiles::ScanCustomers(program().disk(), 10, [&](qint64, QByteArrayView) {
+        ++visited;
+        return true;
+    }));
+    EXPECT_EQ(visited, 0);
+    EXPECT_FALSE(isFile("/CustomerData.txt"));
+}
+
 } // namespace

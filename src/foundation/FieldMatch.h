@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+
+// Compares the text fields of a record file as a list shows them (trimmed of
+// their padding, Windows-1252 decoded) straight from the record bytes, so a
+// scan over every record of a large file turns no field into a QString.
+
+// A field without the padding, blanks and NUL bytes, at either end.
+QByteArrayView trimmedFieldBytes(QByteArrayView field);
+
+// Whether a field, trimmed and in upper case, contains a text anywhere: the
+// answer QString::toUpper and QString::contains give for the decoded field.
+class UpperCaseFieldMatch
+{
+public:
+    explicit UpperCaseFieldMatch(const QString& text);
+
+    bool foundIn(QByteArrayView field) const;
+
+private:
+    bool foundInDecoded(QByteArrayView field) const;
+
+    QString m_text;
+    // The text as the bytes whose upper case it is, each byte standing for
+    // every byte of the same upper case; empty when some character of the
+    // text is the upper case of no single byte.
+    QByteArray m_folded;
+    bool m_byBytes = false;
+    bool m_trim = false;
+    bool m_expansions = false;
+    const unsigned char* m_fold = nullptr;
+    const bool* m_expands = nullptr;
+    std::array<qsizetype, 256> m_shift{};
+};
+
+// Whether a field, trimmed, equals a text exactly, letter case included.
+class ExactFieldMatch
+{
+public:
+    explicit ExactFieldMatch(const QString& text);
+
+    bool equals(QByteArrayView field) const;
+
+private:
+    QByteArray m_bytes;
+    bool m_encodable = false;
+};
