@@ -200,12 +200,18 @@ QWidget* frmCustomer::buildResultsFrame()
     fgCustomersFound->setStyleSheet(QStringLiteral("QTableView { background: white; color: black; }"));
     QHeaderView* header = fgCustomersFound->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The columns keep the proportions of the padded headings (34, 16, 20,
-    // 20 characters and the record number), scaled to the frame.
-    const int widths[5] = {16, 11, 12, 10, 5};
+    // The name and the telephone, what a person scans the list for, fill
+    // the grid's width (the name column a little narrower than its padded
+    // heading of 34 characters, so both fit); the grid scrolls sideways to
+    // the street and city, 20 characters each as their headings give.
     const int charWidth = fontMetrics().averageCharWidth();
+    int widths[5] = {24 * charWidth, 16 * charWidth, 20 * charWidth, 20 * charWidth,
+                     5 * charWidth};
+    // Digits are wider than the average letter.
+    widths[1] = qMax(widths[1], fgCustomersFound->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("000-000-0000")) + 16);
     for (int col = 0; col < 5; ++col)
-        fgCustomersFound->setColumnWidth(col, widths[col] * charWidth);
+        fgCustomersFound->setColumnWidth(col, widths[col]);
     fgCustomersFound->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // Any mouse button picks the row under it.
     new EventHook(fgCustomersFound->viewport(), [this](QEvent* event) {
