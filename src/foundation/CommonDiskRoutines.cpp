@@ -6,6 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -44,6 +57,163 @@ bool matchesWildcard(QStringView name, QStringView pattern)
         ++p;
     return p == pattern.size();
 }
+
+// How many sub-folders each folder of one parent holds, answered from the
+// folders' link counts without listing them. Most POSIX file systems give a
+// folder two links plus one per sub-folder; where the parent's own count does
+// not add up that way (some file systems report 1, or count no sub-folders),
+// no count is answered.
+class SubfolderCounts
+{
+public:
+    explicit SubfolderCounts(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        m_dir = ::opendir(QFile::encodeName(path).constData());
+        if (!m_dir)
+            return;
+        struct stat own;
+        if (::fstat(::dirfd(m_dir), &own) != 0)
+            return;
+        nlink_t folders = 0;
+        while (const dirent* entry = ::readdir(m_dir)) {
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            bool isFolder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN) {
+                struct stat info;
+                isFolder =
+                    ::fstatat(::dirfd(m_dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISDIR(info.st_mode);
+            }
+            if (isFolder)
+                ++folders;
+        }
+        // Read before the listing: a folder made or removed meanwhile
+        // shows as a count that does not add up, and nothing is trusted.
+        m_counted = own.st_nlink == folders + 2;
+#else
+        Q_UNUSED(path);
+#endif
+    }
+
+    ~SubfolderCounts()
+    {
+#ifdef Q_OS_UNIX
+        if (m_dir)
+            ::closedir(m_dir);
+#endif
+    }
+
+    SubfolderCounts(const SubfolderCounts&) = delete;
+    SubfolderCounts& operator=(const SubfolderCounts&) = delete;
+
+    // For each name, the sub-folders in the entry it resolves to (its own
+    // spelling, else the first spelling that differs only in letter case, as
+    // the name resolver chooses); -1 where that is not a plain folder, the
+    // name is not one entry name, or counts are not known.
+    std::vector<qint64> subfolderCounts(const QStringList& names)
+    {
+        std::vector<qint64> counts(size_t(names.size()), kUnknown);
+#ifdef Q_OS_UNIX
+        if (!m_counted)
+            return counts;
+        // One status call per folder is most of the cost on a large folder,
+        // and they do not depend on each other: a few threads share them, as
+        // they share nothing else (each fills its own slots of counts).
+        const auto countRange = [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                if (isOneEntryName(names[i]))
+                    counts[size_t(i)] = countOf(QFile::encodeName(names[i]));
+            }
+        };
+        constexpr qsizetype kPerThread = 250;
+        const qsizetype threads = std::clamp<qsizetype>(
+            names.size() / kPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        const qsizetype share = (names.size() + threads - 1) / threads;
+        std::vector<std::thread> workers;
+        for (qsizetype t = 1; t < threads; ++t) {
+            try {
+                workers.emplace_back(countRange, std::min(names.size(), t * share),
+                                     std::min(names.size(), (t + 1) * share));
+            } catch (const std::system_error&) {
+                // No thread to be had: the folders of the shares not counted
+                // are looked at one by one.
+                break;
+            }
+        }
+        countRange(0, std::min(names.size(), share));
+        for (std::thread& worker : workers)
+            worker.join();
+
+        // Names not found in their own spelling may be there in another.
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (counts[size_t(i)] != kMissing)
+                continue;
+            const QString spelling = otherSpelling(names[i]);
+            counts[size_t(i)] =
+                spelling.isEmpty() ? kUnknown : countOf(QFile::encodeName(spelling));
+            if (counts[size_t(i)] == kMissing)
+                counts[size_t(i)] = kUnknown;
+        }
+#endif
+        return counts;
+    }
+
+private:
+    static constexpr qint64 kUnknown = -1;
+    static constexpr qint64 kMissing = -2;
+
+    static bool isDotOrDotDot(const char* name)
+    {
+        return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+    }
+
+    static bool isOneEntryName(const QString& name)
+    {
+        return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+               !name.contains(u'\\');
+    }
+
+#ifdef Q_OS_UNIX
+    // The sub-folders of the entry, kMissing when there is none, kUnknown
+    // when it is not a plain folder.
+    qint64 countOf(const QByteArray& entry) const
+    {
+        struct stat info;
+        if (::fstatat(::dirfd(m_dir), entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? kMissing : kUnknown;
+        if (!S_ISDIR(info.st_mode) || info.st_nlink < 2)
+            return kUnknown;
+        return qint64(info.st_nlink) - 2;
+    }
+
+    // The first spelling in plain order of an entry that differs from the
+    // name only in letter case, or empty. The folder is listed the first
+    // time it is needed.
+    QString otherSpelling(const QString& name)
+    {
+        if (!m_listed) {
+            m_listed = true;
+            ::rewinddir(m_dir);
+            while (const dirent* entry = ::readdir(m_dir)) {
+                if (isDotOrDotDot(entry->d_name))
+                    continue;
+                const QString spelling = QFile::decodeName(entry->d_name);
+                QString& kept = m_folded[spelling.toCaseFolded()];
+                if (kept.isEmpty() || spelling < kept)
+                    kept = spelling;
+            }
+        }
+        return m_folded.value(name.toCaseFolded());
+    }
+
+    DIR* m_dir = nullptr;
+    bool m_listed = false;
+    QHash<QString, QString> m_folded;
+#endif
+    bool m_counted = false;
+};
 
 } // namespace
 
@@ -136,6 +306,30 @@ bool CommonDiskRoutines::MakeAppFolder(const QString& path)
         return false;
     m_resolver.noteMadeFolder(resolved);
     return true;
+}
+
+bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
+                                            const QStringList& subfolders)
+{
+    if (!MakeAppFolder(parent))
+        return false;
+    const QString base =
+        parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
+    const std::vector<qint64> counts = SubfolderCounts(Resolve(base)).subfolderCounts(names);
+    bool allMade = true;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        // A count of exactly the sub-folders asked for: nothing to make. Any
+        // other count (one missing, or folders of another kind beside them)
+        // is looked at name by name.
+        if (counts[size_t(i)] == subfolders.size())
+            continue;
+        const QString folder = name.isEmpty() ? base : base + u'/' + name;
+        allMade = MakeAppFolder(folder) && allMade;
+        for (const QString& subfolder : subfolders)
+            allMade = MakeAppFolder(folder + u'/' + subfolder) && allMade;
+    }
+    return allMade;
 }
 
 bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
