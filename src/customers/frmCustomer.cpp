@@ -150,9 +150,7 @@ void frmCustomer::buildWindow()
     right->addStretch(1);
     columns->addLayout(right, 9);
 
-    // The data screen joins with the data boxes.
-    fraAux = new QGroupBox(QStringLiteral("Data for "), board);
-    fraAux->hide();
+    buildAuxScreen(board);
     wireAccountList();
 
     resize(twipsToPixels(this, 10305), twipsToPixels(this, 7365) + menuBar->sizeHint().height());
@@ -169,9 +167,7 @@ void frmCustomer::buildMenus()
     connect(mnuAdd, &QAction::triggered, this, [this] { mnuAdd_Click(); });
     connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
     connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
-    // The data screen joins with the data boxes; until then its entry does
-    // nothing.
-    mnuAux->setEnabled(false);
+    connect(mnuAux, &QAction::triggered, this, [this] { mnuAux_Click(); });
 }
 
 QWidget* frmCustomer::buildAccountArea()
@@ -808,10 +804,3 @@ void frmCustomer::SaveCustomer()
     }
     vars.gSelTel = trimmed(txtCustomer[6]->text());
 }
-
-// ---------------------------------------------------------------------------
-// Seams of the data boxes
-
-void frmCustomer::LoadAuxHeadings() {}
-
-void frmCustomer::LoadAuxData() {}

@@ -8,13 +8,16 @@
 
 class Program;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -110,6 +113,10 @@ public:
     void cboAccounts_KeyDown(int key);
     void cboAccounts_LostFocus();
 
+    // The customer list printout: "&Print" of the complete list prints the
+    // whole customer file as "Account Information".
+    void cmdPrintCustomers_Click();
+
     bool isAdding() const { return m_adding; }
 
     // Controls. txtCustomer has no box 4.
@@ -154,6 +161,47 @@ public:
     QLabel* lblAcctNo = nullptr;
     QLabel* lblName = nullptr;
 
+    // ---- The data screen (fraAux, frmCustomerAux.cpp) -----------------------
+    // Six free-text data boxes per account under six headings shared by all
+    // accounts: the headings in AuxHeadings.txt, each box in
+    // AuxFiles/<account>/AuxFile<i>/Data.txt.
+    void LoadAuxHeadings();
+    void LoadAuxData();
+    // False (and a message shown) when nothing or not every box was written.
+    bool SaveAuxData();
+    void ClearAuxBoxes();
+    void ShowAccountAndAux();
+    void SetAuxAccountLabel();
+    void mnuAux_Click();
+    void cmdSaveAux_Click(int index);
+    void txtAux_DblClick(int index);
+    void lblClear_Click(int index);
+
+    std::array<QLineEdit*, 6> txtHeading{};
+    std::array<QPlainTextEdit*, 6> txtAux{};
+    // Pressable from the keyboard as well as clicked.
+    std::array<QPushButton*, 6> lblClear{};
+    QLabel* lblAccount = nullptr;
+    QCheckBox* ckSaveAux = nullptr;
+    // Indexes 0, 2 to 8 are used, as their handler's cases.
+    std::array<QPushButton*, 9> cmdSaveAux{};
+    QFrame* fraBig = nullptr;
+    QLabel* lblEditing = nullptr;
+    QPlainTextEdit* txtBig = nullptr;
+
+private:
+    void buildAuxScreen(QWidget* customerBoard);
+    QWidget* buildAuxBoxes();
+    void showAuxScreen(bool shown);
+    void saveAuxHeadings();
+    QWidget* m_auxBoard = nullptr;        // the customer boxes the data screen covers
+    QStackedWidget* m_auxPages = nullptr; // the data screen, or the large editor
+    int m_bigBox = 0;                     // the data box open in the large editor
+    // Data boxes whose file could not be read: a save leaves those files alone
+    // while their box stays empty.
+    std::array<bool, 6> m_auxUnread{};
+    // ---- end of the data screen ---------------------------------------------
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -192,11 +240,6 @@ private:
     void setAccountListShown(bool shown);
     // The record number in the Rec column of a grid row; 0 when none.
     int recordInRow(int row) const;
-
-    // What the data screen adds to the window; until it is part of the
-    // program these do nothing visible.
-    void LoadAuxHeadings();
-    void LoadAuxData();
 
     Program& m_program;
     bool m_adding = false;

@@ -190,8 +190,8 @@ QWidget* frmCustomer::buildResultsFrame()
     buttons->addWidget(cmdRetry);
     column->addLayout(buttons);
     cmdPrintCustomers->hide();
-    // The printout of the list joins later; until then the button is off.
-    cmdPrintCustomers->setEnabled(false);
+    cmdPrintCustomers->setToolTip(QStringLiteral("Prints the Customer Data"));
+    connect(cmdPrintCustomers, &QPushButton::clicked, this, [this] { cmdPrintCustomers_Click(); });
     connect(cmdRetry, &QPushButton::clicked, this, [this] { cmdRetry_Click(); });
     return fraCustomersFound;
 }

@@ -114,6 +114,9 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    // Printing to a PDF file stays on offer whatever a document's dialog
+    // would hide: on a machine without a printer it is the only way out.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,14 +13,17 @@
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "platform/UpDown.h"
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -51,13 +54,25 @@ QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(24, 24));
+    // A picture is a button to the desktop, named by its tip.
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     if (!caption.isEmpty()) {
         button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     return button;
+}
+
+// A pointer arrow beside a hint: it shows where to look and does nothing on a
+// click, so the keyboard passes it by; a screen reader still reads where it
+// points.
+QToolButton* pointer(QWidget* parent, const QString& pointsAt)
+{
+    QToolButton* arrow = picture(parent, QStyle::SP_ArrowLeft, pointsAt);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    return arrow;
 }
 
 } // namespace
@@ -95,7 +110,7 @@ void frmSetup::buildWindow()
 
     cmdQuit = new QPushButton(QStringLiteral("&Save Settings and Return to Menu"), this);
     connect(cmdQuit, &QPushButton::clicked, this, &frmSetup::cmdQuit_Click);
-    Image1[0] = picture(this, QStyle::SP_ArrowRight, QStringLiteral("Next tab"));
+    Image1[0] = picture(this, QStyle::SP_ArrowRight, QStringLiteral("Advance to the next tab"));
     auto* advance = new QLabel(QStringLiteral("Advance MainTab  --->"), this);
     advance->setBuddy(Image1[0]);
 
@@ -112,7 +127,87 @@ void frmSetup::buildWindow()
     for (int i = 0; i < int(Image1.size()); ++i)
         connect(Image1[i], &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
 
+    nameObjects();
     resize(760, 560);
+}
+
+void frmSetup::nameObjects()
+{
+    const auto name = [](QObject* object, const QString& text) {
+        if (object)
+            object->setObjectName(text);
+    };
+    const auto names = [&name](const auto& controls, const char* base) {
+        for (int i = 0; i < int(controls.size()); ++i)
+            name(controls[i], QString::fromLatin1(base) + QString::number(i));
+    };
+    name(tabSetup, QStringLiteral("tabSetup"));
+    names(txtBusiness, "txtBusiness");
+    names(lblAddress, "lblAddress");
+    name(lblPostal, QStringLiteral("lblPostal"));
+    name(cmdAddress, QStringLiteral("cmdAddress"));
+    name(Image4, QStringLiteral("Image4"));
+    name(Image5, QStringLiteral("Image5"));
+    name(cboAssignments, QStringLiteral("cboAssignments"));
+    name(cmdSave, QStringLiteral("cmdSave"));
+    names(cmdChange, "cmdChange");
+    name(cmdDelete, QStringLiteral("cmdDelete"));
+    name(cboProblems, QStringLiteral("cboProblems"));
+    name(cmdSavePC, QStringLiteral("cmdSavePC"));
+    name(cmdDeletePC, QStringLiteral("cmdDeletePC"));
+    name(tabSub, QStringLiteral("tabSub"));
+    name(ckAlarms, QStringLiteral("ckAlarms"));
+    name(ckPrompts, QStringLiteral("ckPrompts"));
+    name(ckPhone, QStringLiteral("ckPhone"));
+    name(ckCallerID, QStringLiteral("ckCallerID"));
+    name(lblCallID, QStringLiteral("lblCallID"));
+    name(txtModemPort, QStringLiteral("txtModemPort"));
+    names(optServiceInvoice, "optServiceInvoice");
+    name(ckSlipStyle, QStringLiteral("ckSlipStyle"));
+    name(fraSlipNo, QStringLiteral("fraSlipNo"));
+    name(txtNextSlip, QStringLiteral("txtNextSlip"));
+    name(fraHelp1, QStringLiteral("fraHelp1"));
+    name(fraHelp2, QStringLiteral("fraHelp2"));
+    names(cmdHelp, "cmdHelp");
+    name(cmdQuit, QStringLiteral("cmdQuit"));
+    names(Image1, "Image1");
+    name(lstRItems, QStringLiteral("lstRItems"));
+    name(txtInvoiceItem, QStringLiteral("txtInvoiceItem"));
+    name(txtInvoiceItemCost, QStringLiteral("txtInvoiceItemCost"));
+    name(lstInvoiceItems, QStringLiteral("lstInvoiceItems"));
+    name(lstInvoiceItemsCost, QStringLiteral("lstInvoiceItemsCost"));
+    name(UpDown1, QStringLiteral("UpDown1"));
+    names(cmdRInvoice, "cmdRInvoice");
+    name(fraHelp, QStringLiteral("fraHelp"));
+    name(lstServices, QStringLiteral("lstServices"));
+    name(lstItems, QStringLiteral("lstItems"));
+    name(fraSelection, QStringLiteral("fraSelection"));
+    name(fraSelectedItems, QStringLiteral("fraSelectedItems"));
+    name(lstCurrentServices, QStringLiteral("lstCurrentServices"));
+    name(lstCurrentItems, QStringLiteral("lstCurrentItems"));
+    names(cmdServiceOrder, "cmdServiceOrder");
+    name(fraStartTime, QStringLiteral("fraStartTime"));
+    name(ck8, QStringLiteral("ck8"));
+    name(ck7, QStringLiteral("ck7"));
+    name(fraWDOptions, QStringLiteral("fraWDOptions"));
+    name(optMF, QStringLiteral("optMF"));
+    name(optMS, QStringLiteral("optMS"));
+    name(optSF, QStringLiteral("optSF"));
+    name(optSS, QStringLiteral("optSS"));
+    name(Frame1, QStringLiteral("Frame1"));
+    name(ckColor, QStringLiteral("ckColor"));
+    name(txtBorders, QStringLiteral("txtBorders"));
+    name(txtData, QStringLiteral("txtData"));
+    name(lblFont, QStringLiteral("lblFont"));
+    name(cboCopies, QStringLiteral("cboCopies"));
+    name(ckSize, QStringLiteral("ckSize"));
+    names(cmdServiceSlip, "cmdServiceSlip");
+    name(Image2, QStringLiteral("Image2"));
+    name(Frame2, QStringLiteral("Frame2"));
+    name(Image3, QStringLiteral("Image3"));
+    name(UpDown3, QStringLiteral("UpDown3"));
+    name(UpDown2, QStringLiteral("UpDown2"));
+    names(cmdLogo, "cmdLogo");
 }
 
 QWidget* frmSetup::buildBusinessTab()
@@ -212,8 +307,13 @@ QWidget* frmSetup::buildAssignmentsTab()
     cmdChange[0]->setEnabled(false);
     cmdDelete->setEnabled(false);
 
-    Image1[1] = picture(page, QStyle::SP_ArrowLeft, QString());
-    Image1[2] = picture(page, QStyle::SP_ArrowLeft, QString());
+    // The combo's text part and its list have no caption of their own on
+    // screen: the page's tab names them.
+    cboAssignments->edit()->setAccessibleName(QStringLiteral("Assignment Name"));
+    cboAssignments->list()->setAccessibleName(QStringLiteral("Assignments"));
+
+    Image1[1] = pointer(page, QStringLiteral("Points to the box where a new Assignment is typed"));
+    Image1[2] = pointer(page, QStringLiteral("Points to the list of Assignments"));
 
     auto* hints = new QGridLayout;
     hints->addWidget(Image1[1], 0, 0);
@@ -258,8 +358,12 @@ QWidget* frmSetup::buildProblemsTab()
     connect(cmdSavePC, &QPushButton::clicked, this, &frmSetup::cmdSavePC_Click);
     connect(cmdDeletePC, &QPushButton::clicked, this, &frmSetup::cmdDeletePC_Click);
 
-    Image1[3] = picture(page, QStyle::SP_ArrowLeft, QString());
-    Image1[4] = picture(page, QStyle::SP_ArrowLeft, QString());
+    cboProblems->edit()->setAccessibleName(QStringLiteral("Problem Description"));
+    cboProblems->list()->setAccessibleName(QStringLiteral("Problem Descriptions"));
+
+    Image1[3] =
+        pointer(page, QStringLiteral("Points to the box where a new Problem Description is typed"));
+    Image1[4] = pointer(page, QStringLiteral("Points to the list of Problem Descriptions"));
     auto* hints = new QGridLayout;
     hints->addWidget(Image1[3], 0, 0);
     hints->addWidget(wrappedLabel(QStringLiteral("Type a new Problem Description here, then Add.")),

@@ -207,8 +207,13 @@ private:
     // A label that wraps its text, as the help and hint texts of every page
     // use.
     static QLabel* wrappedLabel(const QString& text, QWidget* parent = nullptr);
+    // Names the two arrows of a spinner by what each does.
+    static void nameArrows(UpDown* spinner, const QString& up, const QString& down);
 
     void buildWindow();
+    // Gives each control the name it goes by in this window, so desktop test
+    // tools and the layout checks can tell them apart.
+    void nameObjects();
     QWidget* buildBusinessTab();
     QWidget* buildAssignmentsTab();
     QWidget* buildProblemsTab();

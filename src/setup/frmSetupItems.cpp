@@ -10,6 +10,7 @@
 #include "foundation/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
+#include "platform/ControlLabel.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -56,13 +57,6 @@ private:
     std::function<void(QEvent*)> m_handler;
 };
 
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    return label;
-}
-
 QList<int> selectedRows(const QListWidget* list)
 {
     QList<int> rows;
@@ -103,7 +97,7 @@ QWidget* frmSetup::buildRepairTab()
     auto* page = new QWidget;
 
     lstRItems = new QListWidget(page);
-    lstRItems->setFixedWidth(twipsToPixels(this, 3300));
+    lstRItems->setFixedWidth(twipsToPixels(this, 2850));
     connect(lstRItems, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstRItems_Click(lstRItems->row(item)); });
 
@@ -144,8 +138,13 @@ QWidget* frmSetup::buildRepairTab()
         // Thirteen rows without a scroll bar.
         list->setMinimumHeight(list->fontMetrics().height() * (kMaxRepairPresets + 1) + 8);
     }
+    // The two lists are the presets as the invoice prints them, one row each.
+    lstInvoiceItems->setAccessibleName(QStringLiteral("Invoice Items"));
+    lstInvoiceItemsCost->setAccessibleName(QStringLiteral("Invoice Item Prices"));
     UpDown1 = new UpDown(Qt::Vertical, page);
     UpDown1->setToolTip(QStringLiteral("Move the selected item up or down the list"));
+    nameArrows(UpDown1, QStringLiteral("Move the selected item up the list"),
+               QStringLiteral("Move the selected item down the list"));
     connect(UpDown1, &UpDown::downClicked, this, &frmSetup::UpDown1_DownClick);
     connect(UpDown1, &UpDown::upClicked, this, &frmSetup::UpDown1_UpClick);
 
@@ -157,7 +156,7 @@ QWidget* frmSetup::buildRepairTab()
     auto* buttons = new QVBoxLayout;
     for (int i = 0; i < int(cmdRInvoice.size()); ++i) {
         cmdRInvoice[i] = new QPushButton(captions[i], page);
-        cmdRInvoice[i]->setFixedWidth(twipsToPixels(this, 2300));
+        cmdRInvoice[i]->setFixedWidth(twipsToPixels(this, 2100));
         connect(cmdRInvoice[i], &QPushButton::clicked, this, [this, i] { cmdRInvoice_Click(i); });
         buttons->addWidget(cmdRInvoice[i]);
         if (i == 2)
@@ -185,26 +184,27 @@ QWidget* frmSetup::buildRepairTab()
     fraHelp->hide();
 
     auto* entry = new QGridLayout;
-    entry->addWidget(caption(QStringLiteral("Item Description"), txtInvoiceItem), 0, 0);
-    entry->addWidget(caption(QStringLiteral("Sell Price (Unit)"), txtInvoiceItemCost), 0, 1);
+    entry->addWidget(controlLabel(QStringLiteral("Item Description"), txtInvoiceItem, page), 0, 0);
+    entry->addWidget(controlLabel(QStringLiteral("Sell Price (Unit)"), txtInvoiceItemCost, page), 0,
+                     1);
     entry->addWidget(txtInvoiceItem, 1, 0);
     entry->addWidget(txtInvoiceItemCost, 1, 1);
     entry->addWidget(lstInvoiceItems, 2, 0);
     entry->addWidget(lstInvoiceItemsCost, 2, 1);
     entry->addWidget(UpDown1, 2, 2, Qt::AlignTop);
-    entry->setColumnMinimumWidth(0, twipsToPixels(this, 3600));
+    entry->setColumnMinimumWidth(0, twipsToPixels(this, 3150));
     entry->setColumnMinimumWidth(1, twipsToPixels(this, 1500));
     entry->setRowStretch(2, 1);
 
     auto* available = new QVBoxLayout;
-    available->addWidget(caption(QStringLiteral("Available Items to Add"), lstRItems));
+    available->addWidget(controlLabel(QStringLiteral("Available Items to Add"), lstRItems, page));
     available->addWidget(lstRItems, 1);
 
     auto* row = new QHBoxLayout;
     row->addLayout(available);
-    row->addSpacing(12);
+    row->addSpacing(8);
     row->addLayout(entry, 1);
-    row->addSpacing(12);
+    row->addSpacing(8);
     row->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(page);
@@ -236,8 +236,8 @@ QWidget* frmSetup::buildServiceOrderTab()
     cmdServiceOrder[0]->setFixedWidth(twipsToPixels(this, 1500));
 
     auto* lists = new QGridLayout;
-    lists->addWidget(caption(QStringLiteral("Select Services"), lstServices), 0, 0);
-    lists->addWidget(caption(QStringLiteral("Select Items"), lstItems), 0, 1);
+    lists->addWidget(controlLabel(QStringLiteral("Select Services"), lstServices, page), 0, 0);
+    lists->addWidget(controlLabel(QStringLiteral("Select Items"), lstItems, page), 0, 1);
     lists->addWidget(lstServices, 1, 0);
     lists->addWidget(lstItems, 1, 1);
     auto* foot = new QHBoxLayout;
@@ -259,8 +259,8 @@ QWidget* frmSetup::buildServiceOrderTab()
     cmdServiceOrder[1] = new QPushButton(QStringLiteral("Rebuild"), fraSelectedItems);
     cmdServiceOrder[1]->setFixedWidth(twipsToPixels(this, 1500));
     auto* current = new QGridLayout(fraSelectedItems);
-    current->addWidget(caption(QStringLiteral("Services"), lstCurrentServices), 0, 0);
-    current->addWidget(caption(QStringLiteral("Items"), lstCurrentItems), 0, 1);
+    current->addWidget(controlLabel(QStringLiteral("Services"), lstCurrentServices, page), 0, 0);
+    current->addWidget(controlLabel(QStringLiteral("Items"), lstCurrentItems, page), 0, 1);
     current->addWidget(lstCurrentServices, 1, 0);
     current->addWidget(lstCurrentItems, 1, 1);
     current->addWidget(cmdServiceOrder[1], 2, 1, Qt::AlignRight);

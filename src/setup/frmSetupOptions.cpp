@@ -13,6 +13,7 @@
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/SlipNumbering.h"
+#include "platform/ControlLabel.h"
 #include "platform/PainterPrinter.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
@@ -51,14 +52,24 @@ constexpr int kLogoBox = 1440;
 
 void showSwatch(QLineEdit* swatch, quint32 bgr)
 {
-    swatch->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
-                              .arg(PainterPrinter::toQColor(bgr).name()));
+    const QString colour = PainterPrinter::toQColor(bgr).name();
+    swatch->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(colour));
+    // A swatch shows no text: the colour is told to a screen reader.
+    swatch->setAccessibleDescription(colour);
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------
 // The Operations tab and its sub-tabs
+
+void frmSetup::nameArrows(UpDown* spinner, const QString& up, const QString& down)
+{
+    spinner->upButton()->setToolTip(up);
+    spinner->upButton()->setAccessibleName(up);
+    spinner->downButton()->setToolTip(down);
+    spinner->downButton()->setAccessibleName(down);
+}
 
 QWidget* frmSetup::buildOperationsTab()
 {
@@ -72,7 +83,8 @@ QWidget* frmSetup::buildOperationsTab()
     Image1[5] = new QToolButton(page);
     Image1[5]->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     Image1[5]->setIconSize(QSize(24, 24));
-    Image1[5]->setToolTip(QStringLiteral("Next sub-tab"));
+    Image1[5]->setToolTip(QStringLiteral("Advance to the next sub-tab"));
+    Image1[5]->setAccessibleName(Image1[5]->toolTip());
     Image1[5]->setAutoRaise(true);
     auto* advance = new QHBoxLayout;
     advance->addStretch(1);
@@ -222,17 +234,22 @@ QWidget* frmSetup::buildPrintingPage()
     colorRow->addStretch(1);
     grid->addLayout(colorRow, 0, 0, 1, 3);
     grid->addWidget(txtBorders, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Border / Frame Color"), colours), 1, 1);
+    grid->addWidget(controlLabel(QStringLiteral("Border / Frame Color"), txtBorders, colours), 1,
+                    1);
     grid->addWidget(cmdChange[1], 1, 2);
     grid->addWidget(txtData, 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Text Color"), colours), 2, 1);
+    grid->addWidget(controlLabel(QStringLiteral("Text Color"), txtData, colours), 2, 1);
     grid->addWidget(cmdChange[2], 2, 2);
+    // The font's box reads out the font's name; its caption tells what it is.
     grid->addWidget(new QLabel(QStringLiteral("Printer Font"), colours), 3, 0);
+    lblFont->setAccessibleDescription(QStringLiteral("Printer Font"));
     grid->addWidget(lblFont, 3, 1);
     grid->addWidget(cmdChange[3], 3, 2);
-    auto* copiesCaption = new QLabel(QStringLiteral("Print Copies"), colours);
-    copiesCaption->setBuddy(cboCopies);
-    grid->addWidget(copiesCaption, 4, 0);
+    // Three buttons read "Change": each says to the desktop what it changes.
+    cmdChange[1]->setAccessibleName(QStringLiteral("Change Border / Frame Color"));
+    cmdChange[2]->setAccessibleName(QStringLiteral("Change Text Color"));
+    cmdChange[3]->setAccessibleName(QStringLiteral("Change Printer Font"));
+    grid->addWidget(controlLabel(QStringLiteral("Print Copies"), cboCopies, colours), 4, 0);
     grid->addWidget(cboCopies, 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
@@ -317,6 +334,7 @@ QWidget* frmSetup::buildLogoTab()
     Image2->setScaledContents(true);
     Image2->setFrameShape(QFrame::Box);
     Image2->setFixedSize(twipsToPixels(this, kLogoBox), twipsToPixels(this, kLogoBox));
+    Image2->setAccessibleName(QStringLiteral("Your Company Logo"));
     const QString captions[6] = {QStringLiteral("Find"),
                                  QStringLiteral("&Store"),
                                  QStringLiteral("&Clear"),
@@ -361,6 +379,7 @@ QWidget* frmSetup::buildLogoTab()
     Image3 = new QLabel(Frame2);
     Image3->setScaledContents(true);
     Image3->setFrameShape(QFrame::Box);
+    Image3->setAccessibleName(QStringLiteral("Adjusted Logo"));
     auto* area = new QWidget(Frame2);
     const int areaSize = twipsToPixels(this, kLogoMaxSize) + 4;
     area->setFixedSize(areaSize, areaSize);
@@ -371,6 +390,11 @@ QWidget* frmSetup::buildLogoTab()
     UpDown3->setToolTip(QStringLiteral("Width"));
     UpDown2 = new UpDown(Qt::Vertical, Frame2);
     UpDown2->setToolTip(QStringLiteral("Height"));
+    nameArrows(UpDown3, QStringLiteral("Make the logo wider"),
+               QStringLiteral("Make the logo narrower"));
+    // The height's up arrow makes the logo shorter, its down arrow taller.
+    nameArrows(UpDown2, QStringLiteral("Make the logo shorter"),
+               QStringLiteral("Make the logo taller"));
     connect(UpDown3, &UpDown::downClicked, this, &frmSetup::UpDown3_DownClick);
     connect(UpDown3, &UpDown::upClicked, this, &frmSetup::UpDown3_UpClick);
     connect(UpDown2, &UpDown::upClicked, this, &frmSetup::UpDown2_UpClick);

@@ -1,4 +1,12 @@
 #include "platform/QtDialogs.h"
+#include "platform/PainterPrinter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -170,3 +178,39 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"", ""}));
 
 } // namespace
+
+TEST(QtDialogs, ThePrinterDialogOffersAPdfFileNamedAfterTheJob)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PainterPrinter printer;
+    // A PDF printed earlier into this folder: the dialog proposes the next
+    // file beside it.
+    printer.qprinter()->setOutputFileName(folder.filePath(QStringLiteral("earlier.pdf")));
+    printer.setJobName(QStringLiteral("Customer List 2026-12-14"));
+    const QString expected = folder.filePath(QStringLiteral("Customer List 2026-12-14.pdf"));
+    QString proposed;
+    BoxAnswerer answerer([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QPrintDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(pdf, 0);
+        printers->setCurrentIndex(pdf);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog->accept();
+    });
+    QtDialogs dialogs;
+    ASSERT_TRUE(dialogs.ShowPrinter(printer));
+    EXPECT_TRUE(answerer.seen());
+    EXPECT_EQ(proposed, expected);
+
+    printer.print(QStringLiteral("Account Information"));
+    ASSERT_TRUE(printer.endDoc());
+    QFile written(expected);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+}

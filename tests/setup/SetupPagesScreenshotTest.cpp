@@ -1,5 +1,7 @@
 #include "SetupCatalogueFiles.h"
 #include "SetupFixture.h"
+#include "support/AccessibleCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include "foundation/ItemFiles.h"
@@ -41,6 +43,9 @@ protected:
     }
     static void shoot(QWidget& window, const QString& name)
     {
+        SCOPED_TRACE(name.toStdString());
+        expectLayoutClean(window);
+        expectControlsNamed(window);
         Screenshots::shoot(window, QStringLiteral("frmSetup-") + name);
     }
 

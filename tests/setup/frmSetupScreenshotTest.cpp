@@ -1,4 +1,6 @@
 #include "SetupFixture.h"
+#include "support/AccessibleCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
 #include <QApplication>
@@ -12,6 +14,9 @@ class SetupScreenshot : public SetupFixture
 protected:
     static void shoot(QWidget& window, const QString& name)
     {
+        SCOPED_TRACE(name.toStdString());
+        expectLayoutClean(window);
+        expectControlsNamed(window);
         Screenshots::shoot(window, QStringLiteral("frmSetup-") + name);
     }
 

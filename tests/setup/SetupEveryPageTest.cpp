@@ -1,0 +1,255 @@
+#include "SetupCatalogueFiles.h"
+#include "SetupFixture.h"
+#include "support/AccessibleCheck.h"
+#include "support/LayoutCheck.h"
+#include "support/Screenshots.h"
+
+#include "foundation/ItemFiles.h"
+#include "platform/UpDown.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+
+using namespace SetupCatalogueFiles;
+using namespace DarivadiradUniqueRoutines;
+
+namespace {
+
+// A left click on a tab of the tab bar, where a person clicks it.
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    const QPointF at = bar->tabRect(index).center();
+    const QPointF global = bar->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+}
+
+// What the window shows now: looked at by both checkers and photographed.
+void lookAt(frmSetup& form, const QString& state)
+{
+    SCOPED_TRACE(state.toStdString());
+    expectLayoutClean(form);
+    expectControlsNamed(form);
+    Screenshots::shoot(form, QStringLiteral("frmSetup-page-") + state);
+}
+
+} // namespace
+
+// Every page, sub-page and state of the setup window at its designed size, as
+// a person walks through it: nothing cut off or covered, every control named
+// for a screen reader, and a picture of each for a person to look at.
+class SetupEveryPage : public SetupWithModem
+{
+protected:
+    void SetUp() override
+    {
+        SetupWithModem::SetUp();
+        if (IsSkipped())
+            return;
+        dialogs().allowUnscriptedMessages(true);
+        put(QStringLiteral("/Services.txt"), serviceRecord("Furnace tune-up", "$89.00") +
+                                                 serviceRecord("Boiler inspection", "$120.00") +
+                                                 serviceRecord("Duct cleaning", "$245.50"));
+        put(QStringLiteral("/VNInventoriedItems.txt"),
+            itemRecord("Air filter 16x25", 125000) + itemRecord("V-belt A42", 89900) +
+                itemRecord("Igniter, hot surface", 459900));
+        put(QStringLiteral("/CustomItems.txt"), customItemRecord("Refrigerant R-410A, lb", 180000));
+        put(QStringLiteral("/InvoiceItems.txt"),
+            invoiceItemRecord("Service call", "$75.00") +
+                invoiceItemRecord("Labour, per hour", "$68.00"));
+        LoadItemCatalogue(program());
+    }
+
+    void look(frmSetup& form, const QString& state)
+    {
+        settle();
+        lookAt(form, state);
+    }
+
+    Screenshots m_screenshots;
+};
+
+TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
+{
+    frmSetup& form = setup();
+    program().config().optServiceInvoice = Configuration::RepairStyle;
+    fillBusiness(form);
+    program().vars().gBusiness = program().config().txtBusiness;
+    open();
+    EXPECT_EQ(form.size(), QSize(760, 560)) << "the designed size";
+
+    // Business Info in both address styles.
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabBusiness));
+    look(form, QStringLiteral("business-usa"));
+    form.cmdAddress->click();
+    look(form, QStringLiteral("business-international"));
+    form.cmdAddress->click();
+
+    // Assignments: typing a new one, then one picked for Change or Delete.
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabAssignments));
+    addTeam(form, QStringLiteral("Truck 1"));
+    addTeam(form, QStringLiteral("Bob's crew"));
+    look(form, QStringLiteral("assignments"));
+    pick(form.cboAssignments, 1);
+    look(form, QStringLiteral("assignments-picked"));
+
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabProblems));
+    addProblem(form, QStringLiteral("No heat"));
+    addProblem(form, QStringLiteral("Water leaking from the boiler"));
+    look(form, QStringLiteral("problems"));
+
+    // Operations and its four sub-tabs, each state they show.
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabOperations));
+    ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubWorkDays));
+    look(form, QStringLiteral("workdays"));
+    form.Image1[5]->click();
+    ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPhone));
+    ASSERT_TRUE(form.tabSub->isTabEnabled(frmSetup::SubPhone)) << "the modem answers";
+    if (form.ckCallerID->isChecked())
+        form.ckCallerID->click();
+    look(form, QStringLiteral("phone"));
+    form.ckCallerID->click();
+    ASSERT_TRUE(form.lblCallID->isVisible());
+    look(form, QStringLiteral("phone-callerid"));
+    form.Image1[5]->click();
+    ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPrinting));
+    look(form, QStringLiteral("printing"));
+    form.ckSize->click();
+    look(form, QStringLiteral("printing-a4"));
+    form.Image1[5]->click();
+    ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubScheduling));
+    ASSERT_TRUE(form.ckSlipStyle->isChecked());
+    look(form, QStringLiteral("scheduling-daily"));
+    form.ckSlipStyle->click();
+    ASSERT_TRUE(form.fraSlipNo->isVisible());
+    look(form, QStringLiteral("scheduling-continuous"));
+
+    // The two help pages.
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabHelp));
+    look(form, QStringLiteral("help1"));
+    form.cmdHelp[1]->click();
+    look(form, QStringLiteral("help2"));
+    form.cmdHelp[0]->click();
+
+    // Repair Invoices, with a preset picked and with its help shown.
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabRepair));
+    look(form, QStringLiteral("repair"));
+    Q_EMIT form.lstInvoiceItems->itemClicked(form.lstInvoiceItems->item(1));
+    form.cmdRInvoice[5]->click();
+    ASSERT_TRUE(form.fraHelp->isVisible());
+    look(form, QStringLiteral("repair-help"));
+
+    // LOGO, empty and with a picture found.
+    form.Image1[0]->click();
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabLogo));
+    look(form, QStringLiteral("logo-empty"));
+    QImage logo(240, 96, QImage::Format_RGB32);
+    logo.fill(QColor(20, 60, 160));
+    {
+        QPainter painter(&logo);
+        painter.fillRect(20, 20, 200, 56, QColor(240, 200, 40));
+    }
+    const QString file = path(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(file));
+    dialogs().queueOpen(file);
+    form.cmdLogo[0]->click();
+    look(form, QStringLiteral("logo"));
+
+    // The Service Order style, chosen on the Printing sub-tab, brings its tab.
+    clickTab(form.tabSetup, frmSetup::TabOperations);
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabOperations));
+    clickTab(form.tabSub, frmSetup::SubPrinting);
+    ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPrinting));
+    form.optServiceInvoice[2]->click();
+    clickTab(form.tabSetup, frmSetup::TabServiceOrder);
+    ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabServiceOrder));
+    look(form, QStringLiteral("serviceorder"));
+    form.lstServices->item(0)->setSelected(true);
+    form.lstItems->item(3)->setSelected(true);
+    form.cmdServiceOrder[0]->click();
+    ASSERT_TRUE(form.fraSelectedItems->isVisible());
+    look(form, QStringLiteral("serviceorder-selected"));
+
+    // The advance picture wraps from the last tab to the first.
+    form.Image1[0]->click();
+    EXPECT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabBusiness));
+}
+
+// A fresh installation without a modem, in the Office style: every page as it
+// first shows, reached with the two advance pictures.
+class SetupFreshPages : public SetupFixture
+{
+protected:
+    Screenshots m_screenshots;
+};
+
+TEST_F(SetupFreshPages, EveryPageOfAFreshInstallationIsLaidOutAndNamed)
+{
+    program().config().optServiceInvoice = Configuration::OfficeStyle;
+    frmSetup& form = open();
+    EXPECT_FALSE(form.tabSub->isTabEnabled(frmSetup::SubPhone)) << "no modem answers";
+    int pages = 0;
+    do {
+        const int tab = form.tabSetup->currentIndex();
+        if (tab == frmSetup::TabOperations) {
+            do {
+                settle();
+                lookAt(form,
+                       QStringLiteral("fresh-%1-%2").arg(tab).arg(form.tabSub->currentIndex()));
+                form.Image1[5]->click();
+                ++pages;
+            } while (form.tabSub->currentIndex() != frmSetup::SubWorkDays);
+        } else {
+            settle();
+            lookAt(form, QStringLiteral("fresh-%1").arg(tab));
+            ++pages;
+        }
+        form.Image1[0]->click();
+    } while (form.tabSetup->currentIndex() != frmSetup::TabBusiness && pages < 20);
+    EXPECT_EQ(pages, 9) << "Business Info, Assignments, Problem Descriptions, Help, LOGO and "
+                           "the four sub-tabs of Operations";
+}
+
+// The pictures that act on a click are buttons to the keyboard as well: they
+// take the focus and Space presses them; each is named by its tip.
+TEST_F(SetupFixture, PicturesAreKeyboardButtonsNamedByTheirTips)
+{
+    frmSetup& form = open();
+    for (QToolButton* picture : {form.Image1[0], form.Image1[5], form.Image4, form.Image5}) {
+        SCOPED_TRACE(picture->toolTip().toStdString());
+        EXPECT_FALSE(picture->toolTip().isEmpty());
+        EXPECT_EQ(picture->accessibleName(), picture->toolTip());
+        EXPECT_TRUE(picture->focusPolicy() & Qt::TabFocus);
+    }
+    // The pointer arrows say where they point; they do nothing, so Tab
+    // passes them by.
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(form.Image1[i]->accessibleName().startsWith(QStringLiteral("Points to ")));
+        EXPECT_EQ(form.Image1[i]->focusPolicy(), Qt::NoFocus);
+    }
+
+    auto pressSpace = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(w, &release);
+    };
+    pressSpace(form.Image1[0]);
+    EXPECT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabAssignments));
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabOperations));
+    pressSpace(form.Image1[5]);
+    EXPECT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPhone));
+}

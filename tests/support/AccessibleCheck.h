@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// Checks that a person using a screen reader or an automation tool can find
+// every control of a shown window by name: adds a non-fatal gtest failure for
+// each visible button, check box, option, entry, text box, list, grid, combo,
+// spin box, slider or date box whose accessible name is empty (no caption of
+// its own, no buddy label, no name set).
+//
+// The parts a composite control draws for itself (a combo's entry, a spin
+// box's editor, a grid's headers and scroll bars, a calendar's inner
+// buttons, a tab bar's scroll arrows) are the composite's business and are
+// not looked at. Hidden controls (another tab page) are skipped: show each
+// page and call it again.
+void expectControlsNamed(QWidget& window);
