@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -69,29 +70,8 @@ public:
     explicit SubfolderCounts(const QString& path)
     {
 #ifdef Q_OS_UNIX
-        m_dir = ::opendir(QFile::encodeName(path).constData());
-        if (!m_dir)
-            return;
-        struct stat own;
-        if (::fstat(::dirfd(m_dir), &own) != 0)
-            return;
-        nlink_t folders = 0;
-        while (const dirent* entry = ::readdir(m_dir)) {
-            if (isDotOrDotDot(entry->d_name))
-                continue;
-            bool isFolder = entry->d_type == DT_DIR;
-            if (entry->d_type == DT_UNKNOWN) {
-                struct stat info;
-                isFolder =
-                    ::fstatat(::dirfd(m_dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    S_ISDIR(info.st_mode);
-            }
-            if (isFolder)
-                ++folders;
-        }
-        // Read before the listing: a folder made or removed meanwhile
-        // shows as a count that does not add up, and nothing is trusted.
-        m_counted = own.st_nlink == folders + 2;
+        m_path = QFile::encodeName(path);
+        m_dir = ::opendir(m_path.constData());
 #else
         Q_UNUSED(path);
 #endif
@@ -116,43 +96,61 @@ public:
     {
         std::vector<qint64> counts(size_t(names.size()), kUnknown);
 #ifdef Q_OS_UNIX
-        if (!m_counted)
+        if (!m_dir)
             return counts;
         // One status call per folder is most of the cost on a large folder,
-        // and they do not depend on each other: a few threads share them, as
-        // they share nothing else (each fills its own slots of counts).
+        // and they do not depend on each other: a few threads share them
+        // while this one checks the parent's count, and they share nothing
+        // else (each fills its own slots of counts).
         const auto countRange = [&](qsizetype from, qsizetype to) {
+            // A handle of its own: calls through one shared handle from
+            // several threads contend for it.
+            const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int dir = own >= 0 ? own : ::dirfd(m_dir);
             for (qsizetype i = from; i < to; ++i) {
                 if (isOneEntryName(names[i]))
-                    counts[size_t(i)] = countOf(QFile::encodeName(names[i]));
+                    counts[size_t(i)] = countOf(dir, QFile::encodeName(names[i]));
             }
+            if (own >= 0)
+                ::close(own);
         };
         constexpr qsizetype kPerThread = 250;
         const qsizetype threads = std::clamp<qsizetype>(
             names.size() / kPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
         const qsizetype share = (names.size() + threads - 1) / threads;
         std::vector<std::thread> workers;
-        for (qsizetype t = 1; t < threads; ++t) {
-            try {
-                workers.emplace_back(countRange, std::min(names.size(), t * share),
-                                     std::min(names.size(), (t + 1) * share));
-            } catch (const std::system_error&) {
-                // No thread to be had: the folders of the shares not counted
-                // are looked at one by one.
-                break;
+        std::vector<std::pair<qsizetype, qsizetype>> leftOver;
+        for (qsizetype t = 0; t < threads; ++t) {
+            const qsizetype from = std::min(names.size(), t * share);
+            const qsizetype to = std::min(names.size(), (t + 1) * share);
+            if (threads > 1) {
+                try {
+                    workers.emplace_back(countRange, from, to);
+                    continue;
+                } catch (const std::system_error&) {
+                    // No thread to be had: this thread counts the share.
+                }
             }
+            leftOver.emplace_back(from, to);
         }
-        countRange(0, std::min(names.size(), share));
+        const bool counted = countsSubfolders();
+        for (const auto& [from, to] : leftOver)
+            countRange(from, to);
         for (std::thread& worker : workers)
             worker.join();
+        if (!counted) {
+            std::fill(counts.begin(), counts.end(), kUnknown);
+            return counts;
+        }
 
         // Names not found in their own spelling may be there in another.
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (counts[size_t(i)] != kMissing)
                 continue;
             const QString spelling = otherSpelling(names[i]);
-            counts[size_t(i)] =
-                spelling.isEmpty() ? kUnknown : countOf(QFile::encodeName(spelling));
+            counts[size_t(i)] = spelling.isEmpty()
+                                    ? kUnknown
+                                    : countOf(::dirfd(m_dir), QFile::encodeName(spelling));
             if (counts[size_t(i)] == kMissing)
                 counts[size_t(i)] = kUnknown;
         }
@@ -164,11 +162,6 @@ private:
     static constexpr qint64 kUnknown = -1;
     static constexpr qint64 kMissing = -2;
 
-    static bool isDotOrDotDot(const char* name)
-    {
-        return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
-    }
-
     static bool isOneEntryName(const QString& name)
     {
         return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
@@ -176,21 +169,53 @@ private:
     }
 
 #ifdef Q_OS_UNIX
+    static bool isDotOrDotDot(const char* name)
+    {
+        return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+    }
+
     // The sub-folders of the entry, kMissing when there is none, kUnknown
     // when it is not a plain folder.
-    qint64 countOf(const QByteArray& entry) const
+    static qint64 countOf(int dir, const QByteArray& entry)
     {
         struct stat info;
-        if (::fstatat(::dirfd(m_dir), entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(dir, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? kMissing : kUnknown;
         if (!S_ISDIR(info.st_mode) || info.st_nlink < 2)
             return kUnknown;
         return qint64(info.st_nlink) - 2;
     }
 
+    // Whether the parent's link count is two plus its sub-folders, as the
+    // counts of its folders are then too.
+    bool countsSubfolders()
+    {
+        struct stat own;
+        if (::fstat(::dirfd(m_dir), &own) != 0)
+            return false;
+        nlink_t folders = 0;
+        while (const dirent* entry = ::readdir(m_dir)) {
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            bool isFolder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN) {
+                struct stat info;
+                isFolder =
+                    ::fstatat(::dirfd(m_dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISDIR(info.st_mode);
+            }
+            if (isFolder)
+                ++folders;
+        }
+        // The count was read before the listing: a folder made or removed
+        // meanwhile shows as a count that does not add up, and nothing is
+        // trusted.
+        return own.st_nlink == folders + 2;
+    }
+
     // The first spelling in plain order of an entry that differs from the
-    // name only in letter case, or empty. The folder is listed the first
-    // time it is needed.
+    // name only in letter case, or empty. The folder is listed again the
+    // first time it is needed.
     QString otherSpelling(const QString& name)
     {
         if (!m_listed) {
@@ -208,11 +233,11 @@ private:
         return m_folded.value(name.toCaseFolded());
     }
 
+    QByteArray m_path;
     DIR* m_dir = nullptr;
     bool m_listed = false;
     QHash<QString, QString> m_folded;
 #endif
-    bool m_counted = false;
 };
 
 } // namespace

@@ -67,7 +67,9 @@ public:
     // where the file system counts a folder's sub-folders in its link count
     // (the parent's own count shows whether it does), a folder holding
     // exactly as many sub-folders as asked for is taken as complete without a
-    // look at each. False when a folder could not be made.
+    // look at each (so one that lacks one of them but holds a folder of
+    // another name instead is not completed here). False when a folder could
+    // not be made.
     bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
                             const QStringList& subfolders);
     // Renames a file. Fails, and changes nothing, when from is not a file or
