@@ -160,6 +160,12 @@ void frmSplash::buildWindow()
     fraWelcome->hide();
     layout->addWidget(fraWelcome, 1);
 
+    // Continue is where the keyboard starts, so Enter goes on as it always
+    // did; the pictures follow it.
+    setTabOrder(cmdContinue[0], Image1[0]);
+    setTabOrder(Image1[0], Image1[1]);
+    cmdContinue[0]->setFocus();
+
     connect(cmdContinue[0], &QPushButton::clicked, this, [this] { cmdContinue_Click(0); });
     for (int i = 0; i < int(Image1.size()); ++i)
         connect(Image1[i], &ClickableLabel::clicked, this, [this, i] { Image1_Click(i); });
@@ -188,6 +194,9 @@ void frmSplash::showWelcome(bool show)
 {
     m_notes->setVisible(!show);
     fraWelcome->setVisible(show);
+    // The keyboard waits on the logo the panel points at.
+    if (show)
+        Image1[1]->setFocus();
     fitAndCentre();
 }
 

@@ -133,6 +133,15 @@ void frmStartup::buildWindow()
     auto* groups = new QGridLayout;
     groups->setHorizontalSpacing(48);
     groups->setVerticalSpacing(22);
+    // The keyboard walks the entries as the eye reads them: down each group.
+    QWidget* previous = nullptr;
+    for (int h = 0; h < int(kHeadings.size()); ++h)
+        for (int i = 0; i < kEntries; ++i)
+            if (kEntryTable[i].heading == h) {
+                if (previous)
+                    setTabOrder(previous, lblSub[i]);
+                previous = lblSub[i];
+            }
     const std::array<QPoint, 4> placeOfHeading = {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1),
                                                   QPoint(1, 1)};
     for (int h = 0; h < int(kHeadings.size()); ++h) {

@@ -2,8 +2,12 @@
 
 #include <QLabel>
 
-// A label that reacts to a click, like the label and picture controls the
-// program's menus are made of. A disabled label does not react.
+// A label or picture that reacts to a click, like the label and picture
+// controls the program's menus are made of. It looks like a label, but to a
+// person at the keyboard and to the desktop it is a button: it takes the focus,
+// Space or Enter presses it, and assistive tools see a button named by its tip
+// (or by its caption when it has no tip) and can press it. A disabled label does
+// not react.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -15,13 +19,21 @@ public:
     // The same as a click of the user.
     void click();
 
+    // What the desktop calls it: the accessible name when one is set, else the
+    // tip, else the caption.
+    QString buttonName() const;
+
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setUp();
+
     bool m_pressed = false;
 };

@@ -77,5 +77,9 @@ private:
     // False for a window created once the program was ending: it never ran
     // its Load, so it neither unloads nor saves a layout it never had.
     bool m_loaded = false;
+    // Whether Load found a stored layout, and whether the first show has put
+    // the window on the screen yet.
+    bool m_layoutRestored = false;
+    bool m_placed = false;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +20,34 @@ void bringToFront(QWidget& window)
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         window.raise();
     window.activateWindow();
+}
+
+// Where a window first shows: centred on the screen's free area when it has no
+// stored layout; where it was left otherwise, but pulled back wholly onto a
+// screen (a layout saved on a larger or a second monitor that is gone now).
+// A window larger than the area keeps its size and shows its top-left corner,
+// where its title bar and first controls are.
+void placeOnScreen(QWidget& window, bool restored, const QWidget* opener)
+{
+    QScreen* screen = nullptr;
+    if (restored)
+        screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen && opener)
+        screen = opener->screen();
+    if (!screen)
+        screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    if (!restored)
+        frame.moveCenter(area.center());
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    if (frame.topLeft() != window.frameGeometry().topLeft())
+        window.move(frame.topLeft());
 }
 
 } // namespace
@@ -59,7 +88,7 @@ void FormRegistry::adopt(std::type_index type, Form* form)
     if (!key.isEmpty()) {
         const QByteArray geometry = m_layouts.restore(key, form->formName());
         if (!geometry.isEmpty())
-            form->restoreGeometry(geometry);
+            form->m_layoutRestored = form->restoreGeometry(geometry);
     }
     form->Form_Load();
 }
@@ -84,9 +113,22 @@ void FormRegistry::formShown(Form& form)
 {
     if (m_ending || form.m_unloading || form.m_modal)
         return;
-    bringToFront(form);
+    showPlaced(form);
     if (&form != m_active)
         queueActivate(form, false);
+}
+
+void FormRegistry::showPlaced(Form& form)
+{
+    const bool first = !form.m_placed;
+    form.m_placed = true;
+    const Form* opener = m_active && m_active != &form ? m_active.data() : nullptr;
+    if (first)
+        placeOnScreen(form, form.m_layoutRestored, opener);
+    bringToFront(form);
+    // The window system adds the window's frame only once it shows.
+    if (first)
+        placeOnScreen(form, form.m_layoutRestored, opener);
 }
 
 void FormRegistry::queueActivate(Form& form, bool force)
@@ -175,7 +217,7 @@ void FormRegistry::runModal(Form& form)
     m_modalStack.push_back(guard);
     form.m_modal = true;
     form.setWindowModality(Qt::ApplicationModal);
-    bringToFront(form);
+    showPlaced(form);
     // The modal window is up before its opener's handler continues, so it is
     // activated at once rather than queued.
     if (m_pending == &form)

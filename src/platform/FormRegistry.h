@@ -78,6 +78,8 @@ private:
     bool isRegistered(const Form& form) const;
     void adopt(std::type_index type, Form* form);
 
+    // Shows the window in front; the first time, where it can be seen whole.
+    void showPlaced(Form& form);
     void formShown(Form& form);
     void runModal(Form& form);
     void formHidden(Form& form);

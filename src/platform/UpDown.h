@@ -10,6 +10,10 @@ class QToolButton;
 // horizontal pairs put the down arrow on the left and the up arrow on the
 // right. Holding an arrow repeats its click; disabling the pair disables
 // both arrows.
+//
+// To the desktop each arrow is named by its direction, after the pair's own
+// accessible name when it has one ("Stored Calls up"); a name set on an arrow
+// itself wins.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -24,7 +28,13 @@ Q_SIGNALS:
     void upClicked();
     void downClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void nameArrows();
+
+    bool m_vertical = true;
     QToolButton* m_up = nullptr;
     QToolButton* m_down = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
+#include "platform/ControlLabel.h"
 #include "platform/FlexGridFormat.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmSlip.h"
@@ -49,8 +50,7 @@ frmDisplay::frmDisplay(Program& program)
 
     lstTeams = new QListWidget(this);
     lstTeams->setObjectName(QStringLiteral("lstTeams"));
-    auto* teamsLabel = new QLabel(QStringLiteral("Select Team Range"), this);
-    teamsLabel->setBuddy(lstTeams);
+    auto* teamsLabel = controlLabel(QStringLiteral("Select Team Range"), lstTeams, this);
     lstTeams->setMaximumHeight(110);
     connect(lstTeams, &QListWidget::itemClicked, this, [this] { lstTeams_Click(); });
 

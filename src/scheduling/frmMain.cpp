@@ -211,6 +211,8 @@ QWidget* frmMain::buildLeftColumn()
     txtTime->setFixedWidth(48);
     txtTime->setAlignment(Qt::AlignCenter);
     updnTime = new UpDown(Qt::Vertical, fraTime);
+    updnTime->upButton()->setAccessibleName(QStringLiteral("More Hours"));
+    updnTime->downButton()->setAccessibleName(QStringLiteral("Fewer Hours"));
     lblMode = new QLabel(QStringLiteral("Hours"), fraTime);
     lblMode->setBuddy(txtTime);
     txtTime->setAccessibleName(QStringLiteral("Hours"));

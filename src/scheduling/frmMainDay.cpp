@@ -77,6 +77,8 @@ void frmMain::buildTeamCalendar(QWidget* parent)
     txtCurrentTeam->setReadOnly(true);
     txtCurrentTeam->setAccessibleName(QStringLiteral("Team"));
     UpDnTeam = new UpDown(Qt::Horizontal, fraTeamCal);
+    UpDnTeam->downButton()->setAccessibleName(QStringLiteral("Previous Team"));
+    UpDnTeam->upButton()->setAccessibleName(QStringLiteral("Next Team"));
     lblChangeTeam = new QLabel(QStringLiteral("Change Team Display"), fraTeamCal);
     cmdHide = new QPushButton(QStringLiteral("Hide"), fraTeamCal);
     auto* teamRow = new QHBoxLayout;

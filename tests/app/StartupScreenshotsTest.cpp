@@ -2,6 +2,8 @@
 #include "app/VorlanMasterModule.h"
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "support/AccessibleCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
@@ -16,13 +18,19 @@ using namespace startup_test;
 namespace {
 
 // Pictures of the first windows, rendered as they show, under the build
-// folder's screenshots/ for a person to look at. The checks only make sure a
-// picture was taken.
+// folder's screenshots/ for a person to look at; each state shown is also
+// checked for cut-off or covered captions and for unnamed controls.
 class StartupScreenshots : public ProgramFixture
 {
 protected:
     Screenshots m_screenshots;
-    static void shoot(QWidget& window, const QString& name) { Screenshots::shoot(window, name); }
+    static void shoot(QWidget& window, const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        expectLayoutClean(window);
+        expectControlsNamed(window);
+        Screenshots::shoot(window, name);
+    }
 };
 
 TEST_F(StartupScreenshots, SplashAndWelcomePanel)

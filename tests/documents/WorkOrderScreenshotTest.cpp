@@ -1,4 +1,5 @@
 #include "WorkOrderFixture.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -36,9 +37,11 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
     form.lstServices->setCurrentRow(0);
     form.cmdWO[Button::AddService]->click();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-filled"));
     form.mnuAccount->trigger();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-account"));
 
     dialogs().queuePrinterAnswer(true);

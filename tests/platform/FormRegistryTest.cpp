@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -531,6 +532,89 @@ TEST_F(FormRegistryTest, LoadThatEndsTheProgramLeavesNothingLoaded)
     });
     EXPECT_TRUE(registry.loadedForms().empty());
     EXPECT_TRUE(registry.isEnding());
+}
+
+// Where windows open, on the test platform's one screen.
+class WindowPlacement : public FormRegistryTest
+{
+protected:
+    static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    // A window of the given size, loaded with whatever layout is stored, then
+    // shown for the first time.
+    FormA& showSized(QSize size)
+    {
+        FormA& a = registry.get<FormA>([this, size] {
+            auto* form = new FormA(registry, log);
+            // A window sets its designed size when it is built, before its
+            // layout is restored.
+            form->resize(size);
+            return form;
+        });
+        a.Show();
+        afterHandler();
+        return a;
+    }
+
+    void storeLayout(QRect geometry)
+    {
+        QWidget placed;
+        placed.setGeometry(geometry);
+        layouts.put("VorlanDispatcher", "frmA", placed.saveGeometry());
+    }
+};
+
+TEST_F(WindowPlacement, WithoutAStoredLayoutAWindowOpensCentredAndWhole)
+{
+    const QSize size(area().width() / 2, area().height() / 3);
+    FormA& a = showSized(size);
+    EXPECT_EQ(a.size(), size);
+    EXPECT_LE((a.frameGeometry().center() - area().center()).manhattanLength(), 2)
+        << a.frameGeometry().center().x() << "," << a.frameGeometry().center().y();
+    EXPECT_TRUE(area().contains(a.frameGeometry()));
+
+    // Hidden and shown again, it stays where the user left it.
+    a.move(area().topLeft() + QPoint(10, 20));
+    a.Hide();
+    a.Show();
+    afterHandler();
+    EXPECT_EQ(a.pos(), area().topLeft() + QPoint(10, 20));
+}
+
+TEST_F(WindowPlacement, AStoredLayoutOnScreenIsKeptAsItWas)
+{
+    const QRect stored(area().left() + 30, area().top() + 40, 300, 200);
+    storeLayout(stored);
+    FormA& a = showSized(QSize(500, 400));
+    EXPECT_EQ(a.geometry(), stored);
+}
+
+TEST_F(WindowPlacement, AStoredLayoutOffTheScreenIsPulledBackWhole)
+{
+    // Layouts left on a larger or a second monitor that is not there now.
+    const QSize size(300, 200);
+    const QPoint offsets[] = {{area().right() + 400, area().top() + 10},
+                              {area().right() - 100, area().bottom() - 50},
+                              {-3000, -2000},
+                              {area().left() + 10, area().bottom() + 900}};
+    for (const QPoint& at : offsets) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        storeLayout(QRect(at, size));
+        FormA& a = showSized(QSize(640, 480));
+        EXPECT_EQ(a.size(), size);
+        EXPECT_TRUE(area().contains(a.frameGeometry()))
+            << a.frameGeometry().x() << "," << a.frameGeometry().y();
+        a.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(WindowPlacement, AWindowLargerThanTheScreenShowsItsTopLeftCorner)
+{
+    const QSize size(area().width() + 200, area().height() + 100);
+    FormA& a = showSized(size);
+    EXPECT_EQ(a.size(), size);
+    EXPECT_EQ(a.frameGeometry().topLeft(), area().topLeft());
 }
 
 } // namespace

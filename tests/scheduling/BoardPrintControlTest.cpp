@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "documents/PdfText.h"
 #include "platform/ClickableLabel.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -68,6 +69,7 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
     Screenshots screenshots;
     board.resize(board.size());
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("frmMain-print-invoices"));
 
     board.cmdCancelPrint->click();
@@ -98,6 +100,7 @@ TEST_F(BoardPrinting, ScheduleLengthChangesThePaperWhileTheFrameShows)
 
     Screenshots screenshots;
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("frmMain-print-schedules"));
 }
 

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -48,9 +49,11 @@ TEST_F(BoardPictures, BookedDayWithAContractEvent)
     setHours(board, 2);
     clickRow(board, 5);
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-service-slip"));
     board.mnuCustomer->trigger();
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-meeting-customer"));
 }
 
@@ -59,6 +62,7 @@ TEST_F(BoardPictures, MonthCalendar)
     frmMain& board = open(2);
     board.mnuTeamCal->trigger();
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-month-calendar"));
 }
 
@@ -67,6 +71,7 @@ TEST_F(BoardPictures, DayView)
     frmMain& board = open(3);
     board.cmdView[0]->click();
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-day-view"));
 }
 
@@ -77,6 +82,7 @@ TEST_F(BoardPictures, StoredSlips)
             booked("Service", "SA341-1", 1, 1, kToday, 0, "No heat").encode());
     frmMain& board = open(9);
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-stored-slips"));
 }
 
@@ -85,12 +91,14 @@ TEST_F(BoardPictures, PrintScreens)
     frmMain& board = open(5);
     board.mnuMemo->trigger();
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-invoices"));
     board.cmdExit->click();
     settle();
     open(3);
     board.cmdPrint->click();
     expectLayoutClean(board);
+    expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-schedules"));
 }
 

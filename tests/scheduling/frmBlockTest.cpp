@@ -1,8 +1,9 @@
 #include "foundation/TeamDayStore.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmBlock.h"
-#include "support/ProgramFixture.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
 #include <QAction>
@@ -241,6 +242,7 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
     Screenshots shots;
     Screenshots::shoot(w, QStringLiteral("frmBlock-grid"));
     expectLayoutClean(w);
+    expectControlsNamed(w);
 
     w.cmdClearGrid->click();
     EXPECT_EQ(w.FGBlocked->rowCount(), 2);

@@ -1,4 +1,5 @@
 #include "SlipBrowserFixture.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -19,14 +20,17 @@ TEST_F(SlipBrowserScreenshot, TheListAndTheDetailView)
     form.mnuView->trigger();
     ASSERT_TRUE(form.fraSummary->isVisible());
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-list"));
 
     form.fgSummary_Click(rowOf(form, 5, QStringLiteral("SA350-2")));
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-detail"));
 
     form.optSearchby[2]->click();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-search"));
 }
 

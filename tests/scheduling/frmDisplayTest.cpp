@@ -4,6 +4,7 @@
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmSlip.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
@@ -376,6 +377,7 @@ TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
         EXPECT_TRUE(slip.fraDial->isVisibleTo(&slip));
         slip.imgDialer->click();
         expectLayoutClean(slip);
+        expectControlsNamed(slip);
         Screenshots::shoot(slip, QStringLiteral("frmSlip"));
         slip.cmdAttn->click();
     });
@@ -407,5 +409,6 @@ TEST_F(Display, ScreenshotWithFourBusyDays)
     putDay(4, today, day({{7, "Pj Roof 77"}, {8, "Pj Roof 77"}, {12, "Recurring Event - Cleaning"}}));
     frmDisplay& form = open();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmDisplay"));
 }

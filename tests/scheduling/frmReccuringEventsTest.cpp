@@ -5,8 +5,9 @@
 #include "foundation/TextForms.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmReccuringEvents.h"
-#include "support/ProgramFixture.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 
 #include <QCalendarWidget>
@@ -433,6 +434,7 @@ TEST_F(Recurring, ScreenshotWithDatesListed)
     Screenshots shots;
     Screenshots::shoot(w, QStringLiteral("frmReccuringEvents-dates"));
     expectLayoutClean(w);
+    expectControlsNamed(w);
 }
 
 } // namespace

@@ -17,6 +17,14 @@
 
 namespace {
 
+// A widget of the program's own that presents itself to the desktop as a
+// button (a picture or caption that acts on a click).
+bool actsAsButton(const QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+    return face && face->role() == QAccessible::Button;
+}
+
 bool isControl(const QWidget* w)
 {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
@@ -24,7 +32,7 @@ bool isControl(const QWidget* w)
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) ||
            (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w)) ||
-           qobject_cast<const QCalendarWidget*>(w);
+           qobject_cast<const QCalendarWidget*>(w) || actsAsButton(w);
 }
 
 // Inner parts of the toolkit's composite controls: named by the composite.

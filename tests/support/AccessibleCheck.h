@@ -5,7 +5,8 @@ class QWidget;
 // Checks that a person using a screen reader or an automation tool can find
 // every control of a shown window by name: adds a non-fatal gtest failure for
 // each visible button, check box, option, entry, text box, list, grid, combo,
-// spin box, slider or date box whose accessible name is empty (no caption of
+// spin box, slider, date box, or picture or caption that presents itself as a
+// button, whose accessible name is empty (no caption of
 // its own, no buddy label, no name set).
 //
 // The parts a composite control draws for itself (a combo's entry, a spin

@@ -1,4 +1,5 @@
 #include "app/frmStartup.h"
+#include "support/AccessibleCheck.h"
 #include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
@@ -6,6 +7,7 @@
 #include "telephony/frmCallID.h"
 #include "telephony/frmDialer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QGroupBox>
@@ -427,6 +429,14 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
     expectLayoutClean(form);
+    expectControlsNamed(form);
+    // The arrows that step through the stored calls, as a screen reader reads them.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->upButton())
+                  ->text(QAccessible::Name),
+              "Stored Calls up");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->downButton())
+                  ->text(QAccessible::Name),
+              "Stored Calls down");
 }
 
 TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)

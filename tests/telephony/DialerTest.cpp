@@ -1,3 +1,4 @@
+#include "support/AccessibleCheck.h"
 #include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
@@ -331,11 +332,13 @@ TEST_F(Dialer, ScreenshotWhileDialing)
     form.cmdNewDial->click();
     Screenshots::shoot(form, QStringLiteral("frmDialer-dialing"));
     expectLayoutClean(form);
+    expectControlsNamed(form);
     form.cmdHelp->click();
     form.cmdDialer[2]->click();
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmDialer-help-and-speed-dial"));
     expectLayoutClean(form);
+    expectControlsNamed(form);
 }
 
 TEST_F(Dialer, EveryControlAPersonUsesHasAName)

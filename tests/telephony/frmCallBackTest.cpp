@@ -1,5 +1,6 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
+#include "support/AccessibleCheck.h"
 #include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
@@ -227,6 +228,7 @@ TEST_F(CallBack, Screenshot)
                           slip("12/22/2026", "Ann Lee", "555-0103", "1", "9", "Thermostat"));
     frmCallBack& form = open();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallBack"));
 }
 
