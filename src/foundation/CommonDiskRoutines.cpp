@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -138,28 +139,33 @@ public:
             countRange(from, to);
         for (std::thread& worker : workers)
             worker.join();
-        if (!counted) {
-            std::fill(counts.begin(), counts.end(), kUnknown);
-            return counts;
-        }
-
-        // Names not found in their own spelling may be there in another.
+        // Names not found in their own spelling may be there in another;
+        // those in none are absent, whatever the file system counts.
         for (qsizetype i = 0; i < names.size(); ++i) {
-            if (counts[size_t(i)] != kMissing)
+            qint64& count = counts[size_t(i)];
+            if (count >= 0 && !counted)
+                count = kUnknown;
+            if (count != kMissing)
                 continue;
             const QString spelling = otherSpelling(names[i]);
-            counts[size_t(i)] = spelling.isEmpty()
-                                    ? kUnknown
-                                    : countOf(::dirfd(m_dir), QFile::encodeName(spelling));
-            if (counts[size_t(i)] == kMissing)
-                counts[size_t(i)] = kUnknown;
+            if (spelling.isEmpty()) {
+                count = kAbsent;
+                continue;
+            }
+            count = counted ? countOf(::dirfd(m_dir), QFile::encodeName(spelling)) : kUnknown;
+            if (count == kMissing)
+                count = kUnknown;
         }
 #endif
         return counts;
     }
 
-private:
+    // Not a plain folder, or its sub-folders are not counted.
     static constexpr qint64 kUnknown = -1;
+    // No entry of that name in any letter case when the parent was looked at.
+    static constexpr qint64 kAbsent = -3;
+
+private:
     static constexpr qint64 kMissing = -2;
 
     static bool isOneEntryName(const QString& name)
@@ -340,7 +346,12 @@ bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QString
         return false;
     const QString base =
         parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
-    const std::vector<qint64> counts = SubfolderCounts(Resolve(base)).subfolderCounts(names);
+    const QString resolvedBase = Resolve(base);
+    const std::vector<qint64> counts = SubfolderCounts(resolvedBase).subfolderCounts(names);
+    // Names made here without the resolver, in their case-folded form: one
+    // that differs only in letter case is the same folder.
+    QSet<QString> madeHere;
+    bool listingStale = false;
     bool allMade = true;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
@@ -349,11 +360,33 @@ bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QString
         // is looked at name by name.
         if (counts[size_t(i)] == subfolders.size())
             continue;
+        // A name that was not there at all is made whole, a folder at a time,
+        // as a plain script would; anything in the way leaves the rest to the
+        // look at each name below.
+        if (counts[size_t(i)] == SubfolderCounts::kAbsent &&
+            !madeHere.contains(name.toCaseFolded())) {
+            const QString folder = resolvedBase + u'/' + name;
+            bool made = QDir().mkdir(folder);
+            listingStale = listingStale || made;
+            for (qsizetype f = 0; made && f < subfolders.size(); ++f)
+                made = QDir().mkdir(folder + u'/' + subfolders[f]);
+            if (made) {
+                madeHere.insert(name.toCaseFolded());
+                continue;
+            }
+        }
+        if (listingStale) {
+            // The resolver's listing of the parent lacks what was made above.
+            m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+            listingStale = false;
+        }
         const QString folder = name.isEmpty() ? base : base + u'/' + name;
         allMade = MakeAppFolder(folder) && allMade;
         for (const QString& subfolder : subfolders)
             allMade = MakeAppFolder(folder + u'/' + subfolder) && allMade;
     }
+    if (listingStale)
+        m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
     return allMade;
 }
 

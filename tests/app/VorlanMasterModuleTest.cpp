@@ -436,6 +436,25 @@ TEST_F(AuxFolders, CompleteFoldersInAnyLetterCaseAreLeftAsTheyAre)
     EXPECT_EQ(get("/AuxFiles/B2/auxfile4/box.txt"), "kept");
 }
 
+TEST_F(AuxFolders, AccountsThatDifferOnlyInLetterCaseShareOneFolder)
+{
+    writeCustomers({"ab1", "AB1", "ab1", "Cd2"});
+    ASSERT_TRUE(QDir(folder()).mkpath("AuxFiles/CD2/AuxFile0"));
+
+    VorlanMasterModule::CreateDataFolders(program());
+
+    QStringList expected{"AuxFiles", "AuxFiles/CD2", "AuxFiles/ab1"};
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("AuxFiles/ab1/AuxFile%1").arg(i)
+                 << QStringLiteral("AuxFiles/CD2/AuxFile%1").arg(i);
+    expected.sort();
+    QStringList aux;
+    for (const QString& f : allFolders(folder()))
+        if (f.startsWith("AuxFiles"))
+            aux << f;
+    EXPECT_EQ(aux, expected);
+}
+
 // Enough customers that their folders are looked at by several threads:
 // every gap is found, wherever it lies.
 TEST_F(AuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
