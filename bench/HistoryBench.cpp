@@ -1,26 +1,38 @@
-// Times the account history listings on two history files of 100,000 records
-// each (two years of entries of 20,000 accounts), beside one plain read of the
-// same two files. The ratios appear in the table the team-day benchmarks
-// print.
+// Times "Load Grid" in the account history window on two history files of
+// 100,000 records each (two years of entries of 20,000 accounts) over a
+// year's range, for all accounts and for one, beside one plain read of the
+// same two files. Timed through the window, so what the grids are given to
+// show is part of the cost. The ratios appear in the table the team-day
+// benchmarks print.
 
+#include "BenchSupport.h"
+#include "customers/frmHistory.h"
+#include "foundation/CustomerRecords.h"
 #include "foundation/HistoryRecords.h"
+#include "foundation/Program.h"
 #include "foundation/TextForms.h"
 
-#include <QDir>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-
-using namespace HistoryRecords;
+#include <memory>
 
 namespace {
 
+using namespace bench;
+
 constexpr int kHistoryRecords = 100'000;
 constexpr int kAccounts = 20'000;
-const QDate kLastDay(2026, 12, 31);
+const QDate kToday(2026, 12, 14);
 
 QString account(int i)
 {
@@ -30,19 +42,18 @@ QString account(int i)
 struct HistoryData
 {
     QTemporaryDir root;
-    QString service;
-    QString billing;
+    std::unique_ptr<Program> program;
+    frmHistory* form = nullptr;
 
     HistoryData()
     {
-        service = root.filePath(QStringLiteral("ServiceHistory.txt"));
-        billing = root.filePath(QStringLiteral("CAHistory.txt"));
+        std::fprintf(stderr, "Generating 2 x %d history records...\n", kHistoryRecords);
         QByteArray s;
         QByteArray b;
         s.reserve(qsizetype(kHistoryRecords) * ServiceHistoryRecord::kLength);
         b.reserve(qsizetype(kHistoryRecords) * BillingHistoryRecord::kLength);
         for (int i = 0; i < kHistoryRecords; ++i) {
-            const QString date = TextForms::shortDate(kLastDay.addDays(-(i % 730)));
+            const QString date = TextForms::shortDate(kToday.addDays(-(i % 730)));
             ServiceHistoryRecord sr;
             sr.Name = QStringLiteral("Customer %1").arg(i % kAccounts);
             sr.AcctNo = account(i);
@@ -58,73 +69,88 @@ struct HistoryData
             br.AmountText = QStringLiteral("%1.50").arg(i % 900 + 10);
             b += br.toBytes();
         }
-        write(service, s);
-        write(billing, b);
+        QByteArray customers;
+        for (int i = 0; i < kAccounts; ++i) {
+            CustomerRecord c;
+            c.AcctNo = account(i);
+            c.Name = QStringLiteral("Customer %1").arg(i);
+            customers += c.toBytes();
+        }
+        writeFile(root.filePath(QStringLiteral("ServiceHistory.txt")), s);
+        writeFile(root.filePath(QStringLiteral("CAHistory.txt")), b);
+        writeFile(root.filePath(QStringLiteral("CustomerData.txt")), customers);
+
+        PlatformServices services;
+        services.clock = std::make_unique<FixedClock>(kToday);
+        services.layouts = std::make_unique<NoLayouts>();
+        program = std::make_unique<Program>(root.path(), std::move(services));
+        form = &program->form<frmHistory>();
+        form->Show();
+        // A year back from today, both ends included (the end first, so the
+        // range is never turned around on the way).
+        form->DTPicker1[1]->setDate(kToday);
+        form->DTPicker1[0]->setDate(kToday.addYears(-1).addDays(1));
     }
 
-    static void write(const QString& path, const QByteArray& bytes)
+    qint64 readBoth() const
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "bench set-up failed: %s\n", qPrintable(path));
-            std::exit(1);
+        qint64 bytes = 0;
+        for (const char* name : {"ServiceHistory.txt", "CAHistory.txt"}) {
+            QFile file(root.filePath(QLatin1String(name)));
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll().size();
         }
+        return bytes;
     }
 };
 
 HistoryData& historyData()
 {
     static HistoryData data;
+    // The shown window goes before the application does.
+    static const bool closing = [] {
+        qAddPostRoutine([] { historyData().program.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closing);
     return data;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the window does for a listing: one read of each file, then the rows
-// of the range (and account) with the billed total.
-void listing(benchmark::State& state, const std::optional<QString>& acct)
+void loadGrid(benchmark::State& state, bool oneAccount)
 {
     HistoryData& data = historyData();
-    const HistoryFilter filter{kLastDay.addYears(-1).addDays(1), kLastDay, acct};
+    frmHistory& form = *data.form;
+    form.ckAccount->setChecked(oneAccount);
+    form.cboAccounts->setCurrentText(account(4711));
     for (auto _ : state) {
-        const QList<HistoryRow> services = ServiceRows(readAll(data.service), filter);
-        const QList<HistoryRow> bills = BillingRows(readAll(data.billing), filter);
-        qint64 total = 0;
-        for (const HistoryRow& row : bills)
-            total += row.amount.value_or(0);
-        benchmark::DoNotOptimize(services.size() + bills.size() + total);
+        form.cmdHistory[1]->click();
+        benchmark::DoNotOptimize(form.txtAmount->text().size());
     }
-}
-
-void readBoth(benchmark::State& state)
-{
-    HistoryData& data = historyData();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAll(data.service).size() + readAll(data.billing).size());
+    check(!form.txtAmount->text().isEmpty(), "history total");
 }
 
 void BM_HistoryOneAccount(benchmark::State& state)
 {
-    listing(state, account(4711));
+    loadGrid(state, true);
 }
 
 void BM_HistoryOneAccount_Copy(benchmark::State& state)
 {
-    readBoth(state);
+    HistoryData& data = historyData();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.readBoth());
 }
 
 void BM_HistoryAllAccounts(benchmark::State& state)
 {
-    listing(state, std::nullopt);
+    loadGrid(state, false);
 }
 
 void BM_HistoryAllAccounts_Copy(benchmark::State& state)
 {
-    readBoth(state);
+    HistoryData& data = historyData();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.readBoth());
 }
 
 } // namespace

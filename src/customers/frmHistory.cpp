@@ -9,6 +9,7 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/Twips.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,22 +42,135 @@ const QString kFinancialFormat = QStringLiteral(
 constexpr int kTallRowTwips = 500;
 constexpr int kRowTwips = 250;
 
-QTableWidget* makeGrid(const QString& format, const QString& name, QWidget* parent)
+} // namespace
+
+// The rows of one history grid. A listing of a year of every account keeps
+// tens of thousands of records and a grid shows a screenful of them, so a
+// cell's text is read from the record's bytes only when the grid asks for it.
+class HistoryGridModel final : public QAbstractTableModel
 {
-    auto* grid = new QTableWidget(parent);
+public:
+    HistoryGridModel(QList<FlexGridFormat::Column> columns, bool billing, QObject* parent)
+        : QAbstractTableModel(parent), m_columns(std::move(columns)), m_billing(billing)
+    {
+    }
+
+    // Two empty rows.
+    void clear()
+    {
+        beginResetModel();
+        m_listing = HistoryListing();
+        m_blankRows = 2;
+        endResetModel();
+    }
+
+    // The kept records, then one empty row.
+    void show(HistoryListing listing)
+    {
+        beginResetModel();
+        m_listing = std::move(listing);
+        m_blankRows = 1;
+        endResetModel();
+    }
+
+    const HistoryListing& listing() const { return m_listing; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_listing.kept.size()) + m_blankRows;
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return int(m_columns[index.column()].alignment);
+        if (role != Qt::DisplayRole || size_t(index.row()) >= m_listing.kept.size())
+            return {};
+        const int row = index.row();
+        switch (index.column()) {
+        case 0:
+            return m_listing.text(row, HistoryListing::Account);
+        case 1:
+            return m_listing.text(row, HistoryListing::Name);
+        case 2:
+            return TextForms::shortDate(m_listing.date(row));
+        case 3:
+            return m_listing.text(row, HistoryListing::Text);
+        case 4:
+            // An amount that is no number is shown as it stands.
+            if (m_billing && m_listing.kept[row].isNumber)
+                return TextForms::currency(m_listing.kept[row].amount);
+            return m_listing.text(row, HistoryListing::ByText);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (role == Qt::DisplayRole)
+            return m_columns[section].heading;
+        if (role == Qt::TextAlignmentRole)
+            return int(m_columns[section].alignment);
+        return {};
+    }
+
+private:
+    QList<FlexGridFormat::Column> m_columns;
+    bool m_billing;
+    HistoryListing m_listing;
+    int m_blankRows = 2;
+};
+
+namespace {
+
+QTableView* makeGrid(const QString& format, bool billing, const QString& name,
+                     HistoryGridModel*& model, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
     grid->setObjectName(name);
-    grid->setAccessibleName(name == QLatin1String("fgSHistory") ? QStringLiteral("Service History")
-                                                                : QStringLiteral("Financial History"));
-    FlexGridFormat::ApplyFormatString(grid, format);
+    grid->setAccessibleName(billing ? QStringLiteral("Financial History")
+                                    : QStringLiteral("Service History"));
+    const QList<FlexGridFormat::Column> columns =
+        FlexGridFormat::ParseFormatString(format, QFontMetrics(grid->font()));
+    model = new HistoryGridModel(columns, billing, grid);
+    grid->setModel(model);
+    for (int c = 0; c < columns.size(); ++c)
+        grid->setColumnWidth(c, columns[c].width);
     // The service or reference column takes the room to spare: its texts run
     // longest.
     grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(grid, kRowTwips));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(true);
     return grid;
+}
+
+// A record whose text runs over two lines gets a row of two lines; the rest
+// keep the grid's one-line rows.
+void showListing(QTableView* grid, HistoryGridModel* model, HistoryListing listing)
+{
+    grid->setUpdatesEnabled(false);
+    model->show(std::move(listing));
+    const int tall = twipsToPixels(grid, kTallRowTwips);
+    const std::vector<KeptRecord>& kept = model->listing().kept;
+    for (size_t row = 0; row < kept.size(); ++row) {
+        if (kept[row].twoLines)
+            grid->verticalHeader()->resizeSection(int(row), tall);
+    }
+    grid->setUpdatesEnabled(true);
 }
 
 QDate firstOfMonth(QDate date)
@@ -71,8 +185,8 @@ frmHistory::frmHistory(Program& program)
 {
     setWindowTitle(QStringLiteral("Account Service and Billing History"));
 
-    fgSHistory = makeGrid(kServiceFormat, QStringLiteral("fgSHistory"), this);
-    fgHistory = makeGrid(kFinancialFormat, QStringLiteral("fgHistory"), this);
+    fgSHistory = makeGrid(kServiceFormat, false, QStringLiteral("fgSHistory"), m_services, this);
+    fgHistory = makeGrid(kFinancialFormat, true, QStringLiteral("fgHistory"), m_bills, this);
     fgHistory->hide();
 
     Label1[6] = new QLabel(QStringLiteral("Service History"), this);
@@ -223,12 +337,8 @@ void frmHistory::SetDefaultRange()
 
 void frmHistory::ClearHistoryGrids()
 {
-    for (QTableWidget* grid : {fgSHistory, fgHistory}) {
-        grid->clearContents();
-        grid->setRowCount(2);
-        for (int row = 0; row < 2; ++row)
-            grid->setRowHeight(row, twipsToPixels(grid, kRowTwips));
-    }
+    m_services->clear();
+    m_bills->clear();
     txtAmount->clear();
 }
 
@@ -238,25 +348,10 @@ void frmHistory::LoadHistoryGrids()
     if (ckAccount->isChecked())
         filter.account = cboAccounts->currentText();
 
-    const auto fill = [](QTableWidget* grid, const QList<HistoryRow>& rows, auto&& lastColumn) {
-        // One empty row always follows the last record.
-        grid->setRowCount(int(rows.size()) + 1);
-        for (int i = 0; i < rows.size(); ++i) {
-            const HistoryRow& r = rows[i];
-            grid->setRowHeight(i, twipsToPixels(grid, r.twoLines ? kTallRowTwips : kRowTwips));
-            FlexGridFormat::SetText(grid, i, 0, r.account);
-            FlexGridFormat::SetText(grid, i, 1, r.name);
-            FlexGridFormat::SetText(grid, i, 2, TextForms::shortDate(r.date));
-            FlexGridFormat::SetText(grid, i, 3, r.text);
-            FlexGridFormat::SetText(grid, i, 4, lastColumn(r));
-        }
-        grid->setRowHeight(int(rows.size()), twipsToPixels(grid, kRowTwips));
-    };
-
     CommonDiskRoutines& disk = m_program.disk();
     if (disk.FileExists(kServiceHistoryFile)) {
         const QByteArray content = disk.ReadFile(kServiceHistoryFile).value_or(QByteArray());
-        fill(fgSHistory, ServiceRows(content, filter), [](const HistoryRow& r) { return r.byText; });
+        showListing(fgSHistory, m_services, ServiceListing(content, filter));
     }
 
     // The billing file is made when it is missing, as the sibling programs
@@ -264,16 +359,10 @@ void frmHistory::LoadHistoryGrids()
     if (!disk.FileExists(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
     const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
-    const QList<HistoryRow> rows = BillingRows(billing, filter);
-    qint64 total = 0;
-    for (const HistoryRow& r : rows)
-        total += r.amount.value_or(0);
-    // An amount that is no number is shown as it stands and left out of the
-    // total.
-    fill(fgHistory, rows, [](const HistoryRow& r) {
-        return r.amount ? TextForms::currency(*r.amount) : r.byText;
-    });
-    txtAmount->setText(TextForms::currency(total));
+    HistoryListing bills = BillingListing(billing, filter);
+    // An amount that is no number is left out of the total.
+    txtAmount->setText(TextForms::currency(bills.total));
+    showListing(fgHistory, m_bills, std::move(bills));
 }
 
 void frmHistory::cmdHistory_Click(int index)

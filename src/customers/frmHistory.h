@@ -14,7 +14,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class HistoryGridModel;
 
 // "Account Service and Billing History": the service history and the billing
 // history of all accounts or one, over a date range, with the total of the
@@ -28,8 +29,8 @@ class frmHistory final : public Form
 public:
     explicit frmHistory(Program& program);
 
-    QTableWidget* fgSHistory = nullptr; // service history
-    QTableWidget* fgHistory = nullptr;  // financial history
+    QTableView* fgSHistory = nullptr; // service history
+    QTableView* fgHistory = nullptr;  // financial history
     // Label1(3) "Total" and Label1(6) the title of the grid shown; the other
     // captions are plain labels.
     std::array<QLabel*, 7> Label1{};
@@ -68,6 +69,8 @@ private:
     void setPicker(int index, QDate date);
 
     Program& m_program;
+    HistoryGridModel* m_services = nullptr;
+    HistoryGridModel* m_bills = nullptr;
     QDate m_startDate;
     QDate m_endDate;
 };

@@ -65,6 +65,9 @@ void PrintCustomerList(Program& program, const QList<CustomerRecord>& customers,
 void PrintCustomerListHeader(Program& program, QDate today)
 {
     Printer& printer = program.printer();
+    // The business block leaves the data colour set; every page's title
+    // is printed in black like the first one's.
+    printer.setForeColor(0);
     SetPrintXY(program, 0, 0.5);
     SetPrinterFont(program, 14, true, true);
     const QString title = QStringLiteral("Account Information");

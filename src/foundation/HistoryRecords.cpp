@@ -2,6 +2,11 @@
 
 #include "foundation/TextForms.h"
 
+#include <array>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 QByteArray ServiceHistoryRecord::toBytes() const
 {
     return EncodeRecord(*this, kServiceHistoryRecordFields);
@@ -60,12 +65,88 @@ QString shownText(QByteArrayView bytes)
 
 // Account numbers compare whatever their letter case. The stored field is
 // compared as bytes: a listing of one account then decodes only its records.
+// Most records are turned away at their first characters that differ as
+// plain letters or digits; the rest are compared as Latin-1 letters compare.
 bool sameAccountBytes(QByteArrayView stored, QByteArrayView wanted)
 {
-    const QByteArrayView field = withoutPadding(stored);
-    return field.size() == wanted.size() &&
-           qstrnicmp(field.data(), field.size(), wanted.data(), wanted.size()) == 0;
+    if (wanted.isEmpty() || isPadding(wanted.front()) || isPadding(wanted.back())) {
+        const QByteArrayView field = withoutPadding(stored);
+        return field.size() == wanted.size() &&
+               qstrnicmp(field.data(), field.size(), wanted.data(), wanted.size()) == 0;
+    }
+    qsizetype begin = 0;
+    while (begin < stored.size() && isPadding(stored[begin]))
+        ++begin;
+    if (stored.size() - begin < wanted.size())
+        return false;
+    const auto asciiLower = [](uchar c) { return c >= 'A' && c <= 'Z' ? uchar(c + 32) : c; };
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const uchar s = uchar(stored[begin + i]);
+        const uchar w = uchar(wanted[i]);
+        if (s != w && (s | w) < 0x80 && asciiLower(s) != asciiLower(w))
+            return false;
+    }
+    for (qsizetype i = begin + wanted.size(); i < stored.size(); ++i) {
+        if (!isPadding(stored[i]))
+            return false;
+    }
+    return qstrnicmp(stored.data() + begin, wanted.size(), wanted.data(), wanted.size()) == 0;
 }
+
+// The dates of a history file repeat: years of records carry a few hundred
+// distinct date texts, so each distinct text is read as a date once per
+// listing and remembered by its bytes.
+class DateTexts
+{
+public:
+    DateTexts() : m_slots(kSlots) {}
+
+    // The day (as a Julian day) the stored date text names; kNoDay when it
+    // names no date.
+    qint64 dayOf(QByteArrayView field)
+    {
+        if (field.size() != kDateWidth)
+            return read(field);
+        // The fifteen bytes as two overlapping eight-byte words.
+        quint64 low = 0;
+        quint64 high = 0;
+        std::memcpy(&low, field.data(), 8);
+        std::memcpy(&high, field.data() + kDateWidth - 8, 8);
+        const quint64 hash = (low * 0x9E3779B97F4A7C15ULL) ^ (high * 0xC2B2AE3D27D4EB4FULL);
+        // Two texts to a bucket; a new one takes the place of the older.
+        Slot* bucket = &m_slots[size_t(hash >> (64 - kBucketBits)) * 2];
+        for (int i = 0; i < 2; ++i) {
+            if (bucket[i].low == low && bucket[i].high == high && bucket[i].used)
+                return bucket[i].day;
+        }
+        bucket[1] = bucket[0];
+        bucket[0] = {low, high, read(field), true};
+        return bucket[0].day;
+    }
+
+    static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+
+private:
+    static constexpr int kDateWidth = 15;
+    static constexpr int kBucketBits = 11;
+    static constexpr size_t kSlots = size_t(2) << kBucketBits;
+
+    struct Slot
+    {
+        quint64 low = 0;
+        quint64 high = 0;
+        qint64 day = kNoDay;
+        bool used = false;
+    };
+
+    static qint64 read(QByteArrayView field)
+    {
+        const QDate date = TextForms::parseShortDate(field);
+        return date.isValid() ? date.toJulianDay() : kNoDay;
+    }
+
+    std::vector<Slot> m_slots;
+};
 
 // A plain stored amount ("125.50", "-3", "1250") read without the general
 // currency reader, which the large files would pay for on every record; any
@@ -110,39 +191,72 @@ std::optional<qint64> amountOf(QByteArrayView bytes)
     return value;
 }
 
-template <class R, std::size_t N>
-QList<HistoryRow> rowsOf(const QByteArray& content, const HistoryFilter& filter,
-                         const RecordLayout<R, N>& fields, bool billing)
+// CR LF somewhere in the text.
+bool holdsLineBreak(QByteArrayView text)
 {
-    QList<HistoryRow> rows;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+        if (!p || p + 1 >= end)
+            return false;
+        if (p[1] == '\n')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
+template <class R, std::size_t N>
+HistoryListing listingOf(const QByteArray& content, const HistoryFilter& filter,
+                         const RecordLayout<R, N>& layout, bool billing)
+{
+    static_assert(N == 5);
+    HistoryListing listing;
+    listing.content = content;
+    for (std::size_t i = 0; i < N; ++i)
+        listing.fields[i] = {layout[i].offset, layout[i].width};
     const qint64 count = RecordFile::countFor(content.size(), R::kLength);
-    const auto field = [&](qint64 at, int i) {
-        return fieldBytes(content, at, fields[i].offset, fields[i].width);
+    // Records wholly in the content are read without the checks a short
+    // last record needs.
+    const qint64 whole = content.size() / R::kLength;
+    const auto field = [&](qint64 i, HistoryListing::Field f) {
+        const auto [offset, width] = listing.fields[f];
+        if (i < whole)
+            return QByteArrayView(content.constData() + i * R::kLength + offset, width);
+        return fieldBytes(content, i * R::kLength, offset, width);
     };
     QByteArray wanted;
     if (filter.account)
         wanted = Cp1252::encode(TrimmedField(*filter.account));
-    // Fields 0 name, 1 account, 2 date, 3 text, 4 serviced by or amount.
+    const qint64 first = filter.first.toJulianDay();
+    const qint64 last = filter.last.toJulianDay();
+    DateTexts dates;
+    listing.kept.reserve(size_t(count));
+    // Only the account and the date are read to choose a record; the texts
+    // wait until a grid shows them.
     for (qint64 i = 0; i < count; ++i) {
-        const qint64 at = i * R::kLength;
-        if (filter.account && !sameAccountBytes(field(at, 1), wanted))
+        if (filter.account && !sameAccountBytes(field(i, HistoryListing::Account), wanted))
             continue;
-        const QDate d = TextForms::parseShortDate(field(at, 2));
-        if (!d.isValid() || d < filter.first || d > filter.last)
+        const qint64 day = dates.dayOf(field(i, HistoryListing::Date));
+        if (day == DateTexts::kNoDay || day < first || day > last)
             continue;
-        HistoryRow row;
-        row.name = shownText(field(at, 0));
-        row.account = shownText(field(at, 1));
-        row.date = d;
-        const QByteArrayView text = field(at, 3);
-        row.text = shownText(text);
-        row.twoLines = text.indexOf(QByteArrayView("\r\n")) >= 0;
-        row.byText = shownText(field(at, 4));
-        if (billing)
-            row.amount = amountOf(field(at, 4));
-        rows.append(std::move(row));
+        KeptRecord& kept = listing.kept.emplace_back();
+        kept.at = i * R::kLength;
+        kept.day = qint32(day);
+        kept.twoLines = holdsLineBreak(field(i, HistoryListing::Text));
+        if (billing) {
+            const std::optional<qint64> amount = amountOf(field(i, HistoryListing::ByText));
+            kept.isNumber = amount.has_value();
+            kept.amount = amount.value_or(0);
+            listing.total += kept.amount;
+        }
     }
-    return rows;
+    // A listing of one account keeps a handful of records: it does not hold
+    // on to room for the whole file while the window shows it.
+    if (listing.kept.size() < listing.kept.capacity() / 2)
+        listing.kept.shrink_to_fit();
+    return listing;
 }
 
 } // namespace
@@ -152,14 +266,19 @@ bool SameAccount(const QString& a, const QString& b)
     return TrimmedField(a).compare(TrimmedField(b), Qt::CaseInsensitive) == 0;
 }
 
-QList<HistoryRow> ServiceRows(const QByteArray& content, const HistoryFilter& filter)
+QString HistoryListing::text(qsizetype row, Field f) const
 {
-    return rowsOf(content, filter, kServiceHistoryRecordFields, false);
+    return shownText(fieldBytes(content, kept[row].at, fields[f].first, fields[f].second));
 }
 
-QList<HistoryRow> BillingRows(const QByteArray& content, const HistoryFilter& filter)
+HistoryListing ServiceListing(const QByteArray& content, const HistoryFilter& filter)
 {
-    return rowsOf(content, filter, kBillingHistoryRecordFields, true);
+    return listingOf(content, filter, kServiceHistoryRecordFields, false);
+}
+
+HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& filter)
+{
+    return listingOf(content, filter, kBillingHistoryRecordFields, true);
 }
 
 } // namespace HistoryRecords

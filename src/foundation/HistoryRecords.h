@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The two account history files. Sibling programs append to them; this
 // program only reads them and drops whole records, so a record is always
@@ -75,23 +78,40 @@ struct HistoryFilter
     std::optional<QString> account;
 };
 
-// One shown line of a history listing, its texts trimmed.
-struct HistoryRow
+// One record a history listing keeps: where it begins in the file's bytes
+// and what the filter and the total needed to read of it. Its other texts
+// are read from the bytes only when they are shown.
+struct KeptRecord
 {
-    QString account;
-    QString name;
-    QDate date;
-    QString text;    // the service provided, or the reference
-    QString byText;  // who serviced it, or the amount as stored
-    bool twoLines = false; // the text holds a line break
-    std::optional<qint64> amount; // ten-thousandths; none when the text is no number
+    qint64 at = 0;
+    qint64 amount = 0;      // ten-thousandths, when isNumber
+    qint32 day = 0;         // the record's date, as a Julian day
+    bool isNumber = false;  // the amount text reads as a number
+    bool twoLines = false;  // the service or reference text holds a line break
+};
+
+// The records of one history file that pass a filter, in file order, over
+// the file's bytes as read.
+struct HistoryListing
+{
+    // The fields of a history record, in stored order.
+    enum Field { Name, Account, Date, Text, ByText };
+
+    QByteArray content;
+    std::array<std::pair<int, int>, 5> fields{}; // offset and width of each Field
+    std::vector<KeptRecord> kept;
+    qint64 total = 0; // the numeric amounts of the kept records
+
+    // A field of a kept record as the listings show it: without its padding.
+    QString text(qsizetype row, Field field) const;
+    QDate date(qsizetype row) const { return QDate::fromJulianDay(kept[row].day); }
 };
 
 // The records of the file content that pass the filter, in file order. A
 // record whose date does not read as a date cannot be placed in a range and
 // is left out; nothing else is.
-QList<HistoryRow> ServiceRows(const QByteArray& content, const HistoryFilter& filter);
-QList<HistoryRow> BillingRows(const QByteArray& content, const HistoryFilter& filter);
+HistoryListing ServiceListing(const QByteArray& content, const HistoryFilter& filter);
+HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& filter);
 
 // The same account, as account numbers compare.
 bool SameAccount(const QString& a, const QString& b);

@@ -22,24 +22,31 @@ Qt::Alignment alignmentOf(QChar lead)
 
 } // namespace
 
-void ApplyFormatString(QTableWidget* grid, const QString& format)
+QList<Column> ParseFormatString(const QString& format, const QFontMetrics& metrics)
 {
-    const QStringList columns = format.split(QLatin1Char('|'));
-    grid->setColumnCount(int(columns.size()));
-    QList<QVariant> alignments;
-    const QFontMetrics metrics(grid->font());
-    for (int c = 0; c < columns.size(); ++c) {
-        QString entry = columns[c];
+    QList<Column> parsed;
+    for (QString entry : format.split(QLatin1Char('|'))) {
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (!entry.isEmpty() && QStringLiteral("^<>").contains(entry.front())) {
             alignment = alignmentOf(entry.front());
             entry.remove(0, 1);
         }
-        alignments.append(int(alignment));
-        auto* header = new QTableWidgetItem(entry.trimmed());
-        header->setTextAlignment(alignment);
+        parsed.append({entry.trimmed(), metrics.horizontalAdvance(entry) + 8, alignment});
+    }
+    return parsed;
+}
+
+void ApplyFormatString(QTableWidget* grid, const QString& format)
+{
+    const QList<Column> columns = ParseFormatString(format, QFontMetrics(grid->font()));
+    grid->setColumnCount(int(columns.size()));
+    QList<QVariant> alignments;
+    for (int c = 0; c < columns.size(); ++c) {
+        alignments.append(int(columns[c].alignment));
+        auto* header = new QTableWidgetItem(columns[c].heading);
+        header->setTextAlignment(columns[c].alignment);
         grid->setHorizontalHeaderItem(c, header);
-        grid->setColumnWidth(c, metrics.horizontalAdvance(entry) + 8);
+        grid->setColumnWidth(c, columns[c].width);
     }
     grid->setProperty(kAlignmentProperty, alignments);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QFontMetrics;
 class QTableWidget;
 
 // A grid's columns from a header format: one entry per column, separated by
@@ -13,6 +15,17 @@ class QTableWidget;
 namespace FlexGridFormat {
 
 void ApplyFormatString(QTableWidget* grid, const QString& format);
+
+// The same columns for a grid over a model of its own, which shows the
+// headings and aligns the cells itself.
+struct Column
+{
+    QString heading;
+    int width = 0;
+    Qt::Alignment alignment;
+};
+QList<Column> ParseFormatString(const QString& format, const QFontMetrics& metrics);
+
 // The alignment the format gave the column.
 Qt::Alignment CellAlignment(const QTableWidget* grid, int column);
 // Sets a cell's text, creating its item with the column's alignment.

@@ -190,6 +190,21 @@ TEST_F(CustomerPrint, ALongListRepeatsTheHeaderAndStartsThePageAtTheFirstRow)
     EXPECT_EQ(printed(printer(), u"Acme Heating"_qs).back().y, inch(0.8));
 }
 
+TEST_F(CustomerPrint, EveryPagesTitleIsBlackWhenTheDataIsPrintedInColour)
+{
+    Configuration& config = program().config();
+    config.ckColor = 1;
+    config.txtData = 0x008000;
+    putCustomers(40);
+    frmCustomer& form = openCompleteList();
+    printList(form);
+    const auto titles = printed(printer(), u"Account Information"_qs);
+    ASSERT_EQ(titles.size(), 2u);
+    for (const Printed& title : titles)
+        EXPECT_EQ(title.color, u"0x000000"_qs);
+    EXPECT_EQ(printed(printer(), u"Acme Heating"_qs).back().color, u"0x008000"_qs);
+}
+
 TEST_F(CustomerPrint, InternationalBlocksHaveFiveLinesAndRowsSixLinesApart)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;

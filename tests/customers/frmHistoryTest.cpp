@@ -1,5 +1,6 @@
 #include "customers/frmHistory.h"
 #include "foundation/HistoryRecords.h"
+#include "foundation/TextForms.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
@@ -10,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -45,12 +46,12 @@ QByteArray customers(std::initializer_list<const char*> accounts)
     return bytes;
 }
 
-QStringList column(const QTableWidget* grid, int c)
+QStringList column(const QTableView* grid, int c)
 {
     QStringList texts;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* cell = grid->item(row, c);
-        const QString text = cell ? cell->text() : QString();
+    const QAbstractItemModel* cells = grid->model();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        const QString text = cells->index(row, c).data().toString();
         if (!text.isEmpty())
             texts << text;
     }
@@ -104,7 +105,7 @@ TEST_F(History, RangeEndsAreInclusiveAndUnreadableDatesSkipped)
     EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"On the end", "On the start"}));
     EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/14/2026", "11/14/2026"}));
     // One empty row follows the last record.
-    EXPECT_EQ(form.fgSHistory->rowCount(), 3);
+    EXPECT_EQ(form.fgSHistory->model()->rowCount(), 3);
     EXPECT_EQ(form.Label1[6]->text(), "Service History");
     // No billing file yet: an empty one is made for the sibling programs.
     EXPECT_EQ(get("/CAHistory.txt"), QByteArray());
@@ -140,6 +141,93 @@ TEST_F(History, SingleAccountAndTheTotalOfTheRowsShown)
 
     form.ckAccount->click();
     EXPECT_TRUE(form.cmdHistory[2]->isEnabled());
+}
+
+struct AccountFieldCase
+{
+    const char* name;
+    QByteArray stored; // the account field as a sibling program wrote it
+    bool shown;
+};
+
+class HistoryAccountField : public History, public ::testing::WithParamInterface<AccountFieldCase>
+{};
+
+TEST_P(HistoryAccountField, OneAccountAsAccountNumbersCompare)
+{
+    const AccountFieldCase& c = GetParam();
+    put("/CustomerData.txt", customers({"Ab-100"}));
+    QByteArray other = service("Ab-100", "12/1/2026", "Listed account");
+    QByteArray tested = service("x", "12/2/2026", "Tested field");
+    tested.replace(30, 25, c.stored.leftJustified(25, ' '));
+    put("/ServiceHistory.txt", other + tested);
+    frmHistory& form = open();
+    form.ckAccount->click();
+    form.cmdHistory[1]->click();
+    const QStringList expected =
+        c.shown ? QStringList{"Listed account", "Tested field"} : QStringList{"Listed account"};
+    EXPECT_EQ(column(form.fgSHistory, 3), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, HistoryAccountField,
+    ::testing::Values(AccountFieldCase{"SameText", "Ab-100", true},
+                      AccountFieldCase{"OtherCase", "aB-100", true},
+                      AccountFieldCase{"LeadingBlanks", "   AB-100", true},
+                      AccountFieldCase{"NulPadded", QByteArray("Ab-100\0\0\0", 9), true},
+                      AccountFieldCase{"Longer", "Ab-1000", false},
+                      AccountFieldCase{"Shorter", "Ab-10", false},
+                      AccountFieldCase{"SameStartOtherEnd", "Ab-101", false},
+                      AccountFieldCase{"InnerBlank", "Ab- 100", false},
+                      AccountFieldCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<AccountFieldCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(History, ManyRecordsWithRepeatedDatesAreListedInFileOrder)
+{
+    // More records than a screen shows, their dates repeating in several
+    // spellings, some of them no date at all.
+    const char* dates[] = {"12/1/2026", "12/01/2026", "  12/2/2026", "13/1/2026", "12/14/2026",
+                           "11/13/2026", "2/30/2026", "12/3/2026"};
+    QByteArray services;
+    QByteArray bills;
+    QStringList shown;
+    qint64 cents = 0;
+    for (int i = 0; i < 400; ++i) {
+        const char* date = dates[i % 8];
+        const QByteArray text = QByteArray("Visit ") + QByteArray::number(i);
+        services += service("A100", date, text.constData());
+        bills += billing("A100", date, QByteArray::number(i).constData(), text.constData());
+        const QDate d = TextForms::parseShortDate(QByteArrayView(date));
+        if (d.isValid() && d >= QDate(2026, 11, 14) && d <= QDate(2026, 12, 14)) {
+            shown << QString::fromLatin1(text);
+            cents += i * 100;
+        }
+    }
+    put("/ServiceHistory.txt", services);
+    put("/CAHistory.txt", bills);
+    frmHistory& form = open();
+    ASSERT_EQ(shown.size(), 250);
+    EXPECT_EQ(column(form.fgSHistory, 3), shown);
+    EXPECT_EQ(column(form.fgHistory, 3), shown);
+    EXPECT_EQ(form.fgHistory->model()->rowCount(), 251);
+    EXPECT_EQ(column(form.fgHistory, 2).first(), "12/1/2026");
+    EXPECT_EQ(form.txtAmount->text(), TextForms::currency(cents * 100));
+}
+
+TEST_F(History, AShortLastRecordIsShownAsFarAsItGoes)
+{
+    // A sibling program stopped part-way through its last record.
+    put("/ServiceHistory.txt",
+        service("A100", "12/1/2026", "Whole") + service("A100", "12/2/2026", "Cut short").left(75));
+    put("/CAHistory.txt", billing("A100", "12/1/2026", "5") + billing("A100", "12/2/2026", "7").left(80));
+    frmHistory& form = open();
+    EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"Whole", "Cut s"}));
+    EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/1/2026", "12/2/2026"}));
+    form.cmdHistory[4]->click();
+    EXPECT_EQ(column(form.fgHistory, 2), (QStringList{"12/1/2026", "12/2/2026"}));
+    EXPECT_EQ(form.txtAmount->text(), "$5.00");
 }
 
 struct PresetCase
