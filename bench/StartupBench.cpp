@@ -262,9 +262,17 @@ void BM_SecondStartup_Floor(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FirstStartup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FirstStartup_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SecondStartup)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SecondStartup_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// CPU time of the whole process: the start-up looks at the customers'
+// folders from several threads.
+#define STARTUP_BENCH(name, n)                                                                     \
+    BENCHMARK(name)                                                                                \
+        ->UseRealTime()                                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(n)
+STARTUP_BENCH(BM_FirstStartup, 3);
+STARTUP_BENCH(BM_FirstStartup_Floor, 3);
+STARTUP_BENCH(BM_SecondStartup, 5);
+STARTUP_BENCH(BM_SecondStartup_Floor, 5);
 
 } // namespace

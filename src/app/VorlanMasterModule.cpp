@@ -32,14 +32,15 @@ QString programNameFolder()
     return QLatin1Char('/') + QLatin1String(kProgramName);
 }
 
-void makeAuxFolders(CommonDiskRoutines& disk, const QString& folderName)
+const QStringList& auxFolderNames()
 {
-    // A blank account has its six folders straight under AuxFiles.
-    const QString base = folderName.isEmpty() ? QStringLiteral("/AuxFiles")
-                                              : QStringLiteral("/AuxFiles/") + folderName;
-    disk.MakeAppFolder(base);
-    for (int i = 0; i < kAuxFolderCount; ++i)
-        disk.MakeAppFolder(base + QStringLiteral("/AuxFile") + QString::number(i));
+    static const QStringList names = [] {
+        QStringList out;
+        for (int i = 0; i < kAuxFolderCount; ++i)
+            out << QStringLiteral("AuxFile") + QString::number(i);
+        return out;
+    }();
+    return names;
 }
 
 } // namespace
@@ -124,13 +125,18 @@ void CreateCustomerAuxFolders(Program& program)
     // Read only: making folders needs no write access to the customer file.
     RecordFile customers = disk.OpenRandomFileForReading(kCustomerData, kCustomerRecordLength);
     const qint64 count = customers.count();
+    QStringList accounts;
+    accounts.reserve(count);
     for (qint64 n = 1; n <= count; ++n) {
         RecordReader record(customers.read(n));
         // An account number that could leave AuxFiles or split into several
         // folders gets none; the customer's data boxes refuse it the same way.
+        // A blank one gives an empty name: its six folders lie straight under
+        // AuxFiles.
         if (const auto folderName = AccountNames::folderNameFor(record.text(kAcctNoWidth)))
-            makeAuxFolders(disk, *folderName);
+            accounts << *folderName;
     }
+    disk.MakeAppFolderTrees(QStringLiteral("/AuxFiles"), accounts, auxFolderNames());
 }
 
 void CreateBackupFolders(Program& program)

@@ -6,6 +6,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,6 +59,192 @@ bool matchesWildcard(QStringView name, QStringView pattern)
         ++p;
     return p == pattern.size();
 }
+
+// How many sub-folders each folder of one parent holds, answered from the
+// folders' link counts without listing them. Most POSIX file systems give a
+// folder two links plus one per sub-folder; where the parent's own count does
+// not add up that way (some file systems report 1, or count no sub-folders),
+// no count is answered.
+class SubfolderCounts
+{
+public:
+    explicit SubfolderCounts(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        m_path = QFile::encodeName(path);
+        m_dir = ::opendir(m_path.constData());
+#else
+        Q_UNUSED(path);
+#endif
+    }
+
+    ~SubfolderCounts()
+    {
+#ifdef Q_OS_UNIX
+        if (m_dir)
+            ::closedir(m_dir);
+#endif
+    }
+
+    SubfolderCounts(const SubfolderCounts&) = delete;
+    SubfolderCounts& operator=(const SubfolderCounts&) = delete;
+
+    // For each name, the sub-folders in the entry it resolves to (its own
+    // spelling, else the first spelling that differs only in letter case, as
+    // the name resolver chooses); -1 where that is not a plain folder, the
+    // name is not one entry name, or counts are not known.
+    std::vector<qint64> subfolderCounts(const QStringList& names)
+    {
+        std::vector<qint64> counts(size_t(names.size()), kUnknown);
+#ifdef Q_OS_UNIX
+        if (!m_dir)
+            return counts;
+        // One status call per folder is most of the cost on a large folder,
+        // and they do not depend on each other: a few threads share them
+        // while this one checks the parent's count, and they share nothing
+        // else (each fills its own slots of counts).
+        const auto countRange = [&](qsizetype from, qsizetype to) {
+            // A handle of its own: calls through one shared handle from
+            // several threads contend for it.
+            const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int dir = own >= 0 ? own : ::dirfd(m_dir);
+            for (qsizetype i = from; i < to; ++i) {
+                if (isOneEntryName(names[i]))
+                    counts[size_t(i)] = countOf(dir, QFile::encodeName(names[i]));
+            }
+            if (own >= 0)
+                ::close(own);
+        };
+        constexpr qsizetype kPerThread = 250;
+        const qsizetype threads = std::clamp<qsizetype>(
+            names.size() / kPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        const qsizetype share = (names.size() + threads - 1) / threads;
+        std::vector<std::thread> workers;
+        std::vector<std::pair<qsizetype, qsizetype>> leftOver;
+        for (qsizetype t = 0; t < threads; ++t) {
+            const qsizetype from = std::min(names.size(), t * share);
+            const qsizetype to = std::min(names.size(), (t + 1) * share);
+            if (threads > 1) {
+                try {
+                    workers.emplace_back(countRange, from, to);
+                    continue;
+                } catch (const std::system_error&) {
+                    // No thread to be had: this thread counts the share.
+                }
+            }
+            leftOver.emplace_back(from, to);
+        }
+        const bool counted = countsSubfolders();
+        for (const auto& [from, to] : leftOver)
+            countRange(from, to);
+        for (std::thread& worker : workers)
+            worker.join();
+        // Names not found in their own spelling may be there in another;
+        // those in none are absent, whatever the file system counts.
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            qint64& count = counts[size_t(i)];
+            if (count >= 0 && !counted)
+                count = kUnknown;
+            if (count != kMissing)
+                continue;
+            const QString spelling = otherSpelling(names[i]);
+            if (spelling.isEmpty()) {
+                count = kAbsent;
+                continue;
+            }
+            count = counted ? countOf(::dirfd(m_dir), QFile::encodeName(spelling)) : kUnknown;
+            if (count == kMissing)
+                count = kUnknown;
+        }
+#endif
+        return counts;
+    }
+
+    // Not a plain folder, or its sub-folders are not counted.
+    static constexpr qint64 kUnknown = -1;
+    // No entry of that name in any letter case when the parent was looked at.
+    static constexpr qint64 kAbsent = -3;
+
+private:
+    static constexpr qint64 kMissing = -2;
+
+    static bool isOneEntryName(const QString& name)
+    {
+        return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+               !name.contains(u'\\');
+    }
+
+#ifdef Q_OS_UNIX
+    static bool isDotOrDotDot(const char* name)
+    {
+        return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+    }
+
+    // The sub-folders of the entry, kMissing when there is none, kUnknown
+    // when it is not a plain folder.
+    static qint64 countOf(int dir, const QByteArray& entry)
+    {
+        struct stat info;
+        if (::fstatat(dir, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? kMissing : kUnknown;
+        if (!S_ISDIR(info.st_mode) || info.st_nlink < 2)
+            return kUnknown;
+        return qint64(info.st_nlink) - 2;
+    }
+
+    // Whether the parent's link count is two plus its sub-folders, as the
+    // counts of its folders are then too.
+    bool countsSubfolders()
+    {
+        struct stat own;
+        if (::fstat(::dirfd(m_dir), &own) != 0)
+            return false;
+        nlink_t folders = 0;
+        while (const dirent* entry = ::readdir(m_dir)) {
+            if (isDotOrDotDot(entry->d_name))
+                continue;
+            bool isFolder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN) {
+                struct stat info;
+                isFolder =
+                    ::fstatat(::dirfd(m_dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISDIR(info.st_mode);
+            }
+            if (isFolder)
+                ++folders;
+        }
+        // The count was read before the listing: a folder made or removed
+        // meanwhile shows as a count that does not add up, and nothing is
+        // trusted.
+        return own.st_nlink == folders + 2;
+    }
+
+    // The first spelling in plain order of an entry that differs from the
+    // name only in letter case, or empty. The folder is listed again the
+    // first time it is needed.
+    QString otherSpelling(const QString& name)
+    {
+        if (!m_listed) {
+            m_listed = true;
+            ::rewinddir(m_dir);
+            while (const dirent* entry = ::readdir(m_dir)) {
+                if (isDotOrDotDot(entry->d_name))
+                    continue;
+                const QString spelling = QFile::decodeName(entry->d_name);
+                QString& kept = m_folded[spelling.toCaseFolded()];
+                if (kept.isEmpty() || spelling < kept)
+                    kept = spelling;
+            }
+        }
+        return m_folded.value(name.toCaseFolded());
+    }
+
+    QByteArray m_path;
+    DIR* m_dir = nullptr;
+    bool m_listed = false;
+    QHash<QString, QString> m_folded;
+#endif
+};
 
 } // namespace
 
@@ -136,6 +337,57 @@ bool CommonDiskRoutines::MakeAppFolder(const QString& path)
         return false;
     m_resolver.noteMadeFolder(resolved);
     return true;
+}
+
+bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
+                                            const QStringList& subfolders)
+{
+    if (!MakeAppFolder(parent))
+        return false;
+    const QString base =
+        parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
+    const QString resolvedBase = Resolve(base);
+    const std::vector<qint64> counts = SubfolderCounts(resolvedBase).subfolderCounts(names);
+    // Names made here without the resolver, in their case-folded form: one
+    // that differs only in letter case is the same folder.
+    QSet<QString> madeHere;
+    bool listingStale = false;
+    bool allMade = true;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        // A count of exactly the sub-folders asked for: nothing to make. Any
+        // other count (one missing, or folders of another kind beside them)
+        // is looked at name by name.
+        if (counts[size_t(i)] == subfolders.size())
+            continue;
+        // A name that was not there at all is made whole, a folder at a time,
+        // as a plain script would; anything in the way leaves the rest to the
+        // look at each name below.
+        if (counts[size_t(i)] == SubfolderCounts::kAbsent &&
+            !madeHere.contains(name.toCaseFolded())) {
+            const QString folder = resolvedBase + u'/' + name;
+            bool made = QDir().mkdir(folder);
+            listingStale = listingStale || made;
+            for (qsizetype f = 0; made && f < subfolders.size(); ++f)
+                made = QDir().mkdir(folder + u'/' + subfolders[f]);
+            if (made) {
+                madeHere.insert(name.toCaseFolded());
+                continue;
+            }
+        }
+        if (listingStale) {
+            // The resolver's listing of the parent lacks what was made above.
+            m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+            listingStale = false;
+        }
+        const QString folder = name.isEmpty() ? base : base + u'/' + name;
+        allMade = MakeAppFolder(folder) && allMade;
+        for (const QString& subfolder : subfolders)
+            allMade = MakeAppFolder(folder + u'/' + subfolder) && allMade;
+    }
+    if (listingStale)
+        m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+    return allMade;
 }
 
 bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)

@@ -60,6 +60,18 @@ public:
     // Makes the folder (and missing parents) unless a folder of that name
     // exists. False when it cannot be made.
     bool MakeAppFolder(const QString& path);
+    // For each name, makes the folder parent + "/" + name and in it each of
+    // the sub-folders, every one only when no folder of that name exists, as
+    // MakeAppFolder does; an empty name stands for the parent itself. For the
+    // thousands of folders under one parent: the parent is listed once, and
+    // where the file system counts a folder's sub-folders in its link count
+    // (the parent's own count shows whether it does), a folder holding
+    // exactly as many sub-folders as asked for is taken as complete without a
+    // look at each (so one that lacks one of them but holds a folder of
+    // another name instead is not completed here). False when a folder could
+    // not be made.
+    bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
+                            const QStringList& subfolders);
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
     bool RenameFile(const QString& from, const QString& to);

@@ -3,6 +3,8 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 
+#include <optional>
+
 namespace DarivadiradUniqueRoutines {
 
 RecordFile OpenSlipFile(Program& program, const QString& name)
@@ -21,7 +23,8 @@ bool AppendSlipRecord(Program& program, const QString& name)
 
 bool PurgeOldMeetings(Program& program)
 {
-    if (!program.disk().FileExists(kMeetingsFile))
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(kMeetingsFile))
         return true;
     {
         const RecordFile meetings = OpenSlipFile(program, kMeetingsFile);
@@ -29,12 +32,28 @@ bool PurgeOldMeetings(Program& program)
             return true;
     }
     const QDate today = program.clock().today();
-    return program.disk().CompactRecordFile(
-        kMeetingsFile, SlipRecord::Length, [today](qint64, const QByteArray& record) {
-            const QDate date =
-                TextForms::parseShortDate(SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
-            return !date.isValid() || date >= today;
-        });
+    const auto stays = [today](const QByteArray& record) {
+        const QDate date =
+            TextForms::parseShortDate(SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
+        return !date.isValid() || date >= today;
+    };
+
+    // Most start-ups find no meeting in the past, and a rewrite would give
+    // back the same bytes: the file is then left alone, and only its backup
+    // copy goes, as it goes with every rewrite. A file that does not end on
+    // a whole record is rewritten, which completes its last record.
+    if (const std::optional<QByteArray> bytes = disk.ReadFile(kMeetingsFile);
+        bytes && bytes->size() % SlipRecord::Length == 0) {
+        bool allStay = true;
+        for (qsizetype at = 0; allStay && at < bytes->size(); at += SlipRecord::Length)
+            allStay = stays(QByteArray::fromRawData(bytes->constData() + at, SlipRecord::Length));
+        if (allStay)
+            return disk.KillFile(CommonDiskRoutines::BackupName(kMeetingsFile));
+    }
+
+    return disk.CompactRecordFile(
+        kMeetingsFile, SlipRecord::Length,
+        [&stays](qint64, const QByteArray& record) { return stays(record); });
 }
 
 } // namespace DarivadiradUniqueRoutines

@@ -3,13 +3,20 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "foundation/RecordWriter.h"
+#include "foundation/SlipRecord.h"
+#include "foundation/TeamDayStore.h"
+#include "platform/QtSerialPort.h"
+#include "scheduling/frmBlock.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 #include "support/ProgramFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -223,6 +230,150 @@ TEST_F(StartUp, UnwritableProgramFolderIsReportedOnceAndNothingIsBackedUp)
     EXPECT_EQ(blocker.readAll(), QByteArray("not a folder"));
 }
 
+// An office's folder as the program left it when it last started, yesterday
+// (Sunday 13 December, day 347): two teams, their day files around today,
+// a meeting that is now past, the counter of yesterday's slips, and the
+// tree of last year.
+class StartUpOnAnOfficeFolder : public StartUp
+{
+protected:
+    static QByteArray dayFile(const QString& text)
+    {
+        DarivadiradUniqueRoutines::DaySlots slots;
+        slots.fill(QStringLiteral("No Event Scheduled"));
+        slots[3] = text;
+        return DarivadiradUniqueRoutines::DayScheduleBytes(slots);
+    }
+
+    static QByteArray meeting(const char* date, const char* name)
+    {
+        SlipRecord slip;
+        slip.EventType = QStringLiteral("Meeting");
+        slip.Team = QStringLiteral("1");
+        slip.EventDate = QString::fromLatin1(date);
+        slip.StartSlot = QStringLiteral("3");
+        slip.Name = QString::fromLatin1(name);
+        slip.Reason = QStringLiteral("Mtg - 08:00 - ") + slip.Name;
+        return slip.encode();
+    }
+
+    // The same folder opened by a program started anew later that day.
+    std::unique_ptr<Program> startedAgain()
+    {
+        PlatformServices services;
+        services.clock = std::make_unique<FakeClock>(QDateTime(QDate(2026, 12, 14), QTime(15, 0)));
+        services.dialogs = std::make_unique<ScriptedDialogs>();
+        services.printer =
+            std::make_unique<RecordingPrinter>(folder() + QStringLiteral(".print.pdf"));
+        services.layouts = std::make_unique<MemoryLayoutStore>();
+        services.desktop = std::make_unique<FakeDesktop>();
+        services.instance = std::make_unique<FakeSingleInstance>();
+        services.timers = std::make_unique<ManualTimers>();
+        services.serial = std::make_unique<QtSerialPort>([](int) { return QString(); });
+        auto again = std::make_unique<Program>(folder(), std::move(services));
+        again->setTerminate([](int code) { ADD_FAILURE() << "ended with " << code; });
+        again->forms().setModalHandler([](Form& form) {
+            ADD_FAILURE() << "unexpected modal window " << form.formName().toStdString();
+            form.Hide();
+        });
+        Main(*again);
+        return again;
+    }
+
+    void SetUp() override
+    {
+        StartUp::SetUp();
+        writeSetupFiles(program());
+        put("/ProblemCode.txt", "\"No heat\"\r\n\"Leak\"\r\n");
+        for (const char* team : {"Team#1", "Team#2"}) {
+            for (int day : {346, 347, 348, 349})
+                put(QStringLiteral("/2026/%1/%2.txt").arg(team).arg(day),
+                    dayFile(QStringLiteral("SA%1-1 Customer").arg(day)));
+        }
+        put("/2025/Team#1/200.txt", dayFile("SA200-1 Old customer"));
+        put("/PurgedDate.txt", "346\r\n");
+        put("/Backup/PurgedDate.txt", "345\r\n");
+        put("/Meetings.txt", meeting("12/10/2026", "Past") + meeting("12/18/2026", "Future"));
+        put("/Backup/Meetings.txt", meeting("12/10/2026", "Past"));
+        put("/Counter.txt", "\"347\",5\r\n");
+        put("/Backup/Counter.txt", "\"346\",2\r\n");
+    }
+};
+
+TEST_F(StartUpOnAnOfficeFolder, PurgesThePastAndStartsTodaysSlipNumbers)
+{
+    Main(program());
+    settle();
+
+    EXPECT_FALSE(terminated());
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmSplash"});
+    EXPECT_EQ(loadedNames(program()),
+              (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain", "frmBlock",
+                           "frmReccuringEvents", "frmCustomer"}));
+
+    // The teams were known before the folders of the year and the purge:
+    // both teams' past days are gone, today and tomorrow are as they were.
+    for (const char* team : {"Team#1", "Team#2"}) {
+        for (int day : {346, 347})
+            EXPECT_FALSE(isFile(QStringLiteral("/2026/%1/%2.txt").arg(team).arg(day)))
+                << team << " " << day;
+        for (int day : {348, 349})
+            EXPECT_EQ(get(QStringLiteral("/2026/%1/%2.txt").arg(team).arg(day)),
+                      dayFile(QStringLiteral("SA%1-1 Customer").arg(day)))
+                << team << " " << day;
+    }
+    EXPECT_EQ(get("/PurgedDate.txt"), "347\r\n");
+    EXPECT_EQ(get("/Backup/PurgedDate.txt"), "345\r\n") << "the purge date keeps its copy";
+    // From day 121 on, last year's tree goes and next year's is made for
+    // each team.
+    EXPECT_FALSE(QFileInfo::exists(path("/2025")));
+    EXPECT_TRUE(QFileInfo(path("/2027/Team#1")).isDir());
+    EXPECT_TRUE(QFileInfo(path("/2027/Team#2")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path("/2027/Team#3")));
+
+    EXPECT_EQ(get("/Meetings.txt"), meeting("12/18/2026", "Future"));
+    EXPECT_FALSE(isFile("/Backup/Meetings.txt")) << "the copy still holds the past meeting";
+    EXPECT_FALSE(isFile("/TemporaryFile.txt"));
+
+    // Under the daily style, today's first number.
+    EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
+    EXPECT_EQ(get("/Counter.txt"), "\"348\",1\r\n");
+    EXPECT_FALSE(isFile("/Backup/Counter.txt"));
+
+    // What the hidden windows hold for the rest of the run.
+    EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "Team A", "Team B"}));
+    EXPECT_EQ(program().vars().gYear, "2026");
+    EXPECT_EQ(program().vars().gDayOfYear, 348);
+    EXPECT_EQ(program().config().cboProblems, (QStringList{"No heat", "Leak"}));
+    QListWidget* blockTeams = program().form<frmBlock>().lstAssignto;
+    ASSERT_EQ(blockTeams->count(), 3) << "the two teams and all of them";
+    EXPECT_EQ(blockTeams->item(0)->text(), "Team A");
+    EXPECT_EQ(blockTeams->item(1)->text(), "Team B");
+    QComboBox* eventTeams = program().form<frmReccuringEvents>().lstAssignto;
+    ASSERT_EQ(eventTeams->count(), 2);
+    EXPECT_EQ(eventTeams->itemText(1), "Team B");
+}
+
+TEST_F(StartUpOnAnOfficeFolder, ASecondStartOnTheSameDayChangesNothingMore)
+{
+    Main(program());
+    settle();
+    const QByteArray meetings = get("/Meetings.txt");
+    put("/Counter.txt", "\"348\",4\r\n"); // three slips booked since
+    put("/2026/Team#1/347.txt", dayFile("SA347-9 Put back by hand"));
+
+    const std::unique_ptr<Program> second = startedAgain();
+
+    EXPECT_EQ(second->vars().gSlipNo, "SA348-4");
+    EXPECT_EQ(get("/Counter.txt"), "\"348\",4\r\n");
+    EXPECT_EQ(get("/Meetings.txt"), meetings);
+    EXPECT_EQ(get("/PurgedDate.txt"), "347\r\n");
+    // Yesterday is purged again: nothing of the past may stay on the board.
+    EXPECT_FALSE(isFile("/2026/Team#1/347.txt"));
+    EXPECT_EQ(get("/2026/Team#2/348.txt"), dayFile("SA348-1 Customer"));
+}
+
 class AuxFolders : public StartUp
 {
 protected:
@@ -263,6 +414,72 @@ TEST_F(AuxFolders, SafeAccountsGetSixFoldersAndUnsafeOnesNone)
     // Nothing was made beside the program folder either.
     EXPECT_EQ(QDir(folder() + "/..").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"program"});
+}
+
+// Folders already there, in another letter case or beside folders of the
+// user's own, are the customer's: nothing is made beside them.
+TEST_F(AuxFolders, CompleteFoldersInAnyLetterCaseAreLeftAsTheyAre)
+{
+    writeCustomers({"A1", "b2", "C3"});
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("AuxFiles/A1/AuxFile%1").arg(i)));
+        ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("AuxFiles/B2/auxfile%1").arg(i)));
+        ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("AuxFiles/C3/AuxFile%1").arg(i)));
+    }
+    ASSERT_TRUE(QDir(folder()).mkpath("AuxFiles/C3/Photos"));
+    put("/AuxFiles/B2/auxfile4/box.txt", "kept");
+    const QStringList before = allFolders(folder() + "/AuxFiles");
+
+    VorlanMasterModule::CreateDataFolders(program());
+
+    EXPECT_EQ(allFolders(folder() + "/AuxFiles"), before);
+    EXPECT_EQ(get("/AuxFiles/B2/auxfile4/box.txt"), "kept");
+}
+
+TEST_F(AuxFolders, AccountsThatDifferOnlyInLetterCaseShareOneFolder)
+{
+    writeCustomers({"ab1", "AB1", "ab1", "Cd2"});
+    ASSERT_TRUE(QDir(folder()).mkpath("AuxFiles/CD2/AuxFile0"));
+
+    VorlanMasterModule::CreateDataFolders(program());
+
+    QStringList expected{"AuxFiles", "AuxFiles/CD2", "AuxFiles/ab1"};
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("AuxFiles/ab1/AuxFile%1").arg(i)
+                 << QStringLiteral("AuxFiles/CD2/AuxFile%1").arg(i);
+    expected.sort();
+    QStringList aux;
+    for (const QString& f : allFolders(folder()))
+        if (f.startsWith("AuxFiles"))
+            aux << f;
+    EXPECT_EQ(aux, expected);
+}
+
+// Enough customers that their folders are looked at by several threads:
+// every gap is found, wherever it lies.
+TEST_F(AuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
+{
+    const auto account = [](int i) {
+        return QStringLiteral("AC%1").arg(i, 4, 10, QLatin1Char('0'));
+    };
+    QStringList accounts;
+    for (int i = 0; i < 1000; ++i)
+        accounts << account(i);
+    writeCustomers(accounts);
+    VorlanMasterModule::CreateDataFolders(program());
+    const QStringList complete = allFolders(folder() + "/AuxFiles");
+    ASSERT_EQ(complete.size(), 1000 * 7);
+
+    QDir aux(folder() + "/AuxFiles");
+    for (int i : {0, 249, 250, 500, 999})
+        ASSERT_TRUE(aux.rmdir(account(i) + QStringLiteral("/AuxFile%1").arg(i % 6)));
+    ASSERT_TRUE(aux.rmdir(account(600) + "/AuxFile5"));
+    ASSERT_TRUE(aux.rmdir(account(600) + "/AuxFile0"));
+    ASSERT_TRUE(QDir(aux.filePath(account(123))).removeRecursively());
+    ASSERT_EQ(allFolders(folder() + "/AuxFiles").size(), 1000 * 7 - 14);
+
+    VorlanMasterModule::CreateDataFolders(program());
+    EXPECT_EQ(allFolders(folder() + "/AuxFiles"), complete);
 }
 
 TEST_F(AuxFolders, EmptyCustomerFileMakesNone)

@@ -217,6 +217,27 @@ TEST_F(SlipFilesTest, PurgeOfOnlyPastMeetingsLeavesAnEmptyFile)
     EXPECT_FALSE(exists("Backup/Meetings.txt")) << "the old copy would bring them back";
 }
 
+TEST_F(SlipFilesTest, PurgeWithNothingPastKeepsTheFileAndDropsItsCopy)
+{
+    const QByteArray meetings =
+        meeting("12/14/2026", "Today").encode() + meeting("1/5/2027", "Future").encode();
+    put("Meetings.txt", meetings);
+    put("Backup/Meetings.txt", meeting("12/13/2026", "Past").encode());
+    ASSERT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_EQ(get("Meetings.txt"), meetings);
+    EXPECT_FALSE(exists("Backup/Meetings.txt")) << "as after every rewrite";
+    EXPECT_EQ(program().vars().gRecCount, 2);
+}
+
+TEST_F(SlipFilesTest, PurgeWithNothingPastStillCompletesAShortLastRecord)
+{
+    const QByteArray future = meeting("1/5/2027", "Future").encode();
+    put("Meetings.txt", meeting("12/14/2026", "Today").encode() + future.left(200));
+    ASSERT_TRUE(PurgeOldMeetings(program()));
+    EXPECT_EQ(get("Meetings.txt"), meeting("12/14/2026", "Today").encode() + future.left(200) +
+                                       QByteArray(297 - 200, ' '));
+}
+
 TEST_F(SlipFilesTest, PurgeWithoutMeetingsCreatesNothing)
 {
     EXPECT_TRUE(PurgeOldMeetings(program()));
