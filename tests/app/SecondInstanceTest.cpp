@@ -84,9 +84,9 @@ TEST_F(SecondInstance, IsRefusedWithItsMessageBeforeAnyFolderIsMade)
     // Installed as a person installs it, the program makes every data folder,
     // also the one named like the program.
     const QStringList made = allFolders(m_folder);
-    for (const QString& folder : {"VorlanDispatcher", "Backup/VorlanDispatcher", "AuxFiles",
+    for (const char* folder : {"VorlanDispatcher", "Backup/VorlanDispatcher", "AuxFiles",
                                   "Templates/Contracts", "VNActiveAccounts"})
-        EXPECT_TRUE(made.contains(folder)) << folder.toStdString();
+        EXPECT_TRUE(made.contains(QLatin1String(folder))) << folder;
     // Folders only start-up makes: a second start-up would make them again.
     ASSERT_TRUE(QDir(m_folder + "/Templates").removeRecursively());
     ASSERT_TRUE(QDir(m_folder + "/AuxFiles").removeRecursively());

@@ -126,8 +126,9 @@ TEST_F(WorkOrderPrint, ANarrativeOfThreePagesBreaksWhereEachPageIsFull)
         ASSERT_FALSE(ys.isEmpty()) << page;
         EXPECT_EQ(ys.first(), 6480) << page;
         EXPECT_LE(ys.last() + lineHeight, WorkOrderDocuments::kNarrativeBottom) << page;
-        if (page < 2) // a full page: the next line would not have fitted
+        if (page < 2) { // a full page: the next line would not have fitted
             EXPECT_GT(ys.last() + 2 * lineHeight, WorkOrderDocuments::kNarrativeBottom) << page;
+        }
         EXPECT_TRUE(pageOps[page].join('\n').contains(
             QStringLiteral("text=\"Page  %1\"").arg(page + 1)));
         EXPECT_TRUE(pageOps[page].join('\n').contains(QStringLiteral("text=\"Harbour Bakery\"")));
