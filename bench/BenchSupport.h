@@ -5,6 +5,8 @@
 // timing is never taken on missing data.
 
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/LayoutStore.h"
 
 #include <QDate>
@@ -31,6 +33,38 @@ class NoLayouts final : public LayoutStore
 public:
     QByteArray restore(const QString&, const QString&) const override { return {}; }
     void save(const QString&, const QString&, const QByteArray&) override {}
+};
+
+// Every question gets one answer and every printer dialog is answered
+// with Print, for the documents' benchmarks.
+class AnsweringDialogs final : public Dialogs
+{
+public:
+    explicit AnsweringDialogs(MsgResult answer) : m_answer(answer) {}
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void Beep() override {}
+    bool ShowPrinter(Printer&) override { return true; }
+    std::optional<quint32> ShowColor(quint32) override { return std::nullopt; }
+    std::optional<FontChoice> ShowFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QString> ShowOpen(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+
+protected:
+    MsgResult showMessage(const MessageRequest&) override { return m_answer; }
+
+private:
+    MsgResult m_answer;
+};
+
+class QuietDesktop final : public Desktop
+{
+public:
+    QString clipboardText() const override { return {}; }
+    void setClipboardText(const QString&) override {}
+    bool openUrl(const QString&) override { return false; }
+    void setBusy(bool) override {}
 };
 
 inline void check(bool ok, const char* what)

@@ -9,8 +9,6 @@
 #include "customers/frmCustomer.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
 #include "platform/PainterPrinter.h"
 
 #include <QDir>
@@ -29,33 +27,6 @@ namespace {
 using namespace bench;
 
 constexpr int kCustomers = 20'000;
-
-// Every question is answered Yes, every printer dialog with Print.
-class YesDialogs final : public Dialogs
-{
-public:
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    bool ShowPrinter(Printer&) override { return true; }
-    std::optional<quint32> ShowColor(quint32) override { return std::nullopt; }
-    std::optional<FontChoice> ShowFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> ShowOpen(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-
-protected:
-    MsgResult showMessage(const MessageRequest&) override { return MsgResult::Yes; }
-};
-
-class QuietDesktop final : public Desktop
-{
-public:
-    QString clipboardText() const override { return {}; }
-    void setClipboardText(const QString&) override {}
-    bool openUrl(const QString&) override { return false; }
-    void setBusy(bool) override {}
-};
 
 // One text of the job, or (empty font family) the start of a new page.
 struct Op
@@ -149,7 +120,7 @@ struct ListData
         PlatformServices services;
         services.clock = std::make_unique<FixedClock>(QDate(2026, 12, 14));
         services.layouts = std::make_unique<NoLayouts>();
-        services.dialogs = std::make_unique<YesDialogs>();
+        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::Yes);
         services.desktop = std::make_unique<QuietDesktop>();
         auto printerOwned = std::make_unique<NotingPrinter>(pdfs + QStringLiteral("/first.pdf"));
         printer = printerOwned.get();

@@ -4,10 +4,9 @@
 // same places into PDF files of its own. The ratios appear in the table the
 // team-day benchmarks print.
 
+#include "BenchSupport.h"
 #include "documents/BoardPrint.h"
 #include "foundation/Program.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
 #include "platform/PainterPrinter.h"
 
 #include <QDir>
@@ -25,33 +24,6 @@ namespace {
 
 constexpr int kTeams = 30;
 const QDate kDay(2026, 12, 14);
-
-// Every printer dialog is answered with Print.
-class AcceptingDialogs final : public Dialogs
-{
-public:
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    bool ShowPrinter(Printer&) override { return true; }
-    std::optional<quint32> ShowColor(quint32) override { return std::nullopt; }
-    std::optional<FontChoice> ShowFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> ShowOpen(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-
-protected:
-    MsgResult showMessage(const MessageRequest&) override { return MsgResult::OK; }
-};
-
-class QuietDesktop final : public Desktop
-{
-public:
-    QString clipboardText() const override { return {}; }
-    void setClipboardText(const QString&) override {}
-    bool openUrl(const QString&) override { return false; }
-    void setBusy(bool) override {}
-};
 
 // What a job drew, kept to be drawn again by the bare painter.
 struct Op
@@ -155,8 +127,8 @@ struct DocumentsData
         for (const QString& f : {folder, pdfs, bare})
             QDir().mkpath(f);
         PlatformServices services;
-        services.dialogs = std::make_unique<AcceptingDialogs>();
-        services.desktop = std::make_unique<QuietDesktop>();
+        services.dialogs = std::make_unique<bench::AnsweringDialogs>(MsgResult::OK);
+        services.desktop = std::make_unique<bench::QuietDesktop>();
         auto printerOwned = std::make_unique<NotingPrinter>(pdfs + QStringLiteral("/first.pdf"));
         printer = printerOwned.get();
         services.printer = std::move(printerOwned);
