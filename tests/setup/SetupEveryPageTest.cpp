@@ -156,14 +156,8 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     form.Image1[0]->click();
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabLogo));
     look(form, QStringLiteral("logo-empty"));
-    QImage logo(240, 96, QImage::Format_RGB32);
-    logo.fill(QColor(20, 60, 160));
-    {
-        QPainter painter(&logo);
-        painter.fillRect(20, 20, 200, 56, QColor(240, 200, 40));
-    }
-    const QString file = path(QStringLiteral("logo.png"));
-    ASSERT_TRUE(logo.save(file));
+    const QString file = writeLogo();
+    ASSERT_FALSE(file.isEmpty());
     dialogs().queueOpen(file);
     form.cmdLogo[0]->click();
     look(form, QStringLiteral("logo"));

@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -62,6 +64,18 @@ protected:
     {
         enter(form.cboProblems, name);
         form.cmdSavePC->click();
+    }
+    // A company logo picture written to the test folder; its path.
+    QString writeLogo()
+    {
+        QImage logo(240, 96, QImage::Format_RGB32);
+        logo.fill(QColor(20, 60, 160));
+        {
+            QPainter painter(&logo);
+            painter.fillRect(20, 20, 200, 56, QColor(240, 200, 40));
+        }
+        const QString file = path(QStringLiteral("logo.png"));
+        return logo.save(file) ? file : QString();
     }
 };
 

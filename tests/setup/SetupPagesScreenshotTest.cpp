@@ -90,14 +90,8 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
     form.ckSlipStyle->click();
     shoot(form, QStringLiteral("scheduling"));
 
-    QImage logo(240, 96, QImage::Format_RGB32);
-    logo.fill(QColor(20, 60, 160));
-    {
-        QPainter painter(&logo);
-        painter.fillRect(20, 20, 200, 56, QColor(240, 200, 40));
-    }
-    const QString file = path(QStringLiteral("logo.png"));
-    ASSERT_TRUE(logo.save(file));
+    const QString file = writeLogo();
+    ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabLogo));
     dialogs().queueOpen(file);
     form.cmdLogo[0]->click();
