@@ -26,6 +26,10 @@
 
 #include <algorithm>
 
+#include <future>
+#include <optional>
+#include <system_error>
+
 using namespace HistoryRecords;
 
 namespace {
@@ -349,9 +353,23 @@ void frmHistory::LoadHistoryGrids()
         filter.account = cboAccounts->currentText();
 
     CommonDiskRoutines& disk = m_program.disk();
+    // A year of every account is two passes over tens of megabytes: the
+    // service file is read and its records chosen on a thread of its own
+    // while this one does the billing file. Names are resolved here, since
+    // the disk routines keep their listings for one thread.
+    std::optional<std::future<HistoryListing>> services;
     if (disk.FileExists(kServiceHistoryFile)) {
-        const QByteArray content = disk.ReadFile(kServiceHistoryFile).value_or(QByteArray());
-        showListing(fgSHistory, m_services, ServiceListing(content, filter));
+        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter] {
+            const QByteArray content =
+                CommonDiskRoutines::ReadResolvedFile(path).value_or(QByteArray());
+            return ServiceListing(content, filter);
+        };
+        try {
+            services = std::async(std::launch::async, choose);
+        } catch (const std::system_error&) {
+            // No thread to be had: the records are chosen when shown.
+            services = std::async(std::launch::deferred, choose);
+        }
     }
 
     // The billing file is made when it is missing, as the sibling programs
@@ -360,6 +378,8 @@ void frmHistory::LoadHistoryGrids()
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
     const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
     HistoryListing bills = BillingListing(billing, filter);
+    if (services)
+        showListing(fgSHistory, m_services, services->get());
     // An amount that is no number is left out of the total.
     txtAmount->setText(TextForms::currency(bills.total));
     showListing(fgHistory, m_bills, std::move(bills));

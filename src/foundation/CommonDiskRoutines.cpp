@@ -512,7 +512,11 @@ bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
 
 std::optional<QByteArray> CommonDiskRoutines::ReadFile(const QString& name) const
 {
-    const QString path = Resolve(name);
+    return ReadResolvedFile(Resolve(name));
+}
+
+std::optional<QByteArray> CommonDiskRoutines::ReadResolvedFile(const QString& path)
+{
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;

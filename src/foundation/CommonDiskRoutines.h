@@ -103,6 +103,9 @@ public:
 
     // Text files. Reading takes no restore either: call FileExists first.
     std::optional<QByteArray> ReadFile(const QString& name) const;
+    // The same for a full path from Resolve. It touches nothing of this
+    // object, so another thread may read while this one resolves.
+    static std::optional<QByteArray> ReadResolvedFile(const QString& path);
     // The written-line values of the file; no values when it cannot be read.
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;
