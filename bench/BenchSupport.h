@@ -4,6 +4,8 @@
 // window layouts, and set-up writes that end the run when they fail, so a
 // timing is never taken on missing data.
 
+#include "foundation/SlipRecord.h"
+#include "foundation/TextForms.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -66,6 +68,32 @@ public:
     bool openUrl(const QString&) override { return false; }
     void setBusy(bool) override {}
 };
+
+// The i-th booked service call of the generated office: one of 30 teams,
+// one to three hours from one of the first ten slots, for one of 20,000
+// customers. Each benchmark changes what its own data need.
+inline SlipRecord serviceSlip(int i, QDate date)
+{
+    SlipRecord slip;
+    slip.EventType = QStringLiteral("Service");
+    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
+    slip.Team = QString::number(i % 30 + 1);
+    slip.Mode = QStringLiteral("Hours");
+    slip.Duration = QString::number(i % 3 + 1);
+    slip.EventDate = TextForms::shortDate(date);
+    slip.StartSlot = QString::number(i % 10 + 1);
+    slip.Reason = QStringLiteral("No heat - furnace check");
+    slip.Status = QStringLiteral("Scheduled");
+    slip.Amount = QStringLiteral("$0.00");
+    slip.AcctNo = QStringLiteral("ACCT%1").arg(i % 20000, 5, 10, QLatin1Char('0'));
+    slip.Name = QStringLiteral("Customer %1").arg(i % 20000);
+    slip.Street = QStringLiteral("%1 Main Street").arg(i % 900 + 100);
+    slip.City = QStringLiteral("Springfield");
+    slip.State = QStringLiteral("IL");
+    slip.Zip = QStringLiteral("62704");
+    slip.Tel = QStringLiteral("(217)555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+    return slip;
+}
 
 inline void check(bool ok, const char* what)
 {

@@ -99,24 +99,8 @@ QByteArray contractRecord(int i)
 
 SlipRecord slipRecord(int i, QDate date)
 {
-    SlipRecord slip;
-    slip.EventType = QStringLiteral("Service");
-    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
-    slip.Team = QString::number(i % kTeams + 1);
-    slip.Mode = QStringLiteral("Hours");
+    SlipRecord slip = serviceSlip(i, date);
     slip.Duration = QString::number(i % 2 + 1);
-    slip.EventDate = TextForms::shortDate(date);
-    slip.StartSlot = QString::number(i % 10 + 1);
-    slip.Reason = QStringLiteral("No heat - furnace check");
-    slip.Status = QStringLiteral("Scheduled");
-    slip.Amount = QStringLiteral("$0.00");
-    slip.AcctNo = QStringLiteral("ACCT%1").arg(i % kCustomers, 5, 10, QLatin1Char('0'));
-    slip.Name = QStringLiteral("Customer %1").arg(i % kCustomers);
-    slip.Street = QStringLiteral("%1 Main Street").arg(i % 900 + 100);
-    slip.City = QStringLiteral("Springfield");
-    slip.State = QStringLiteral("IL");
-    slip.Zip = QStringLiteral("62704");
-    slip.Tel = QStringLiteral("(217)555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
     return slip;
 }
 

@@ -30,27 +30,16 @@ const QDate kToday(2026, 12, 14);
 
 SlipRecord record(int i, bool meeting)
 {
-    SlipRecord slip;
     // Booked in the order they were made, not by date: the dates jump about
     // over two years, as rescheduling and bookings far ahead leave them.
     const QDate date = kToday.addDays((i * 7919) % 730 - 365);
-    slip.EventType = meeting ? QStringLiteral("Meeting") : QStringLiteral("Service");
-    slip.SlipNo = meeting ? QString() : QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40);
-    slip.Team = QString::number(i % 30 + 1);
-    slip.Mode = QStringLiteral("Hours");
-    slip.Duration = QString::number(i % 3 + 1);
-    slip.EventDate = TextForms::shortDate(date);
-    slip.StartSlot = QString::number(i % 10 + 1);
-    slip.Reason = QStringLiteral("No heat - furnace check");
-    slip.Status = QStringLiteral("Scheduled");
-    slip.Amount = QStringLiteral("$0.00");
-    slip.AcctNo = QStringLiteral("ACCT%1").arg(i % 20000, 5, 10, QLatin1Char('0'));
-    slip.Name = QStringLiteral("Customer %1").arg(i % 20000);
-    slip.Street = QStringLiteral("%1 Main Street").arg(i % 900 + 100);
-    slip.City = QStringLiteral("Springfield");
-    slip.State = QStringLiteral("IL");
-    slip.Zip = QStringLiteral("62704");
-    slip.Tel = QStringLiteral("(217)555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+    SlipRecord slip = serviceSlip(i, date);
+    if (meeting) {
+        slip.EventType = QStringLiteral("Meeting");
+        slip.SlipNo.clear();
+    } else {
+        slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40);
+    }
     return slip;
 }
 

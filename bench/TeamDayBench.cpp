@@ -74,24 +74,9 @@ qint64 syncedCopy(const QString& from, const QString& to)
 
 SlipRecord slipRecord(int i, QDate date)
 {
-    SlipRecord slip;
-    slip.EventType = i % 5 == 0 ? QStringLiteral("Meeting") : QStringLiteral("Service");
-    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
-    slip.Team = QString::number(i % kTeams + 1);
-    slip.Mode = QStringLiteral("Hours");
-    slip.Duration = QString::number(i % 3 + 1);
-    slip.EventDate = TextForms::shortDate(date);
-    slip.StartSlot = QString::number(i % 10 + 1);
-    slip.Reason = QStringLiteral("No heat - furnace check");
-    slip.Status = QStringLiteral("Scheduled");
-    slip.Amount = QStringLiteral("$0.00");
-    slip.AcctNo = QStringLiteral("ACCT%1").arg(i % 20000, 5, 10, QLatin1Char('0'));
-    slip.Name = QStringLiteral("Customer %1").arg(i % 20000);
-    slip.Street = QStringLiteral("%1 Main Street").arg(i % 900 + 100);
-    slip.City = QStringLiteral("Springfield");
-    slip.State = QStringLiteral("IL");
-    slip.Zip = QStringLiteral("62704");
-    slip.Tel = QStringLiteral("(217)555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+    SlipRecord slip = serviceSlip(i, date);
+    if (i % 5 == 0)
+        slip.EventType = QStringLiteral("Meeting");
     return slip;
 }
 
