@@ -88,11 +88,14 @@ QByteArray contractRecord(int i)
     const bool onTheDay = i % 2000 == 0 && i < 6000;
     const QDate date = onTheDay ? kDay : kToday.addDays(i % 60);
     text(0, 35, QStringLiteral("Service %1").arg(i % 300));
-    text(67, 40, onTheDay ? QStringLiteral("Team %1").arg(kTeam) : QStringLiteral("Team %1").arg(i % kTeams + 1));
+    text(67, 40,
+         onTheDay ? QStringLiteral("Team %1").arg(kTeam)
+                  : QStringLiteral("Team %1").arg(i % kTeams + 1));
     char raw[8];
     qToLittleEndian(OleDate::fromDate(date), raw);
     record.replace(107, 8, QByteArray(raw, 8));
-    text(129, 20, onTheDay ? QStringLiteral("0%1:00").arg(i / 2000 * 2 + 1) : QStringLiteral("10:00"));
+    text(129, 20,
+         onTheDay ? QStringLiteral("0%1:00").arg(i / 2000 * 2 + 1) : QStringLiteral("10:00"));
     text(169, 30, QStringLiteral("Customer %1").arg(i));
     return record;
 }
@@ -160,9 +163,11 @@ struct BoardData
             for (int d = 1; d <= 31; ++d) {
                 DaySlots slots;
                 slots.fill(kFreeSlot);
-                slots[(d + t) % 12] = QStringLiteral("SA%1-%2 Customer %3").arg(d).arg(t).arg(d * t);
+                slots[(d + t) % 12] =
+                    QStringLiteral("SA%1-%2 Customer %3").arg(d).arg(t).arg(d * t);
                 const QDate date(2026, 12, d);
-                writeFile(folder + QStringLiteral("/2026/Team#%1/%2.txt").arg(t).arg(date.dayOfYear()),
+                writeFile(folder +
+                              QStringLiteral("/2026/Team#%1/%2.txt").arg(t).arg(date.dayOfYear()),
                           DayScheduleBytes(slots));
             }
         }
@@ -256,11 +261,12 @@ void BM_BoardDayScan(benchmark::State& state)
     Program& program = *d.program;
     CommonDiskRoutines& disk = program.disk();
     for (auto _ : state) {
-        const QByteArray slips = disk.FileExists(kSlipsFile) ? *disk.ReadFile(kSlipsFile) : QByteArray();
+        const QByteArray slips =
+            disk.FileExists(kSlipsFile) ? *disk.ReadFile(kSlipsFile) : QByteArray();
         const QByteArray meetings =
             disk.FileExists(kMeetingsFile) ? *disk.ReadFile(kMeetingsFile) : QByteArray();
-        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kTeam), d.grid,
-                                               program.vars().gSlotTime, true));
+        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kTeam),
+                                               d.grid, program.vars().gSlotTime, true));
     }
 }
 
@@ -296,7 +302,10 @@ void BM_BoardMonth_Copy(benchmark::State& state)
     BENCHMARK(name##_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n)
 
 BOARD_BENCH(BM_BoardDayAndBooking, 50);
-BENCHMARK(BM_BoardDayAndBooking_SyncedCopy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BoardDayAndBooking_SyncedCopy)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 BOARD_BENCH(BM_BoardDayScan, 20);
 BOARD_BENCH(BM_BoardMonth, 200);
 

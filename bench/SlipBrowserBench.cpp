@@ -73,11 +73,10 @@ struct BrowserData
         }
         // The same rows in file order, for the floor's sort.
         unsortedRows = SlipRecordFiles::ReadSummary(*program, kToday);
-        std::sort(unsortedRows.begin(), unsortedRows.end(),
-                  [](const auto& a, const auto& b) {
-                      return std::pair(a.file == SlipRecordFiles::Slips, a.recordNo) <
-                             std::pair(b.file == SlipRecordFiles::Slips, b.recordNo);
-                  });
+        std::sort(unsortedRows.begin(), unsortedRows.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.file == SlipRecordFiles::Slips, a.recordNo) <
+                   std::pair(b.file == SlipRecordFiles::Slips, b.recordNo);
+        });
     }
 };
 

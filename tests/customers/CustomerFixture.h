@@ -4,6 +4,7 @@
 #include "foundation/CustomerRecords.h"
 #include "platform/TextBox.h"
 #include "support/ProgramFixture.h"
+#include "support/TestCustomers.h"
 #include "support/UserInput.h"
 
 #include <QAction>
@@ -44,17 +45,7 @@ protected:
 
     static CustomerRecord business(const QString& acct, const QString& name)
     {
-        CustomerRecord record;
-        record.AcctNo = acct;
-        record.Name = name;
-        record.Address1 = QStringLiteral("1 Main Street");
-        record.CityAddr3 = QStringLiteral("Springfield");
-        record.State = QStringLiteral("IL");
-        record.ZipAddr4 = QStringLiteral("62701");
-        record.Tel = QStringLiteral("217-555-0100");
-        record.AcctType = QStringLiteral("Business");
-        record.Flag1 = 1;
-        return record;
+        return businessCustomer(acct, name);
     }
 
     // n Business customers "C1".."Cn" named "Customer 1".."Customer n", with
@@ -63,9 +54,9 @@ protected:
     {
         QByteArray customersBytes, contracts, cycles;
         for (int i = 1; i <= n; ++i) {
-            customersBytes += business(QStringLiteral("C%1").arg(i),
-                                       QStringLiteral("Customer %1").arg(i))
-                                  .toBytes();
+            customersBytes +=
+                business(QStringLiteral("C%1").arg(i), QStringLiteral("Customer %1").arg(i))
+                    .toBytes();
             contracts += contractFor(i);
             cycles += cycleFor(i);
         }

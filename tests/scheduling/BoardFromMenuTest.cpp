@@ -4,29 +4,22 @@
 #include "customers/frmCustomer.h"
 #include "foundation/CustomerRecords.h"
 #include "platform/ClickableLabel.h"
+#include "support/TestCustomers.h"
 
 namespace {
 
 TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
 {
-    CustomerRecord customer;
-    customer.AcctNo = QStringLiteral("C1");
-    customer.Name = QStringLiteral("Acme Bakery");
-    customer.Address1 = QStringLiteral("1 Main Street");
-    customer.CityAddr3 = QStringLiteral("Springfield");
-    customer.State = QStringLiteral("IL");
-    customer.ZipAddr4 = QStringLiteral("62701");
-    customer.Tel = QStringLiteral("217-555-0100");
-    customer.AcctType = QStringLiteral("Business");
-    customer.Flag1 = 1;
-    put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
+    put(QStringLiteral("/CustomerData.txt"),
+        businessCustomer(QStringLiteral("C1"), QStringLiteral("Acme Bakery")).toBytes());
     program().setShowMenu([this] { program().form<frmStartup>().Show(); });
 
     frmStartup& menu = program().form<frmStartup>();
     menu.Show();
     settle();
     // The customer window starts the billing file the siblings keep.
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Billing Information File will be Built"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Your Billing Information File will be Built"));
     menu.lblSub[1]->click();
     settle();
     frmCustomer& customers = program().form<frmCustomer>();
@@ -40,7 +33,8 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
     EXPECT_EQ(program().vars().gScreenMode, 2);
     clickRow(board, 4);
     EXPECT_EQ(board.slotText(4), "SA348-1 Acme Bakery");
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
     settle();
     EXPECT_FALSE(board.isVisible());

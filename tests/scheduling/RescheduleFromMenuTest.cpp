@@ -5,6 +5,7 @@
 #include "foundation/CustomerRecords.h"
 #include "platform/ClickableLabel.h"
 #include "scheduling/frmCallRecord.h"
+#include "support/TestCustomers.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
         auto scripted = std::make_unique<ScriptedDialogs>();
         restartDialogs = scripted.get();
         services.dialogs = std::move(scripted);
-        services.printer = std::make_unique<RecordingPrinter>(folder() + QStringLiteral(".print.pdf"));
+        services.printer =
+            std::make_unique<RecordingPrinter>(folder() + QStringLiteral(".print.pdf"));
         services.layouts = std::make_unique<MemoryLayoutStore>();
         services.desktop = std::make_unique<FakeDesktop>();
         services.instance = std::make_unique<FakeSingleInstance>();
@@ -50,17 +52,8 @@ protected:
 
 TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
 {
-    CustomerRecord customer;
-    customer.AcctNo = QStringLiteral("C1");
-    customer.Name = QStringLiteral("Acme Bakery");
-    customer.Address1 = QStringLiteral("1 Main Street");
-    customer.CityAddr3 = QStringLiteral("Springfield");
-    customer.State = QStringLiteral("IL");
-    customer.ZipAddr4 = QStringLiteral("62701");
-    customer.Tel = QStringLiteral("217-555-0100");
-    customer.AcctType = QStringLiteral("Business");
-    customer.Flag1 = 1;
-    put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
+    put(QStringLiteral("/CustomerData.txt"),
+        businessCustomer(QStringLiteral("C1"), QStringLiteral("Acme Bakery")).toBytes());
     program().setShowMenu([this] { program().form<frmStartup>().Show(); });
     const QDate wednesday(2026, 12, 16);
 
@@ -68,7 +61,8 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     frmStartup& menu = program().form<frmStartup>();
     menu.Show();
     settle();
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Billing Information File will be Built"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Your Billing Information File will be Built"));
     menu.lblSub[1]->click();
     settle();
     frmCustomer& customers = program().form<frmCustomer>();
@@ -78,7 +72,8 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     clickRow(board, 4);
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
     settle();
     ASSERT_TRUE(program().form<frmStartup>().isVisible());
@@ -107,7 +102,8 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     clickDate(again, wednesday);
     clickRow(again, 6);
     // Booked anew, it takes the next slip number.
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-2 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-2 has been Scheduled"));
     again.cmdSave->click();
     settle();
     EXPECT_TRUE(program().form<frmStartup>().isVisible());
