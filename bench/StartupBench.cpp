@@ -79,19 +79,9 @@ QByteArray customerRecord(int i)
 
 SlipRecord slipRecord(int i, QDate date, const char* type)
 {
-    SlipRecord slip;
+    SlipRecord slip = serviceSlip(i, date);
     slip.EventType = QString::fromLatin1(type);
-    slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40 + 1);
-    slip.Team = QString::number(i % kTeams + 1);
-    slip.Mode = QStringLiteral("Hours");
-    slip.Duration = QString::number(i % 3 + 1);
-    slip.EventDate = TextForms::shortDate(date);
-    slip.StartSlot = QString::number(i % 10 + 1);
-    slip.Reason = QStringLiteral("No heat - furnace check");
-    slip.Status = QStringLiteral("Scheduled");
-    slip.Amount = QStringLiteral("$0.00");
     slip.AcctNo = accountNumber(i % kCustomers);
-    slip.Name = QStringLiteral("Customer %1").arg(i % kCustomers);
     return slip;
 }
 
