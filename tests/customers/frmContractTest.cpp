@@ -3,6 +3,7 @@
 #include "foundation/ItemRecords.h"
 #include "foundation/RichText.h"
 #include "support/ProgramFixture.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -416,6 +417,7 @@ TEST_F(Contract, TheSuppliedTemplateMakesAContractThatReadsRight)
     w.txtBody->setFocus();
     Screenshots::shoot(w, QStringLiteral("frmContract"));
     expectLayoutClean(w);
+    expectControlsNamed(w);
 }
 
 // The written contract opened by a word processor from the distribution, as

@@ -1,5 +1,6 @@
 #include "CustomerFixture.h"
 
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -153,6 +154,7 @@ TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
     EXPECT_EQ(recColumn(form), QStringList({"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(form.fgCustomersFound->model()->index(1, 0).data().toString(), " Ann SMITHERS");
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots shots;
     Screenshots::shoot(form, QStringLiteral("frmCustomer-complete-list"));
 

@@ -2,6 +2,7 @@
 
 #include "customers/frmContract.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
@@ -391,6 +392,7 @@ TEST_F(CustomerFixture, EveryControlIsNamedAndTheWindowLooksRight)
         }
     }
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCustomer-usa"));
 
     form.Hide();
@@ -399,5 +401,6 @@ TEST_F(CustomerFixture, EveryControlIsNamedAndTheWindowLooksRight)
     open();
     form.cmdNav[2]->click();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCustomer-international"));
 }

@@ -1,6 +1,7 @@
 #include "customers/frmHistory.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/TextForms.h"
+#include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
@@ -410,8 +411,10 @@ TEST_F(History, ScreenshotsOfBothGrids)
                                       "Ann Lee"));
     frmHistory& form = open();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-service"));
     form.cmdHistory[4]->click();
     expectLayoutClean(form);
+    expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-financial"));
 }
