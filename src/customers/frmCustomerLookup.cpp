@@ -460,8 +460,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
         }
     } else if (found == 1) {
         setSearchShown(false);
-        CurRec = recordInRow(0);
-        LoadCustomer();
+        loadPicked(recordInRow(0));
     } else {
         setSearchShown(false);
         fraCustomersFound->setTitle(QStringLiteral("Customers Search Results"));
@@ -475,10 +474,8 @@ void frmCustomer::fgCustomersFound_MouseUp(int row)
     // A pick where no record number stands (the heading, an empty grid)
     // loads nothing.
     const int record = recordInRow(row);
-    if (record < 1)
+    if (record < 1 || !loadPicked(record))
         return;
-    CurRec = record;
-    LoadCustomer();
     setResultsShown(false);
     mnuPrint->setText(QStringLiteral("View Customer List"));
 }
@@ -517,7 +514,20 @@ void frmCustomer::ShowCompleteList()
 
 void frmCustomer::FillAccountAndCityLists()
 {
-    const QList<CustomerRecord> customers = CustomerFiles::ReadAllCustomers(m_program.disk());
+    fillLists(CustomerFiles::ReadAllCustomers(m_program.disk()));
+}
+
+void frmCustomer::closeLookupFrames()
+{
+    setAccountListShown(false);
+    setSearchShown(false);
+    setResultsShown(false);
+    mnuPrint->setText(QStringLiteral("View Customer List"));
+    SetAccountType(lbLType->text());
+}
+
+void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
+{
     const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
 
     QList<std::pair<QString, int>> entries;
@@ -572,8 +582,7 @@ void frmCustomer::cboAccounts_Click(int index)
     if (index < 0)
         return;
     setAccountListShown(false);
-    CurRec = cboAccounts->itemData(index).toInt();
-    LoadCustomer();
+    loadPicked(cboAccounts->itemData(index).toInt());
 }
 
 void frmCustomer::cboAccounts_Change(const QString& text)
@@ -640,8 +649,7 @@ void frmCustomer::cboAccounts_LostFocus()
         if (trimmed(cboAccounts->itemText(i)).toUpper() == typed) {
             cboAccounts->setCurrentIndex(i);
             setAccountListShown(false);
-            CurRec = cboAccounts->itemData(i).toInt();
-            LoadCustomer();
+            loadPicked(cboAccounts->itemData(i).toInt());
             return;
         }
     }
