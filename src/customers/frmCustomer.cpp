@@ -722,8 +722,7 @@ void frmCustomer::mnuAdd_Click()
     if (!m_adding)
         return;
     ResetBillingDefaults();
-    mnuAdd->setEnabled(false);
-    mnuDelete->setEnabled(false);
+    enableRecordMenus(false);
 }
 
 void frmCustomer::endAdd()

@@ -527,7 +527,10 @@ bool CommonDiskRoutines::TruncateFile(const QString& name, qint64 length)
         return false;
     if (file.size() <= length)
         return true;
-    return file.resize(length) && SafeFile::syncToDisk(file);
+    if (!file.resize(length))
+        return false;
+    CrashPoints::reached("truncated", path);
+    return SafeFile::syncToDisk(file);
 }
 
 bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
