@@ -527,6 +527,7 @@ void frmCustomer::Form_Activate()
         m_program.dialogs().MsgBox(
             QStringLiteral("Your Customer File is Empty\nCreate your First Customer Now"),
             MsgButtons::OK, MsgIcon::None, QStringLiteral("Create Customers"));
+        enableRecordMenus(true);
         mnuDelete->setEnabled(false);
         if (!disk.FileExists(QString::fromLatin1(ContractRecord::kFileName)))
             BuildContractInfo(1);
