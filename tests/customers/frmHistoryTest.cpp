@@ -432,8 +432,9 @@ TEST_P(HistoryPurgeOfAnUnreadableFile, PurgesNeitherAndSaysWhich)
     EXPECT_EQ(dialogs().lastMessage().title, QString::fromLatin1(c.title));
     EXPECT_TRUE(dialogs().lastMessage().text.contains("No History was Purged"));
     for (const char* name : {"/ServiceHistory.txt", "/CAHistory.txt"}) {
-        if (unreadable != QLatin1String(name))
+        if (unreadable != QLatin1String(name)) {
             EXPECT_EQ(get(name), QByteArray(name) == "/CAHistory.txt" ? bills : services) << name;
+        }
         EXPECT_TRUE(isFile(QStringLiteral("/Backup") + name)) << name;
     }
     EXPECT_TRUE(QFileInfo(path(unreadable + "/inside")).isDir());
