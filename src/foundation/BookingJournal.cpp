@@ -1,5 +1,6 @@
 #include "foundation/BookingJournal.h"
 
+#include "foundation/CrashPoints.h"
 #include "foundation/Program.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
@@ -144,7 +145,12 @@ bool finish(Program& program, const Booking& b)
 bool removeJournal(Program& program)
 {
     const QString path = program.disk().Resolve(kJournalFile);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    if (!QFileInfo::exists(path))
+        return true;
+    if (!QFile::remove(path))
+        return false;
+    CrashPoints::reached("removed", path);
+    return true;
 }
 
 } // namespace
