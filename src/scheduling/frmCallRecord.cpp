@@ -631,10 +631,11 @@ bool frmCallRecord::DeleteCallRec(bool completed)
     vars.gTeam = slip.Team.trimmed();
     using namespace DarivadiradUniqueRoutines;
     DaySlots slots = LoadTeamDay(m_program, date, vars.gTeam);
-    const QString startTime = txtTime->text();
+    const std::array<bool, 12> owned =
+        SlotOwnership::OwnedSlots(SlipFile(m_shownFile), slip, slots, vars.gSlotTime);
     bool changed = false;
     for (int i = 0; i < 12; ++i) {
-        if (SlotBelongs(m_shownFile, slip, i, slots[size_t(i)], startTime)) {
+        if (owned[size_t(i)]) {
             m_freedSlots.push_back({i, slots[size_t(i)]});
             slots[size_t(i)] = kFreeSlot;
             vars.gDaySlots[size_t(i) + 1] = kFreeSlot;

@@ -4,9 +4,11 @@
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/DialPicture.h"
+#include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
 
 #include <QGridLayout>
@@ -32,15 +34,6 @@ QString storedText(const QByteArray& record, QString SlipRecord::*member)
     return Cp1252::decode(SlipRecord::fieldBytes(record, member));
 }
 
-// The cell text up to its first blank: the slip number a service slip's
-// slots begin with.
-QString firstWord(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
-    return blank < 0 ? trimmed : trimmed.left(blank);
-}
-
 } // namespace
 
 frmSlip::frmSlip(Program& program)
@@ -61,7 +54,8 @@ frmSlip::frmSlip(Program& program)
     titleFont.setBold(true);
     lblServiceSlip->setFont(titleFont);
     lblServiceSlip->setAlignment(Qt::AlignCenter);
-    lblServiceSlip->setAccessibleName(QStringLiteral("Service Attention Slip"));
+    // Read as the slip it names; what it is travels as its description.
+    lblServiceSlip->setAccessibleDescription(QStringLiteral("Service Attention Slip"));
 
     QLabel** values[13] = {&lblName,     &lblStreet, &lblApt,      &lblCity,    &lblState,
                            &lblZip,      &lblTelephone, &lblAccount, &lblDate,  &lblTime,
@@ -78,8 +72,8 @@ frmSlip::frmSlip(Program& program)
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(260);
         value->setWordWrap(i == 11);
+        // Read as the value it shows, with its caption as its label.
         lblSlip[i]->setBuddy(value);
-        value->setAccessibleName(QString::fromLatin1(kCaptions[i]).remove(QLatin1Char(':')));
         *values[i] = value;
         fields->addWidget(lblSlip[i], i, 0, Qt::AlignRight | Qt::AlignTop);
         fields->addWidget(value, i, 1);
@@ -90,7 +84,7 @@ frmSlip::frmSlip(Program& program)
     fraDial->setObjectName(QStringLiteral("fraDial"));
     imgDialer = makeDialPicture(QStringLiteral(" Call Customer"), fraDial);
     imgDialer->setObjectName(QStringLiteral("imgDialer"));
-    connect(imgDialer, &QToolButton::clicked, this, [this] { imgDialer_Click(); });
+    connectOpensModal(imgDialer, this, [this] { imgDialer_Click(); });
     auto* dial = new QHBoxLayout(fraDial);
     dial->addWidget(imgDialer);
     dial->addWidget(new QLabel(QStringLiteral("Click to Dial"), fraDial));
@@ -115,10 +109,11 @@ frmSlip::frmSlip(Program& program)
     resize(520, 470);
 }
 
-void frmSlip::setShownDay(QDate date, int team)
+void frmSlip::setShownDay(QDate date, int team, int slot)
 {
     m_date = date;
     m_team = team;
+    m_slot = slot;
 }
 
 void frmSlip::Form_Load()
@@ -163,17 +158,15 @@ bool frmSlip::matches(const QByteArray& record) const
                    m_date;
     };
     switch (vars.gSlotKind) {
-    case 1: {
-        // The whole slip number, as the slots begin with it: "SA45-1" is not
-        // a part of "SA45-10".
-        const QString slipNo = TrimmedField(storedText(record, &SlipRecord::SlipNo));
-        return !slipNo.isEmpty() && slipNo == firstWord(cell) && onShownDay();
-    }
+    case 1:
     case 2: {
-        // A meeting has no slip number; its record holds the slots' text in
-        // Reason (cut to the field's width).
-        const QString reason = TrimmedField(storedText(record, &SlipRecord::Reason));
-        return !reason.isEmpty() && cell.trimmed().startsWith(reason) && onShownDay();
+        // The record that owns the clicked slot of this team's day.
+        if (!onShownDay())
+            return false;
+        const SlotOwnership::SlipFile file =
+            vars.gSlotKind == 1 ? SlotOwnership::Slips : SlotOwnership::Meetings;
+        return SlotOwnership::Owner(file, SlipRecord::decode(record), vars.gSlotTime)
+            .owns(m_slot, cell);
     }
     case 3: {
         // The project records come from a sibling program, matched as it
