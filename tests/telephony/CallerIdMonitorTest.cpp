@@ -314,6 +314,12 @@ TEST_F(CallerIdMonitor, AModemUnpluggedWhileMonitoringIsSaidAndReenteringStartsA
     EXPECT_EQ(form.lblStatus->text(), "The Modem Port was Closed - Calls are not being Monitored");
     EXPECT_TRUE(form.cmdExit->isEnabled());
     EXPECT_TRUE(dialogs().messages().empty());
+    {
+        Screenshots screenshots;
+        form.resize(form.sizeHint());
+        Screenshots::shoot(form, QStringLiteral("frmCallID-port-lost"));
+        expectLayoutClean(form);
+    }
 
     // Plugged in again: leaving for the menu and coming back starts over.
     FakeModem replugged;
