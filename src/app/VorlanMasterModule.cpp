@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "customers/CustomerFileStore.h"
 #include "customers/frmCustomer.h"
+#include "foundation/BookingJournal.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
@@ -193,6 +194,9 @@ void InitDates(Program& program)
 void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
+    // A booking a crash interrupted is finished or dropped before anything
+    // reads the slip files or hands out a number.
+    BookingJournal::FinishPendingBooking(program);
     LoadSettings(program);
     program.form<frmMain>();
     LoadAssignments(program);

@@ -58,15 +58,6 @@ QString slotText(QByteArrayView line)
     return text.trimmed().isEmpty() ? kFreeSlot : text;
 }
 
-DaySlots withoutOverlay(DaySlots slots)
-{
-    for (QString& slot : slots) {
-        if (slot.endsWith(kContractEventSuffix))
-            slot = kFreeSlot;
-    }
-    return slots;
-}
-
 } // namespace
 
 void BuildSlotTimes(Program& program)
@@ -114,15 +105,24 @@ void ClearDaySlots(Program& program)
         slots[i] = kFreeSlot;
 }
 
-DaySlots LoadTeamDay(Program& program, QDate date, const QString& team)
+DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* unreadable)
 {
     ClearDaySlots(program);
     DaySlots slots;
     slots.fill(kFreeSlot);
     MakeTeamDayPath(program, date, team);
+    bool failed = false;
     // A plain test: a day file must not come back from anywhere.
-    if (!program.vars().gPath.isEmpty() && QFileInfo(program.vars().gPath).isFile())
-        slots = ReadDaySchedule(program.vars().gPath);
+    if (!program.vars().gPath.isEmpty()) {
+        if (const std::optional<DaySlots> read = ReadDayScheduleChecked(program.vars().gPath)) {
+            slots = *read;
+        } else {
+            slots.fill(kUnreadableSlot);
+            failed = true;
+        }
+    }
+    if (unreadable)
+        *unreadable = failed;
     std::copy(slots.begin(), slots.end(), program.vars().gDaySlots.begin() + 1);
     return slots;
 }
@@ -143,8 +143,7 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team)
 
 bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlots& slots)
 {
-    return MakeTeamDayPath(program, date, team) &&
-           WriteDaySchedule(program.vars().gPath, withoutOverlay(slots));
+    return MakeTeamDayPath(program, date, team) && WriteDaySchedule(program.vars().gPath, slots);
 }
 
 DaySlots ReadTeamDay(Program& program)
@@ -154,14 +153,28 @@ DaySlots ReadTeamDay(Program& program)
 
 DaySlots ReadDaySchedule(const QString& path)
 {
+    if (const std::optional<DaySlots> slots = ReadDayScheduleChecked(path))
+        return *slots;
+    DaySlots unread;
+    unread.fill(kUnreadableSlot);
+    return unread;
+}
+
+std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
+{
     DaySlots slots;
     slots.fill(kFreeSlot);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
         return slots;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     // Twelve short lines; a file far longer is damaged, and its first part
     // is all that can be read from it.
     const QByteArray bytes = file.read(64 * 1024);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     qsizetype pos = 0;
     for (QString& slot : slots) {
         if (pos >= bytes.size())
@@ -188,8 +201,15 @@ bool WriteDaySchedule(const QString& path, const DaySlots& slots)
 {
     // A safe write makes no folder: a team or year folder that is gone makes the
     // write fail instead of coming back.
-    return !path.isEmpty() && QFileInfo(path).dir().exists() &&
-           SafeFile::write(path, DayScheduleBytes(slots));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.dir().exists())
+        return false;
+    if (info.exists() || info.isSymLink()) {
+        QFile current(path);
+        if (!info.isFile() || !current.open(QIODevice::ReadOnly))
+            return false;
+    }
+    return SafeFile::write(path, DayScheduleBytes(slots));
 }
 
 QDate AdjustToWorkDay(QDate& date, int workWeek)

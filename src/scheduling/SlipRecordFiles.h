@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotOwnership.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,11 +17,9 @@ class Program;
 // and recurring events without invoice), each read whole, once per action.
 namespace SlipRecordFiles {
 
-enum SlipFile
-{
-    Slips = 0,
-    Meetings = 1,
-};
+using SlotOwnership::Meetings;
+using SlotOwnership::SlipFile;
+using SlotOwnership::Slips;
 
 const QString& FileName(int file);
 
@@ -42,7 +41,13 @@ struct SummaryRow
     QString acct;
     QString julDate;
     QString slipNo;
+    // The record's whole content, hashed: the row means that record and no
+    // other, wherever deletions since have moved it.
+    size_t content = 0;
 };
+
+// The hash SummaryRow::content holds for a record's bytes.
+size_t ContentOf(const QByteArray& record);
 
 // The summary key of a date: its day of the year, plus 999 when its year is
 // after today's.
@@ -53,26 +58,19 @@ QString JulDateKey(QDate date, QDate today);
 std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings = nullptr,
                                     int* slips = nullptr);
 
-// Whether slot text `slot` (0-based index) belongs to the record of that
-// file: only slots within the record's own start slot and length qualify;
-// a service slip's slot begins with its (non-empty) slip number followed by a
-// blank or the end; a meeting's or recurring event's holds its (non-empty)
-// name and either "Recurring" or its start time.
-bool SlotBelongs(int file, const SlipRecord& record, int slot, const QString& slotText,
-                 const QString& startTime);
-// The record's slot range, 0-based [first, last]; false when its start slot
-// is not 1..12.
-bool SlotRange(const SlipRecord& record, int* first, int* last);
-
 enum class RemoveResult
 {
     Removed,
     NotFound,
     Failed,
 };
-// Removes the one record of the file that equals `record` byte for byte: the
-// one at recordNo when it still does, else the first that does. A failed
-// rewrite leaves the file as it was.
+// The number of the record that is `record` byte for byte: recordNo when the
+// record there still is, else the first that is; 0 when none is.
+qint64 FindRecord(const std::vector<QByteArray>& records, const QByteArray& record,
+                  qint64 recordNo);
+
+// Removes the one record of the file that equals `record` byte for byte
+// (FindRecord). A failed rewrite leaves the file as it was.
 RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo);
 
 } // namespace SlipRecordFiles
