@@ -161,7 +161,13 @@ DaySlots ReadDaySchedule(const QString& path)
         return slots;
     // Twelve short lines; a file far longer is damaged, and its first part
     // is all that can be read from it.
-    const QByteArray bytes = file.read(64 * 1024);
+    return DayScheduleFromBytes(file.read(64 * 1024));
+}
+
+DaySlots DayScheduleFromBytes(QByteArrayView bytes)
+{
+    DaySlots slots;
+    slots.fill(kFreeSlot);
     qsizetype pos = 0;
     for (QString& slot : slots) {
         if (pos >= bytes.size())
@@ -169,7 +175,7 @@ DaySlots ReadDaySchedule(const QString& path)
         qsizetype end = pos;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        slot = slotText(QByteArrayView(bytes).sliced(pos, end - pos));
+        slot = slotText(bytes.sliced(pos, end - pos));
         pos = end;
         if (pos < bytes.size() && bytes[pos] == '\r')
             ++pos;

@@ -76,6 +76,8 @@ DaySlots ReadTeamDay(Program& program);
 // puts each text in double quotes (a double quote inside becomes a single
 // one) and never makes a missing folder.
 DaySlots ReadDaySchedule(const QString& path);
+// The slots of a day file's bytes, as ReadDaySchedule reads them.
+DaySlots DayScheduleFromBytes(QByteArrayView bytes);
 QByteArray DayScheduleBytes(const DaySlots& slots);
 bool WriteDaySchedule(const QString& path, const DaySlots& slots);
 
