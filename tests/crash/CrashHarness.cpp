@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -329,7 +330,7 @@ void settle(Program& program)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void prepareOffice(const QString& folder)
+void prepareOffice(const QString& folder, bool continuousNumbers)
 {
     RunningProgram running(folder);
     Program& program = *running.program;
@@ -341,7 +342,7 @@ void prepareOffice(const QString& folder)
     ASSERT_TRUE(SaveBusiness(program));
     config.cboProblems = {QStringLiteral("No heat"), QStringLiteral("Leak")};
     ASSERT_TRUE(SaveProblems(program));
-    config.ckSlipStyle = 1;
+    config.ckSlipStyle = continuousNumbers ? 0 : 1;
     ASSERT_TRUE(SaveSettings(program));
 
     const auto put = [&](const QString& name, const QByteArray& bytes) {
@@ -389,18 +390,22 @@ void prepareOffice(const QString& folder)
         put(name, DayScheduleBytes(slots));
     put(QStringLiteral("/Counter.txt"), "\"348\",4\r\n");
     put(QStringLiteral("/PurgedDate.txt"), "347\r\n");
+    if (continuousNumbers)
+        put(QStringLiteral("/SlipNo.txt"), "1234\r\n");
 }
 
 const std::vector<Operation>& operations()
 {
     static const std::vector<Operation> table = {
-        {"Booking", "sched", bookOnBoard},
-        {"RecurringSchedule", "sched", scheduleRecurring},
-        {"RescheduleWithBoardOpen", "sched", rescheduleWithBoardOpen},
-        {"SlipBrowserDelete", "slots", deleteFromBrowser},
-        {"Completion", "slots", completeFromBrowser},
-        {"CustomerAdd", "cust", addCustomer},
-        {"CustomerDelete", "cust", deleteCustomer},
+        {"Booking", "sched", false, bookOnBoard},
+        {"BookingContinuousNumbers", "sched", true, bookOnBoard},
+        {"RecurringSchedule", "sched", false, scheduleRecurring},
+        {"RecurringScheduleContinuousNumbers", "sched", true, scheduleRecurring},
+        {"RescheduleWithBoardOpen", "sched", false, rescheduleWithBoardOpen},
+        {"SlipBrowserDelete", "slots", false, deleteFromBrowser},
+        {"Completion", "slots", false, completeFromBrowser},
+        {"CustomerAdd", "cust", false, addCustomer},
+        {"CustomerDelete", "cust", false, deleteCustomer},
     };
     return table;
 }
@@ -461,12 +466,23 @@ QStringList checkInvariants(Program& program)
         }
     }
 
-    // Counter.txt readable and of today.
+    // Under daily numbers, Counter.txt readable and of today.
+    const bool daily = program.config().ckSlipStyle != 0;
     WrittenLineReader counter(fileBytes(program, QStringLiteral("/Counter.txt")));
     const QString counterDay = counter.readText();
-    const qint64 counterValue = counter.readInteger(0);
-    if (counterDay != QLatin1String("348") || counterValue < 1)
+    const qint64 counterValue =
+        daily ? counter.readInteger(0) : std::numeric_limits<qint64>::max();
+    if (daily && (counterDay != QLatin1String("348") || counterValue < 1))
         problems << QStringLiteral("Counter.txt does not hold today's counter");
+
+    // SlipNo.txt, when there is one, readable.
+    qint64 slipNoValue = std::numeric_limits<qint64>::max();
+    if (program.disk().FileIsPresent(QStringLiteral("/SlipNo.txt"))) {
+        WrittenLineReader slipNo(fileBytes(program, QStringLiteral("/SlipNo.txt")));
+        slipNoValue = slipNo.readInteger(0);
+        if (slipNoValue < 1)
+            problems << QStringLiteral("SlipNo.txt does not hold a number");
+    }
 
     // Every record its slots, every booked slot its record.
     const std::vector<SlipRecord> slips = recordsOf(fileBytes(program, kSlipsFile));
@@ -517,9 +533,20 @@ QStringList checkInvariants(Program& program)
                 problems << QStringLiteral("Counter.txt (%1) is not past the stored %2")
                                 .arg(counterValue)
                                 .arg(no);
-            if (m.hasMatch() && m.captured(1).toLongLong() >= program.vars().gCounter)
+            if (daily && m.hasMatch() && m.captured(1).toLongLong() >= program.vars().gCounter)
                 problems << QStringLiteral("the next number %1 is not past the stored %2")
                                 .arg(program.vars().gSlipNo, no);
+            // Continuous numbers: SlipNo.txt and the next number past it.
+            bool numeric = false;
+            const qint64 seq = no.toLongLong(&numeric);
+            if (numeric && seq >= slipNoValue)
+                problems << QStringLiteral("SlipNo.txt (%1) is not past the stored %2")
+                                .arg(slipNoValue)
+                                .arg(no);
+            if (numeric && !daily && seq >= program.vars().gSlipSeq)
+                problems << QStringLiteral("the next number %1 is not past the stored %2")
+                                .arg(program.vars().gSlipSeq)
+                                .arg(no);
         }
     }
 

@@ -23,6 +23,8 @@ namespace {
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
     QStringLiteral("Booking"),           QStringLiteral("RecurringSchedule"),
+    QStringLiteral("BookingContinuousNumbers"),
+    QStringLiteral("RecurringScheduleContinuousNumbers"),
     QStringLiteral("RescheduleWithBoardOpen"), QStringLiteral("SlipBrowserDelete"),
     QStringLiteral("Completion"),        QStringLiteral("CustomerAdd"),
     QStringLiteral("CustomerDelete"),
@@ -112,7 +114,7 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
     ASSERT_TRUE(tmp.isValid());
     const QString prepared = tmp.filePath(QStringLiteral("prepared"));
     QDir().mkpath(prepared);
-    crash::prepareOffice(prepared);
+    crash::prepareOffice(prepared, operation.continuousNumbers);
     ASSERT_FALSE(HasFatalFailure());
 
     // Once through, counting its write points.
