@@ -38,4 +38,24 @@ void checkRecord(const QByteArray& input, int length, Decode decode, Encode enco
         std::abort();
 }
 
+// The same for a record type with fromBytes and toBytes.
+template <class R> void checkRecordOf(const QByteArray& input)
+{
+    checkRecord(
+        input, R::kLength, [](const QByteArray& bytes) { return R::fromBytes(bytes); },
+        [](const R& record) { return record.toBytes(); });
+}
+
+// The input's first byte picks which of the record types the rest is.
+template <class... Records> int checkPickedRecord(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray input = bytesOf(data + 1, size - 1);
+    const std::size_t pick = data[0] % sizeof...(Records);
+    std::size_t index = 0;
+    ((index++ == pick ? checkRecordOf<Records>(input) : void()), ...);
+    return 0;
+}
+
 } // namespace fuzz
