@@ -114,15 +114,24 @@ void ClearDaySlots(Program& program)
         slots[i] = kFreeSlot;
 }
 
-DaySlots LoadTeamDay(Program& program, QDate date, const QString& team)
+DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* unreadable)
 {
     ClearDaySlots(program);
     DaySlots slots;
     slots.fill(kFreeSlot);
     MakeTeamDayPath(program, date, team);
+    bool failed = false;
     // A plain test: a day file must not come back from anywhere.
-    if (!program.vars().gPath.isEmpty() && QFileInfo(program.vars().gPath).isFile())
-        slots = ReadDaySchedule(program.vars().gPath);
+    if (!program.vars().gPath.isEmpty()) {
+        if (const std::optional<DaySlots> read = ReadDayScheduleChecked(program.vars().gPath)) {
+            slots = *read;
+        } else {
+            slots.fill(kUnreadableSlot);
+            failed = true;
+        }
+    }
+    if (unreadable)
+        *unreadable = failed;
     std::copy(slots.begin(), slots.end(), program.vars().gDaySlots.begin() + 1);
     return slots;
 }
@@ -154,14 +163,29 @@ DaySlots ReadTeamDay(Program& program)
 
 DaySlots ReadDaySchedule(const QString& path)
 {
+    if (const std::optional<DaySlots> slots = ReadDayScheduleChecked(path))
+        return *slots;
+    DaySlots unread;
+    unread.fill(kUnreadableSlot);
+    return unread;
+}
+
+std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
+{
     DaySlots slots;
     slots.fill(kFreeSlot);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
         return slots;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     // Twelve short lines; a file far longer is damaged, and its first part
     // is all that can be read from it.
-    return DayScheduleFromBytes(file.read(64 * 1024));
+    const QByteArray bytes = file.read(64 * 1024);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return DayScheduleFromBytes(bytes);
 }
 
 DaySlots DayScheduleFromBytes(QByteArrayView bytes)
@@ -194,8 +218,15 @@ bool WriteDaySchedule(const QString& path, const DaySlots& slots)
 {
     // A safe write makes no folder: a team or year folder that is gone makes the
     // write fail instead of coming back.
-    return !path.isEmpty() && QFileInfo(path).dir().exists() &&
-           SafeFile::write(path, DayScheduleBytes(slots));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.dir().exists())
+        return false;
+    if (info.exists() || info.isSymLink()) {
+        QFile current(path);
+        if (!info.isFile() || !current.open(QIODevice::ReadOnly))
+            return false;
+    }
+    return SafeFile::write(path, DayScheduleBytes(slots));
 }
 
 QDate AdjustToWorkDay(QDate& date, int workWeek)

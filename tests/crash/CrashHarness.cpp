@@ -8,6 +8,8 @@
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotOwnership.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
@@ -15,8 +17,6 @@
 #include "platform/QtSerialPort.h"
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
-#include "scheduling/DayDetails.h"
-#include "scheduling/SlipRecordFiles.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
@@ -489,27 +489,35 @@ QStringList checkInvariants(Program& program)
     const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
     const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
-    for (const std::vector<SlipRecord>* records : {&slips, &meetings}) {
-        for (const SlipRecord& r : *records) {
+    const auto claim = [&](SlotOwnership::SlipFile file, const std::vector<SlipRecord>& records) {
+        for (const SlipRecord& r : records) {
             const QDate date = QDate::fromString(r.EventDate.trimmed(), QStringLiteral("M/d/yyyy"));
-            int first = 0, last = 0;
-            if (date < kToday || !SlipRecordFiles::SlotRange(r, &first, &last))
+            const SlotOwnership::SlotRange range = SlotOwnership::RangeOf(r);
+            if (date < kToday || range.isEmpty())
                 continue;
             const int team = r.Team.trimmed().toInt();
-            for (int s = first; s <= last; ++s) {
-                const auto key = std::make_tuple(team, date, s);
-                const auto it = bookedSlots.find(key);
-                const QString& startLabel = program.vars().gSlotTime[size_t(first + 1)];
-                if (it == bookedSlots.end() || !DayScan::SlotBelongsTo(it->second, r, startLabel))
+            DaySlots day;
+            day.fill(kFreeSlot);
+            for (int s = 1; s <= 12; ++s) {
+                const auto it = bookedSlots.find({team, date, s - 1});
+                if (it != bookedSlots.end())
+                    day[size_t(s - 1)] = it->second;
+            }
+            const std::array<bool, 12> mine =
+                SlotOwnership::OwnedSlots(file, r, day, program.vars().gSlotTime);
+            for (int s = range.first; s <= range.last; ++s) {
+                if (mine[size_t(s - 1)])
+                    owned.insert({team, date, s - 1});
+                else
                     problems << QStringLiteral("%1 %2 of %3 lacks its hour %4 of team %5")
                                     .arg(r.SlipNo.trimmed(), r.Name.trimmed(), r.EventDate.trimmed())
-                                    .arg(s + 1)
+                                    .arg(s)
                                     .arg(team);
-                else
-                    owned.insert(key);
             }
         }
-    }
+    };
+    claim(SlotOwnership::Slips, slips);
+    claim(SlotOwnership::Meetings, meetings);
     for (const auto& [key, text] : bookedSlots) {
         if (std::get<1>(key) >= kToday && !owned.count(key))
             problems << QStringLiteral("hour %1 of team %2 on %3 shows \"%4\" without its record")

@@ -22,10 +22,9 @@ namespace {
 // them: their failures skip the test, saying what failed, until the owner
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
-    QStringLiteral("Booking"),           QStringLiteral("RecurringSchedule"),
     QStringLiteral("BookingContinuousNumbers"),
     QStringLiteral("RecurringScheduleContinuousNumbers"),
-    QStringLiteral("RescheduleWithBoardOpen"), QStringLiteral("SlipBrowserDelete"),
+    QStringLiteral("SlipBrowserDelete"),
     QStringLiteral("Completion"),        QStringLiteral("CustomerAdd"),
     QStringLiteral("CustomerDelete"),
 };
