@@ -13,8 +13,8 @@
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
-#include "scheduling/SlipRecordFiles.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/SlotOwnership.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -1022,15 +1022,13 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
     DaySlots owned;
     if (!m_replacing)
         return owned;
-    const SlipRecord& slip = m_replacing->slip;
-    const int file = m_replacing->file == kSlipsFile ? SlipRecordFiles::Slips
-                                                     : SlipRecordFiles::Meetings;
-    const int start = slip.StartSlot.trimmed().toInt();
-    const QString startTime =
-        start >= 1 && start <= 12 ? m_program.vars().gSlotTime[size_t(start)] : QString();
-    for (int i = 0; i < 12; ++i) {
-        if (SlipRecordFiles::SlotBelongs(file, slip, i, day[size_t(i)], startTime))
-            owned[size_t(i)] = day[size_t(i)];
+    const auto file = m_replacing->file == kSlipsFile ? SlotOwnership::Slips
+                                                      : SlotOwnership::Meetings;
+    const std::array<bool, 12> mine =
+        SlotOwnership::OwnedSlots(file, m_replacing->slip, day, m_program.vars().gSlotTime);
+    for (size_t i = 0; i < 12; ++i) {
+        if (mine[i])
+            owned[i] = day[i];
     }
     return owned;
 }
