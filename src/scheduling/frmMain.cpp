@@ -5,6 +5,7 @@
 #include "foundation/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
@@ -13,8 +14,8 @@
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
+#include "scheduling/SlipRecordFiles.h"
 #include "foundation/BookingJournal.h"
-#include "foundation/SlotOwnership.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -1022,13 +1023,13 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
     DaySlots owned;
     if (!m_replacing)
         return owned;
-    const auto file = m_replacing->file == kSlipsFile ? SlotOwnership::Slips
-                                                      : SlotOwnership::Meetings;
+    const SlotOwnership::SlipFile file =
+        m_replacing->file == kSlipsFile ? SlotOwnership::Slips : SlotOwnership::Meetings;
     const std::array<bool, 12> mine =
         SlotOwnership::OwnedSlots(file, m_replacing->slip, day, m_program.vars().gSlotTime);
-    for (size_t i = 0; i < 12; ++i) {
-        if (mine[i])
-            owned[i] = day[i];
+    for (int i = 0; i < 12; ++i) {
+        if (mine[size_t(i)])
+            owned[size_t(i)] = day[size_t(i)];
     }
     return owned;
 }
