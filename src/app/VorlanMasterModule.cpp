@@ -5,6 +5,7 @@
 #include "customers/CustomerFileStore.h"
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/SlipRemoval.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
@@ -197,6 +198,7 @@ void InitApplication(Program& program)
     // A booking a crash interrupted is finished or dropped before anything
     // reads the slip files or hands out a number.
     BookingJournal::FinishPendingBooking(program);
+    SlipRemoval::FinishPendingRemoval(program);
     LoadSettings(program);
     program.form<frmMain>();
     LoadAssignments(program);
