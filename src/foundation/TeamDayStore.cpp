@@ -58,15 +58,6 @@ QString slotText(QByteArrayView line)
     return text.trimmed().isEmpty() ? kFreeSlot : text;
 }
 
-DaySlots withoutOverlay(DaySlots slots)
-{
-    for (QString& slot : slots) {
-        if (slot.endsWith(kContractEventSuffix))
-            slot = kFreeSlot;
-    }
-    return slots;
-}
-
 } // namespace
 
 void BuildSlotTimes(Program& program)
@@ -152,8 +143,7 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team)
 
 bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlots& slots)
 {
-    return MakeTeamDayPath(program, date, team) &&
-           WriteDaySchedule(program.vars().gPath, withoutOverlay(slots));
+    return MakeTeamDayPath(program, date, team) && WriteDaySchedule(program.vars().gPath, slots);
 }
 
 DaySlots ReadTeamDay(Program& program)
