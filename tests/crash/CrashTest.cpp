@@ -22,8 +22,7 @@ namespace {
 // them: their failures skip the test, saying what failed, until the owner
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
-    QStringLiteral("SlipBrowserDelete"),
-    QStringLiteral("Completion"),        QStringLiteral("CustomerAdd"),
+    QStringLiteral("CustomerAdd"),
     QStringLiteral("CustomerDelete"),
 };
 
