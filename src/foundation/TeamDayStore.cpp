@@ -66,6 +66,60 @@ DaySlots withoutOverlay(DaySlots slots)
     return slots;
 }
 
+// MakeTeamDayPath, answering also what the day's path named.
+bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathResolver::Entry& day)
+{
+    DarivadiradVariables& v = program.vars();
+    CommonDiskRoutines& disk = program.disk();
+    v.gDayNo = date.isValid() ? QString::number(date.dayOfYear()) : QString();
+    day = PathResolver::Entry();
+    const int number = TeamNumber(team);
+    if (number < 1 || !date.isValid()) {
+        // A folder "Team#" or "Team#x" would never be purged and would keep
+        // its year folder from being removed.
+        v.gPath.clear();
+        return false;
+    }
+    const QString year = yearText(date.year());
+    const QString folder = teamFolderName(year, number);
+    v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"), day);
+    // A day's path that names anything has its year and team folders.
+    if (day.exists)
+        return true;
+    if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
+        return false;
+    return disk.MakeAppFolder(folder);
+}
+
+// The twelve slots of a day file known to be there.
+DaySlots readDayFile(const QString& path)
+{
+    DaySlots slots;
+    slots.fill(kFreeSlot);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return slots;
+    // Twelve short lines; a file far longer is damaged, and its first part
+    // is all that can be read from it.
+    const QByteArray bytes = file.read(64 * 1024);
+    qsizetype pos = 0;
+    for (QString& slot : slots) {
+        if (pos >= bytes.size())
+            break;
+        qsizetype end = pos;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        slot = slotText(QByteArrayView(bytes).sliced(pos, end - pos));
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return slots;
+}
+
+
 } // namespace
 
 void BuildSlotTimes(Program& program)
@@ -79,31 +133,21 @@ void BuildSlotTimes(Program& program)
 
 int TeamNumber(const QString& team)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    // One to nine digits; a digit of another script reads as no number.
     const QString text = team.trimmed();
-    if (!digits.match(text).hasMatch())
+    if (text.isEmpty() || text.size() > 9)
         return 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return 0;
+    }
     return text.toInt();
 }
 
 bool MakeTeamDayPath(Program& program, QDate date, const QString& team)
 {
-    DarivadiradVariables& v = program.vars();
-    CommonDiskRoutines& disk = program.disk();
-    v.gDayNo = date.isValid() ? QString::number(date.dayOfYear()) : QString();
-    const int number = TeamNumber(team);
-    if (number < 1 || !date.isValid()) {
-        // A folder "Team#" or "Team#x" would never be purged and would keep
-        // its year folder from being removed.
-        v.gPath.clear();
-        return false;
-    }
-    const QString year = yearText(date.year());
-    const QString folder = teamFolderName(year, number);
-    v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"));
-    if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
-        return false;
-    return disk.MakeAppFolder(folder);
+    PathResolver::Entry day;
+    return makeTeamDayPath(program, date, team, day);
 }
 
 void ClearDaySlots(Program& program)
@@ -118,10 +162,11 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team)
     ClearDaySlots(program);
     DaySlots slots;
     slots.fill(kFreeSlot);
-    MakeTeamDayPath(program, date, team);
+    PathResolver::Entry day;
+    makeTeamDayPath(program, date, team, day);
     // A plain test: a day file must not come back from anywhere.
-    if (!program.vars().gPath.isEmpty() && QFileInfo(program.vars().gPath).isFile())
-        slots = ReadDaySchedule(program.vars().gPath);
+    if (!program.vars().gPath.isEmpty() && day.isFile)
+        slots = readDayFile(program.vars().gPath);
     std::copy(slots.begin(), slots.end(), program.vars().gDaySlots.begin() + 1);
     return slots;
 }
@@ -153,29 +198,12 @@ DaySlots ReadTeamDay(Program& program)
 
 DaySlots ReadDaySchedule(const QString& path)
 {
-    DaySlots slots;
-    slots.fill(kFreeSlot);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        DaySlots slots;
+        slots.fill(kFreeSlot);
         return slots;
-    // Twelve short lines; a file far longer is damaged, and its first part
-    // is all that can be read from it.
-    const QByteArray bytes = file.read(64 * 1024);
-    qsizetype pos = 0;
-    for (QString& slot : slots) {
-        if (pos >= bytes.size())
-            break;
-        qsizetype end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        slot = slotText(QByteArrayView(bytes).sliced(pos, end - pos));
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
     }
-    return slots;
+    return readDayFile(path);
 }
 
 QByteArray DayScheduleBytes(const DaySlots& slots)
