@@ -130,6 +130,16 @@ struct Data
     QString masterFile(const char* name) const { return master + u'/' + QLatin1String(name); }
     QString programFile(const char* name) const { return folder + u'/' + QLatin1String(name); }
 
+    // The generated team-day tree in a year folder of the target, copied
+    // into new files: deleting a file the disk has already been given costs
+    // more than one still in memory, so the purge and its floor start from
+    // files in the same state.
+    void freshTree(const QString& target) const
+    {
+        QDir(QStringLiteral("%1/%2").arg(target).arg(kYear)).removeRecursively();
+        copyTree(target);
+    }
+
     // Copies the generated team-day tree into a year folder of the target.
     qint64 copyTree(const QString& target) const
     {
@@ -285,7 +295,7 @@ void BM_PurgeYear(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        data().copyTree(data().folder);
+        data().freshTree(data().folder);
         writeFile(data().programFile("PurgedDate.txt"), "1\r\n");
         QFile::remove(data().programFile("Meetings.txt"));
         state.ResumeTiming();
@@ -300,7 +310,7 @@ void BM_PurgeYear_Floor(benchmark::State& state)
     const QString scratch = data().scratch;
     for (auto _ : state) {
         state.PauseTiming();
-        data().copyTree(scratch);
+        data().freshTree(scratch);
         writeFile(scratch + QStringLiteral("/PurgedDate.txt"), "1\r\n");
         state.ResumeTiming();
         benchmark::DoNotOptimize(plainRead(scratch + QStringLiteral("/PurgedDate.txt")));
