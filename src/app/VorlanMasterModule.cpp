@@ -9,6 +9,7 @@
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
 #include "foundation/RecordReader.h"
+#include "foundation/SafeFile.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmBlock.h"
@@ -16,6 +17,9 @@
 #include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace VorlanMasterModule {
@@ -51,6 +55,7 @@ void Main(Program& program)
         return;
     if (!CheckProgramFolderWritable(program))
         return;
+    RemoveStrayTemporaryFiles(program);
     InstallEndProgram(program);
     program.setShowMenu([&program] { program.form<frmStartup>().Show(); });
 
@@ -96,6 +101,32 @@ bool CheckProgramFolderWritable(Program& program)
                              MsgButtons::OK, MsgIcon::Critical);
     program.terminate(kExitFolderNotWritable);
     return false;
+}
+
+void RemoveStrayTemporaryFiles(Program& program)
+{
+    const QDir root(program.programFolder());
+    QStringList folders{root.path()};
+    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+    static const QRegularExpression probe(QStringLiteral("^\\.VorlanDispatcher-[A-Za-z0-9]{6}$"));
+    const QStringList top = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : top) {
+        const bool isYear = year.match(name).hasMatch();
+        if (!isYear && name.compare(QLatin1String("Backup"), Qt::CaseInsensitive) != 0 &&
+            name.compare(QLatin1String("Templates"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QDir folder(root.filePath(name));
+        folders << folder.path();
+        // The team folders of a year, the backup's folders.
+        for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            folders << folder.filePath(sub);
+    }
+    for (const QString& folder : folders)
+        SafeFile::removeStrayTemporaries(folder);
+    for (const QString& name : root.entryList(QDir::Files | QDir::Hidden)) {
+        if (probe.match(name).hasMatch())
+            QFile::remove(root.filePath(name));
+    }
 }
 
 void CreateDataFolders(Program& program)

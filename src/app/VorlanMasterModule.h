@@ -26,6 +26,12 @@ bool CheckPrevInstance(Program& program);
 // folder cannot be written: every later save would fail.
 bool CheckProgramFolderWritable(Program& program);
 
+// Removes what crashed writes left: the temporary files of safe writes in the
+// program folder, the Backup and Templates folders and the year and team
+// folders, and the write test's own probe. A customer's data-box folders are
+// not walked (there can be a hundred thousand): a leftover there is started
+// afresh by the next write of its file.
+void RemoveStrayTemporaryFiles(Program& program);
 void CreateDataFolders(Program& program);
 // The data-box folders of every customer in CustomerData.txt.
 void CreateCustomerAuxFolders(Program& program);

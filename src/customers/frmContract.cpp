@@ -68,10 +68,11 @@ frmContract::frmContract(Program& program)
     steps->addWidget(submitTo);
     lblCustomerName = new QLabel(this);
     lblCustomerName->setObjectName(QStringLiteral("lblCustomerName"));
-    lblCustomerName->setAccessibleName(QStringLiteral("Customer Name"));
+    // Both read as the values they show, described by what they are.
+    lblCustomerName->setAccessibleDescription(QStringLiteral("Customer Name"));
     lblCustomerTel = new QLabel(this);
     lblCustomerTel->setObjectName(QStringLiteral("lblCustomerTel"));
-    lblCustomerTel->setAccessibleName(QStringLiteral("Customer Telephone"));
+    lblCustomerTel->setAccessibleDescription(QStringLiteral("Customer Telephone"));
     txtCustomerInfo = new QPlainTextEdit(this);
     txtCustomerInfo->setObjectName(QStringLiteral("txtCustomerInfo"));
     txtCustomerInfo->setReadOnly(true);

@@ -15,6 +15,7 @@
 #include "foundation/VerifyDataRoutines.h"
 #include "telephony/frmDialer.h"
 #include "platform/Dialogs.h"
+#include "platform/OpensModal.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "scheduling/frmMain.h"
@@ -214,8 +215,9 @@ QWidget* frmCustomer::buildAccountArea()
     lbLType->setObjectName(QStringLiteral("lbLType"));
     lbLType->setAutoFillBackground(true);
     lbLType->setAlignment(Qt::AlignCenter);
+    // Read as the type it shows, with "Account Type" as its label.
     auto* typeCaption = caption(QStringLiteral("Account Type"), nullptr, area);
-    lbLType->setAccessibleName(QStringLiteral("Account Type"));
+    typeCaption->setBuddy(lbLType);
     cmdAcctType = new QPushButton(QStringLiteral("&Toggle Type"), area);
     connect(cmdAcctType, &QPushButton::clicked, this, [this] { cmdAcctType_Click(); });
     grid->addWidget(typeCaption, 1, 0);
@@ -338,7 +340,7 @@ QWidget* frmCustomer::buildPhoneArea()
     imgDialer->setFocusPolicy(Qt::StrongFocus);
     imgDialer->setToolTip(QStringLiteral(" Call Customer"));
     imgDialer->setAccessibleName(QStringLiteral("Call Customer"));
-    connect(imgDialer, &QToolButton::clicked, this, [this] { imgDialer_Click(); });
+    connectOpensModal(imgDialer, this, [this] { imgDialer_Click(); });
     lblCall = caption(QStringLiteral("Call"), imgDialer, area);
     lblCall->setAlignment(Qt::AlignCenter);
     auto* dial = new QVBoxLayout;

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -405,8 +407,17 @@ void frmHistory::cmdHistory_Click(int index)
         if (dialogs.MsgBox(QStringLiteral("Are you Sure?"), MsgButtons::YesNo, MsgIcon::None,
                            QStringLiteral("Confirm Purge History Files")) != MsgResult::Yes)
             return;
-        m_program.disk().DeleteFileAndBackup(kServiceHistoryFile);
-        m_program.disk().DeleteFileAndBackup(kBillingHistoryFile);
+        if (!HistoryFilesReadable(QStringLiteral("Purge History Files")))
+            return;
+        if (!m_program.disk().DeleteFileAndBackup(kServiceHistoryFile) ||
+            !m_program.disk().DeleteFileAndBackup(kBillingHistoryFile)) {
+            dialogs.MsgBox(QStringLiteral("The History Files could not all be Deleted.\n"
+                                          "Check the Program Folder, then Purge again."),
+                           MsgButtons::OK, MsgIcon::Exclamation,
+                           QStringLiteral("Purge History Files"));
+            Form_Activate();
+            return;
+        }
         ClearHistoryGrids();
         cmdHistory_Click(0);
         break;
@@ -440,8 +451,28 @@ void frmHistory::cmdHistory_Click(int index)
     }
 }
 
-void frmHistory::PurgeAccountHistory()
+bool frmHistory::HistoryFilesReadable(const QString& title)
 {
+    CommonDiskRoutines& disk = m_program.disk();
+    for (const QString& name : {kServiceHistoryFile, kBillingHistoryFile}) {
+        const QString path = disk.Resolve(name);
+        const QFileInfo info(path);
+        QFile file(path);
+        if (!info.exists() || (info.isFile() && file.open(QIODevice::ReadOnly)))
+            continue;
+        m_program.dialogs().MsgBox(name.mid(1) + QStringLiteral(" could not be Read.\n"
+                                                               "No History was Purged."),
+                                   MsgButtons::OK, MsgIcon::Exclamation, title);
+        return false;
+    }
+    return true;
+}
+
+bool frmHistory::PurgeAccountHistory()
+{
+    const QString title = QStringLiteral("Purge Account History");
+    if (!HistoryFilesReadable(title))
+        return false;
     const QString account = cboAccounts->currentText();
     CommonDiskRoutines& disk = m_program.disk();
     // The kept records go to AccountsTemp.txt, which then replaces the history
@@ -449,7 +480,7 @@ void frmHistory::PurgeAccountHistory()
     // records are copied as the sibling programs wrote them.
     const auto purge = [&](const QString& file, int length, int accountOffset) {
         disk.KillFile(kAccountsTempFile);
-        disk.CompactRecordFile(
+        return disk.CompactRecordFile(
             file, length,
             [&](qint64, const QByteArray& record) {
                 return !SameAccount(Cp1252::decode(QByteArrayView(record).sliced(accountOffset, 25)),
@@ -457,9 +488,25 @@ void frmHistory::PurgeAccountHistory()
             },
             kAccountsTempFile);
     };
-    purge(kServiceHistoryFile, ServiceHistoryRecord::kLength, kServiceHistoryRecordFields[1].offset);
-    purge(kBillingHistoryFile, BillingHistoryRecord::kLength, kBillingHistoryRecordFields[1].offset);
+    if (!purge(kServiceHistoryFile, ServiceHistoryRecord::kLength,
+               kServiceHistoryRecordFields[1].offset)) {
+        m_program.dialogs().MsgBox(kServiceHistoryFile.mid(1) +
+                                       QStringLiteral(" could not be Purged.\n"
+                                                      "No History was Purged."),
+                                   MsgButtons::OK, MsgIcon::Exclamation, title);
+        return false;
+    }
+    if (!purge(kBillingHistoryFile, BillingHistoryRecord::kLength,
+               kBillingHistoryRecordFields[1].offset)) {
+        m_program.dialogs().MsgBox(kBillingHistoryFile.mid(1) +
+                                       QStringLiteral(" could not be Purged.\n") +
+                                       kServiceHistoryFile.mid(1) +
+                                       QStringLiteral(" was Purged: Purge this Account again."),
+                                   MsgButtons::OK, MsgIcon::Exclamation, title);
+        return false;
+    }
     ClearHistoryGrids();
+    return true;
 }
 
 void frmHistory::cmdIncome_Click(int index)

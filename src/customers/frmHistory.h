@@ -58,7 +58,13 @@ private:
     void ckAccount_Click();
     void DTPicker1_Change(int index);
 
-    void PurgeAccountHistory();
+    // False when the account's records could not be purged from both files;
+    // the user has been told which file and what became of the other.
+    bool PurgeAccountHistory();
+    // True when both history files can be read (a missing one can: it holds
+    // nothing); otherwise tells the user, under the purge's title, which one
+    // cannot, so that neither is purged.
+    bool HistoryFilesReadable(const QString& title);
     void CheckDateRange();
     void SetDefaultRange();
     void LoadAccountList();

@@ -116,7 +116,8 @@ frmWorkOrder::frmWorkOrder(Program& program)
     for (int i = 0; i < int(lblAccount.size()); ++i) {
         lblAccount[i] = new QLabel(fraAccount);
         lblAccount[i]->setObjectName(QStringLiteral("lblAccount%1").arg(i));
-        lblAccount[i]->setAccessibleName(QString::fromLatin1(accountNames[i]));
+        // Read as the value it shows; what it is travels as its description.
+        lblAccount[i]->setAccessibleDescription(QString::fromLatin1(accountNames[i]));
         lblAccount[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         account->addWidget(lblAccount[i]);
     }

@@ -1,5 +1,6 @@
 #include "foundation/CommonDiskRoutines.h"
 
+#include "foundation/CrashPoints.h"
 #include "foundation/PlainLines.h"
 #include "foundation/ProgramName.h"
 
@@ -324,6 +325,8 @@ bool CommonDiskRoutines::KillFile(const QString& name)
             return true;
         const bool removed = QFile::remove(path);
         m_resolver.noteChanged(path);
+        if (removed)
+            CrashPoints::reached("removed", path);
         return removed;
     }
 
@@ -332,7 +335,11 @@ bool CommonDiskRoutines::KillFile(const QString& name)
     const QStringList files =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& file : files) {
-        if (matchesWildcard(file, pattern) && !QFile::remove(folder.filePath(file)))
+        if (!matchesWildcard(file, pattern))
+            continue;
+        if (QFile::remove(folder.filePath(file)))
+            CrashPoints::reached("removed", file);
+        else
             allGone = false;
     }
     m_resolver.noteChanged(folder.filePath(QStringLiteral("*")));
@@ -414,6 +421,8 @@ bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
     const bool renamed = QFile::rename(source, target);
     m_resolver.noteChanged(source);
     m_resolver.noteChanged(target);
+    if (renamed)
+        CrashPoints::reached("renamed", target);
     return renamed;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/RecordFile.h"
 
+#include "foundation/CrashPoints.h"
 #include "foundation/SafeFile.h"
 
 #include <QFile>
@@ -77,7 +78,15 @@ bool RecordFile::write(qint64 n, QByteArrayView record)
         return false;
     QByteArray bytes = record.first(qMin<qsizetype>(record.size(), m_length)).toByteArray();
     bytes.append(m_length - bytes.size(), ' ');
-    return m_file->write(bytes) == bytes.size();
+    if (m_file->write(bytes) != bytes.size())
+        return false;
+    if (CrashPoints::armed()) {
+        // A stop here stands for a crash just after the record reached the
+        // system, not for one before: the buffer goes to the file first.
+        m_file->flush();
+        CrashPoints::reached("record written", m_path);
+    }
+    return true;
 }
 
 bool RecordFile::seekTo(qint64 offset)

@@ -1,8 +1,10 @@
 #include "foundation/SafeFile.h"
 
+#include "foundation/CrashPoints.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -10,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -30,31 +33,77 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// Pushes the folder's entries to the disk, so that a rename in it outlives a
+// power cut as well as a crash.
+void syncFolder(const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+bool renameOver(const QString& from, const QString& to, QString* error)
+{
+    std::error_code code;
+    std::filesystem::rename(nativePath(from), nativePath(to), code);
+    if (code) {
+        setError(error, QString::fromStdString(code.message()));
+        return false;
+    }
+    syncFolder(QFileInfo(to).absolutePath());
+    return true;
+}
+
 } // namespace
 
 bool SafeFile::write(const QString& path, const Producer& produce, QString* error)
 {
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
         setError(error, QStringLiteral("%1 is a folder").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A link is followed: the file it names gets the new content, and the
+    // link stays a link.
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString temporary = target + QLatin1String(kTemporarySuffix);
+    QFile file(temporary);
+    // Whatever an interrupted write left under that name is started afresh.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         setError(error, file.errorString());
         return false;
     }
-    if (!produce(file) || file.error() != QFileDevice::NoError) {
-        setError(error, file.error() != QFileDevice::NoError ? file.errorString()
-                                                             : QStringLiteral("write abandoned"));
-        file.cancelWriting();
+    const auto abandon = [&](const QString& text) {
+        setError(error, text);
+        file.close();
+        QFile::remove(temporary);
+        return false;
+    };
+    if (!produce(file) || file.error() != QFileDevice::NoError)
+        return abandon(file.error() != QFileDevice::NoError ? file.errorString()
+                                                            : QStringLiteral("write abandoned"));
+    if (!syncToDisk(file))
+        return abandon(file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return abandon(file.errorString());
+    // The new file takes the old one's permissions, as a file written in
+    // place would keep them.
+    if (QFileInfo::exists(target))
+        QFile::setPermissions(temporary, QFile::permissions(target));
+    QString renameError;
+    if (!renameOver(temporary, target, &renameError)) {
+        QFile::remove(temporary);
+        setError(error, renameError);
         return false;
     }
-    // commit() flushes to the disk before it renames, and removes the
-    // temporary file when anything fails.
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
+    CrashPoints::reached("safe write renamed", target);
     return true;
 }
 
@@ -90,12 +139,9 @@ bool SafeFile::replace(const QString& from, const QString& to, QString* error)
         setError(error, QStringLiteral("cannot rename %1 over %2").arg(from, to));
         return false;
     }
-    std::error_code code;
-    std::filesystem::rename(nativePath(from), nativePath(to), code);
-    if (code) {
-        setError(error, QString::fromStdString(code.message()));
+    if (!renameOver(from, to, error))
         return false;
-    }
+    CrashPoints::reached("renamed", to);
     return true;
 }
 
@@ -104,8 +150,33 @@ bool SafeFile::syncToDisk(QFile& file)
     if (!file.flush())
         return false;
 #ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
+    const bool synced = ::_commit(file.handle()) == 0;
 #else
-    return ::fsync(file.handle()) == 0;
+    const bool synced = ::fsync(file.handle()) == 0;
 #endif
+    if (synced)
+        CrashPoints::reached("synced", file.fileName());
+    return synced;
+}
+
+bool SafeFile::isTemporaryName(const QString& fileName)
+{
+    const QLatin1String suffix(kTemporarySuffix);
+    return fileName.size() > suffix.size() && fileName.endsWith(suffix);
+}
+
+int SafeFile::removeStrayTemporaries(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        {QStringLiteral("*") + QLatin1String(kTemporarySuffix)},
+        QDir::Files | QDir::Hidden | QDir::System);
+    int removed = 0;
+    for (const QString& name : names) {
+        if (isTemporaryName(name) && QFile::remove(dir.filePath(name))) {
+            ++removed;
+            CrashPoints::reached("removed stray", name);
+        }
+    }
+    return removed;
 }

@@ -9,10 +9,12 @@ class QFile;
 class QIODevice;
 
 // The crash-safe ways this program changes a whole file. Each writes the new
-// content beside the target, flushes it to the disk and only then renames it
-// over the target, so at every moment either the old or the new content is
-// complete on disk. On failure the target is as it was and nothing is left
-// beside it.
+// content beside the target, under the target's name followed by
+// kTemporarySuffix, pushes it to the disk and only then renames it over the
+// target (and pushes the folder's entry too), so at every moment either the
+// old or the new content is complete on disk. On failure the target is as it
+// was and nothing is left beside it; a crash between the steps can leave the
+// temporary file, which removeStrayTemporaries clears at the next start.
 class SafeFile
 {
 public:
@@ -29,4 +31,13 @@ public:
     static bool replace(const QString& from, const QString& to, QString* error = nullptr);
     // Pushes what was written to an open file down to the disk.
     static bool syncToDisk(QFile& file);
+
+    // What a safe write's temporary file adds to its target's name. No file
+    // of the program or of a user ends so.
+    static constexpr char kTemporarySuffix[] = ".vdsafe~";
+    static bool isTemporaryName(const QString& fileName);
+    // Removes the temporary files a crash left in the folder (not in its
+    // sub-folders); only names that end in kTemporarySuffix after a name of
+    // their own. Returns how many went.
+    static int removeStrayTemporaries(const QString& folder);
 };

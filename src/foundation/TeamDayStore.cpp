@@ -1,5 +1,6 @@
 #include "foundation/TeamDayStore.h"
 
+#include "foundation/CrashPoints.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
@@ -213,7 +214,7 @@ QByteArray DayScheduleBytes(const DaySlots& slots)
 
 bool WriteDaySchedule(const QString& path, const DaySlots& slots)
 {
-    // QSaveFile makes no folder: a team or year folder that is gone makes the
+    // A safe write makes no folder: a team or year folder that is gone makes the
     // write fail instead of coming back.
     return !path.isEmpty() && QFileInfo(path).dir().exists() &&
            SafeFile::write(path, DayScheduleBytes(slots));
@@ -339,8 +340,8 @@ void PurgeOldSchedules(Program& program)
                 if (!match.hasMatch())
                     continue;
                 const int day = match.captured(1).toInt();
-                if (day >= first && day <= last)
-                    QFile::remove(folder.filePath(file));
+                if (day >= first && day <= last && QFile::remove(folder.filePath(file)))
+                    CrashPoints::reached("purged", file);
             }
         }
     }

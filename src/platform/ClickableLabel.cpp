@@ -34,8 +34,11 @@ public:
 
     void doAction(const QString& action) override
     {
+        // Answered at once, as the toolkit's buttons are: the click runs from
+        // the event loop, so a label that opens a modal window does not keep
+        // the assistive tool waiting until that window closes.
         if (action == pressAction())
-            label()->click();
+            QMetaObject::invokeMethod(label(), &ClickableLabel::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

@@ -22,3 +22,22 @@ inline QLabel* hintLabel(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     return label;
 }
+
+// The caption beside a label that shows a value (a count, a time, a status):
+// the desktop reads the value itself and takes the caption as its label, so a
+// screen reader says both and the value follows every change.
+inline QLabel* valueCaption(const QString& text, QLabel* value, QWidget* parent)
+{
+    auto* caption = new QLabel(text, parent);
+    caption->setBuddy(value);
+    return caption;
+}
+
+// A choice (a combo box) with no caption beside it on screen. On Linux the
+// desktop reads a combo box by its entry and ignores a name set on it, so what
+// the choice is also goes into its description; other desktops read the name.
+inline void nameChoice(QWidget* choice, const QString& what)
+{
+    choice->setAccessibleName(what);
+    choice->setAccessibleDescription(what);
+}

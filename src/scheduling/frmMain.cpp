@@ -9,6 +9,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
+#include "platform/ControlLabel.h"
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
@@ -201,7 +202,7 @@ QWidget* frmMain::buildLeftColumn()
     connect(Calender, &QCalendarWidget::activated, this, userDate);
 
     lstTeam = new QComboBox(column);
-    lstTeam->setAccessibleName(QStringLiteral("Team"));
+    nameChoice(lstTeam, QStringLiteral("Team"));
     layout->addWidget(lstTeam);
     connect(lstTeam, &QComboBox::activated, this, [this] { lstTeam_Click(); });
 
@@ -230,7 +231,7 @@ QWidget* frmMain::buildLeftColumn()
     cboService = new QComboBox(column);
     cboService->setEditable(true);
     cboService->setInsertPolicy(QComboBox::NoInsert);
-    cboService->setAccessibleName(QStringLiteral("Problem Codes"));
+    nameChoice(cboService, QStringLiteral("Problem Codes"));
     cboService->lineEdit()->setPlaceholderText(QStringLiteral("Problem Codes"));
     // ProblemCode.txt holds quoted texts: a double quote would break it.
     attachKeyFilter(cboService->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());

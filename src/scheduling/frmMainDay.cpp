@@ -6,6 +6,7 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
+#include "platform/OpensModal.h"
 #include "platform/UpDown.h"
 #include "scheduling/DayDetails.h"
 #include "telephony/frmDialer.h"
@@ -120,7 +121,7 @@ void frmMain::buildDayView(QWidget* parent)
         const int column = (i / 6) * 2;
         hours->addWidget(Label2[i], i % 6, column, Qt::AlignTop);
         hours->addWidget(txtHourSlot[i], i % 6, column + 1);
-        connect(Label2[i], &QToolButton::clicked, this, [this, i] { Label2_Click(i); });
+        connectOpensModal(Label2[i], this, [this, i] { Label2_Click(i); });
     }
     layout->addLayout(hours, 1);
     cmdView[1] = new QPushButton(QStringLiteral("Close Window"), fraDay);

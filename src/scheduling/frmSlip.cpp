@@ -7,6 +7,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/DialPicture.h"
+#include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
 
 #include <QGridLayout>
@@ -61,7 +62,8 @@ frmSlip::frmSlip(Program& program)
     titleFont.setBold(true);
     lblServiceSlip->setFont(titleFont);
     lblServiceSlip->setAlignment(Qt::AlignCenter);
-    lblServiceSlip->setAccessibleName(QStringLiteral("Service Attention Slip"));
+    // Read as the slip it names; what it is travels as its description.
+    lblServiceSlip->setAccessibleDescription(QStringLiteral("Service Attention Slip"));
 
     QLabel** values[13] = {&lblName,     &lblStreet, &lblApt,      &lblCity,    &lblState,
                            &lblZip,      &lblTelephone, &lblAccount, &lblDate,  &lblTime,
@@ -78,8 +80,8 @@ frmSlip::frmSlip(Program& program)
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setMinimumWidth(260);
         value->setWordWrap(i == 11);
+        // Read as the value it shows, with its caption as its label.
         lblSlip[i]->setBuddy(value);
-        value->setAccessibleName(QString::fromLatin1(kCaptions[i]).remove(QLatin1Char(':')));
         *values[i] = value;
         fields->addWidget(lblSlip[i], i, 0, Qt::AlignRight | Qt::AlignTop);
         fields->addWidget(value, i, 1);
@@ -90,7 +92,7 @@ frmSlip::frmSlip(Program& program)
     fraDial->setObjectName(QStringLiteral("fraDial"));
     imgDialer = makeDialPicture(QStringLiteral(" Call Customer"), fraDial);
     imgDialer->setObjectName(QStringLiteral("imgDialer"));
-    connect(imgDialer, &QToolButton::clicked, this, [this] { imgDialer_Click(); });
+    connectOpensModal(imgDialer, this, [this] { imgDialer_Click(); });
     auto* dial = new QHBoxLayout(fraDial);
     dial->addWidget(imgDialer);
     dial->addWidget(new QLabel(QStringLiteral("Click to Dial"), fraDial));

@@ -9,6 +9,7 @@
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
 #include "foundation/SlipNumbering.h"
+#include "platform/OpensModal.h"
 #include "platform/SimpleCombo.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
@@ -260,7 +261,7 @@ QWidget* frmSetup::buildBusinessTab()
     Image5 =
         picture(page, QStyle::SP_BrowserReload,
                 QStringLiteral("Reload the business data last saved"), QStringLiteral("Reload"));
-    connect(Image4, &QToolButton::clicked, this, &frmSetup::Image4_Click);
+    connectOpensModal(Image4, this, [this] { Image4_Click(); });
     connect(Image5, &QToolButton::clicked, this, &frmSetup::Image5_Click);
 
     auto* side = new QVBoxLayout;

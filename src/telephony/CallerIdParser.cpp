@@ -63,6 +63,21 @@ std::optional<CallerIdCall> Parse(const QByteArray& input)
     return CallerIdCall{FormatNumber(number), name};
 }
 
+bool IsWholeBlock(const QByteArray& input)
+{
+    for (const char* label : {kNumberLabel, kNameLabel}) {
+        const qsizetype at = input.indexOf(label);
+        if (at < 0)
+            return false;
+        const qsizetype valueAt = at + qsizetype(sizeof(kNumberLabel) - 1);
+        const qsizetype lineEnd = input.indexOf('\r', valueAt);
+        const qsizetype feed = input.indexOf('\n', valueAt);
+        if (lineEnd < 0 && feed < 0)
+            return false;
+    }
+    return true;
+}
+
 QString FormatNumber(const QString& number)
 {
     return number.left(3) + QLatin1Char('-') + number.mid(3, 3) + QLatin1Char('-') +

@@ -34,6 +34,11 @@ inline constexpr int kNameWidth = 15;
 // so what follows a short name (a RING, the next line) is not part of it.
 std::optional<CallerIdCall> Parse(const QByteArray& input);
 
+// True once `input` holds a whole block: both labels are there and each of
+// their lines has ended. A block may lack a label (no name delivered), so a
+// reader also takes a block as whole once the modem has gone quiet.
+bool IsWholeBlock(const QByteArray& input);
+
 // "NNN-NNN-NNNN": the first three characters, the fourth to sixth and the
 // last four, however long the number is.
 QString FormatNumber(const QString& number);

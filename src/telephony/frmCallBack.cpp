@@ -7,6 +7,7 @@
 #include "foundation/TextForms.h"
 #include "platform/DialPicture.h"
 #include "platform/FlexGridFormat.h"
+#include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
 
 #include <QDateEdit>
@@ -111,7 +112,7 @@ frmCallBack::frmCallBack(Program& program)
 
     Image2 = makeDialPicture(QStringLiteral("Click to Call Account"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    connect(Image2, &QToolButton::clicked, this, [this] { Image2_Click(); });
+    connectOpensModal(Image2, this, [this] { Image2_Click(); });
     auto* call = new QHBoxLayout;
     call->addWidget(Image2);
     auto* callLabel = new QLabel(QStringLiteral("Click to Call Account"), this);

@@ -5,7 +5,10 @@
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/TelCallRecord.h"
+#include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/ListRows.h"
+#include "platform/OpensModal.h"
 #include "platform/SerialPort.h"
 #include "platform/Timers.h"
 #include "platform/UpDown.h"
@@ -111,7 +114,7 @@ frmCallID::frmCallID(Program& program)
     Image1->setSizePolicy(keep);
     Image1->hide();
     info->addWidget(Image1, 1, 1, 3, 1, Qt::AlignCenter);
-    connect(Image1, &QToolButton::clicked, this, &frmCallID::Image1_Click);
+    connectOpensModal(Image1, this, [this] { Image1_Click(); });
 
     // The counters and the spinner.
     auto* summary = new QGridLayout;
@@ -120,10 +123,9 @@ frmCallID::frmCallID(Program& program)
                                 QStringLiteral("Others"),
                                 QStringLiteral("Total Calls (Old and New)")};
     for (int i = 0; i < int(lblCount.size()); ++i) {
-        auto* caption = new QLabel(captions[i], this);
         lblCount[i] = new QLabel(QStringLiteral("0"), this);
         lblCount[i]->setObjectName(QStringLiteral("lblCount%1").arg(i));
-        lblCount[i]->setAccessibleName(captions[i]);
+        QLabel* caption = valueCaption(captions[i], lblCount[i], this);
         lblCount[i]->setFrameShape(QFrame::Panel);
         lblCount[i]->setFrameShadow(QFrame::Sunken);
         lblCount[i]->setAlignment(Qt::AlignCenter);
@@ -154,8 +156,12 @@ frmCallID::frmCallID(Program& program)
     cellCaption->setBuddy(lstCustomerCell);
     lstCustomerTel->setAccessibleName(QStringLiteral("Land Lines"));
     lstCustomerCell->setAccessibleName(QStringLiteral("Cell Numbers"));
+    // The captions keep their own height, so a window restored taller gives
+    // the room to the lists (or the calls list) and never opens a gap.
+    for (QLabel* caption : {telCaption, cellCaption})
+        caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (QListWidget* list : {lstCustomerTel, lstCustomerCell})
-        list->setMaximumHeight(list->fontMetrics().height() * 6);
+        setMinimumRows(list, kPhoneRows);
     phones->addWidget(telCaption, 0, 0);
     phones->addWidget(cellCaption, 0, 1);
     phones->addWidget(lstCustomerTel, 1, 0);
@@ -180,11 +186,12 @@ frmCallID::frmCallID(Program& program)
     fgCallSummary->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("000-000-0000WW")));
     fgCallSummary->horizontalHeader()->setStretchLastSection(true);
     fgCallSummary->setMinimumWidth(metrics.horizontalAdvance(QString(48, QLatin1Char('0'))));
+    setMinimumRows(fgCallSummary, kCallRows);
     list->addWidget(fgCallSummary);
     cmdDial = new QPushButton(QStringLiteral("&Dial"), fraSummary);
     cmdDial->setObjectName(QStringLiteral("cmdDial"));
     list->addWidget(cmdDial, 0, Qt::AlignRight);
-    connect(cmdDial, &QPushButton::clicked, this, &frmCallID::cmdDial_Click);
+    connectOpensModal(cmdDial, this, [this] { cmdDial_Click(); });
     fraSummary->hide();
 
     // Leaving, clearing, resetting.
@@ -242,7 +249,8 @@ frmDialer& frmCallID::dialer()
 
 bool frmCallID::isMonitoring() const
 {
-    return tmrMain->isActive() && tmrMain->interval() == kPollMs;
+    return tmrMain->isActive() &&
+           (tmrMain->interval() == kPollMs || tmrMain->interval() == kQuietMs);
 }
 
 void frmCallID::Form_Load()
@@ -335,16 +343,23 @@ bool frmCallID::OpenCallerIdPort()
     }
     if (!opened) {
         // The stored calls stay usable; the user can leave or try again.
-        lblStatus->setText(QStringLiteral(
+        StopMonitoring(QStringLiteral(
             "The Modem Port could not be Opened - Calls are not being Monitored"));
-        lblStatus->show();
-        cmdExit->setEnabled(true);
-        tmrMain->stop();
         return false;
     }
     lblStatus->hide();
     port.flushInput();
     return true;
+}
+
+void frmCallID::StopMonitoring(const QString& why)
+{
+    tmrMain->stop();
+    m_inputText.clear();
+    Image1->hide();
+    lblStatus->setText(why);
+    lblStatus->show();
+    cmdExit->setEnabled(true);
 }
 
 void frmCallID::StartCallerId()
@@ -355,9 +370,8 @@ void frmCallID::StartCallerId()
 
 void frmCallID::DiscardModemInput()
 {
-    SerialPort& port = m_program.serial();
-    if (port.isOpen())
-        port.input();
+    // Only what was taken is dropped: input that came in since is the start
+    // of the next block or ring.
     m_inputText.clear();
     tmrMain->start(kPollMs);
 }
@@ -366,13 +380,20 @@ void frmCallID::tmrMain_Timer()
 {
     m_program.vars().gCallerIdOn = true;
     SerialPort& port = m_program.serial();
+    const QString lost =
+        QStringLiteral("The Modem Port was Closed - Calls are not being Monitored");
 
     if (tmrMain->interval() == kHandshakeMs) {
         tmrMain->stop();
         m_inputText = port.input();
         cmdExit->setEnabled(true);
+        if (!port.isOpen()) {
+            StopMonitoring(lost);
+            return;
+        }
         if (m_inputText.contains("OK")) {
-            m_inputText = port.input();
+            port.input();
+            m_inputText.clear();
             tmrMain->start(kPollMs);
         } else {
             m_program.vars().gCallerIdOn = false;
@@ -380,13 +401,28 @@ void frmCallID::tmrMain_Timer()
         return;
     }
 
-    Image1->setVisible(!Image1->isVisible());
+    const bool poll = tmrMain->interval() == kPollMs;
+    if (poll)
+        Image1->setVisible(!Image1->isVisible());
     tmrMain->stop();
-    if (port.inBufferCount() < kMinBlock) {
+    const QByteArray arrived = port.input();
+    // The modem unplugged or switched off: the port has closed under us.
+    if (!port.isOpen()) {
+        StopMonitoring(lost);
+        return;
+    }
+    m_inputText += arrived;
+    // A block takes about 70 ms on the line, so a poll can fall inside it:
+    // its rest is read a moment later, and it is parsed only once whole.
+    if (!arrived.isEmpty() && !CallerIdParser::IsWholeBlock(m_inputText) &&
+        m_inputText.size() < kMaxPending) {
+        tmrMain->start(kQuietMs);
+        return;
+    }
+    if (m_inputText.size() < kMinBlock) {
         DiscardModemInput();
         return;
     }
-    m_inputText = port.input();
     Image1->show();
     ParseCallerId();
 }

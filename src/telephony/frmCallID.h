@@ -33,11 +33,21 @@ public:
     explicit frmCallID(Program& program);
     ~frmCallID() override;
 
+    // The rows the calls list and the two phone lists show at the least.
+    static constexpr int kCallRows = 5;
+    static constexpr int kPhoneRows = 4;
+
     static constexpr int kHandshakeMs = 1500;
     static constexpr int kPollMs = 1000;
-    // A caller-ID block is never shorter; less waiting input is a ring or a
-    // piece of one and is dropped.
+    // A block still coming in (the poll fell inside it) is read again this
+    // soon, and taken whole once a read brings nothing more.
+    static constexpr int kQuietMs = 250;
+    // A caller-ID block is never shorter; less input that has gone quiet is a
+    // ring or a piece of one and is dropped.
     static constexpr int kMinBlock = 28;
+    // Far more than a block: a line that never goes quiet (noise) is taken
+    // as it stands rather than gathered for ever.
+    static constexpr int kMaxPending = 512;
 
     // Clears the counters and lists the stored calls again.
     void ResetDisplay();
@@ -92,6 +102,9 @@ private:
     bool OpenCallerIdPort();
     void StartCallerId();
     void DiscardModemInput();
+    // Calls are not being monitored: the phone stops blinking and the status
+    // says why.
+    void StopMonitoring(const QString& why);
     void ParseCallerId();
     void SaveCallRecord(qint64 recNo);
     void tmrMain_Timer();

@@ -66,6 +66,10 @@ frmDialer::frmDialer(Program& program)
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setToolTip(QStringLiteral("Dailing Status"));
+    // A long status (a refused number) wraps rather than widening the window,
+    // whose width would then be saved and kept in later runs.
+    lblStatus->setWordWrap(true);
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ckDial1 = new QCheckBox(QStringLiteral("Dial a Prefix  1-"), this);
     ckDial1->setObjectName(QStringLiteral("ckDial1"));
     ckDial1->setToolTip(QStringLiteral("Click for Long Distance Calls"));
@@ -190,9 +194,11 @@ frmDialer::frmDialer(Program& program)
     window->addLayout(speed);
     window->addLayout(side);
 
-    lblName->setAccessibleName(QStringLiteral("Name"));
-    lblNumber->setAccessibleName(QStringLiteral("Number"));
-    lblStatus->setAccessibleName(QStringLiteral("Dialing Status"));
+    // The desktop reads who, which number and how far the dialing got as
+    // shown; what each of them is travels as its description.
+    lblName->setAccessibleDescription(QStringLiteral("Name"));
+    lblNumber->setAccessibleDescription(QStringLiteral("Number"));
+    lblStatus->setAccessibleDescription(QStringLiteral("Dialing Status"));
     Text1->setAccessibleName(QStringLiteral("Modem Status"));
     txtDialer[0]->setAccessibleName(QStringLiteral("Name"));
     txtDialer[1]->setAccessibleName(QStringLiteral("Number"));

@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "foundation/RecordWriter.h"
+#include "foundation/SafeFile.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/QtSerialPort.h"
@@ -372,6 +373,32 @@ TEST_F(StartUpOnAnOfficeFolder, ASecondStartOnTheSameDayChangesNothingMore)
     // Yesterday is purged again: nothing of the past may stay on the board.
     EXPECT_FALSE(isFile("/2026/Team#1/347.txt"));
     EXPECT_EQ(get("/2026/Team#2/348.txt"), dayFile("SA348-1 Customer"));
+}
+
+TEST_F(StartUpOnAnOfficeFolder, RemovesWhatCrashedWritesLeftAndNothingOfTheUsers)
+{
+    // A crash between a safe write's sync and its rename leaves its temporary
+    // file; one during the writability test leaves the probe.
+    const QString stray = QLatin1String(SafeFile::kTemporarySuffix);
+    const QStringList leftovers = {"/Counter.txt" + stray, "/Backup/Slips.txt" + stray,
+                                   "/2026/Team#1/348.txt" + stray,
+                                   "/Templates/Contracts/Generic.rtf" + stray,
+                                   "/.VorlanDispatcher-a1B2c3"};
+    for (const QString& name : leftovers)
+        put(name, "half written");
+    const QStringList users = {"/Notes.txt~", "/2026/Team#1/348.txt.bak",
+                               "/Backup/Slips.vdsafe", "/.VorlanDispatcher-notes.txt",
+                               "/AuxFiles/Letter.txt" + stray.chopped(1)};
+    for (const QString& name : users)
+        put(name, "the user's");
+
+    Main(program());
+    settle();
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
+    for (const QString& name : users)
+        EXPECT_EQ(get(name), "the user's") << name.toStdString();
 }
 
 class AuxFolders : public StartUp

@@ -6,6 +6,7 @@
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,6 +121,12 @@ TEST_F(CustomerFixture, TheToggleSwitchesTheLayoutAndTheLabel)
     EXPECT_EQ(form.AcctName, "Customer 1");
     form.cmdAcctType->click();
     EXPECT_EQ(form.lbLType->text(), "Individual");
+    // A screen reader reads the type, labelled by its caption.
+    QAccessibleInterface* type = QAccessible::queryAccessibleInterface(form.lbLType);
+    EXPECT_EQ(type->text(QAccessible::Name), "Individual");
+    ASSERT_EQ(type->relations(QAccessible::Label).size(), 1);
+    EXPECT_EQ(type->relations(QAccessible::Label).front().first->text(QAccessible::Name),
+              "Account Type");
     EXPECT_FALSE(form.txtCustomer[1]->isVisible());
     EXPECT_TRUE(form.cboTitle->isVisible());
     EXPECT_TRUE(form.txtCustomer[8]->isVisible());

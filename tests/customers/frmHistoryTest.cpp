@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -384,6 +387,68 @@ TEST_F(History, PurgeAllDeletesBothFilesAndTheirCopiesAndGoesToTheMenu)
         EXPECT_FALSE(isFile(name)) << name;
     EXPECT_FALSE(form.isVisible());
 }
+
+// A history file that cannot be read (here a folder in its place, which no
+// permission setting makes readable to anyone) stops either purge before it
+// touches the other file.
+struct UnreadableHistory
+{
+    const char* name;
+    const char* unreadable;
+    int button;
+    const char* title;
+};
+
+void PrintTo(const UnreadableHistory& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HistoryPurgeOfAnUnreadableFile : public History,
+                                        public ::testing::WithParamInterface<UnreadableHistory>
+{};
+
+TEST_P(HistoryPurgeOfAnUnreadableFile, PurgesNeitherAndSaysWhich)
+{
+    const UnreadableHistory& c = GetParam();
+    put("/CustomerData.txt", customers({"A100"}));
+    const QByteArray services = service("A100", "12/1/2026") + service("B200", "12/2/2026");
+    const QByteArray bills = billing("A100", "12/1/2026", "5");
+    put("/ServiceHistory.txt", services);
+    put("/CAHistory.txt", bills);
+    put("/Backup/ServiceHistory.txt", services);
+    put("/Backup/CAHistory.txt", bills);
+    const QString unreadable = QString::fromLatin1(c.unreadable);
+    ASSERT_TRUE(QFile::remove(path(unreadable)));
+    ASSERT_TRUE(QDir().mkpath(path(unreadable + "/inside")));
+    frmHistory& form = open();
+    form.cboAccounts->setCurrentText("A100");
+
+    dialogs().expectMessage(MsgResult::Yes);
+    dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
+    dialogs().expectMessage(MsgResult::OK, unreadable.mid(1) + " could not be Read");
+    form.cmdHistory[c.button]->click();
+
+    EXPECT_EQ(dialogs().lastMessage().title, QString::fromLatin1(c.title));
+    EXPECT_TRUE(dialogs().lastMessage().text.contains("No History was Purged"));
+    for (const char* name : {"/ServiceHistory.txt", "/CAHistory.txt"}) {
+        if (unreadable != QLatin1String(name)) {
+            EXPECT_EQ(get(name), QByteArray(name) == "/CAHistory.txt" ? bills : services) << name;
+        }
+        EXPECT_TRUE(isFile(QStringLiteral("/Backup") + name)) << name;
+    }
+    EXPECT_TRUE(QFileInfo(path(unreadable + "/inside")).isDir());
+    EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HistoryPurgeOfAnUnreadableFile,
+    ::testing::Values(
+        UnreadableHistory{"AccountServiceFile", "/ServiceHistory.txt", 3, "Purge Account History"},
+        UnreadableHistory{"AccountBillingFile", "/CAHistory.txt", 3, "Purge Account History"},
+        UnreadableHistory{"AllServiceFile", "/ServiceHistory.txt", 2, "Purge History Files"},
+        UnreadableHistory{"AllBillingFile", "/CAHistory.txt", 2, "Purge History Files"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(History, WithoutACustomerFileTheWindowOpensOnAllAccounts)
 {

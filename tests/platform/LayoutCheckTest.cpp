@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -256,7 +257,27 @@ INSTANTIATE_TEST_SUITE_P(
                   small->setGeometry(10, 50, 30, 20);
                   area->setWidget(content);
               },
-              {"label \"Too long for its own box\" (scrList/lblSmall) is cut off"}}));
+              {"label \"Too long for its own box\" (scrList/lblSmall) is cut off"}},
+        Fault{"AListOfOneAndAHalfRows",
+              [](QWidget* w) {
+                  auto* calls = place<QTableWidget>(w, "fgCalls", QRect(10, 10, 300, 85));
+                  calls->setColumnCount(3);
+                  calls->setRowCount(4);
+              },
+              {"list (fgCalls) shows"}}));
+
+// A list held to the rows a window promises: four rows asked, three shown.
+TEST(LayoutCheck, AListIsCheckedAgainstTheRowsAsked)
+{
+    auto w = window();
+    auto* phones = place<QListWidget>(w.get(), "lstPhones", QRect(10, 10, 200, 10));
+    phones->addItems({QStringLiteral("555-0101"), QStringLiteral("555-0102")});
+    const int row = phones->sizeHintForRow(0);
+    phones->setFixedHeight(3 * row + 2 * phones->frameWidth());
+    w->show();
+    expectListShowsRows(*phones, 3);
+    EXPECT_NONFATAL_FAILURE(expectListShowsRows(*phones, 4), "shows 3 rows");
+}
 
 TEST(LayoutCheck, AWindowNotShownIsAFailure)
 {

@@ -114,11 +114,14 @@ TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
     });
     program().vars().gPhoneOn = false;
     board.Label2[1]->click();
+    settle();
     EXPECT_EQ(modals, 0);
     program().vars().gPhoneOn = true;
     board.Label2[0]->click(); // nobody booked there
+    settle();
     EXPECT_EQ(modals, 0);
     board.Label2[1]->click();
+    EXPECT_EQ(modals, 0); // the press returns; the dialer opens from the event loop
     settle();
     EXPECT_EQ(modals, 1);
     EXPECT_EQ(dialedNumber, "555-0101");

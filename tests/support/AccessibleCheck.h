@@ -12,6 +12,15 @@ class QWidget;
 // The parts a composite control draws for itself (a combo's entry, a spin
 // box's editor, a grid's headers and scroll bars, a calendar's inner
 // buttons, a tab bar's scroll arrows) are the composite's business and are
-// not looked at. Hidden controls (another tab page) are skipped: show each
+// not looked at.
+//
+// It also fails on a label whose accessible name stays the same whatever it
+// shows (a counter or a status named by its caption, so a screen reader
+// never reads the value), and on a combo box that says only its entry: on
+// Linux a name set on a combo box never reaches the desktop, so what the
+// choice is must come from a buddy caption, the titled box it sits in, or
+// its description.
+//
+// Hidden controls (another tab page) are skipped: show each
 // page and call it again.
 void expectControlsNamed(QWidget& window);

@@ -20,6 +20,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,9 @@ constexpr int kSlack = 1;
 
 // QLineEdit keeps these margins around its text (fixed in the toolkit).
 constexpr int kLineEditHorizontalMargin = 2;
+
+// A list or grid shorter than this is a slot to peer through, not a list.
+constexpr int kMinListRows = 3;
 
 bool isViewportOf(const QWidget* w, const QWidget* parent)
 {
@@ -307,6 +312,34 @@ void checkComboBox(const QComboBox* combo, const QWidget* window)
 
 // Controls whose parts are laid out by the control itself: their insides
 // are neither checked nor compared with each other.
+// The height one row of a list or grid takes.
+int rowHeight(const QAbstractItemView* view)
+{
+    if (const auto* table = qobject_cast<const QTableView*>(view))
+        return table->verticalHeader()->defaultSectionSize();
+    if (view->model() && view->model()->rowCount(view->rootIndex()) > 0)
+        return std::max(1, view->sizeHintForRow(0));
+    // An empty list: a line of its font and the item's margins.
+    return view->fontMetrics().height() + 2;
+}
+
+int rowsShown(const QAbstractItemView* view)
+{
+    return view->viewport()->height() / rowHeight(view);
+}
+
+void checkListRows(const QAbstractItemView* view, int rows, const QWidget* window)
+{
+    const int shown = rowsShown(view);
+    if (shown < rows)
+        fail(view, window,
+             QStringLiteral("shows %1 rows of %2 px, fewer than %3 (%4 px high)")
+                 .arg(shown)
+                 .arg(rowHeight(view))
+                 .arg(rows)
+                 .arg(view->viewport()->height()));
+}
+
 bool isCompound(const QWidget* w)
 {
     return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
@@ -351,6 +384,8 @@ void collect(QWidget* w, QWidget* window, std::vector<QWidget*>& solid)
             checkLineEdit(edit, window);
         } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
             checkComboBox(combo, window);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
+            checkListRows(view, kMinListRows, window);
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
             if (checkContainerCut(spin, window)) {
                 // The number shows in the spin box's own entry.
@@ -402,4 +437,11 @@ void expectLayoutClean(QWidget& window)
                      .arg(common.y()));
         }
     }
+}
+
+void expectListShowsRows(QAbstractItemView& list, int rows)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    checkListRows(&list, rows, list.window());
 }

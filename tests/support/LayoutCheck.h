@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QWidget;
 
 // Checks a shown window at its current size the way a person looks at it:
@@ -17,4 +18,11 @@ class QWidget;
 //
 // Call it after showing the window at its designed size, beside the
 // screenshot of the same state.
+//
+// Every visible list and grid must show at least three rows: fewer is a slot
+// to peer through, not a list.
 void expectLayoutClean(QWidget& window);
+
+// A non-fatal failure when the shown list or grid has room for fewer than
+// `rows` rows of its own row height (a grid's header not counted).
+void expectListShowsRows(QAbstractItemView& list, int rows);

@@ -71,6 +71,9 @@ QString ProgramFixture::path(const QString& relative) const
 
 void ProgramFixture::settle()
 {
+    // Queued calls first: a press whose handler opens a modal window runs it
+    // from the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_program->forms().processPendingActivations();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -70,8 +70,9 @@ protected:
     std::optional<int> endCode() const { return m_endCode; }
     bool terminated() const { return m_endCode.has_value(); }
 
-    // Lets queued work happen as the event loop would after a handler: the
-    // queued Activate runs, unloaded windows are deleted.
+    // Lets queued work happen as the event loop would after a handler: queued
+    // calls run (a press that opens a modal window), the queued Activate runs,
+    // unloaded windows are deleted.
     void settle();
 
     // Fails the test (non-fatally) for every scripted answer left unused,

@@ -97,6 +97,27 @@ protected:
         timers().fireAll();
     }
 
+    // Bytes come in from the modem and the next tick takes them.
+    void arrive(const QByteArray& bytes)
+    {
+        modem.send(bytes);
+        ASSERT_TRUE(waitForInput(int(bytes.size())));
+        timers().fireAll();
+    }
+
+    // The line stays quiet: ticks until the monitor is back to its plain
+    // once-a-second poll, having taken or dropped what it gathered.
+    void goQuiet()
+    {
+        for (int tick = 0; tick < 4; ++tick) {
+            const std::vector<ManualTimer*> active = timers().activeTimers();
+            if (active.empty() || active.front()->interval() != frmCallID::kQuietMs)
+                return;
+            timers().fireAll();
+        }
+        ADD_FAILURE() << "the monitor kept waiting for more of a block";
+    }
+
     QStringList row(frmCallID& form, int r)
     {
         QStringList texts;
@@ -189,21 +210,130 @@ TEST_F(CallerIdMonitor, TwoCallsAreListedCountedAndStoredAs70Bytes)
     EXPECT_EQ(get("/TelCall.txt").size(), 105);
 }
 
-TEST_F(CallerIdMonitor, FewerThan28WaitingCharactersAreDropped)
+TEST_F(CallerIdMonitor, FewerThan28CharactersAreDroppedOnceTheLineIsQuiet)
 {
     frmCallID& form = open();
     handshake(form);
-    modem.send("NMBR = 4075551212\r\nNAME = J");
-    ASSERT_TRUE(waitForInput(27));
-    timers().fireAll();
-    EXPECT_EQ(form.callCount(), 0);
+    arrive("NMBR = 4075551212\r\nNAME = J");
     EXPECT_EQ(serial().inBufferCount(), 0);
+    goQuiet();
+    EXPECT_EQ(form.callCount(), 0);
 
-    modem.send("NMBR = 4075551212\r\nNAME = JO");
-    ASSERT_TRUE(waitForInput(28));
-    timers().fireAll();
+    arrive("NMBR = 4075551212\r\nNAME = JO");
+    goQuiet();
     EXPECT_EQ(form.callCount(), 1);
     EXPECT_EQ(form.lblName->text(), "JO");
+}
+
+// A poll can fall anywhere inside a block: every cut, across two and across
+// three polls, still gives the whole call, stored once.
+TEST_F(CallerIdMonitor, ABlockCutByThePollsIsTakenWhole)
+{
+    struct Block
+    {
+        QByteArray bytes;
+        const char* number;
+        const char* name;
+    };
+    const Block blocks[] = {
+        {"\r\nDATE = 1214\r\nTIME = 1000\r\nNMBR = 4075551212\r\nNAME = SPLIT CALLER\r\n",
+         "407-555-1212", "SPLIT CALLER"},
+        {"\r\nNAME = JOHN\r\nNMBR = 2125550123\r\n", "212-555-0123", "JOHN"},
+        // No name delivered: whole only once the line goes quiet.
+        {"\r\nDATE = 1214\r\nTIME = 1000\r\nNMBR = 3055550199\r\n", "305-555-0199", ""},
+    };
+    frmCallID& form = open();
+    handshake(form);
+
+    int calls = 0;
+    const auto feed = [&](const Block& block, const QList<qsizetype>& cuts) {
+        QList<qsizetype> ends = cuts;
+        ends << block.bytes.size();
+        qsizetype from = 0;
+        for (qsizetype to : ends) {
+            arrive(block.bytes.mid(from, to - from));
+            from = to;
+        }
+        goQuiet();
+        ++calls;
+        QStringList where;
+        for (qsizetype cut : cuts)
+            where << QString::number(cut);
+        const std::string at = block.bytes.toStdString() + " cut at " + where.join(',').toStdString();
+        ASSERT_EQ(form.callCount(), calls) << at;
+        EXPECT_EQ(form.lblNumber->text(), block.number) << at;
+        EXPECT_EQ(form.lblName->text(), block.name) << at;
+    };
+
+    for (const Block& block : blocks) {
+        const qsizetype n = block.bytes.size();
+        for (qsizetype cut = 1; cut < n; ++cut) {
+            feed(block, {cut});
+            // Three polls: this cut first with the rest halved, and this cut
+            // second after the start halved.
+            if (cut + 1 < n)
+                feed(block, {cut, cut + (n - cut) / 2 + (n - cut) % 2});
+            if (cut > 1)
+                feed(block, {cut / 2, cut});
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(get("/TelCall.txt").size(), qsizetype(calls) * 35);
+    EXPECT_TRUE(form.isMonitoring());
+}
+
+TEST_F(CallerIdMonitor, RingsAroundASplitBlockAreDropped)
+{
+    frmCallID& form = open();
+    handshake(form);
+    arrive("\r\nRING\r\n\r\nDATE = 1214\r\nTIME = 10");
+    arrive("00\r\nNMBR = 4075551212\r\nNAME = WIRELESS CALL\r\n\r\nRING\r\n");
+    goQuiet();
+    arrive("\r\nRING\r\n");
+    goQuiet();
+    EXPECT_EQ(form.callCount(), 1);
+    EXPECT_EQ(form.lblName->text(), "WIRELESS CALL");
+    EXPECT_EQ(get("/TelCall.txt"), telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
+}
+
+TEST_F(CallerIdMonitor, AModemUnpluggedWhileMonitoringIsSaidAndReenteringStartsAgain)
+{
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    frmCallID& form = open();
+    handshake(form);
+    timers().fireAll(); // the phone blinks
+    ASSERT_TRUE(form.Image1->isVisible());
+
+    modem.hangUp();
+    timers().fireAll();
+    EXPECT_FALSE(form.isMonitoring());
+    EXPECT_TRUE(timers().activeTimers().empty());
+    EXPECT_FALSE(form.Image1->isVisible());
+    EXPECT_TRUE(form.lblStatus->isVisible());
+    EXPECT_EQ(form.lblStatus->text(), "The Modem Port was Closed - Calls are not being Monitored");
+    EXPECT_TRUE(form.cmdExit->isEnabled());
+    EXPECT_TRUE(dialogs().messages().empty());
+    {
+        Screenshots screenshots;
+        form.resize(form.sizeHint());
+        Screenshots::shoot(form, QStringLiteral("frmCallID-port-lost"));
+        expectLayoutClean(form);
+    }
+
+    // Plugged in again: leaving for the menu and coming back starts over.
+    FakeModem replugged;
+    setSerialDevices(replugged.onPort(3));
+    form.cmdExit->click();
+    settle();
+    frmCallID& again = open();
+    EXPECT_FALSE(again.lblStatus->isVisible());
+    ASSERT_TRUE(replugged.waitForReceived(1, 2s));
+    EXPECT_EQ(replugged.received().last(), "AT#CID=1");
+    ASSERT_TRUE(waitForInput(15));
+    timers().fireAll();
+    EXPECT_TRUE(again.isMonitoring());
+    serial().close();
 }
 
 TEST_F(CallerIdMonitor, IgnoredCallsLeaveNothingBehind)
@@ -448,6 +578,111 @@ TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)
     }
     EXPECT_EQ(form.lstCustomerTel->accessibleName(), "Land Lines");
     EXPECT_EQ(form.lstCustomerCell->accessibleName(), "Cell Numbers");
-    EXPECT_EQ(form.lblCount[3]->accessibleName(), "Total Calls (Old and New)");
     EXPECT_EQ(form.fgCallSummary->accessibleName(), "Calls List");
+}
+
+// A screen reader reads each counter's number and the call on display as
+// they change, with the counter's caption as its label.
+TEST_F(CallerIdMonitor, TheDesktopReadsTheCountsAndTheCallShown)
+{
+    frmCallID& form = open();
+    handshake(form);
+    call("4075551212", "WIRELESS CALL");
+    const auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const auto label = [](QWidget* w) {
+        QStringList captions;
+        for (const auto& [other, relation] :
+             QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+            captions << other->text(QAccessible::Name);
+        return captions;
+    };
+    EXPECT_EQ(name(form.lblCount[0]), "1");
+    EXPECT_EQ(label(form.lblCount[0]), QStringList{"Call Record"});
+    EXPECT_EQ(name(form.lblCount[2]), "1");
+    EXPECT_EQ(label(form.lblCount[2]), QStringList{"Others"});
+    EXPECT_EQ(name(form.lblCount[3]), "1");
+    EXPECT_EQ(label(form.lblCount[3]), QStringList{"Total Calls (Old and New)"});
+    EXPECT_EQ(name(form.lblName), "WIRELESS CALL");
+    EXPECT_EQ(name(form.lblNumber), "407-555-1212");
+    EXPECT_EQ(name(form.lblTime), "10:00 am");
+    expectControlsNamed(form);
+}
+
+// A screen reader or test tool that presses the phone (or "&Dial") gets its
+// answer at once; the dialer opens from the event loop afterwards.
+TEST_F(CallerIdMonitor, PressingThePhoneOrDialReturnsBeforeTheDialerOpens)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    frmCallID& form = open();
+    int opened = 0;
+    program().forms().setModalHandler([&](Form& modal) {
+        ++opened;
+        static_cast<frmDialer&>(modal).cmdHangup->click();
+    });
+    form.Image1->show();
+    QAccessibleInterface* phone = QAccessible::queryAccessibleInterface(form.Image1);
+    ASSERT_TRUE(phone && phone->actionInterface());
+    ASSERT_TRUE(phone->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    phone->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, 0);
+    settle();
+    EXPECT_EQ(opened, 1);
+
+    form.mnuSummary->trigger();
+    form.cmdDial->click();
+    EXPECT_EQ(opened, 1);
+    settle();
+    EXPECT_EQ(opened, 2);
+}
+
+// The lists show their rows, and a layout saved with the calls list open and
+// restored with it closed gives the room to the lists, not to their captions.
+TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
+{
+    Screenshots screenshots;
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
+    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    const auto check = [this](frmCallID& form, const char* when) {
+        SCOPED_TRACE(when);
+        expectLayoutClean(form);
+        expectListShowsRows(*form.lstCustomerTel, frmCallID::kPhoneRows);
+        expectListShowsRows(*form.lstCustomerCell, frmCallID::kPhoneRows);
+        if (form.fraSummary->isVisible())
+            expectListShowsRows(*form.fgCallSummary, frmCallID::kCallRows);
+        for (QLabel* caption : form.findChildren<QLabel*>()) {
+            if (caption->text() != "Land Lines" && caption->text() != "Cell Numbers")
+                continue;
+            EXPECT_LE(caption->height(), caption->sizeHint().height())
+                << caption->text().toStdString() << " is stretched";
+            QWidget* list = caption->buddy();
+            const int gap = list->mapTo(&form, QPoint(0, 0)).y() -
+                            caption->mapTo(&form, QPoint(0, caption->height())).y();
+            EXPECT_LE(gap, 12) << "a gap above " << caption->text().toStdString();
+        }
+    };
+
+    frmCallID& form = open();
+    form.resize(form.sizeHint());
+    Screenshots::shoot(form, QStringLiteral("frmCallID-first-open"));
+    check(form, "first open");
+    form.mnuSummary->trigger();
+    form.resize(form.sizeHint().expandedTo(form.size()));
+    Screenshots::shoot(form, QStringLiteral("frmCallID-list-open"));
+    check(form, "with the calls list");
+    const QSize saved = form.size();
+    form.cmdExit->setEnabled(true);
+    form.cmdExit->click();
+    settle();
+
+    frmCallID& again = open();
+    EXPECT_EQ(again.size(), saved);
+    Screenshots::shoot(again, QStringLiteral("frmCallID-restored"));
+    check(again, "restored with the calls list closed");
+    again.mnuSummary->trigger();
+    Screenshots::shoot(again, QStringLiteral("frmCallID-restored-list-open"));
+    check(again, "restored, calls list opened");
 }

@@ -6,7 +6,9 @@
 #include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -360,7 +362,26 @@ TEST_F(Dialer, EveryControlAPersonUsesHasAName)
     EXPECT_EQ(form.txtDialer[0]->accessibleName(), "Name");
     EXPECT_EQ(form.txtDialer[1]->accessibleName(), "Number");
     EXPECT_EQ(form.cmdDialer[5]->accessibleName(), "Empty Speed Dial 6");
-    EXPECT_EQ(form.lblStatus->accessibleName(), "Dialing Status");
+}
+
+// A screen reader reads the recipient, the number and the status as the
+// window shows them, each described by what it is.
+TEST_F(Dialer, TheDesktopReadsTheRecipientAndStatusAsShown)
+{
+    frmDialer& form = open();
+    form.lblName->setText("TIME WARNER COM");
+    form.lblNumber->setText("407-555-2120\r\nATH");
+    form.cmdNewDial->click();
+    const auto read = [](QWidget* w, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(w)->text(t);
+    };
+    EXPECT_EQ(read(form.lblName, QAccessible::Name), "TIME WARNER COM");
+    EXPECT_EQ(read(form.lblName, QAccessible::Description), "Name");
+    EXPECT_EQ(read(form.lblNumber, QAccessible::Description), "Number");
+    EXPECT_EQ(read(form.lblStatus, QAccessible::Name), form.lblStatus->text());
+    EXPECT_FALSE(form.lblStatus->text().startsWith("Ready")); // the refusal is what is read
+    EXPECT_EQ(read(form.lblStatus, QAccessible::Description), "Dialing Status");
+    expectControlsNamed(form);
 }
 
 // ---- Speed dial -------------------------------------------------------------
@@ -488,4 +509,28 @@ TEST_F(Dialer, ADamagedFileLoadsWhatItCan)
     EXPECT_EQ(dialer().speedNames()[1], "Bob");
     EXPECT_EQ(dialer().speedNumbers()[1], "");
     EXPECT_EQ(dialer().speedNumbers()[0], "555-000-1000");
+}
+
+// A refusal wraps in the window as it is: the width a long message would have
+// forced is never saved, so the next showing opens at the designed width.
+TEST_F(Dialer, ALongRefusalNeitherWidensTheWindowNorTheSavedLayout)
+{
+    Screenshots screenshots;
+    frmDialer& form = open(QStringLiteral("407-555-2120 ext. 14"), QStringLiteral("TIME WARNER COM"));
+    form.resize(form.sizeHint());
+    const int designed = form.width();
+    Screenshots::shoot(form, QStringLiteral("frmDialer-ready"));
+    form.cmdNewDial->click();
+    ASSERT_TRUE(form.lblStatus->text().startsWith("This Number cannot be Dialed"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(form.width(), designed);
+    Screenshots::shoot(form, QStringLiteral("frmDialer-refused"));
+    expectLayoutClean(form);
+    form.cmdHangup->click();
+    settle();
+
+    frmDialer& again = open();
+    EXPECT_EQ(again.width(), designed);
+    Screenshots::shoot(again, QStringLiteral("frmDialer-restored"));
+    expectLayoutClean(again);
 }

@@ -180,6 +180,9 @@ TEST_F(CallBack, RightClickDialsThatRowAndLeftClickOnlySelects)
     settle();
     form.fgTomorrow->setCurrentCell(0, 0);
     form.Image2->click();
+    // The press returns first; the dialer opens from the event loop.
+    EXPECT_EQ(m_dialed, QStringList{"Second / 555-0002"});
+    settle();
     EXPECT_EQ(m_dialed, (QStringList{"Second / 555-0002", "First / 555-0001"}));
 }
 

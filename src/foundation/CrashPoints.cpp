@@ -1,0 +1,103 @@
+#include "foundation/CrashPoints.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Settings
+{
+    bool armed = false;
+    long long stopAt = 0; // 0: never stop
+    QByteArray log;
+    bool fromMark = false;
+};
+
+const Settings& settings()
+{
+    static const Settings s = [] {
+        Settings read;
+        const QByteArray stop = qgetenv("VORLAN_DISPATCHER_STOP_AT");
+        read.stopAt = stop.toLongLong();
+        read.log = qgetenv("VORLAN_DISPATCHER_POINT_LOG");
+        read.fromMark = qgetenv("VORLAN_DISPATCHER_COUNT_FROM_MARK") == "1";
+        read.armed = read.stopAt > 0 || !read.log.isEmpty();
+        return read;
+    }();
+    return s;
+}
+
+std::atomic<long long> g_count{0};
+std::atomic<bool> g_marked{false};
+
+void appendToLog(const QByteArray& path, const QByteArray& line)
+{
+#ifdef Q_OS_UNIX
+    // One write(2) in append mode: the line is in the file even when the very
+    // next step kills the process.
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const auto written = ::write(fd, line.constData(), size_t(line.size()));
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(line);
+#endif
+}
+
+void hit(const Settings& s, const QByteArray& label)
+{
+    if (s.fromMark && !g_marked.load())
+        return;
+    const long long number = ++g_count;
+    if (!s.log.isEmpty())
+        appendToLog(s.log, QByteArray::number(number) + ' ' + label + '\n');
+    if (s.stopAt == number) {
+#ifdef Q_OS_UNIX
+        ::kill(::getpid(), SIGKILL);
+#endif
+        std::abort();
+    }
+}
+
+} // namespace
+
+namespace CrashPoints {
+
+bool armed()
+{
+    return settings().armed;
+}
+
+void reached(const char* what)
+{
+    const Settings& s = settings();
+    if (s.armed)
+        hit(s, QByteArray(what));
+}
+
+void reached(const char* what, const QString& file)
+{
+    const Settings& s = settings();
+    if (s.armed)
+        hit(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8());
+}
+
+void mark()
+{
+    g_count = 0;
+    g_marked = true;
+}
+
+} // namespace CrashPoints

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The moments at which a write of the program's data files is complete on
+// disk: after a safe write's rename, after each record written, after each
+// push to the disk, after each file removed. A crash test stops the program
+// at one of them and checks what start-up makes of the folder.
+//
+// In a normal run every call is a no-op (one test of a flag). The crash test
+// arms it through the environment:
+//   VORLAN_DISPATCHER_STOP_AT=N          the Nth point reached kills the
+//                                        process at once with SIGKILL;
+//   VORLAN_DISPATCHER_POINT_LOG=path     each point reached appends a line
+//                                        "<number> <label>" to that file;
+//   VORLAN_DISPATCHER_COUNT_FROM_MARK=1  points are counted only after mark(),
+//                                        so start-up's own writes are not.
+namespace CrashPoints {
+
+// True when the environment armed the points; the write primitives then push
+// their buffers to the file before each point, so that a stop there leaves
+// what a crash just after the system call would.
+bool armed();
+
+void reached(const char* what);
+// The same, the label followed by a file's name (only built when armed).
+void reached(const char* what, const QString& file);
+
+// Starts the count afresh at this moment (see COUNT_FROM_MARK).
+void mark();
+
+} // namespace CrashPoints

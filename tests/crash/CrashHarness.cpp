@@ -1,0 +1,606 @@
+#include "CrashHarness.h"
+
+#include "app/VorlanMasterModule.h"
+#include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
+#include "foundation/ConfigFiles.h"
+#include "foundation/CustomerRecords.h"
+#include "foundation/SafeFile.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/SlipRecord.h"
+#include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
+#include "foundation/WrittenLineReader.h"
+#include "platform/ClickableLabel.h"
+#include "platform/QtSerialPort.h"
+#include "platform/TextBox.h"
+#include "platform/UpDown.h"
+#include "scheduling/DayDetails.h"
+#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/frmCallRecord.h"
+#include "scheduling/frmMain.h"
+#include "scheduling/frmReccuringEvents.h"
+#include "support/FakeClock.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeSingleInstance.h"
+#include "support/ManualTimers.h"
+#include "support/MemoryLayoutStore.h"
+#include "support/RecordingPrinter.h"
+#include "support/TestCustomers.h"
+#include "support/TestFiles.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFileInfo>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace crash {
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+using namespace DarivadiradUniqueRoutines;
+
+// The service slips of the prepared folder: each customer's name is booked
+// once, so a slip lost or doubled shows by its name.
+struct Booked
+{
+    const char* slipNo;
+    QDate date;
+    int team;
+    int start;
+    int hours;
+    int customer;
+};
+const Booked kBooked[] = {
+    {"SA348-1", QDate(2026, 12, 15), 1, 3, 2, 2},
+    {"SA348-2", QDate(2026, 12, 16), 2, 5, 1, 3},
+    {"SA348-3", QDate(2026, 12, 16), 1, 7, 2, 4},
+    {"SA347-1", QDate(2026, 12, 18), 2, 1, 1, 5},
+};
+constexpr int kCustomers = 5;
+
+QString customerName(int i)
+{
+    return QStringLiteral("Customer %1").arg(i);
+}
+
+SlipRecord slipOf(const Booked& b)
+{
+    const CustomerRecord c = businessCustomer(QStringLiteral("C%1").arg(b.customer),
+                                              customerName(b.customer));
+    SlipRecord r;
+    r.EventType = QStringLiteral("Service");
+    r.SlipNo = QString::fromLatin1(b.slipNo);
+    r.Team = QString::number(b.team);
+    r.Mode = QStringLiteral("Hours");
+    r.Duration = QString::number(b.hours);
+    r.EventDate = TextForms::shortDate(b.date);
+    r.StartSlot = QString::number(b.start);
+    r.Reason = QStringLiteral("No heat");
+    r.Status = QStringLiteral("Scheduled");
+    r.Amount = QStringLiteral("$0.00");
+    r.AcctNo = c.AcctNo;
+    r.Name = c.Name;
+    r.Street = c.Address1;
+    r.City = c.CityAddr3;
+    r.State = c.State;
+    r.Zip = c.ZipAddr4;
+    r.Tel = c.Tel;
+    return r;
+}
+
+QString dayName(int team, QDate date)
+{
+    return QStringLiteral("/%1/Team#%2/%3.txt").arg(date.year()).arg(team).arg(date.dayOfYear());
+}
+
+QByteArray contractFor(int i)
+{
+    ContractRecord record = ContractRecord::defaults(QDate(2026, 3, i));
+    record.ServiceName = QStringLiteral("Contract %1").arg(i);
+    return record.toBytes();
+}
+
+QByteArray cycleFor(int i)
+{
+    CycleRecord record = CycleRecord::defaults();
+    record.Field1 = QStringLiteral("Cycle %1").arg(i);
+    return record.toBytes();
+}
+
+std::vector<SlipRecord> recordsOf(const QByteArray& bytes)
+{
+    std::vector<SlipRecord> out;
+    for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size(); at += SlipRecord::Length)
+        out.push_back(SlipRecord::decode(bytes.mid(at, SlipRecord::Length)));
+    return out;
+}
+
+QByteArray fileBytes(Program& program, const QString& name)
+{
+    return program.disk().ReadFile(name).value_or(QByteArray());
+}
+
+// The board as the menu leaves it for a chosen customer.
+void chooseCustomer(Program& program, int i)
+{
+    const CustomerRecord c = businessCustomer(QStringLiteral("C%1").arg(i), customerName(i));
+    DarivadiradVariables& v = program.vars();
+    v.gSelAcctNo = c.AcctNo;
+    v.gSelName = c.Name;
+    v.gSelStreet = c.Address1;
+    v.gSelApt.clear();
+    v.gSelCity = c.CityAddr3;
+    v.gSelState = c.State;
+    v.gSelZip = c.ZipAddr4;
+    v.gSelTel = c.Tel;
+}
+
+void clickDate(frmMain& board, QDate date)
+{
+    board.Calender->setSelectedDate(date);
+    Q_EMIT board.Calender->clicked(date);
+}
+
+void setHours(frmMain& board, int hours)
+{
+    for (int guard = 0; guard < 24 && board.txtTime->text().toInt() < hours; ++guard)
+        Q_EMIT board.updnTime->upClicked();
+    for (int guard = 0; guard < 24 && board.txtTime->text().toInt() > hours; ++guard)
+        Q_EMIT board.updnTime->downClicked();
+}
+
+void pickTeam(frmMain& board, int index)
+{
+    board.lstTeam->setCurrentIndex(index);
+    Q_EMIT board.lstTeam->activated(index);
+}
+
+void clickRow(frmMain& board, int row)
+{
+    Q_EMIT board.fgHours->cellClicked(row - 1, 1);
+}
+
+frmStartup& menu(Program& program)
+{
+    frmStartup& form = program.form<frmStartup>();
+    form.Show();
+    settle(program);
+    return form;
+}
+
+frmCallRecord& slipBrowser(Program& program)
+{
+    menu(program).lblSub[9]->click();
+    settle(program);
+    frmCallRecord& browser = program.form<frmCallRecord>();
+    EXPECT_TRUE(browser.isVisible()) << "the slip browser did not open";
+    return browser;
+}
+
+void showSlip(frmCallRecord& browser, const QString& slipNo)
+{
+    for (int row = 0; row < browser.summaryRows(); ++row) {
+        if (browser.summaryText(row, 5) == slipNo) {
+            browser.fgSummary_Click(row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row for " << slipNo.toStdString();
+}
+
+frmCustomer& customerWindow(Program& program)
+{
+    program.vars().gScreenMode = 2;
+    frmCustomer& form = program.form<frmCustomer>();
+    form.Show();
+    settle(program);
+    return form;
+}
+
+// The operations, each as a user does it.
+
+void bookOnBoard(Program& program)
+{
+    // Create a Service Slip: the customer window, Select, the board.
+    menu(program).lblSub[1]->click();
+    settle(program);
+    frmCustomer& customers = program.form<frmCustomer>();
+    ASSERT_TRUE(customers.isVisible());
+    customers.cmdCustomer[1]->click();
+    settle(program);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    pickTeam(board, 2);
+    clickDate(board, QDate(2026, 12, 17));
+    setHours(board, 2);
+    clickRow(board, 4);
+    board.cmdSave->click();
+    settle(program);
+}
+
+void scheduleRecurring(Program& program)
+{
+    chooseCustomer(program, 1);
+    frmReccuringEvents& w = program.form<frmReccuringEvents>();
+    w.Show();
+    settle(program);
+    w.cmdContinue->click();
+    w.cboEventTitle->setEditText(QStringLiteral("Weekly filter change"));
+    for (const QDate d : {QDate(2026, 12, 21), QDate(2026, 12, 22), QDate(2026, 12, 23)}) {
+        w.EventCalendar->setSelectedDate(d);
+        Q_EMIT w.EventCalendar->clicked(d);
+    }
+    w.CmdButton[2]->click();
+    settle(program);
+}
+
+void rescheduleWithBoardOpen(Program& program)
+{
+    frmCallRecord& browser = slipBrowser(program);
+    showSlip(browser, QStringLiteral("SA348-2"));
+    browser.cmdReschedule->click();
+    settle(program);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    clickDate(board, QDate(2026, 12, 22));
+    clickRow(board, 8);
+    board.cmdSave->click();
+    settle(program);
+}
+
+void deleteFromBrowser(Program& program)
+{
+    frmCallRecord& browser = slipBrowser(program);
+    showSlip(browser, QStringLiteral("SA348-3"));
+    browser.cmdCancel->click();
+    settle(program);
+}
+
+void completeFromBrowser(Program& program)
+{
+    frmCallRecord& browser = slipBrowser(program);
+    showSlip(browser, QStringLiteral("SA348-1"));
+    browser.cmdCompleted->click();
+    settle(program);
+}
+
+void addCustomer(Program& program)
+{
+    frmCustomer& form = customerWindow(program);
+    form.cmdNew->click();
+    form.txtCustomer[0]->setText(QStringLiteral("N9"));
+    form.txtCustomer[8]->setText(QStringLiteral("Nora"));
+    form.txtCustomer[10]->setText(QStringLiteral("Ng"));
+    form.cmdNav[1]->click(); // stores the new customer
+    settle(program);
+}
+
+void deleteCustomer(Program& program)
+{
+    frmCustomer& form = customerWindow(program);
+    form.cmdNav[2]->click(); // the second customer
+    form.mnuDelete->trigger();
+    settle(program);
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(const QString& folder)
+{
+    PlatformServices services;
+    services.clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(10, 0)));
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    scripted->allowUnscriptedMessages(true);
+    dialogs = scripted.get();
+    services.dialogs = std::move(scripted);
+    services.printer = std::make_unique<RecordingPrinter>(folder + QStringLiteral(".print.pdf"));
+    services.layouts = std::make_unique<MemoryLayoutStore>();
+    services.desktop = std::make_unique<FakeDesktop>();
+    services.instance = std::make_unique<FakeSingleInstance>();
+    services.timers = std::make_unique<ManualTimers>();
+    services.serial = std::make_unique<QtSerialPort>([](int) { return QString(); });
+    program = std::make_unique<Program>(folder, std::move(services));
+    program->setTerminate([this](int) { ended = true; });
+    program->forms().setModalHandler([](Form& form) { form.Hide(); });
+}
+
+RunningProgram::~RunningProgram() = default;
+
+void settle(Program& program)
+{
+    program.forms().processPendingActivations();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void prepareOffice(const QString& folder)
+{
+    RunningProgram running(folder);
+    Program& program = *running.program;
+    Configuration& config = program.config();
+    config.cboAssignments = {QStringLiteral("Truck 1"), QStringLiteral("Truck 2"),
+                             QStringLiteral("Truck 3")};
+    ASSERT_TRUE(SaveAssignments(program));
+    config.txtBusiness[0] = QStringLiteral("Acme Heating");
+    ASSERT_TRUE(SaveBusiness(program));
+    config.cboProblems = {QStringLiteral("No heat"), QStringLiteral("Leak")};
+    ASSERT_TRUE(SaveProblems(program));
+    config.ckSlipStyle = 1;
+    ASSERT_TRUE(SaveSettings(program));
+
+    const auto put = [&](const QString& name, const QByteArray& bytes) {
+        TestFiles::put(folder + name, bytes);
+    };
+    QByteArray customers, contracts, cycles;
+    for (int i = 1; i <= kCustomers; ++i) {
+        customers += businessCustomer(QStringLiteral("C%1").arg(i), customerName(i)).toBytes();
+        contracts += contractFor(i);
+        cycles += cycleFor(i);
+    }
+    put(QStringLiteral("/CustomerData.txt"), customers);
+    put(QStringLiteral("/ContractInfo.txt"), contracts);
+    put(QStringLiteral("/CycleInfo.txt"), cycles);
+
+    std::map<QString, DaySlots> days;
+    const auto dayOf = [&](int team, QDate date) -> DaySlots& {
+        auto [it, added] = days.try_emplace(dayName(team, date));
+        if (added)
+            it->second.fill(kFreeSlot);
+        return it->second;
+    };
+    QByteArray slips;
+    for (const Booked& b : kBooked) {
+        const SlipRecord r = slipOf(b);
+        slips += r.encode();
+        for (int s = b.start; s < b.start + b.hours; ++s)
+            dayOf(b.team, b.date)[s - 1] = r.SlipNo + u' ' + r.Name;
+    }
+    put(QStringLiteral("/Slips.txt"), slips);
+
+    SlipRecord meeting = slipOf({"", QDate(2026, 12, 17), 1, 2, 1, 1});
+    meeting.EventType = QStringLiteral("Meeting");
+    meeting.SlipNo.clear();
+    meeting.Name = QStringLiteral("Office");
+    meeting.Reason = QStringLiteral("Mtg - 07:00 - Office");
+    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    dayOf(1, QDate(2026, 12, 17))[1] = meeting.Reason;
+
+    SlipRecord done = slipOf({"SA300-1", QDate(2026, 10, 27), 1, 1, 1, 1});
+    done.Status = QStringLiteral("Completed");
+    put(QStringLiteral("/CompletedSlips.txt"), done.encode());
+
+    for (const auto& [name, slots] : days)
+        put(name, DayScheduleBytes(slots));
+    put(QStringLiteral("/Counter.txt"), "\"348\",4\r\n");
+    put(QStringLiteral("/PurgedDate.txt"), "347\r\n");
+}
+
+const std::vector<Operation>& operations()
+{
+    static const std::vector<Operation> table = {
+        {"Booking", "sched", bookOnBoard},
+        {"RecurringSchedule", "sched", scheduleRecurring},
+        {"RescheduleWithBoardOpen", "sched", rescheduleWithBoardOpen},
+        {"SlipBrowserDelete", "slots", deleteFromBrowser},
+        {"Completion", "slots", completeFromBrowser},
+        {"CustomerAdd", "cust", addCustomer},
+        {"CustomerDelete", "cust", deleteCustomer},
+    };
+    return table;
+}
+
+const Operation* findOperation(const QString& name)
+{
+    for (const Operation& op : operations()) {
+        if (name == QLatin1String(op.name))
+            return &op;
+    }
+    return nullptr;
+}
+
+QStringList checkInvariants(Program& program)
+{
+    QStringList problems;
+    const QString root = program.programFolder();
+
+    // Every file whole.
+    struct RecordFileName
+    {
+        const char* name;
+        int length;
+    };
+    const RecordFileName recordFiles[] = {
+        {"/Slips.txt", SlipRecord::Length},          {"/Meetings.txt", SlipRecord::Length},
+        {"/CompletedSlips.txt", SlipRecord::Length}, {"/UnscheduledSlips.txt", SlipRecord::Length},
+        {"/CustomerData.txt", CustomerRecord::kLength},
+        {"/ContractInfo.txt", ContractRecord::kLength},
+        {"/CycleInfo.txt", CycleRecord::kLength},
+    };
+    for (const RecordFileName& f : recordFiles) {
+        const QFileInfo info(root + QLatin1String(f.name));
+        if (info.exists() && info.size() % f.length != 0)
+            problems << QStringLiteral("%1 holds %2 bytes, not whole records")
+                            .arg(QLatin1String(f.name))
+                            .arg(info.size());
+    }
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    static const QRegularExpression dayFile(QStringLiteral("/(\\d{4})/Team#(\\d+)/(\\d+)\\.txt$"));
+    std::map<std::tuple<int, QDate, int>, QString> bookedSlots; // team, date, slot 0..11
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (SafeFile::isTemporaryName(QFileInfo(path).fileName()))
+            problems << QStringLiteral("stray temporary file %1").arg(QDir(root).relativeFilePath(path));
+        const QRegularExpressionMatch m = dayFile.match(path);
+        if (!m.hasMatch())
+            continue;
+        const QByteArray bytes = TestFiles::get(path);
+        const int team = m.captured(2).toInt();
+        const QDate date = QDate(m.captured(1).toInt(), 1, 1).addDays(m.captured(3).toInt() - 1);
+        if (bytes.count('\n') != 12)
+            problems << QStringLiteral("%1 is not twelve lines").arg(QDir(root).relativeFilePath(path));
+        const DaySlots slots = ReadDaySchedule(path);
+        for (int s = 0; s < 12; ++s) {
+            if (slots[size_t(s)] != kFreeSlot)
+                bookedSlots[{team, date, s}] = slots[size_t(s)];
+        }
+    }
+
+    // Counter.txt readable and of today.
+    WrittenLineReader counter(fileBytes(program, QStringLiteral("/Counter.txt")));
+    const QString counterDay = counter.readText();
+    const qint64 counterValue = counter.readInteger(0);
+    if (counterDay != QLatin1String("348") || counterValue < 1)
+        problems << QStringLiteral("Counter.txt does not hold today's counter");
+
+    // Every record its slots, every booked slot its record.
+    const std::vector<SlipRecord> slips = recordsOf(fileBytes(program, kSlipsFile));
+    const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
+    const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
+    std::set<std::tuple<int, QDate, int>> owned;
+    for (const std::vector<SlipRecord>* records : {&slips, &meetings}) {
+        for (const SlipRecord& r : *records) {
+            const QDate date = QDate::fromString(r.EventDate.trimmed(), QStringLiteral("M/d/yyyy"));
+            int first = 0, last = 0;
+            if (date < kToday || !SlipRecordFiles::SlotRange(r, &first, &last))
+                continue;
+            const int team = r.Team.trimmed().toInt();
+            for (int s = first; s <= last; ++s) {
+                const auto key = std::make_tuple(team, date, s);
+                const auto it = bookedSlots.find(key);
+                const QString& startLabel = program.vars().gSlotTime[size_t(first + 1)];
+                if (it == bookedSlots.end() || !DayScan::SlotBelongsTo(it->second, r, startLabel))
+                    problems << QStringLiteral("%1 %2 of %3 lacks its hour %4 of team %5")
+                                    .arg(r.SlipNo.trimmed(), r.Name.trimmed(), r.EventDate.trimmed())
+                                    .arg(s + 1)
+                                    .arg(team);
+                else
+                    owned.insert(key);
+            }
+        }
+    }
+    for (const auto& [key, text] : bookedSlots) {
+        if (std::get<1>(key) >= kToday && !owned.count(key))
+            problems << QStringLiteral("hour %1 of team %2 on %3 shows \"%4\" without its record")
+                            .arg(std::get<2>(key) + 1)
+                            .arg(std::get<0>(key))
+                            .arg(TextForms::shortDate(std::get<1>(key)), text);
+    }
+
+    // No slip number twice; the counter ahead of every number of today.
+    QMap<QString, int> numbers;
+    for (const std::vector<SlipRecord>* records : {&slips, &meetings, &completed}) {
+        for (const SlipRecord& r : *records) {
+            const QString no = r.SlipNo.trimmed();
+            if (no.isEmpty())
+                continue;
+            if (++numbers[no] == 2)
+                problems << QStringLiteral("slip number %1 is stored twice").arg(no);
+            static const QRegularExpression today(QStringLiteral("^SA348-(\\d+)$"));
+            const QRegularExpressionMatch m = today.match(no);
+            if (m.hasMatch() && m.captured(1).toLongLong() >= counterValue)
+                problems << QStringLiteral("Counter.txt (%1) is not past the stored %2")
+                                .arg(counterValue)
+                                .arg(no);
+            if (m.hasMatch() && m.captured(1).toLongLong() >= program.vars().gCounter)
+                problems << QStringLiteral("the next number %1 is not past the stored %2")
+                                .arg(program.vars().gSlipNo, no);
+        }
+    }
+
+    // No booking lost or doubled: each customer of the prepared slips is
+    // booked, or completed, exactly once (a deleted one at most once).
+    for (const Booked& b : kBooked) {
+        const QString name = customerName(b.customer);
+        int count = 0;
+        for (const std::vector<SlipRecord>* records : {&slips, &completed}) {
+            for (const SlipRecord& r : *records)
+                count += r.Name.trimmed() == name;
+        }
+        const bool mayBeGone = QLatin1String(b.slipNo) == QLatin1String("SA348-3");
+        if (count > 1 || (count == 0 && !mayBeGone))
+            problems << QStringLiteral("%1 (%2) is booked %3 times")
+                            .arg(name, QLatin1String(b.slipNo))
+                            .arg(count);
+    }
+
+    // The three customer files of equal length and parallel.
+    const QByteArray customers = fileBytes(program, QStringLiteral("/CustomerData.txt"));
+    const QByteArray contracts = fileBytes(program, QStringLiteral("/ContractInfo.txt"));
+    const QByteArray cycles = fileBytes(program, QStringLiteral("/CycleInfo.txt"));
+    const qint64 count = customers.size() / CustomerRecord::kLength;
+    if (contracts.size() / ContractRecord::kLength != count ||
+        cycles.size() / CycleRecord::kLength != count)
+        problems << QStringLiteral("customer files hold %1, %2 and %3 records")
+                        .arg(count)
+                        .arg(contracts.size() / ContractRecord::kLength)
+                        .arg(cycles.size() / CycleRecord::kLength);
+    QSet<QString> accounts;
+    for (qint64 n = 0; n < count; ++n) {
+        const QString acct =
+            CustomerRecord::fromBytes(customers.mid(n * CustomerRecord::kLength, CustomerRecord::kLength))
+                .AcctNo.trimmed();
+        accounts.insert(acct);
+        const QString contract =
+            ContractRecord::fromBytes(contracts.mid(n * ContractRecord::kLength, ContractRecord::kLength))
+                .ServiceName.trimmed();
+        const QString cycle =
+            CycleRecord::fromBytes(cycles.mid(n * CycleRecord::kLength, CycleRecord::kLength))
+                .Field1.trimmed();
+        const bool prepared = acct.startsWith(u'C');
+        const QString expectedContract = prepared ? QStringLiteral("Contract ") + acct.mid(1) : QString();
+        const QString expectedCycle = prepared ? QStringLiteral("Cycle ") + acct.mid(1) : QString();
+        const bool contractOk = prepared ? contract == expectedContract
+                                         : !contract.startsWith(QLatin1String("Contract "));
+        const bool cycleOk =
+            prepared ? cycle == expectedCycle : !cycle.startsWith(QLatin1String("Cycle "));
+        if (!contractOk || !cycleOk)
+            problems << QStringLiteral("customer %1 (record %2) reads contract \"%3\" and cycle \"%4\"")
+                            .arg(acct)
+                            .arg(n + 1)
+                            .arg(contract, cycle);
+    }
+    for (int i = 1; i <= kCustomers; ++i) {
+        if (i != 2 && !accounts.contains(QStringLiteral("C%1").arg(i)))
+            problems << QStringLiteral("customer C%1 is gone").arg(i);
+    }
+    return problems;
+}
+
+QString bookOnce(Program& program)
+{
+    chooseCustomer(program, 1);
+    program.vars().gScreenMode = 2;
+    frmMain& board = program.form<frmMain>();
+    board.Show();
+    settle(program);
+    pickTeam(board, 2);
+    const QDate date(2026, 12, 30);
+    clickDate(board, date);
+    setHours(board, 1);
+    clickRow(board, 1);
+    board.cmdSave->click();
+    settle(program);
+    for (const SlipRecord& r : recordsOf(fileBytes(program, kSlipsFile))) {
+        if (r.EventDate.trimmed() == TextForms::shortDate(date) && r.Team.trimmed() == u'3')
+            return r.SlipNo.trimmed();
+    }
+    return QString();
+}
+
+} // namespace crash
