@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "customers/frmCustomer.h"
+#include "foundation/BookingJournal.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/PlainLines.h"
@@ -186,6 +187,9 @@ void InitDates(Program& program)
 void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
+    // A booking a crash interrupted is finished or dropped before anything
+    // reads the slip files or hands out a number.
+    BookingJournal::FinishPendingBooking(program);
     LoadSettings(program);
     program.form<frmMain>();
     LoadAssignments(program);

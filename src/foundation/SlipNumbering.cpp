@@ -1,8 +1,14 @@
 #include "foundation/SlipNumbering.h"
 
 #include "foundation/Program.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/SlipRecord.h"
+#include "foundation/TextForms.h"
 #include "foundation/VerifyDataRoutines.h"
 #include "foundation/WrittenLineWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +37,54 @@ bool writeSlipNo(Program& program, qint64 next)
     WrittenLineWriter writer;
     writer.integer(next).endLine();
     return program.disk().RewriteFile(kSlipNoFile, writer.bytes());
+}
+
+// The files whose records carry slip numbers that were handed out: a stored
+// slip (UnscheduledSlips.txt) gets its number only when it is booked.
+const QString* const kNumberedFiles[] = {&kSlipsFile, &kMeetingsFile, &kCompletedSlipsFile};
+
+// Runs `visit` on the slip-number field of every record of the numbered
+// files, with the whole record at hand. Each file is read once, in blocks of
+// whole records; a short last record is visited as far as it goes.
+template<typename Visit>
+void forEachStoredNumber(Program& program, Visit visit)
+{
+    constexpr int kLength = SlipRecord::Length;
+    constexpr int kNumberAt = 10;
+    constexpr int kNumberWidth = 10;
+    constexpr qint64 kBlock = (qint64(1) << 20) / kLength * kLength;
+    for (const QString* name : kNumberedFiles) {
+        QFile file(program.disk().Resolve(*name));
+        if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        while (true) {
+            const QByteArray block = file.read(kBlock);
+            if (block.isEmpty())
+                break;
+            for (qsizetype at = 0; at + kNumberAt < block.size(); at += kLength) {
+                const QByteArrayView record =
+                    QByteArrayView(block).sliced(at, qMin<qsizetype>(kLength, block.size() - at));
+                const QByteArrayView number =
+                    record.sliced(kNumberAt, qMin<qsizetype>(kNumberWidth, record.size() - kNumberAt));
+                visit(number.trimmed(), record);
+            }
+        }
+    }
+}
+
+// The whole number the digits stand for, or -1 when they are not all digits
+// (or too many to be a slip number).
+qint64 digitsValue(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > 10)
+        return -1;
+    qint64 value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 bool advanceDaily(Program& program)
@@ -89,6 +143,11 @@ bool LoadSlipCounter(Program& program)
         if (dayRead && storedDay == today)
             vars.gCounter = int(std::clamp<qint64>(storedCounter, 1, kDailyCountersUsedUp));
     }
+    // The numbers of today already stored are not handed out again, whatever
+    // the counter file said (or failed to say).
+    const int highest = HighestStoredDailyCounter(program, today, program.clock().today());
+    if (highest >= vars.gCounter)
+        vars.gCounter = std::min(highest + 1, kDailyCountersUsedUp);
 
     vars.gSlipNo = dailySlipNo(vars.gCounterDay, vars.gCounter);
     return SaveCounter(program);
@@ -112,6 +171,11 @@ void LoadSlipNumber(Program& program)
         stored = program.disk().OpenForInput(kSlipNoFile).readInteger(kFirstSlipSeq);
         if (stored < 1)
             stored = kFirstSlipSeq;
+    }
+    if (stored <= kMaxSlipSeq) {
+        const qint64 highest = HighestStoredSlipSeq(program, stored);
+        if (highest >= stored)
+            stored = std::min(highest + 1, kSlipSeqsUsedUp);
     }
 
     if (stored > kMaxSlipSeq) {
@@ -145,6 +209,105 @@ bool SaveSlipNo(Program& program)
     config.slipError = false;
     program.vars().gSlipSeq = *next;
     return writeSlipNo(program, *next);
+}
+
+std::optional<QString> TakeSlipNumber(Program& program)
+{
+    DarivadiradVariables& vars = program.vars();
+    Configuration& config = program.config();
+    const QString number = vars.gSlipNo;
+    if (number.isEmpty())
+        return std::nullopt;
+    if (config.ckSlipStyle != 0) {
+        const int counter = vars.gCounter;
+        advanceDaily(program);
+        if (!SaveCounter(program)) {
+            vars.gCounter = counter;
+            vars.gSlipNo = number;
+            return std::nullopt;
+        }
+        return number;
+    }
+    const qint32 seq = vars.gSlipSeq;
+    const bool last = seq >= kMaxSlipSeq;
+    if (!writeSlipNo(program, last ? kSlipSeqsUsedUp : qint64(seq) + 1))
+        return std::nullopt;
+    if (last) {
+        vars.gSlipNo.clear();
+        config.txtNextSlip.clear();
+        program.dialogs().MsgBox(QStringLiteral("The Slip Number has reached its largest value. "
+                                                "Enter a new starting number in Setup."));
+        return number;
+    }
+    vars.gSlipSeq = seq + 1;
+    config.txtNextSlip = QString::number(vars.gSlipSeq);
+    vars.gSlipNo = config.txtNextSlip;
+    return number;
+}
+
+bool GiveBackSlipNumber(Program& program, const QString& number)
+{
+    DarivadiradVariables& vars = program.vars();
+    Configuration& config = program.config();
+    if (config.ckSlipStyle != 0) {
+        if (number != dailySlipNo(vars.gCounterDay, vars.gCounter - 1))
+            return false;
+        --vars.gCounter;
+        vars.gSlipNo = number;
+        if (SaveCounter(program))
+            return true;
+        // Still ahead on the disk: the number stays unused.
+        ++vars.gCounter;
+        vars.gSlipNo = dailySlipNo(vars.gCounterDay, vars.gCounter);
+        return false;
+    }
+    const bool lastGone = vars.gSlipNo.isEmpty() && vars.gSlipSeq == kMaxSlipSeq;
+    const qint64 taken = lastGone ? qint64(vars.gSlipSeq) : qint64(vars.gSlipSeq) - 1;
+    if (number != QString::number(taken) || taken < 1 || !writeSlipNo(program, taken))
+        return false;
+    vars.gSlipSeq = qint32(taken);
+    config.txtNextSlip = number;
+    vars.gSlipNo = number;
+    return true;
+}
+
+int HighestStoredDailyCounter(Program& program, int day, QDate from)
+{
+    const QByteArray prefix = "SA" + QByteArray::number(day) + '-';
+    int highest = 0;
+    forEachStoredNumber(program, [&](QByteArrayView number, QByteArrayView record) {
+        if (!number.startsWith(prefix))
+            return;
+        const qint64 counter = digitsValue(number.sliced(prefix.size()));
+        if (counter <= highest)
+            return;
+        // Last year's slips of the same day carry the same numbers; they
+        // were booked for a date long gone.
+        constexpr int kDateAt = 30;
+        constexpr int kDateWidth = 10;
+        const QDate date =
+            record.size() > kDateAt
+                ? TextForms::parseShortDate(
+                      record.sliced(kDateAt, qMin<qsizetype>(kDateWidth, record.size() - kDateAt))
+                          .trimmed())
+                : QDate();
+        if (!date.isValid() || date >= from)
+            highest = int(std::min<qint64>(counter, kDailyCountersUsedUp));
+    });
+    return highest;
+}
+
+qint64 HighestStoredSlipSeq(Program& program, qint64 from)
+{
+    qint64 highest = 0;
+    forEachStoredNumber(program, [&](QByteArrayView number, QByteArrayView) {
+        if (number.isEmpty() || number.front() < '0' || number.front() > '9')
+            return;
+        const qint64 value = digitsValue(number);
+        if (value >= from && value > highest)
+            highest = value;
+    });
+    return highest;
 }
 
 std::optional<qint32> ParseNextSlip(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <limits>
@@ -32,16 +33,43 @@ inline constexpr qint32 kFirstSlipSeq = 1000;
 
 // Daily style: today's day (always from the clock, never from gDayOfYear,
 // which the board sets to the date it shows), the stored counter when
-// Counter.txt is of today, else 1; then gSlipNo, and Counter.txt written
-// back. False when Counter.txt could not be written.
+// Counter.txt is of today, else 1, and in any case past every number of
+// today already stored in Slips.txt, Meetings.txt and CompletedSlips.txt (so
+// a counter file that is missing, damaged, put back from an old backup copy
+// or left behind by a crash never hands out a number twice); then gSlipNo,
+// and Counter.txt written back. False when Counter.txt could not be written.
 bool LoadSlipCounter(Program& program);
 // Counter.txt: gCounterDay in quotes and gCounter, one line.
 bool SaveCounter(Program& program);
 
 // Continuous style: gSlipSeq from SlipNo.txt (1000 when it is missing or
-// unreadable), shown in the configuration's txtNextSlip and made the current
+// unreadable), taken past every number at or above it that the slip files
+// already hold, shown in the configuration's txtNextSlip and made the current
 // slip number.
 void LoadSlipNumber(Program& program);
+
+// Takes gSlipNo for a service slip about to be stored: the numbering moves
+// past it and the next number is written to Counter.txt (daily) or SlipNo.txt
+// (continuous), on the disk, before the caller writes the number anywhere.
+// So whatever happens afterwards, the stored counter is ahead of every number
+// in use. The number taken; nothing when none is left (gSlipNo empty) or the
+// counter could not be written (then nothing moved, and the caller says so).
+std::optional<QString> TakeSlipNumber(Program& program);
+// Puts back the number just taken when nothing was stored with it: the
+// counter goes back to it, on the disk too. Only the last number taken can
+// come back; false for any other or when the counter could not be written
+// (the number is then simply never used).
+bool GiveBackSlipNumber(Program& program, const QString& number);
+
+// The highest slip number of the daily style for that day of the year that
+// the slip files hold (Slips.txt, Meetings.txt, CompletedSlips.txt) on a
+// record of an event dated `from` or later, or whose date cannot be read; 0
+// when there is none. The files are read once, in large blocks, and only a
+// record whose number field starts with "SA<day>-" is looked at further.
+int HighestStoredDailyCounter(Program& program, int day, QDate from);
+// The highest continuous slip number at or above `from` that the slip files
+// hold; 0 when there is none.
+qint64 HighestStoredSlipSeq(Program& program, qint64 from);
 
 // After a service slip was saved: the next number of the current style. Under
 // the daily style the caller saves Counter.txt afterwards; under the

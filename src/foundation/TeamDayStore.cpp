@@ -92,17 +92,20 @@ bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathReso
     return disk.MakeAppFolder(folder);
 }
 
-// The twelve slots of a day file known to be there.
-DaySlots readDayFile(const QString& path)
+// The twelve slots of a day file known to be a file; none when it cannot be
+// opened or read.
+std::optional<DaySlots> openedDaySchedule(const QString& path)
 {
     DaySlots slots;
     slots.fill(kFreeSlot);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return slots;
+        return std::nullopt;
     // Twelve short lines; a file far longer is damaged, and its first part
     // is all that can be read from it.
     const QByteArray bytes = file.read(64 * 1024);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     qsizetype pos = 0;
     for (QString& slot : slots) {
         if (pos >= bytes.size())
@@ -119,7 +122,6 @@ DaySlots readDayFile(const QString& path)
     }
     return slots;
 }
-
 
 } // namespace
 
@@ -158,16 +160,29 @@ void ClearDaySlots(Program& program)
         slots[i] = kFreeSlot;
 }
 
-DaySlots LoadTeamDay(Program& program, QDate date, const QString& team)
+DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* unreadable)
 {
     ClearDaySlots(program);
     DaySlots slots;
     slots.fill(kFreeSlot);
     PathResolver::Entry day;
     makeTeamDayPath(program, date, team, day);
-    // A plain test: a day file must not come back from anywhere.
-    if (!program.vars().gPath.isEmpty() && day.isFile)
-        slots = readDayFile(program.vars().gPath);
+    bool failed = false;
+    // A plain test: a day file must not come back from anywhere. A file the
+    // resolver found needs no second look before it is opened.
+    if (!program.vars().gPath.isEmpty()) {
+        const std::optional<DaySlots> read = day.isFile
+                                                 ? openedDaySchedule(program.vars().gPath)
+                                                 : ReadDayScheduleChecked(program.vars().gPath);
+        if (read) {
+            slots = *read;
+        } else {
+            slots.fill(kUnreadableSlot);
+            failed = true;
+        }
+    }
+    if (unreadable)
+        *unreadable = failed;
     std::copy(slots.begin(), slots.end(), program.vars().gDaySlots.begin() + 1);
     return slots;
 }
@@ -199,12 +214,24 @@ DaySlots ReadTeamDay(Program& program)
 
 DaySlots ReadDaySchedule(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (const std::optional<DaySlots> slots = ReadDayScheduleChecked(path))
+        return *slots;
+    DaySlots unread;
+    unread.fill(kUnreadableSlot);
+    return unread;
+}
+
+std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) {
         DaySlots slots;
         slots.fill(kFreeSlot);
         return slots;
     }
-    return readDayFile(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return openedDaySchedule(path);
 }
 
 QByteArray DayScheduleBytes(const DaySlots& slots)
@@ -216,8 +243,15 @@ bool WriteDaySchedule(const QString& path, const DaySlots& slots)
 {
     // A safe write makes no folder: a team or year folder that is gone makes the
     // write fail instead of coming back.
-    return !path.isEmpty() && QFileInfo(path).dir().exists() &&
-           SafeFile::write(path, DayScheduleBytes(slots));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.dir().exists())
+        return false;
+    if (info.exists() || info.isSymLink()) {
+        QFile current(path);
+        if (!info.isFile() || !current.open(QIODevice::ReadOnly))
+            return false;
+    }
+    return SafeFile::write(path, DayScheduleBytes(slots));
 }
 
 QDate AdjustToWorkDay(QDate& date, int workWeek)

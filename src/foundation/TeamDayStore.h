@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class Clock;
 class Program;
@@ -21,6 +22,9 @@ namespace DarivadiradUniqueRoutines {
 using DaySlots = std::array<QString, 12>;
 
 inline const QString kFreeSlot = QStringLiteral("No Event Scheduled");
+// What the slots of a day file that cannot be read show: busy, so nothing is
+// placed there; never stored.
+inline const QString kUnreadableSlot = QStringLiteral("Schedule could not be read");
 // The end of the text the board shows over a contract customer's day; it is
 // only shown, never stored.
 inline const QString kContractEventSuffix = QStringLiteral(" - Contract Event");
@@ -54,8 +58,12 @@ void ClearDaySlots(Program& program);
 
 // The team-day's slots, also put into gDaySlots[1..12]. Never creates the day
 // file: a missing file, an invalid team or a missing year folder is a free
-// day; a file with fewer than twelve lines fills the first slots.
-DaySlots LoadTeamDay(Program& program, QDate date, const QString& team);
+// day; a file with fewer than twelve lines fills the first slots. A file
+// that is there but cannot be read (no access, a folder in its place, a
+// failing disk) is no free day: `unreadable` is then set, every slot reads
+// kUnreadableSlot, and the file is never written over (WriteDaySchedule).
+DaySlots LoadTeamDay(Program& program, QDate date, const QString& team,
+                     bool* unreadable = nullptr);
 
 // Writes gDaySlots[1..12] as the team-day's file, crash-safely. A contract
 // overlay (a slot whose text ends with " - Contract Event") is saved as free
@@ -72,10 +80,15 @@ DaySlots ReadTeamDay(Program& program);
 
 // The file format itself, for the windows that write team-day files of their
 // own. Reading takes one line per slot, strips one surrounding pair of double
-// quotes and also accepts a bare line; an empty line is a free slot. Writing
+// quotes and also accepts a bare line; an empty line is a free slot; a file
+// that is there but cannot be read gives twelve kUnreadableSlot. Writing
 // puts each text in double quotes (a double quote inside becomes a single
-// one) and never makes a missing folder.
+// one), never makes a missing folder and never replaces a file that is there
+// but cannot be read (its bookings are not known).
 DaySlots ReadDaySchedule(const QString& path);
+// The same, with nothing when the file is there but cannot be read; a
+// missing file is a free day.
+std::optional<DaySlots> ReadDayScheduleChecked(const QString& path);
 QByteArray DayScheduleBytes(const DaySlots& slots);
 bool WriteDaySchedule(const QString& path, const DaySlots& slots);
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,16 @@ QFont defaultFont()
 }
 
 } // namespace
+
+QString PainterPrinter::jobFile(const QDir& folder, const QString& jobName)
+{
+    const QString base =
+        JobFileName(jobName.trimmed().isEmpty() ? QStringLiteral("Document") : jobName);
+    QString file = folder.filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = folder.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
+    return file;
+}
 
 PainterPrinter::PainterPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_font(defaultFont())
@@ -93,19 +104,64 @@ void PainterPrinter::openPdf(const QString& file)
     applyPageLayout();
 }
 
+bool PainterPrinter::printsToPdfFile() const
+{
+    return m_printer && m_printer->outputFormat() == QPrinter::PdfFormat &&
+           !m_printer->outputFileName().isEmpty();
+}
+
+void PainterPrinter::outputChosen()
+{
+    m_chosenFile = printsToPdfFile() ? m_printer->outputFileName() : QString();
+    m_chosenFor = m_jobName;
+}
+
+void PainterPrinter::chooseJobFile()
+{
+    const QString chosen = std::exchange(m_chosenFile, QString());
+    if (!printsToPdfFile())
+        return;
+    // The dialog's file was asked for this job, and the dialog has already
+    // asked before overwriting it. The other jobs of the run go beside it.
+    if (chosen.isEmpty() || m_jobName.isEmpty() || m_jobName != m_chosenFor)
+        m_pdfFile = jobFile(QFileInfo(m_printer->outputFileName()).dir(), m_jobName);
+    else
+        m_pdfFile = chosen;
+    m_printer->setOutputFileName(m_pdfFile);
+}
+
 bool PainterPrinter::ensureStarted()
 {
     if (m_failed)
         return false;
     if (m_painter.isActive())
         return true;
+    chooseJobFile();
     applyPageLayout();
     if (!m_painter.begin(&device())) {
+        // Nothing was written: the folder is gone or the file cannot be made.
         m_failed = true;
         return false;
     }
+    // A printer's paint engine outlives the job and keeps the pen of the last
+    // one; a painter starting with a pen equal to its default would not tell
+    // it, so the next job's black text came out in the red of the memo before.
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setPen(QPen(Qt::black));
+    m_painter.setBrush(Qt::black);
+    m_painter.setBrush(Qt::NoBrush);
     m_page = 1;
     return true;
+}
+
+void PainterPrinter::resetDrawing()
+{
+    m_font = defaultFont();
+    m_color = 0;
+    m_drawWidth = 1;
+    m_scaleWidth = 0;
+    m_x = 0;
+    m_y = 0;
 }
 
 void PainterPrinter::resetJob()
@@ -115,8 +171,9 @@ void PainterPrinter::resetJob()
     if (m_printer)
         m_printer->setDocName(QString());
     m_page = 1;
-    m_x = 0;
-    m_y = 0;
+    // Each job starts from its document's own set-up, never from the colour,
+    // font or position the job before ended with.
+    resetDrawing();
 }
 
 double PainterPrinter::paperWidthTwips() const
@@ -310,8 +367,14 @@ bool PainterPrinter::endDoc()
     bool ok = true;
     if (m_painter.isActive()) {
         ok = m_painter.end() && ok;
+        if (m_pdf || printsToPdfFile()) {
+            // A file that did not reach the disk is a job that did not print.
+            if (ok && QFileInfo(m_pdfFile).size() > 0)
+                m_finished << m_pdfFile;
+            else
+                ok = false;
+        }
         if (m_pdf) {
-            m_finished << m_pdfFile;
             ++m_job;
             openNextPdf();
         }
@@ -323,9 +386,12 @@ bool PainterPrinter::endDoc()
 void PainterPrinter::killDoc()
 {
     if (m_painter.isActive()) {
+        const bool toFile = printsToPdfFile();
         if (m_printer)
             m_printer->abort();
         m_painter.end();
+        if (toFile)
+            QFile::remove(m_pdfFile);
         if (m_pdf) {
             // The abandoned job leaves no file behind; the next one takes its
             // name.
@@ -350,11 +416,6 @@ void PainterPrinter::setJobName(const QString& name)
     }
     if (name.isEmpty() || m_painter.isActive())
         return;
-    const QString base = JobFileName(name);
-    const QDir dir = QFileInfo(m_pdfPath).dir();
-    QString file = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
-    openPdf(file);
+    openPdf(jobFile(QFileInfo(m_pdfPath).dir(), name));
     m_pdf->setTitle(name);
 }

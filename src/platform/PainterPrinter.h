@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QDir;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -38,7 +39,11 @@ public:
 
     // The QPrinter for the printer dialog; nullptr when writing PDF files.
     QPrinter* qprinter() const { return m_printer.get(); }
-    // The PDF files of the jobs ended so far (QPdfWriter mode only).
+    // The printer dialog was accepted. When it chose a PDF file, the next job
+    // prints to that very file if it is the job the dialog was shown for;
+    // every other job of the run writes a file of its own beside it.
+    void outputChosen();
+    // The PDF files of the jobs ended so far.
     const QStringList& finishedFiles() const { return m_finished; }
     bool isPrinting() const { return m_painter.isActive(); }
 
@@ -91,12 +96,17 @@ public:
     bool failed() const override;
 
     QString jobName() const override { return m_jobName; }
-    // In PDF mode a job that has not started yet is written to "<name>.pdf"
-    // in the folder of the first file (characters a file name cannot hold
-    // become '-'; a name already used this run gets " (2)", " (3)"...).
+    // Printing to PDF files (either way), a job is written to "<name>.pdf" in
+    // the folder of the file chosen (characters a file name cannot hold
+    // become '-'); a name whose file exists already gets " (2)", " (3)"...,
+    // so no job overwrites a file an earlier one wrote.
     void setJobName(const QString& name) override;
 
     static QColor toQColor(quint32 bgr);
+    // The file of a job printed to PDF: its name in the folder, numbered
+    // when a file of that name exists, so no file written earlier is
+    // overwritten.
+    static QString jobFile(const QDir& folder, const QString& jobName);
 
 protected:
     // The device stops taking the job's drawing, as a printer that jams or a
@@ -108,6 +118,12 @@ private:
     void applyPageLayout();
     void openNextPdf();
     void openPdf(const QString& file);
+    // A QPrinter printing to a PDF file: the job's own file, just before the
+    // job starts.
+    void chooseJobFile();
+    bool printsToPdfFile() const;
+    // The drawing state a job starts from, whatever the job before left.
+    void resetDrawing();
     // Starts the job on the first drawing operation; false when it failed.
     bool ensureStarted();
     void resetJob();
@@ -126,6 +142,10 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_pdfPath;
     QString m_pdfFile; // the current job's file
+    // The file the printer dialog chose and the job it was shown for, until
+    // the next job starts.
+    QString m_chosenFile;
+    QString m_chosenFor;
     int m_job = 0;
     QStringList m_finished;
     QString m_jobName;

@@ -102,12 +102,12 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     if (!qprinter)
         return true;
     // Printing to a PDF file, the dialog proposes the job's name as the
-    // file's, in the folder of the file chosen last.
+    // file's, in the folder of the file chosen last, numbered when a file of
+    // that name is there already.
     if (qprinter->outputFormat() == QPrinter::PdfFormat && !qprinter->docName().isEmpty()) {
         const QString last = qprinter->outputFileName();
         const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
-        qprinter->setOutputFileName(
-            folder.filePath(JobFileName(qprinter->docName()) + QStringLiteral(".pdf")));
+        qprinter->setOutputFileName(PainterPrinter::jobFile(folder, qprinter->docName()));
     }
     QPrintDialog dialog(qprinter, parentWindow());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -117,7 +117,10 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     // Printing to a PDF file stays on offer whatever a document's dialog
     // would hide: on a machine without a printer it is the only way out.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    painterPrinter->outputChosen();
+    return true;
 }
 
 std::optional<quint32> QtDialogs::ShowColor(quint32 initial)

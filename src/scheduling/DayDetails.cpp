@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/Program.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
@@ -9,21 +10,8 @@ namespace DayScan {
 
 namespace {
 
-int rowsOf(const SlipRecord& record)
-{
-    const QString mode = record.Mode.trimmed();
-    if (mode == QLatin1String("Days"))
-        return 8;
-    bool ok = false;
-    const int hours = record.Duration.trimmed().toInt(&ok);
-    // A record of another unit, or without a sound count, holds its start
-    // slot only.
-    if (mode != QLatin1String("Hours") || !ok || hours < 1)
-        return 1;
-    return hours;
-}
-
-void scanFile(const QByteArray& bytes, QDate date, const QString& team,
+void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
+              const QString& team,
               const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
@@ -39,12 +27,9 @@ void scanFile(const QByteArray& bytes, QDate date, const QString& team,
         if (recordDate != date)
             continue;
         const SlipRecord record = SlipRecord::decode(raw);
-        bool ok = false;
-        const int start = record.StartSlot.trimmed().toInt(&ok);
-        if (!ok || start < 1 || start > 12)
+        const SlotOwnership::Owner owner(file, record, slotTime);
+        if (owner.range().isEmpty())
             continue;
-        const int last = qMin(12, start + rowsOf(record) - 1);
-        const QString startLabel = slotTime[start];
 
         const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
                              QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
@@ -56,9 +41,9 @@ void scanFile(const QByteArray& bytes, QDate date, const QString& team,
                                             : record.City.trimmed();
         const QString reason = Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason));
         bool first = true;
-        for (int slot = start; slot <= last; ++slot) {
+        for (int slot = owner.range().first; slot <= owner.range().last; ++slot) {
             const int row = slot - 1;
-            if (owned[row] || !SlotBelongsTo(grid[row], record, startLabel))
+            if (owned[row] || !owner.owns(slot, grid[row]))
                 continue;
             owned[row] = true;
             day.hourText[row] = text;
@@ -92,19 +77,6 @@ QString freeHourText()
     return QStringLiteral("\n\n         No Event Scheduled");
 }
 
-bool SlotBelongsTo(const QString& slotText, const SlipRecord& record, const QString& startLabel)
-{
-    const QString text = slotText.trimmed();
-    const QString slipNo = record.SlipNo.trimmed();
-    if (!slipNo.isEmpty() && text.section(QLatin1Char(' '), 0, 0) == slipNo)
-        return true;
-    const QString name = record.Name.trimmed();
-    if (name.isEmpty() || !text.contains(name))
-        return false;
-    return text.contains(QLatin1String("Recurring")) ||
-           (!startLabel.isEmpty() && text.contains(startLabel));
-}
-
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,
                 const std::array<QString, 13>& slotTime, bool usaAddress)
@@ -113,8 +85,9 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
     day.hourText.fill(freeHourText());
     std::array<bool, 12> owned{};
     const QString wanted = team.trimmed();
-    scanFile(slips, date, wanted, grid, slotTime, usaAddress, owned, day);
-    scanFile(meetings, date, wanted, grid, slotTime, usaAddress, owned, day);
+    scanFile(SlotOwnership::Slips, slips, date, wanted, grid, slotTime, usaAddress, owned, day);
+    scanFile(SlotOwnership::Meetings, meetings, date, wanted, grid, slotTime, usaAddress, owned,
+             day);
     return day;
 }
 

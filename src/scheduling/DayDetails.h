@@ -35,17 +35,11 @@ namespace DayScan {
 // The text a slot of the day view shows while nothing is booked there.
 QString freeHourText();
 
-// Whether a slot's text is the booking of this record: a service slip's
-// slot begins with its slip number (up to the first blank); any other event
-// names its customer together with "Recurring" or with its start hour label
-// (startLabel, such as "08:00").
-bool SlotBelongsTo(const QString& slotText, const SlipRecord& record, const QString& startLabel);
-
 // Fills the details of a day from the two slip files' bytes, read to their
-// ends. A record fills only the slots of its own range (start slot and
-// length, clipped to slot 12) whose grid text is its booking, so a stale or
-// conflicting record never takes over another booking's slot; a record with
-// a start slot that is not 1..12 is skipped. grid holds the slot texts of
+// ends. A record fills only the slots it owns (SlotOwnership: its range,
+// and a grid text that is its own booking), so a stale or conflicting record
+// never takes over another booking's slot; where two records own one slot
+// the first read keeps it. grid holds the slot texts of
 // slots 1..12 (index 0..11), slotTime the labels gSlotTime[1..12].
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,

@@ -79,41 +79,6 @@ std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings
     return rows;
 }
 
-bool SlotRange(const SlipRecord& record, int* first, int* last)
-{
-    bool ok = false;
-    const int start = record.StartSlot.trimmed().toInt(&ok);
-    if (!ok || start < 1 || start > 12)
-        return false;
-    int hours = record.Duration.trimmed().toInt(&ok);
-    if (!ok || hours < 1)
-        hours = 1;
-    *first = start - 1;
-    *last = qMin(11, start - 1 + hours - 1);
-    return true;
-}
-
-bool SlotBelongs(int file, const SlipRecord& record, int slot, const QString& slotText,
-                 const QString& startTime)
-{
-    int first = 0;
-    int last = 0;
-    if (!SlotRange(record, &first, &last) || slot < first || slot > last)
-        return false;
-    if (file == Slips) {
-        const QString slipNo = record.SlipNo.trimmed();
-        if (slipNo.isEmpty())
-            return false;
-        return slotText.section(QLatin1Char(' '), 0, 0) == slipNo;
-    }
-    const QString name = record.Name.trimmed();
-    if (name.isEmpty())
-        return false;
-    return slotText.contains(name) &&
-           (slotText.contains(QLatin1String("Recurring")) ||
-            (!startTime.isEmpty() && slotText.contains(startTime)));
-}
-
 RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo)
 {
     const std::vector<QByteArray> records = ReadAll(program, file);

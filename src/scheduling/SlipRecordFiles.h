@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotOwnership.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,11 +17,9 @@ class Program;
 // and recurring events without invoice), each read whole, once per action.
 namespace SlipRecordFiles {
 
-enum SlipFile
-{
-    Slips = 0,
-    Meetings = 1,
-};
+using SlotOwnership::Meetings;
+using SlotOwnership::SlipFile;
+using SlotOwnership::Slips;
 
 const QString& FileName(int file);
 
@@ -52,17 +51,6 @@ QString JulDateKey(QDate date, QDate today);
 // that cannot be read sorts first); rows of one date keep that order.
 std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings = nullptr,
                                     int* slips = nullptr);
-
-// Whether slot text `slot` (0-based index) belongs to the record of that
-// file: only slots within the record's own start slot and length qualify;
-// a service slip's slot begins with its (non-empty) slip number followed by a
-// blank or the end; a meeting's or recurring event's holds its (non-empty)
-// name and either "Recurring" or its start time.
-bool SlotBelongs(int file, const SlipRecord& record, int slot, const QString& slotText,
-                 const QString& startTime);
-// The record's slot range, 0-based [first, last]; false when its start slot
-// is not 1..12.
-bool SlotRange(const SlipRecord& record, int* first, int* last);
 
 enum class RemoveResult
 {

@@ -112,44 +112,6 @@ QLineEdit* detailBox(const QString& name, QWidget* parent)
     return box;
 }
 
-// A rescheduled record given up on the board: back into its file, and back
-// into those of its hours that are still free; hours booked meanwhile are
-// named to the user.
-void PutBackRecord(Program& program, int file, const QByteArray& record,
-                   const std::vector<std::pair<int, QString>>& freed)
-{
-    Dialogs& dialogs = program.dialogs();
-    if (!program.disk().AppendRecord(FileName(file), SlipRecord::Length, record)) {
-        dialogs.MsgBox(QStringLiteral("The Event could not be put back into its file"),
-                       MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    if (freed.empty())
-        return;
-    using namespace DarivadiradUniqueRoutines;
-    const SlipRecord slip = SlipRecord::decode(record);
-    const QDate date = TextForms::parseShortDate(slip.EventDate);
-    const QString team = slip.Team.trimmed();
-    DaySlots slots = LoadTeamDay(program, date, team);
-    QStringList taken;
-    for (const auto& [slot, text] : freed) {
-        if (slots[size_t(slot)] == kFreeSlot)
-            slots[size_t(slot)] = text;
-        else
-            taken << program.vars().gSlotTime[size_t(slot) + 1];
-    }
-    if (!SaveTeamDay(program, date, team, slots)) {
-        dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; the hours "
-                                      "of the Event were not put back"),
-                       MsgButtons::OK, MsgIcon::Exclamation);
-        return;
-    }
-    if (!taken.isEmpty())
-        dialogs.MsgBox(QStringLiteral("These hours were booked meanwhile and were not put back: ") +
-                           taken.join(QStringLiteral(", ")),
-                       MsgButtons::OK, MsgIcon::Exclamation);
-}
-
 } // namespace
 
 frmCallRecord::frmCallRecord(Program& program)
@@ -669,10 +631,11 @@ bool frmCallRecord::DeleteCallRec(bool completed)
     vars.gTeam = slip.Team.trimmed();
     using namespace DarivadiradUniqueRoutines;
     DaySlots slots = LoadTeamDay(m_program, date, vars.gTeam);
-    const QString startTime = txtTime->text();
+    const std::array<bool, 12> owned =
+        SlotOwnership::OwnedSlots(SlipFile(m_shownFile), slip, slots, vars.gSlotTime);
     bool changed = false;
     for (int i = 0; i < 12; ++i) {
-        if (SlotBelongs(m_shownFile, slip, i, slots[size_t(i)], startTime)) {
+        if (owned[size_t(i)]) {
             m_freedSlots.push_back({i, slots[size_t(i)]});
             slots[size_t(i)] = kFreeSlot;
             vars.gDaySlots[size_t(i) + 1] = kFreeSlot;
@@ -720,25 +683,24 @@ void frmCallRecord::cmdReschedule_Click()
 {
     if (m_program.dialogs().MsgBox(QStringLiteral("Reschedule this Attention"),
                                    MsgButtons::YesNo, MsgIcon::None,
-                                   QStringLiteral("RESCHEDULE")) != MsgResult::Yes) {
+                                   QStringLiteral("RESCHEDULE")) != MsgResult::Yes ||
+        m_shownRecord.isEmpty() || m_shownFile < 0) {
         ClearForm();
         return;
     }
-    const int file = m_shownFile;
-    const QByteArray record = m_shownRecord;
-    if (!DeleteCallRec(false)) {
-        ClearForm();
-        return;
-    }
-    // The record is out of its file and its hours are free, so the new
-    // booking may take them. Should the board be left without booking it,
-    // the record and its hours go back.
+    // The record stays in its file, and its hours booked, until the board
+    // has stored the new booking; the board drops it then, in the same
+    // change. A crash while the board is open loses nothing.
+    DarivadiradVariables& vars = m_program.vars();
+    const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+    vars.gWorkDate = TextForms::parseShortDate(slip.EventDate);
+    vars.gTeam = slip.Team.trimmed();
     frmMain::RescheduleRequest request;
     request.service = optSearchfor[Slips]->isChecked();
-    request.slip = m_program.vars().gSlip;
-    request.abandoned = [&program = m_program, file, record, freed = m_freedSlots] {
-        PutBackRecord(program, file, record, freed);
-    };
+    request.slip = vars.gSlip;
+    request.file = FileName(m_shownFile);
+    request.record = m_shownRecord;
+    request.recordNo = m_shownRecordNo;
     frmMain& board = m_program.form<frmMain>();
     board.SetRescheduleRequest(std::move(request));
     Hide();

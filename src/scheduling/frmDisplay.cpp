@@ -343,7 +343,7 @@ void frmDisplay::fgHours_Click(int grid, int row)
         vars.gSlotKind = kind;
         vars.gSlotTeam = lblTeam[grid]->text();
         frmSlip& slip = m_program.form<frmSlip>();
-        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid);
+        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid, row + 1);
         slip.ShowModal();
         return;
     }

@@ -13,6 +13,8 @@
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
+#include "scheduling/SlipRecordFiles.h"
+#include "foundation/BookingJournal.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -391,6 +393,9 @@ void frmMain::activate(bool keepStoredSlip)
         m_storedSlip.reset();
         LoadedFromUnscheduled = false;
     }
+    // Every activation is a new booking: a slip handed over for an earlier
+    // one that was given up stays where it is.
+    m_replacing.reset();
     if (vars.gScreenMode == kReschedule) {
         // Without the slip browser's hand-over there is nothing to
         // reschedule: the board books a new service slip.
@@ -399,7 +404,7 @@ void frmMain::activate(bool keepStoredSlip)
             vars.gSlip = m_reschedule->slip;
             vars.gScreenMode = m_reschedule->service ? kServiceSlip : kMeeting;
             ReschedulePending = m_reschedule->service;
-            m_rescheduleAbandoned = std::move(m_reschedule->abandoned);
+            m_replacing = std::move(m_reschedule);
             m_reschedule.reset();
         }
     }
@@ -616,26 +621,17 @@ void frmMain::leaveToMenu()
     // for rescheduling goes back to its place.
     m_storedSlip.reset();
     LoadedFromUnscheduled = false;
-    putBackAbandonedReschedule();
+    m_replacing.reset();
     Hide();
     m_program.ShowMenu();
 }
 
-void frmMain::putBackAbandonedReschedule()
-{
-    if (m_rescheduleAbandoned) {
-        auto abandoned = std::move(m_rescheduleAbandoned);
-        m_rescheduleAbandoned = nullptr;
-        abandoned();
-    }
-}
-
-// The title bar's close ends the program, which unloads the board: a slip
-// taken out for rescheduling must not be lost with it.
+// A slip handed over for rescheduling was never taken out of its file, so
+// ending the program loses nothing.
 void frmMain::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    putBackAbandonedReschedule();
+    m_replacing.reset();
 }
 
 void frmMain::mnuCustomer_Click()
@@ -784,10 +780,30 @@ void frmMain::loadDay()
     // Another day in the grid: a placement made in the day shown before is
     // no longer there, so the booking has none.
     takeBackPlacement();
-    const DaySlots slots = LoadTeamDay(m_program, Calender->selectedDate(), vars.gTeam);
+    const QDate date = Calender->selectedDate();
+    const DaySlots slots = LoadTeamDay(m_program, date, vars.gTeam, &m_dayUnreadable);
+    if (m_dayUnreadable && booking(mode()))
+        m_program.dialogs().MsgBox(QStringLiteral("The Schedule of ") + lstTeam->currentText() +
+                                       QStringLiteral(" for ") + TextForms::shortDate(date) +
+                                       QStringLiteral(" could not be read.\n"
+                                                      "Nothing can be Scheduled on this Day."),
+                                   MsgButtons::OK, MsgIcon::Exclamation);
     std::array<QString, 13> grid;
     for (int r = 1; r <= 12; ++r)
         grid[r] = slots[r - 1];
+    // The hours of the slip being rescheduled are this booking's to take.
+    m_replacedRows.fill(QString());
+    if (m_replacing && !m_dayUnreadable &&
+        TextForms::parseShortDate(m_replacing->slip.EventDate) == date &&
+        TeamNumber(m_replacing->slip.Team) == TeamNumber(vars.gTeam)) {
+        const DaySlots owned = replacedHours(slots);
+        for (int r = 1; r <= 12; ++r) {
+            if (!owned[r - 1].isEmpty()) {
+                m_replacedRows[r] = owned[r - 1];
+                grid[r] = kFreeSlot;
+            }
+        }
+    }
     m_overlay.fill(false);
     if (booking(mode()))
         ContractOverlay::Place(m_program, Calender->selectedDate(), lstTeam->currentText(), grid,
@@ -986,7 +1002,7 @@ void frmMain::ckSaveUnscheduled_Click()
     fgHours->setEnabled(!ckSaveUnscheduled->isChecked());
 }
 
-bool frmMain::saveTeamDay()
+DaySlots frmMain::slotsToSave()
 {
     DarivadiradVariables& vars = m_program.vars();
     // The rows of the contract overlay go back to free; every other slot is
@@ -997,6 +1013,40 @@ bool frmMain::saveTeamDay()
         if (m_overlay[r])
             vars.gDaySlots[r] = kFreeSlot;
         slots[r - 1] = vars.gDaySlots[r];
+    }
+    return slots;
+}
+
+DaySlots frmMain::replacedHours(const DaySlots& day) const
+{
+    DaySlots owned;
+    if (!m_replacing)
+        return owned;
+    const SlipRecord& slip = m_replacing->slip;
+    const int file = m_replacing->file == kSlipsFile ? SlipRecordFiles::Slips
+                                                     : SlipRecordFiles::Meetings;
+    const int start = slip.StartSlot.trimmed().toInt();
+    const QString startTime =
+        start >= 1 && start <= 12 ? m_program.vars().gSlotTime[size_t(start)] : QString();
+    for (int i = 0; i < 12; ++i) {
+        if (SlipRecordFiles::SlotBelongs(file, slip, i, day[size_t(i)], startTime))
+            owned[size_t(i)] = day[size_t(i)];
+    }
+    return owned;
+}
+
+bool frmMain::saveTeamDay()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    // A day that could not be read is never written over.
+    if (m_dayUnreadable)
+        return false;
+    DaySlots slots = slotsToSave();
+    // The hours of a slip being rescheduled stay its own until the new
+    // booking is stored.
+    for (int r = 1; r <= 12; ++r) {
+        if (!m_replacedRows[r].isEmpty() && slots[r - 1] == kFreeSlot)
+            slots[r - 1] = m_replacedRows[r];
     }
     CheckScheduleYear(m_program, vars.gWorkDate.year());
     if (MakeTeamDayPath(m_program, vars.gWorkDate, vars.gTeam) &&
@@ -1044,7 +1094,7 @@ void frmMain::cmdSave_Click()
 
     if (service && ckSaveUnscheduled->isChecked()) {
         BuildSlipRecord();
-        if (!AppendSlipRecord(m_program, kUnscheduledSlipsFile)) {
+        if (!storeUnscheduled()) {
             dialogs.MsgBox(QStringLiteral("The Slip could not be Stored.\nNothing has been "
                                           "saved."),
                            MsgButtons::OK, MsgIcon::Critical);
@@ -1054,8 +1104,6 @@ void frmMain::cmdSave_Click()
                                       "If you clicked on an hour BEFORE selecting to create\n"
                                       "an unscheduled slip, the hours will be reset (cleared)"));
         fgHours->setEnabled(true);
-        // The slip is kept, stored: nothing is left to put back.
-        m_rescheduleAbandoned = nullptr;
         leaveToMenu();
         return;
     }
@@ -1074,36 +1122,145 @@ void frmMain::cmdSave_Click()
                        MsgButtons::OK, MsgIcon::Critical);
         return;
     }
-    // The day as it was loaded, to put back should the record fail.
-    const DaySlots before = LoadTeamDay(m_program, vars.gWorkDate, vars.gTeam);
-    WriteSlots();
-    if (!saveTeamDay())
+    if (!storeBooking(service))
         return;
-    BuildSlipRecord();
-    if (!AppendSlipRecord(m_program, service ? kSlipsFile : kMeetingsFile)) {
-        SaveTeamDay(m_program, vars.gWorkDate, vars.gTeam, before);
-        dialogs.MsgBox(QStringLiteral("The Slip Record could not be Saved.\n"
-                                      "Nothing has been Scheduled."),
-                       MsgButtons::OK, MsgIcon::Critical);
-        return;
-    }
     if (service) {
         dialogs.MsgBox(QStringLiteral("Service  Attention ") + BoardSlipNo +
                            QStringLiteral(" has been Scheduled"),
                        MsgButtons::OK, MsgIcon::None, QStringLiteral("Confirmation"));
-        AdvanceSlipNumber(m_program);
-        SaveCounter(m_program);
-        if (m_storedSlip) {
-            // Exactly the stored slip this booking came from leaves the file.
-            removeStoredSlip(m_storedSlip->number, m_storedSlip->bytes);
-            m_storedSlip.reset();
-            LoadedFromUnscheduled = false;
-        }
+        m_storedSlip.reset();
+        LoadedFromUnscheduled = false;
     } else {
         dialogs.MsgBox(QStringLiteral("Customer Meeting has been Scheduled"), MsgButtons::OK,
                        MsgIcon::None, QStringLiteral("Confirmation"));
     }
-    m_rescheduleAbandoned = nullptr;
     cmdSaveTextMessage->setEnabled(true);
     leaveToMenu();
+}
+
+bool frmMain::storeUnscheduled()
+{
+    DarivadiradVariables& vars = m_program.vars();
+    if (!m_replacing)
+        return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
+    BookingJournal::Booking booking;
+    booking.file = kUnscheduledSlipsFile;
+    booking.record = vars.gSlip.encode();
+    booking.replacedFile = m_replacing->file;
+    booking.replaced = m_replacing->record;
+    booking.replacedNo = m_replacing->recordNo;
+    // The day the slip leaves, with its hours freed.
+    booking.day.date = TextForms::parseShortDate(m_replacing->slip.EventDate);
+    booking.day.team = QString::number(TeamNumber(m_replacing->slip.Team));
+    bool unreadable = false;
+    booking.dayBefore = LoadTeamDay(m_program, booking.day.date, booking.day.team, &unreadable);
+    if (unreadable)
+        return false;
+    booking.day.slots = booking.dayBefore;
+    const DaySlots owned = replacedHours(booking.dayBefore);
+    for (size_t i = 0; i < 12; ++i) {
+        if (!owned[i].isEmpty())
+            booking.day.slots[i] = kFreeSlot;
+    }
+    const BookingJournal::Result result = BookingJournal::Store(m_program, booking);
+    if (result != BookingJournal::Result::Stored &&
+        result != BookingJournal::Result::ReplacedNotRemoved)
+        return false;
+    m_replacing.reset();
+    return true;
+}
+
+bool frmMain::storeBooking(bool service)
+{
+    DarivadiradVariables& vars = m_program.vars();
+    Dialogs& dialogs = m_program.dialogs();
+    const QString nothing = QStringLiteral("\nNothing has been Scheduled.");
+    // The day as it is stored now, to put back should the record fail.
+    bool unreadable = false;
+    const DaySlots before = LoadTeamDay(m_program, vars.gWorkDate, vars.gTeam, &unreadable);
+    WriteSlots();
+    if (unreadable || m_dayUnreadable) {
+        dialogs.MsgBox(QStringLiteral("The Schedule for this Day could not be read.") + nothing,
+                       MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+
+    // The number is taken, and its counter stored, before anything is
+    // written with it.
+    QString number;
+    if (service) {
+        const std::optional<QString> taken = TakeSlipNumber(m_program);
+        if (!taken) {
+            dialogs.MsgBox(QStringLiteral("The Slip Number could not be Saved.") + nothing,
+                           MsgButtons::OK, MsgIcon::Critical);
+            return false;
+        }
+        number = *taken;
+        if (number != BoardSlipNo) {
+            // Another booking took the number shown since the board opened.
+            const QString placed = SelectedEvent;
+            BoardSlipNo = number;
+            SelectedEvent = eventText(m_placementStart);
+            for (int r = 1; r <= 12; ++r) {
+                if (slotText(r) == placed)
+                    setSlotText(r, SelectedEvent);
+            }
+            WriteSlots();
+        }
+    }
+
+    BuildSlipRecord();
+    BookingJournal::Booking booking;
+    booking.file = service ? kSlipsFile : kMeetingsFile;
+    booking.record = vars.gSlip.encode();
+    booking.day = {vars.gWorkDate, vars.gTeam, slotsToSave()};
+    booking.dayBefore = before;
+    if (m_replacing) {
+        booking.replacedFile = m_replacing->file;
+        booking.replaced = m_replacing->record;
+        booking.replacedNo = m_replacing->recordNo;
+        const QDate oldDate = TextForms::parseShortDate(m_replacing->slip.EventDate);
+        const QString oldTeam = QString::number(TeamNumber(m_replacing->slip.Team));
+        if (oldDate.isValid() && oldDate >= m_program.clock().today() &&
+            (oldDate != vars.gWorkDate || TeamNumber(oldTeam) != TeamNumber(vars.gTeam))) {
+            booking.replacedDay = BookingJournal::Day{
+                oldDate, oldTeam, replacedHours(LoadTeamDay(m_program, oldDate, oldTeam))};
+        }
+    } else if (service && m_storedSlip) {
+        // Exactly the stored slip this booking came from leaves its file.
+        booking.replacedFile = kUnscheduledSlipsFile;
+        booking.replaced = m_storedSlip->bytes;
+        booking.replacedNo = m_storedSlip->number;
+    }
+
+    using BookingJournal::Result;
+    const Result result = BookingJournal::Store(m_program, booking);
+    const bool stored = result == Result::Stored || result == Result::ReplacedNotRemoved;
+    if (!stored && result != Result::RecordNotStoredDayKept && service)
+        GiveBackSlipNumber(m_program, number);
+    switch (result) {
+    case Result::Stored:
+        break;
+    case Result::NothingStored:
+        dialogs.MsgBox(QStringLiteral("The Schedule for this Day could not be Saved.") + nothing,
+                       MsgButtons::OK, MsgIcon::Critical);
+        break;
+    case Result::RecordNotStored:
+        dialogs.MsgBox(QStringLiteral("The Slip Record could not be Saved.") + nothing,
+                       MsgButtons::OK, MsgIcon::Critical);
+        break;
+    case Result::RecordNotStoredDayKept:
+        dialogs.MsgBox(QStringLiteral("The Slip Record could not be Saved.") + nothing +
+                           QStringLiteral("\nThe Schedule for this Day still shows the Event."),
+                       MsgButtons::OK, MsgIcon::Critical);
+        break;
+    case Result::ReplacedNotRemoved:
+        dialogs.MsgBox(QStringLiteral("The earlier Record of this Event could not be removed yet.\n"
+                                      "It will be removed when the program starts again."),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        break;
+    }
+    if (stored)
+        m_replacing.reset();
+    return stored;
 }

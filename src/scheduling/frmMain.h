@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SlipRecord.h"
+#include "foundation/TeamDayStore.h"
 #include "platform/Form.h"
 #include "documents/DayPrintData.h"
 #include "scheduling/DayDetails.h"
@@ -50,14 +51,18 @@ public:
 
     // The slip browser's hand-over of a slip to reschedule, set before it
     // shows the board in mode 10. A service slip is booked anew in mode 2
-    // with its team, reason and hours; a meeting in mode 7. When the board
-    // is left without Schedule, `abandoned` runs (the browser puts back the
-    // record it took out).
+    // with its team, reason and hours; a meeting in mode 7. The record stays
+    // in its file, and its hours stay booked on the disk, until the new
+    // booking is stored: only then is it removed, in the same journalled
+    // change. Until then the board shows its hours free, for this booking
+    // alone; leaving the board without Schedule changes nothing.
     struct RescheduleRequest
     {
         bool service = true;
         SlipRecord slip;
-        std::function<void()> abandoned;
+        QString file;       // the slip file that holds the record
+        QByteArray record;  // the record as stored
+        qint64 recordNo = 0; // where it was read, 0 when not known
     };
     void SetRescheduleRequest(RescheduleRequest request);
 
@@ -264,7 +269,17 @@ private:
     QString selectedValue(const QString& value) const;
     bool saveTeamDay();
     void leaveToMenu();
-    void putBackAbandonedReschedule();
+    bool storeBooking(bool service);
+    // "Create an Unscheduled Slip": the slip stored without a time; a slip
+    // being rescheduled leaves its file and its hours in the same change.
+    bool storeUnscheduled();
+    // The replaced record's hours in a day of its own date and team: the
+    // text of each slot it owns, empty for the others.
+    DarivadiradUniqueRoutines::DaySlots replacedHours(
+        const DarivadiradUniqueRoutines::DaySlots& day) const;
+    // The day as the booking stores it: the grid's texts, the contract
+    // overlay freed.
+    DarivadiradUniqueRoutines::DaySlots slotsToSave();
     bool removeStoredSlip(qint64 number, const QByteArray& bytes);
     void dial(const QString& number, const QString& name);
     int mode() const;
@@ -281,7 +296,14 @@ private:
     std::array<bool, 13> m_overlay{};
     int m_placementStart = 0;
     std::optional<RescheduleRequest> m_reschedule;
-    std::function<void()> m_rescheduleAbandoned;
+    // The record being rescheduled, while this booking replaces it.
+    std::optional<RescheduleRequest> m_replacing;
+    // The rows of the day shown that hold the replaced record's hours, shown
+    // free for this booking: their stored text, empty for other rows.
+    std::array<QString, 13> m_replacedRows;
+    // The day shown could not be read: nothing may be placed in it or saved
+    // over it.
+    bool m_dayUnreadable = false;
     struct StoredSlip
     {
         qint64 number = 0;

@@ -1,6 +1,7 @@
 #include "scheduling/frmReccuringEvents.h"
 
 #include "customers/frmCustomer.h"
+#include "foundation/BookingJournal.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/KeyFilter.h"
@@ -774,11 +775,11 @@ void frmReccuringEvents::resetConflictGrid()
     m_conflictRow = 1;
 }
 
-QString frmReccuringEvents::slotText() const
+QString frmReccuringEvents::slotText(const QString& slipNo) const
 {
     const DarivadiradVariables& vars = m_program.vars();
     if (optInvoice->isChecked())
-        return vars.gSlipNo + QLatin1Char(' ') + vars.gSelName;
+        return slipNo + QLatin1Char(' ') + vars.gSelName;
     if (optNonBillable->isChecked())
         return QStringLiteral("Recurring Event - ") + vars.gSelName;
     return QStringLiteral("Recurring Event - ") + cboEventTitle->currentText();
@@ -807,10 +808,11 @@ void frmReccuringEvents::Schedule()
     const bool invoiced = optInvoice->isChecked();
     const QString teamText = QString::number(team());
     bool conflict = false;
+    bool stopped = false;
     int booked = 0;
     {
         BusyCursor busy(m_program.desktop());
-        for (int i = 0; i < lstEventDates->count(); ++i) {
+        for (int i = 0; i < lstEventDates->count() && !stopped; ++i) {
             const QString line = lstEventDates->item(i)->text();
             const QDate d = TextForms::parseShortDate(line);
             if (!d.isValid())
@@ -821,8 +823,32 @@ void frmReccuringEvents::Schedule()
                                line + QStringLiteral(" and the dates after it."));
                 break;
             }
-            DaySlots slots = LoadTeamDay(m_program, d, teamText);
-            const QString text = slotText();
+            bool unreadable = false;
+            const DaySlots before = LoadTeamDay(m_program, d, teamText, &unreadable);
+            if (unreadable) {
+                dialogs.MsgBox(QStringLiteral("The Schedule of ") + teamName() +
+                                   QStringLiteral(" for ") + line +
+                                   QStringLiteral(" could not be read; the Event was not "
+                                                  "Scheduled on that date."),
+                               MsgButtons::OK, MsgIcon::Critical);
+                continue;
+            }
+            // The date's number is taken, its counter stored, before the day
+            // or the record holds it.
+            QString number;
+            if (invoiced) {
+                const std::optional<QString> taken = TakeSlipNumber(m_program);
+                if (!taken) {
+                    dialogs.MsgBox(QStringLiteral("The Slip Number could not be Saved, so the "
+                                                  "Event was not Scheduled on ") +
+                                       line + QStringLiteral(" and the dates after it."),
+                                   MsgButtons::OK, MsgIcon::Critical);
+                    break;
+                }
+                number = *taken;
+            }
+            DaySlots slots = before;
+            const QString text = slotText(number);
             int written = 0;
             for (int s = m_startSlot; s < m_startSlot + m_hours && s < 12; ++s) {
                 if (slots[s] == kFreeSlot) {
@@ -840,38 +866,58 @@ void frmReccuringEvents::Schedule()
                 fgConflict->setRowCount(m_conflictRow + 1);
             }
             // A date on which every slot of the event was taken books
-            // nothing: no record, no slip number.
-            if (written == 0)
+            // nothing: no record, and its number goes back.
+            if (written == 0) {
+                if (invoiced)
+                    GiveBackSlipNumber(m_program, number);
                 continue;
+            }
             MakeYearFolders(m_program, QString::number(d.year()));
-            if (!SaveTeamDay(m_program, d, teamText, slots)) {
+            using BookingJournal::Result;
+            const Result result = SaveEventRecord(line, number, {d, teamText, slots}, before);
+            if (invoiced && result != Result::Stored && result != Result::RecordNotStoredDayKept)
+                GiveBackSlipNumber(m_program, number);
+            switch (result) {
+            case Result::Stored:
+            case Result::ReplacedNotRemoved:
+                ++booked;
+                break;
+            case Result::NothingStored:
                 dialogs.MsgBox(QStringLiteral("The Schedule of ") + teamName() +
                                    QStringLiteral(" for ") + line +
                                    QStringLiteral(" could not be written; the Event was not "
                                                   "Scheduled on that date."),
                                MsgButtons::OK, MsgIcon::Critical);
-                continue;
+                break;
+            case Result::RecordNotStored:
+            case Result::RecordNotStoredDayKept:
+                // The record file refuses: every later date would fail alike.
+                dialogs.MsgBox(QStringLiteral("The Event Record could not be Saved, so the Event "
+                                              "was not Scheduled on ") +
+                                   line + QStringLiteral(" and the dates after it.") +
+                                   (result == Result::RecordNotStoredDayKept
+                                        ? QStringLiteral("\nThe Schedule of that date still "
+                                                         "shows the Event.")
+                                        : QString()),
+                               MsgButtons::OK, MsgIcon::Critical);
+                stopped = true;
+                break;
             }
-            SaveEventRecord(line);
-            ++booked;
-            if (invoiced)
-                AdvanceSlipNumber(m_program);
         }
     }
-    // The numbers handed out are kept at once, not only when the window is
-    // left through its menu button.
-    if (invoiced && m_program.config().ckSlipStyle != 0)
-        SaveCounter(m_program);
 
     lblNothingScheduled->setVisible(booked == 0);
-    if (booked > 0)
+    if (booked > 0 && !stopped)
         dialogs.MsgBox(QStringLiteral("Events have been Scheduled"));
     if (conflict || booked == 0)
         fraConflict->show();
     ResetEventForm();
 }
 
-void frmReccuringEvents::SaveEventRecord(const QString& eventDate)
+BookingJournal::Result frmReccuringEvents::SaveEventRecord(const QString& eventDate,
+                                                           const QString& slipNo,
+                                                           const BookingJournal::Day& day,
+                                                           const DaySlots& dayBefore)
 {
     DarivadiradVariables& vars = m_program.vars();
     SlipRecord& slip = vars.gSlip;
@@ -886,23 +932,29 @@ void frmReccuringEvents::SaveEventRecord(const QString& eventDate)
     slip.Field10.clear();
     slip.Status = QStringLiteral("Scheduled");
     slip.Reason = title.left(30);
+    BookingJournal::Booking booking;
+    booking.file = kMeetingsFile;
     if (optInvoice->isChecked()) {
         CopyCustomerToRecord(true);
         slip.EventType = QStringLiteral("Service");
-        slip.SlipNo = vars.gSlipNo;
-        AppendSlipRecord(m_program, kSlipsFile);
+        slip.SlipNo = slipNo;
+        booking.file = kSlipsFile;
     } else if (optNonBillable->isChecked()) {
         CopyCustomerToRecord(true);
         slip.EventType = QStringLiteral("Meeting");
         slip.SlipNo.clear();
-        AppendSlipRecord(m_program, kMeetingsFile);
     } else {
         CopyCustomerToRecord(false);
         slip.Name = title.trimmed();
         slip.EventType = title.left(10);
         slip.SlipNo.clear();
-        AppendSlipRecord(m_program, kMeetingsFile);
     }
+    // The day and the record as one journalled change: the day is put back
+    // should the record not be stored.
+    booking.record = slip.encode();
+    booking.day = day;
+    booking.dayBefore = dayBefore;
+    return BookingJournal::Store(m_program, booking);
 }
 
 void frmReccuringEvents::CopyCustomerToRecord(bool flag)

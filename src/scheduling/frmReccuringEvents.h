@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BookingJournal.h"
 #include "platform/Form.h"
 
 #include <QDate>
@@ -112,14 +113,19 @@ private:
     void setHours(int hours);
     int team() const;
     QString teamName() const;
-    QString slotText() const;
+    // The slot text of the event; an invoiced one names its slip number.
+    QString slotText(const QString& slipNo) const;
     void Schedule();
     void ClearAll();
     void DeleteDate();
     void Menu();
     void SelectByDateRange();
     void Create();
-    void SaveEventRecord(const QString& eventDate);
+    // Fills gSlip for one date and stores it with the date's day in one
+    // journalled change.
+    BookingJournal::Result SaveEventRecord(const QString& eventDate, const QString& slipNo,
+                                           const BookingJournal::Day& day,
+                                           const DarivadiradUniqueRoutines::DaySlots& dayBefore);
     void CopyCustomerToRecord(bool flag);
     void resetConflictGrid();
     bool isListed(QDate date) const;

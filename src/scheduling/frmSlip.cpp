@@ -4,6 +4,7 @@
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/DialPicture.h"
@@ -31,15 +32,6 @@ const char* const kCaptions[13] = {"Account Name",   "Street/Addr 1",  "Apt/Addr
 QString storedText(const QByteArray& record, QString SlipRecord::*member)
 {
     return Cp1252::decode(SlipRecord::fieldBytes(record, member));
-}
-
-// The cell text up to its first blank: the slip number a service slip's
-// slots begin with.
-QString firstWord(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
-    return blank < 0 ? trimmed : trimmed.left(blank);
 }
 
 } // namespace
@@ -117,10 +109,11 @@ frmSlip::frmSlip(Program& program)
     resize(520, 470);
 }
 
-void frmSlip::setShownDay(QDate date, int team)
+void frmSlip::setShownDay(QDate date, int team, int slot)
 {
     m_date = date;
     m_team = team;
+    m_slot = slot;
 }
 
 void frmSlip::Form_Load()
@@ -165,17 +158,15 @@ bool frmSlip::matches(const QByteArray& record) const
                    m_date;
     };
     switch (vars.gSlotKind) {
-    case 1: {
-        // The whole slip number, as the slots begin with it: "SA45-1" is not
-        // a part of "SA45-10".
-        const QString slipNo = TrimmedField(storedText(record, &SlipRecord::SlipNo));
-        return !slipNo.isEmpty() && slipNo == firstWord(cell) && onShownDay();
-    }
+    case 1:
     case 2: {
-        // A meeting has no slip number; its record holds the slots' text in
-        // Reason (cut to the field's width).
-        const QString reason = TrimmedField(storedText(record, &SlipRecord::Reason));
-        return !reason.isEmpty() && cell.trimmed().startsWith(reason) && onShownDay();
+        // The record that owns the clicked slot of this team's day.
+        if (!onShownDay())
+            return false;
+        const SlotOwnership::SlipFile file =
+            vars.gSlotKind == 1 ? SlotOwnership::Slips : SlotOwnership::Meetings;
+        return SlotOwnership::Owner(file, SlipRecord::decode(record), vars.gSlotTime)
+            .owns(m_slot, cell);
     }
     case 3: {
         // The project records come from a sibling program, matched as it

@@ -26,8 +26,9 @@ public:
     // The day and team the clicked cell belongs to. A slip number or a
     // meeting text recurs on other days and teams (last year's SA45-1, the
     // same customer's meeting with two teams), so the record is looked for on
-    // this day and team only. Set before the window is shown.
-    void setShownDay(QDate date, int team);
+    // this day and team only, among the records that own the clicked slot
+    // (1..12). Set before the window is shown.
+    void setShownDay(QDate date, int team, int slot);
 
     QLabel* lblServiceSlip = nullptr;
     // The captions "Account Name" .. "Assigned To:".
@@ -66,5 +67,6 @@ private:
 
     Program& m_program;
     QDate m_date;
+    int m_slot = 0;
     int m_team = 0;
 };

@@ -8,6 +8,7 @@
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
@@ -473,21 +474,22 @@ QStringList checkInvariants(Program& program)
     const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
     const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
-    for (const std::vector<SlipRecord>* records : {&slips, &meetings}) {
+    const std::pair<SlotOwnership::SlipFile, const std::vector<SlipRecord>*> bookedFiles[] = {
+        {SlotOwnership::Slips, &slips}, {SlotOwnership::Meetings, &meetings}};
+    for (const auto& [file, records] : bookedFiles) {
         for (const SlipRecord& r : *records) {
             const QDate date = QDate::fromString(r.EventDate.trimmed(), QStringLiteral("M/d/yyyy"));
-            int first = 0, last = 0;
-            if (date < kToday || !SlipRecordFiles::SlotRange(r, &first, &last))
+            const SlotOwnership::Owner owner(file, r, program.vars().gSlotTime);
+            if (date < kToday || owner.range().isEmpty())
                 continue;
             const int team = r.Team.trimmed().toInt();
-            for (int s = first; s <= last; ++s) {
-                const auto key = std::make_tuple(team, date, s);
+            for (int slot = owner.range().first; slot <= owner.range().last; ++slot) {
+                const auto key = std::make_tuple(team, date, slot - 1);
                 const auto it = bookedSlots.find(key);
-                const QString& startLabel = program.vars().gSlotTime[size_t(first + 1)];
-                if (it == bookedSlots.end() || !DayScan::SlotBelongsTo(it->second, r, startLabel))
+                if (it == bookedSlots.end() || !owner.owns(slot, it->second))
                     problems << QStringLiteral("%1 %2 of %3 lacks its hour %4 of team %5")
                                     .arg(r.SlipNo.trimmed(), r.Name.trimmed(), r.EventDate.trimmed())
-                                    .arg(s + 1)
+                                    .arg(slot)
                                     .arg(team);
                 else
                     owned.insert(key);

@@ -22,8 +22,7 @@ namespace {
 // them: their failures skip the test, saying what failed, until the owner
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
-    QStringLiteral("Booking"),           QStringLiteral("RecurringSchedule"),
-    QStringLiteral("RescheduleWithBoardOpen"), QStringLiteral("SlipBrowserDelete"),
+    QStringLiteral("SlipBrowserDelete"),
     QStringLiteral("Completion"),        QStringLiteral("CustomerAdd"),
     QStringLiteral("CustomerDelete"),
 };

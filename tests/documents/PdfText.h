@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -67,6 +69,36 @@ inline std::vector<Word> find(const std::vector<Word>& all, const QString& text)
         if (w.text == text)
             found.push_back(w);
     return found;
+}
+
+// The page of the word as a picture, 100 pixels to the inch.
+inline QImage pageImage(const QString& file, int page)
+{
+    QTemporaryDir dir;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty() || !dir.isValid())
+        return {};
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                         QString::number(page), QStringLiteral("-l"), QString::number(page), file,
+                         base});
+    process.waitForFinished(-1);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// True when some of the word's ink is red.
+inline bool hasRed(const QString& file, const Word& word)
+{
+    const QImage image = pageImage(file, word.page);
+    for (int y = int(word.yMin * 100); y <= int(word.yMax * 100) && y < image.height(); ++y)
+        for (int x = int(word.xMin * 100); x <= int(word.xMax * 100) && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                return true;
+        }
+    return false;
 }
 
 } // namespace PdfText

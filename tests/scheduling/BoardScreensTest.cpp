@@ -196,7 +196,8 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
     slip.Duration = QString::fromLatin1(c.duration);
     slip.Reason = QStringLiteral("Dripping tap");
     frmMain& board = program().form<frmMain>();
-    board.SetRescheduleRequest({c.service, slip, nullptr});
+    board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::kSlipsFile,
+                                slip.encode()});
     frmMain& shown = open(10);
     EXPECT_EQ(program().vars().gScreenMode, c.screen);
     EXPECT_EQ(shown.lstTeam->currentIndex(), c.teamIndex);
@@ -217,19 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RescheduleCase{"LengthClampedToOne", true, "2", "0", 2, 1, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoardFixture, AbandonedRescheduleIsHandedBack)
+TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
 {
-    int abandoned = 0;
+    const SlipRecord slip = booked("Service", "SA300-1", 1, 1, kToday, 3, "Leak");
+    put(QStringLiteral("/Slips.txt"), slip.encode());
+    putDay(1, kToday, {nullptr, nullptr, "SA300-1 Jane Doe"});
+    const QByteArray day = get(dayPath(1, kToday));
     program().form<frmMain>().SetRescheduleRequest(
-        {true, booked("Service", "SA300-1", 2, 1, kToday, 3, "Leak"), [&abandoned] { ++abandoned; }});
+        {true, slip, DarivadiradUniqueRoutines::kSlipsFile, slip.encode(), 1});
     frmMain& board = open(10);
+    // Its hour is this booking's to take, shown free.
+    EXPECT_EQ(board.slotText(3), "No Event Scheduled");
     board.cmdExit->click();
-    EXPECT_EQ(abandoned, 1);
-    // A second showing without a hand-over is a plain service slip.
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip.encode());
+    EXPECT_EQ(get(dayPath(1, kToday)), day);
+    // A second showing without a hand-over is a plain service slip, and the
+    // hour is the slip's again.
     open(10);
     EXPECT_EQ(program().vars().gScreenMode, 2);
+    EXPECT_EQ(board.slotText(3), "SA300-1 Jane Doe");
     board.cmdExit->click();
-    EXPECT_EQ(abandoned, 1);
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 //               3 SA350-2 of 16 Dec 2026, A100, team 2, 10:00 for 1 hour
 //               4 SA349-1 of 15 Dec 2026, B200, team 1, 06:00 for 1 hour
 //               5 SA5-1   of  5 Jan 2027, C300, team 1
-//  Meetings.txt 1 Staff Meeting of 17 Dec 2026, team 1, 07:00 for 2 hours
-//               2 Staff Meeting of 17 Dec 2026, team 2, 07:00 for 2 hours
+//  Meetings.txt 1 meeting "Office" of 17 Dec 2026, team 1, 07:00 for 2 hours
+//               2 meeting "Office" of 17 Dec 2026, team 2, 07:00 for 2 hours
 // and the team-day files of those days.
 class SlipBrowserFixture : public ProgramFixture
 {
@@ -61,7 +61,7 @@ protected:
         SlipRecord r = slip(QString(), QStringLiteral("12/17/2026"), team, QStringLiteral("2"),
                             QStringLiteral("2"), QString(), QStringLiteral("Office"));
         r.EventType = QStringLiteral("Meeting");
-        r.Reason = QStringLiteral("Staff Meeting");
+        r.Reason = QStringLiteral("Mtg - 07:00 - Office");
         return r;
     }
 

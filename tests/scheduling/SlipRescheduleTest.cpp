@@ -1,11 +1,21 @@
 #include "SlipBrowserFixture.h"
 
 #include "foundation/ConfigFiles.h"
+#include "foundation/SlipNumbering.h"
 #include "scheduling/frmMain.h"
+#include "support/StartAgain.h"
+
+#include <QCalendarWidget>
+#include <QTableWidget>
 
 namespace {
 
 using namespace DarivadiradUniqueRoutines;
+
+const QDate kToday(2026, 12, 14);
+const QDate kDec16(2026, 12, 16);
+const QDate kDec17(2026, 12, 17);
+const QString kDay350 = QStringLiteral("/2026/Team#1/350.txt");
 
 class SlipReschedule : public SlipBrowserFixture
 {
@@ -20,6 +30,14 @@ protected:
         LoadProblemCodes(program());
         program().setShowMenu([this] { ++menuShown; });
         putBookings();
+        LoadSlipCounter(program());
+    }
+
+    static void clickRow(frmMain& board, int row) { Q_EMIT board.fgHours->cellClicked(row - 1, 1); }
+    static void clickDate(frmMain& board, QDate date)
+    {
+        board.Calender->setSelectedDate(date);
+        Q_EMIT board.Calender->clicked(date);
     }
 
     // The browser as the menu's entry opens it, with the record of a row shown
@@ -38,16 +56,14 @@ protected:
     int menuShown = 0;
 };
 
-TEST_F(SlipReschedule, TheRecordLeavesItsFileAndItsHoursForTheBoard)
+TEST_F(SlipReschedule, TheRecordAndItsHoursStayUntilTheNewBookingIsStored)
 {
+    const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+    const QByteArray dayBefore = get(kDay350);
     frmCallRecord& form = reschedule(QStringLiteral("SA350-1"), 1);
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("RESCHEDULE"));
-    std::vector<SlipRecord> kept = slips();
-    kept.erase(kept.begin() + 1);
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
-    auto team1 = freeDay();
-    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
-    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(team1));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+    EXPECT_EQ(get(kDay350), dayBefore);
 
     EXPECT_FALSE(form.isVisible());
     frmMain& board = program().form<frmMain>();
@@ -55,48 +71,109 @@ TEST_F(SlipReschedule, TheRecordLeavesItsFileAndItsHoursForTheBoard)
     EXPECT_EQ(program().vars().gScreenMode, 2);
     EXPECT_EQ(program().vars().gSlip.SlipNo, QStringLiteral("SA350-1"));
     EXPECT_EQ(program().vars().gSelAcctNo, QStringLiteral("A100"));
+    // On its own day the board shows its hours free, for this booking.
+    clickDate(board, kDec16);
+    EXPECT_EQ(board.slotText(3), kFreeSlot);
+    EXPECT_EQ(board.slotText(4), kFreeSlot);
+    EXPECT_EQ(board.slotText(10), QStringLiteral("SA350-10 Quay Chandlers"));
+    // Clear rewrites the day at once, and the slip's hours stay its own.
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will reset the time"));
+    board.cmdClear->click();
+    EXPECT_EQ(get(kDay350), dayBefore);
 }
 
-TEST_F(SlipReschedule, LeavingTheBoardPutsTheRecordAndItsHoursBack)
+TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheNewIsStored)
 {
-    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#1/350.txt"));
     reschedule(QStringLiteral("SA350-1"), 1);
-    program().form<frmMain>().cmdExit->click();
+    frmMain& board = program().form<frmMain>();
+    clickDate(board, kDec17);
+    clickRow(board, 5);
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    board.cmdSave->click();
     settle();
-    std::vector<SlipRecord> records = slips();
-    std::rotate(records.begin() + 1, records.begin() + 2, records.end());
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(records));
-    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+
+    std::vector<SlipRecord> kept = slips();
+    SlipRecord moved = kept[1];
+    kept.erase(kept.begin() + 1);
+    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/Slips.txt")).right(297));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept) + stored.encode());
+    EXPECT_EQ(stored.SlipNo, QStringLiteral("SA348-1"));
+    EXPECT_EQ(stored.EventDate, QStringLiteral("12/17/2026"));
+    EXPECT_EQ(stored.StartSlot, QStringLiteral("5"));
+    EXPECT_EQ(stored.Duration, moved.Duration);
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")).count("SA348-1 Harbour Bakery"), 2);
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
+    EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",2\r\n");
+}
+
+TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
+{
+    reschedule(QStringLiteral("SA350-1"), 1);
+    frmMain& board = program().form<frmMain>();
+    clickDate(board, kDec16);
+    clickRow(board, 4);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+    auto team1 = freeDay();
+    team1[3] = team1[4] = QStringLiteral("SA348-1 Harbour Bakery");
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
+}
+
+TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)
+{
+    for (const bool end : {false, true}) {
+        const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+        const QByteArray dayBefore = get(kDay350);
+        reschedule(QStringLiteral("SA350-1"), 1);
+        frmMain& board = program().form<frmMain>();
+        clickDate(board, kDec16);
+        clickRow(board, 6);
+        if (end)
+            board.Unload(); // the title bar's close ends the program
+        else
+            board.cmdExit->click();
+        settle();
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+        EXPECT_EQ(get(kDay350), dayBefore);
+    }
     EXPECT_EQ(menuShown, 1);
 }
 
-TEST_F(SlipReschedule, TheProgramEndingWhileTheBoardWaitsPutsTheRecordBack)
+TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
 {
-    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#1/350.txt"));
+    const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+    const QByteArray dayBefore = get(kDay350);
     reschedule(QStringLiteral("SA350-1"), 1);
-    // The title bar's close ends the program, which unloads every window.
-    program().form<frmMain>().Unload();
+    frmMain& board = program().form<frmMain>();
+    clickDate(board, kDec17);
+    clickRow(board, 5);
+    // The power goes while the user picks the new time: the program starts
+    // again on the folder as it is.
+    const QString crashed = folder() + QStringLiteral(".crashed");
+    ASSERT_TRUE(copyFolder(folder(), crashed));
+    StartedAgain again = startAgain(crashed, QDateTime(kToday, QTime(10, 5)));
+    EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/Slips.txt")), slipsBefore);
+    EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+    // Its hours are not free to another booking.
+    again.program->vars().gScreenMode = 2;
+    frmMain& other = again.program->form<frmMain>();
+    other.Show();
+    again.program->forms().processPendingActivations();
+    clickDate(other, kDec16);
+    again.dialogs->expectMessage(MsgResult::OK, QStringLiteral("Event already Scheduled Here"));
+    clickRow(other, 3);
+    EXPECT_TRUE(again.dialogs->scriptUsed());
+    other.Unload();
+    again.program->forms().processPendingActivations();
+    board.cmdExit->click();
     settle();
-    std::vector<SlipRecord> records = slips();
-    std::rotate(records.begin() + 1, records.begin() + 2, records.end());
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(records));
-    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
-}
-
-TEST_F(SlipReschedule, HoursTakenMeanwhileAreNamed)
-{
-    reschedule(QStringLiteral("SA350-1"), 1);
-    // Another booking took the first of the two hours in the meantime.
-    auto team1 = freeDay();
-    team1[2] = QStringLiteral("SA350-3 Mill Garage");
-    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
-    put(QStringLiteral("/2026/Team#1/350.txt"), day(team1));
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("08:00"));
-    program().form<frmMain>().cmdExit->click();
-    settle();
-    team1[3] = QStringLiteral("SA350-1 Harbour Bakery");
-    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(team1));
-    EXPECT_TRUE(get(QStringLiteral("/Slips.txt")).endsWith(slips()[1].encode()));
 }
 
 TEST_F(SlipReschedule, NoKeepsTheRecord)
@@ -120,7 +197,7 @@ TEST_F(SlipReschedule, AMeetingIsBookedAnewAsAMeeting)
     form.cmdReschedule->click();
     settle();
     EXPECT_EQ(program().vars().gScreenMode, 7);
-    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("1").encode());
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(SlipBrowser, AMeetingRowSelectsTheMeetingsFile)
     EXPECT_FALSE(form.optSearchfor[0]->isChecked());
     EXPECT_EQ(form.fileKind(), 2);
     EXPECT_FALSE(form.cmdCompleted->isVisible());
-    EXPECT_EQ(form.txtReference->text(), QStringLiteral("Staff Meeting"));
+    EXPECT_EQ(form.txtReference->text(), QStringLiteral("Mtg - 07:00 - Office"));
     EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
 }
 

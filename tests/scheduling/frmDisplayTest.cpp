@@ -305,10 +305,11 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
     meetingB.Team = QStringLiteral("2");
     meetingA.StartSlot = QStringLiteral("5");
     meetingB.StartSlot = QStringLiteral("5");
-    meetingA.Reason = meetingB.Reason = QStringLiteral("Mtg - 10:00 - Dora Meet");
-    meetingA.Name = QStringLiteral("Dora with team 1");
-    meetingB.Name = QStringLiteral("Dora with team 2");
-    put("/Meetings.txt", meetingA.encode() + meetingB.encode());
+    meetingA.Reason = QStringLiteral("Mtg - 10:00 - Dora Meet");
+    meetingB.Reason = QStringLiteral("Mtg - 10:00 - Dora Two");
+    meetingA.Name = QStringLiteral("Dora Meet");
+    meetingB.Name = QStringLiteral("Dora Two");
+    put("/Meetings.txt", meetingB.encode() + meetingA.encode());
     SlipRecord project;
     project.SlipNo = QStringLiteral("77");
     project.Reason = QStringLiteral("Pj Roof");
@@ -322,7 +323,7 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
     putDay(1, today,
            day({{1, "SA45-1 Amy Short"}, {5, "Mtg - 10:00 - Dora Meet"}, {7, "Pj Roof 77"},
                 {8, "Pj Roof 79"}}));
-    putDay(2, today, day({{2, "SA45-10 Ben Ten"}, {4, "1007 Cy Numeric"}, {5, "Mtg - 10:00 - Dora Meet"}}));
+    putDay(2, today, day({{2, "SA45-10 Ben Ten"}, {4, "1007 Cy Numeric"}, {5, "Mtg - 10:00 - Dora Two"}}));
     recordSlipViews();
     if (QString::fromLatin1(c.seen) == QLatin1String("<none>"))
         dialogs().expectMessage(MsgResult::OK, "No Data Available");
@@ -343,9 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         SlipViewCase{"LongerNumber", 2, 2, "Ben Ten | 12/14/2026 | Tenth"},
         SlipViewCase{"NumericNumber", 2, 4, "Cy Numeric | 12/14/2026 | Numbered"},
         SlipViewCase{"MeetingTeam1", 1, 5,
-                     "Dora with team 1 | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
+                     "Dora Meet | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
         SlipViewCase{"MeetingTeam2", 2, 5,
-                     "Dora with team 2 | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
+                     "Dora Two | 12/14/2026 | Mtg - 10:00 - Dora Two"},
         SlipViewCase{"Project", 1, 7, "Roof Project | 12/14/2026 | Pj Roof"},
         SlipViewCase{"NoMatch", 1, 8, "<none>"}),
     [](const ::testing::TestParamInfo<SlipViewCase>& info) {

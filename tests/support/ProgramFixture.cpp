@@ -1,5 +1,7 @@
 #include "support/ProgramFixture.h"
 
+#include "platform/PainterPrinter.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>
@@ -30,8 +32,15 @@ void ProgramFixture::SetUp()
     m_instance = instance.get();
     m_timers = timers.get();
     services.clock = std::move(clock);
-    services.dialogs = std::move(dialogs);
-    services.printer = std::move(printer);
+    if (realPrinting()) {
+        services.dialogs = std::make_unique<QtDialogs>();
+        services.printer = std::make_unique<PainterPrinter>();
+        m_dialogs = nullptr;
+        m_printer = nullptr;
+    } else {
+        services.dialogs = std::move(dialogs);
+        services.printer = std::move(printer);
+    }
     services.layouts = std::move(layouts);
     services.desktop = std::move(desktop);
     services.instance = std::move(instance);

@@ -79,6 +79,12 @@ protected:
     // then forgets the script.
     void checkScriptUsed();
 
+    // True for a fixture whose program prints through the program's own
+    // printer dialog and printer (QtDialogs, PainterPrinter on a QPrinter), as
+    // a person prints to PDF files; dialogs() and printer() are then not
+    // there, and every box is real.
+    virtual bool realPrinting() const { return false; }
+
 private:
     QTemporaryDir m_tmp;
     QString m_folder;

@@ -77,6 +77,8 @@ QStringList ScriptedDialogs::unusedScript() const
 MsgResult ScriptedDialogs::showMessage(const MessageRequest& request)
 {
     m_messages.push_back(request);
+    if (m_whileShown)
+        m_whileShown(request);
     if (m_expected.empty()) {
         if (!m_allowUnscripted)
             ADD_FAILURE() << "unexpected message box: \"" << request.text.toStdString()

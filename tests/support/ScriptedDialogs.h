@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Dialogs for tests: every box shown is recorded, answers come from a script.
@@ -19,6 +20,10 @@ public:
     // text contains expectedText.
     void expectMessage(MsgResult answer, const QString& expectedText = {});
     void allowUnscriptedMessages(bool allow) { m_allowUnscripted = allow; }
+    // Runs while every message box from now on is shown, before it is
+    // answered: the moment a user would be reading it (a crash test copies
+    // the program folder there).
+    void whileShown(std::function<void(const MessageRequest&)> run) { m_whileShown = std::move(run); }
 
     void queueInput(const QString& answer) { m_inputs.push_back(answer); }
     void queuePrinterAnswer(bool ok) { m_printerAnswers.push_back(ok); }
@@ -78,4 +83,5 @@ private:
     int m_beeps = 0;
     int m_printerDialogs = 0;
     bool m_allowUnscripted = false;
+    std::function<void(const MessageRequest&)> m_whileShown;
 };

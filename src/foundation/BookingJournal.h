@@ -1,0 +1,79 @@
+#pragma once
+
+#include "foundation/TeamDayStore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Program;
+
+// A booking touches two files, its team-day file and its slip file (three or
+// four when it replaces a record: a rescheduled slip, a stored slip booked at
+// last). No file system changes two files in one step, so the booking is
+// first written down whole in a small journal, PendingBooking.txt; the files
+// are then changed one by one and the journal removed. A crash in between
+// leaves the journal, and start-up finishes the booking from it or, when its
+// day was never written, drops it: every booked slot has its record, every
+// record its slots, and a replaced record is gone only once its successor
+// is stored.
+namespace BookingJournal {
+
+inline const QString kJournalFile = QStringLiteral("/PendingBooking.txt");
+
+// A team's day as the change leaves it.
+struct Day
+{
+    QDate date;
+    QString team;
+    DarivadiradUniqueRoutines::DaySlots slots;
+};
+
+struct Booking
+{
+    QString file;      // the slip file of the new record
+    QByteArray record; // the new record, SlipRecord::Length bytes
+    Day day;           // its day, with its hours taken
+    // The day as it was before, put back should the record not be stored
+    // (never written to the journal: start-up tells the two apart by the day
+    // file itself).
+    DarivadiradUniqueRoutines::DaySlots dayBefore;
+    // A record the booking replaces, removed once the new one is stored.
+    QString replacedFile;
+    QByteArray replaced;
+    qint64 replacedNo = 0; // where it was last seen, 0 when not known
+    // The replaced record's hours on its own day, when that is another day
+    // or team than the new one's (on the same day `day` frees them): the
+    // text each of its slots holds, empty for the slots of others. Such a
+    // slot is freed only while it still holds that text, so finishing late
+    // never frees what was booked there since.
+    std::optional<Day> replacedDay;
+};
+
+enum class Result
+{
+    Stored,
+    NothingStored,      // the journal or the day could not be written
+    RecordNotStored,    // the day was put back; nothing is booked
+    RecordNotStoredDayKept, // and the day could not be put back
+    ReplacedNotRemoved, // booked; the replaced record stays until start-up
+};
+
+// Stores the booking in the order above, after finishing one left pending.
+// The caller has taken the slip number already (TakeSlipNumber) and tells
+// the user what the result means.
+Result Store(Program& program, const Booking& booking);
+
+// Start-up: finishes or drops a booking a crash left in the journal. Runs
+// before anything reads the slip files or hands out a number.
+void FinishPendingBooking(Program& program);
+
+// The record removed from the file: at recordNo when it still holds it,
+// else the first record equal to it byte for byte. True when it is gone (or
+// was not there); false when the file could not be rewritten.
+bool RemoveRecord(Program& program, const QString& file, const QByteArray& record,
+                  qint64 recordNo = 0);
+
+} // namespace BookingJournal
