@@ -58,15 +58,6 @@ QString slotText(QByteArrayView line)
     return text.trimmed().isEmpty() ? kFreeSlot : text;
 }
 
-DaySlots withoutOverlay(DaySlots slots)
-{
-    for (QString& slot : slots) {
-        if (slot.endsWith(kContractEventSuffix))
-            slot = kFreeSlot;
-    }
-    return slots;
-}
-
 // MakeTeamDayPath, answering also what the day's path named.
 bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathResolver::Entry& day)
 {
@@ -203,8 +194,7 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team)
 
 bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlots& slots)
 {
-    return MakeTeamDayPath(program, date, team) &&
-           WriteDaySchedule(program.vars().gPath, withoutOverlay(slots));
+    return MakeTeamDayPath(program, date, team) && WriteDaySchedule(program.vars().gPath, slots);
 }
 
 DaySlots ReadTeamDay(Program& program)

@@ -71,7 +71,10 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team,
 // words is kept. False when nothing was written: an invalid team, a year
 // folder that is gone (it is never made again here) or a failed write.
 bool SaveTeamDay(Program& program, QDate date, const QString& team);
-// The same for slots the caller holds; gDaySlots is left alone.
+// The same for slots the caller holds, stored as they are: no text is freed
+// for what it says (a customer may be named "Acme - Contract Event"); the
+// board, which lays the overlay, frees its rows by position before it saves.
+// gDaySlots is left alone.
 bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlots& slots);
 
 // The twelve slots of the file at gPath (free where the file has no line);

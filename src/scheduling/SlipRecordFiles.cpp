@@ -4,6 +4,8 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/TextForms.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace SlipRecordFiles {
@@ -68,6 +70,7 @@ std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings
             row.name = SlipRecord::fieldText(record, &SlipRecord::Name);
             row.acct = SlipRecord::fieldText(record, &SlipRecord::AcctNo);
             row.julDate = JulDateKey(row.date, today);
+            row.content = ContentOf(record);
             rows.push_back(std::move(row));
         }
     }
@@ -79,17 +82,23 @@ std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings
     return rows;
 }
 
+size_t ContentOf(const QByteArray& record)
+{
+    return qHash(record, size_t(0x5eed));
+}
+
+qint64 FindRecord(const std::vector<QByteArray>& records, const QByteArray& record,
+                  qint64 recordNo)
+{
+    if (recordNo >= 1 && recordNo <= qint64(records.size()) && records[recordNo - 1] == record)
+        return recordNo;
+    const auto found = std::find(records.begin(), records.end(), record);
+    return found == records.end() ? 0 : qint64(found - records.begin()) + 1;
+}
+
 RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo)
 {
-    const std::vector<QByteArray> records = ReadAll(program, file);
-    qint64 target = 0;
-    if (recordNo >= 1 && recordNo <= qint64(records.size()) && records[recordNo - 1] == record) {
-        target = recordNo;
-    } else {
-        const auto found = std::find(records.begin(), records.end(), record);
-        if (found != records.end())
-            target = qint64(found - records.begin()) + 1;
-    }
+    const qint64 target = FindRecord(ReadAll(program, file), record, recordNo);
     if (target == 0)
         return RemoveResult::NotFound;
     const bool ok = program.disk().CompactRecordFile(

@@ -41,7 +41,13 @@ struct SummaryRow
     QString acct;
     QString julDate;
     QString slipNo;
+    // The record's whole content, hashed: the row means that record and no
+    // other, wherever deletions since have moved it.
+    size_t content = 0;
 };
+
+// The hash SummaryRow::content holds for a record's bytes.
+size_t ContentOf(const QByteArray& record);
 
 // The summary key of a date: its day of the year, plus 999 when its year is
 // after today's.
@@ -58,9 +64,13 @@ enum class RemoveResult
     NotFound,
     Failed,
 };
-// Removes the one record of the file that equals `record` byte for byte: the
-// one at recordNo when it still does, else the first that does. A failed
-// rewrite leaves the file as it was.
+// The number of the record that is `record` byte for byte: recordNo when the
+// record there still is, else the first that is; 0 when none is.
+qint64 FindRecord(const std::vector<QByteArray>& records, const QByteArray& record,
+                  qint64 recordNo);
+
+// Removes the one record of the file that equals `record` byte for byte
+// (FindRecord). A failed rewrite leaves the file as it was.
 RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo);
 
 } // namespace SlipRecordFiles

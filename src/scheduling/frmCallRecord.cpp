@@ -194,6 +194,9 @@ frmCallRecord::frmCallRecord(Program& program)
     details->setObjectName(QStringLiteral("fraDetails"));
     auto* grid = new QGridLayout(details);
     txtAcctNo = detailBox(QStringLiteral("txtAcctNo"), details);
+    // The one detail box left open to typing; still outside the tab order.
+    txtAcctNo->setReadOnly(false);
+    txtAcctNo->setFocusPolicy(Qt::ClickFocus);
     txtName = detailBox(QStringLiteral("txtName"), details);
     txtStreet = detailBox(QStringLiteral("txtStreet"), details);
     txtApt = detailBox(QStringLiteral("txtApt"), details);
@@ -440,42 +443,39 @@ void frmCallRecord::fgSummary_Click(int row)
                 QStringLiteral("This slip can not be rescheduled or deleted\n(Date has expired)"));
         return;
     }
-    setSummaryShown(false);
-    FindGridSlip(row);
+    if (FindGridSlip(row))
+        setSummaryShown(false);
 }
 
-// Each row remembers where its record was: that record is shown, so two
-// bookings of one account on one day are never mistaken for each other. When
-// the file changed since the grid was built, the record is looked for by its
-// account, date and slip number.
-void frmCallRecord::FindGridSlip(int row)
+// Each row stands for exactly the record it was made from, by content: that
+// record is shown wherever deletions since have moved it, and never another
+// booking of the same account and date (a meeting of another team reads the
+// same in the grid). False, with the user told, when it is gone.
+bool frmCallRecord::FindGridSlip(int row)
 {
     const SummaryRow summary = m_model->rows()[size_t(row)];
-    const auto matches = [&summary](const QByteArray& record) {
-        return SlipRecord::fieldText(record, &SlipRecord::AcctNo) == summary.acct &&
-               SlipRecord::fieldText(record, &SlipRecord::EventDate) == summary.dateText &&
-               (summary.file != Slips ||
-                SlipRecord::fieldText(record, &SlipRecord::SlipNo) == summary.slipNo) &&
-               SlipRecord::fieldText(record, &SlipRecord::Name) == summary.name;
-    };
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
-    if (summary.recordNo <= qint64(records.size()) && matches(records[summary.recordNo - 1])) {
+    if (summary.recordNo <= qint64(records.size()) &&
+        ContentOf(records[summary.recordNo - 1]) == summary.content) {
         found = summary.recordNo;
     } else {
         for (qint64 n = 1; n <= qint64(records.size()); ++n) {
-            if (matches(records[n - 1])) {
+            if (ContentOf(records[n - 1]) == summary.content) {
                 found = n;
                 break;
             }
         }
     }
     if (found == 0) {
-        ClearForm();
-        return;
+        m_program.dialogs().MsgBox(QStringLiteral("This Event is no longer on file; it has been "
+                                                  "deleted, completed or rescheduled"),
+                                   MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
     }
     ShowRecord(records[found - 1], summary.file, found);
     selectSearchFor(summary.file);
+    return true;
 }
 
 void frmCallRecord::cmdSearch_Click()

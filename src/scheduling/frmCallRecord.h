@@ -104,7 +104,7 @@ protected:
 
 private:
     void BuildSummaryGrid();
-    void FindGridSlip(int row);
+    bool FindGridSlip(int row);
     // Shows a record read from the file: its bytes, file and number.
     void ShowRecord(const QByteArray& record, int file, qint64 recordNo);
     void selectSearchFor(int index);

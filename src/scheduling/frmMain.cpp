@@ -5,6 +5,7 @@
 #include "foundation/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
@@ -1022,14 +1023,12 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
     DaySlots owned;
     if (!m_replacing)
         return owned;
-    const SlipRecord& slip = m_replacing->slip;
-    const int file = m_replacing->file == kSlipsFile ? SlipRecordFiles::Slips
-                                                     : SlipRecordFiles::Meetings;
-    const int start = slip.StartSlot.trimmed().toInt();
-    const QString startTime =
-        start >= 1 && start <= 12 ? m_program.vars().gSlotTime[size_t(start)] : QString();
+    const SlotOwnership::SlipFile file =
+        m_replacing->file == kSlipsFile ? SlotOwnership::Slips : SlotOwnership::Meetings;
+    const std::array<bool, 12> mine =
+        SlotOwnership::OwnedSlots(file, m_replacing->slip, day, m_program.vars().gSlotTime);
     for (int i = 0; i < 12; ++i) {
-        if (SlipRecordFiles::SlotBelongs(file, slip, i, day[size_t(i)], startTime))
+        if (mine[size_t(i)])
             owned[size_t(i)] = day[size_t(i)];
     }
     return owned;

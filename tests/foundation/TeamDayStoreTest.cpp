@@ -288,7 +288,7 @@ TEST_F(TeamDayStoreTest, SavingWritesTwelveQuotedLinesByteForByte)
     EXPECT_EQ(slots[11].toStdString(), "Mtg - 06:00 - Brown");
 }
 
-TEST_F(TeamDayStoreTest, SavingFreesTheContractOverlayButNoBookingThatMentionsIt)
+TEST_F(TeamDayStoreTest, SavingTheBoardsSlotsFreesTheOverlayWhileSlotsHeldByACallerAreKeptWhole)
 {
     makeYear(2026);
     ClearDaySlots(program());
@@ -306,16 +306,21 @@ TEST_F(TeamDayStoreTest, SavingFreesTheContractOverlayButNoBookingThatMentionsIt
     EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/45.txt"))), expected);
     EXPECT_EQ(sharedSlots(vars()), expected);
 
-    // The overload for slots the caller holds applies the same rule to its
-    // own copy and leaves the board's slots alone.
+    // The overload for slots the caller holds stores every text it is given:
+    // its callers read their day from the file, where no overlay ever is, so
+    // a text ending like the overlay's is a booking (a customer named "Acme -
+    // Contract Event"). It leaves the board's slots alone.
     DaySlots slots;
     slots.fill(kFreeSlot);
     slots[0] = QStringLiteral("Zenith Co - Contract Event");
     slots[1] = QStringLiteral("SA45-3 Contract Events Ltd");
+    slots[2] = QStringLiteral("SA45-4 Acme - Contract Event");
     vars().gDaySlots[1] = QStringLiteral("board");
     ASSERT_TRUE(SaveTeamDay(program(), QDate(2026, 2, 15), QStringLiteral("1"), slots));
     expected = freeDay();
+    expected[0] = "Zenith Co - Contract Event";
     expected[1] = "SA45-3 Contract Events Ltd";
+    expected[2] = "SA45-4 Acme - Contract Event";
     EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/46.txt"))), expected);
     EXPECT_EQ(vars().gDaySlots[1].toStdString(), "board");
 }
