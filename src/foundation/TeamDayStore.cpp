@@ -87,8 +87,6 @@ bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathReso
 // opened or read.
 std::optional<DaySlots> openedDaySchedule(const QString& path)
 {
-    DaySlots slots;
-    slots.fill(kFreeSlot);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
@@ -97,21 +95,7 @@ std::optional<DaySlots> openedDaySchedule(const QString& path)
     const QByteArray bytes = file.read(64 * 1024);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    qsizetype pos = 0;
-    for (QString& slot : slots) {
-        if (pos >= bytes.size())
-            break;
-        qsizetype end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        slot = slotText(QByteArrayView(bytes).sliced(pos, end - pos));
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
-    return slots;
+    return DayScheduleFromBytes(bytes);
 }
 
 } // namespace
@@ -222,6 +206,27 @@ std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
     if (!info.isFile())
         return std::nullopt;
     return openedDaySchedule(path);
+}
+
+DaySlots DayScheduleFromBytes(QByteArrayView bytes)
+{
+    DaySlots slots;
+    slots.fill(kFreeSlot);
+    qsizetype pos = 0;
+    for (QString& slot : slots) {
+        if (pos >= bytes.size())
+            break;
+        qsizetype end = pos;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        slot = slotText(bytes.sliced(pos, end - pos));
+        pos = end;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    return slots;
 }
 
 QByteArray DayScheduleBytes(const DaySlots& slots)
