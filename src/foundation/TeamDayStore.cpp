@@ -175,6 +175,13 @@ std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
     const QByteArray bytes = file.read(64 * 1024);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return DayScheduleFromBytes(bytes);
+}
+
+DaySlots DayScheduleFromBytes(QByteArrayView bytes)
+{
+    DaySlots slots;
+    slots.fill(kFreeSlot);
     qsizetype pos = 0;
     for (QString& slot : slots) {
         if (pos >= bytes.size())
@@ -182,7 +189,7 @@ std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
         qsizetype end = pos;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        slot = slotText(QByteArrayView(bytes).sliced(pos, end - pos));
+        slot = slotText(bytes.sliced(pos, end - pos));
         pos = end;
         if (pos < bytes.size() && bytes[pos] == '\r')
             ++pos;

@@ -110,7 +110,7 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
     ASSERT_TRUE(tmp.isValid());
     const QString prepared = tmp.filePath(QStringLiteral("prepared"));
     QDir().mkpath(prepared);
-    crash::prepareOffice(prepared);
+    crash::prepareOffice(prepared, operation.continuousNumbers);
     ASSERT_FALSE(HasFatalFailure());
 
     // Once through, counting its write points.
