@@ -35,25 +35,28 @@ run: build
 bench: build
 	$(BUILD_DIR)/dispatcher_bench
 
-# The libFuzzer targets (fuzz/*Fuzz.cpp) need clang with its libFuzzer; they
-# are built apart, in build-fuzz, with the address sanitizer.
+# The libFuzzer targets (fuzz/*Fuzz.cpp) need clang with its libFuzzer, which
+# only this target installs; they are built apart, in build-fuzz, with the
+# address sanitizer. Their seed corpora run in `make test` as well.
 FUZZ_DIR ?= build-fuzz
 fuzz:
+	@scripts/install-deps --fuzz
 	@probe=$$(mktemp -d) && \
 	echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
 	  > $$probe/probe.cpp && \
 	if ! clang++ -fsanitize=fuzzer,address $$probe/probe.cpp -o $$probe/probe >/dev/null 2>&1; then \
 	  rm -rf $$probe; \
-	  echo "make fuzz: skipped, clang++ with libFuzzer (-fsanitize=fuzzer) is not installed"; \
-	  exit 0; \
+	  echo "make fuzz: clang++ cannot build a libFuzzer program (-fsanitize=fuzzer) here"; \
+	  exit 1; \
 	fi; \
 	rm -rf $$probe; \
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DDISPATCHER_FUZZ=ON -DDISPATCHER_TESTS=OFF \
 	  -DDISPATCHER_BENCH=OFF >/dev/null && \
 	cmake --build $(FUZZ_DIR) -j $(JOBS) && \
-	echo "Fuzz targets in $(FUZZ_DIR). Run one with a scratch corpus seeded from its own, e.g." && \
-	echo "  mkdir -p $(FUZZ_DIR)/corpus && $(FUZZ_DIR)/CallerIdParserFuzz $(FUZZ_DIR)/corpus fuzz/corpus/CallerIdParser -max_total_time=60"
+	echo "Fuzz targets in $(FUZZ_DIR): $$(cd fuzz && ls *Fuzz.cpp | sed 's/\.cpp$$//' | tr '\n' ' ')" && \
+	echo "Run one with a scratch corpus seeded from its own, e.g." && \
+	echo "  mkdir -p $(FUZZ_DIR)/corpus/SlipRecord && $(FUZZ_DIR)/SlipRecordFuzz $(FUZZ_DIR)/corpus/SlipRecord fuzz/corpus/SlipRecord -max_total_time=60"
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -134,7 +134,7 @@ void BM_HistoryOneAccount(benchmark::State& state)
     loadGrid(state, true);
 }
 
-void BM_HistoryOneAccount_Copy(benchmark::State& state)
+void BM_HistoryOneAccount_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
     for (auto _ : state)
@@ -146,7 +146,7 @@ void BM_HistoryAllAccounts(benchmark::State& state)
     loadGrid(state, false);
 }
 
-void BM_HistoryAllAccounts_Copy(benchmark::State& state)
+void BM_HistoryAllAccounts_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
     for (auto _ : state)
@@ -155,7 +155,5 @@ void BM_HistoryAllAccounts_Copy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_HistoryOneAccount)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_HistoryOneAccount_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_HistoryAllAccounts)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HistoryAllAccounts_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCH_WITH_FLOOR(BM_HistoryOneAccount, 20, "both history files read");
+BENCH_WITH_FLOOR(BM_HistoryAllAccounts, 5, "both history files read");

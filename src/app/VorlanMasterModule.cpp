@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/SlipRemoval.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/PlainLines.h"
@@ -190,6 +191,7 @@ void InitApplication(Program& program)
     // A booking a crash interrupted is finished or dropped before anything
     // reads the slip files or hands out a number.
     BookingJournal::FinishPendingBooking(program);
+    SlipRemoval::FinishPendingRemoval(program);
     LoadSettings(program);
     program.form<frmMain>();
     LoadAssignments(program);

@@ -732,8 +732,11 @@ Form* frmCustomer::handOverWindow(int mode)
         contract.setCustomer(c);
         return &contract;
     }
-    case 14:
-        return &m_program.form<frmWorkOrder>();
+    case 14: {
+        frmWorkOrder& workOrder = m_program.form<frmWorkOrder>();
+        workOrder.setAcctName(AcctName);
+        return &workOrder;
+    }
     default:
         return nullptr;
     }

@@ -59,11 +59,28 @@ struct Run
         }
     }
 
-    void blankInvoices(const DayPrintData& day)
+    // One invoice job per row the invoice rule chooses, named document and
+    // the slip. Each Office Style invoice asks for its printer, and a cancel
+    // or a failure ends that invoice only; in the other styles a failure ends
+    // the day's run, and the invoices already printed stay.
+    void invoicePerRow(const DayPrintData& day, Style style, const QString& document,
+                       void (*draw)(const Page&))
     {
-        const QString name = PrintJobName(QStringLiteral("Blank Invoices"), day.date, QString());
-        if (!choose(name, kInvoiceNotPrinted))
-            return;
+        const bool ownDialog = style == Style::Office;
+        for (const int row : InvoiceRows::selectInvoiceRows(day)) {
+            const Page page{program, day, row, style, false, request.options};
+            const PrintJob print{
+                PrintJobName(document, day.date, subject(day, day.rows[row][SlotSlipNo])),
+                ownDialog ? kInvoicesNotPrinted : QString(), ownDialog};
+            if (job(print, [&] { draw(page); }) != PrintResult::Printed && !ownDialog)
+                return;
+        }
+    }
+
+    // The blank Standard Field invoices of the blank count, each a job of
+    // its own, after a printer dialog of their own.
+    void PrintBlankRepairInvoice(const DayPrintData& day, const QString& name)
+    {
         if (!choose(name, kInvoicesNotPrinted))
             return;
         for (int i = 1; i <= request.blankCount; ++i) {
@@ -78,40 +95,35 @@ struct Run
         }
     }
 
-    void dayInvoices(const DayPrintData& day)
+    // The day's Office Style or Standard Field invoices, or the blank ones
+    // when a blank count is pending.
+    void PrintDayInvoices(const DayPrintData& day)
     {
         const Style style = request.style;
-        const QString runName = PrintJobName(QStringLiteral("Invoices"), day.date, day.teamName);
-        const QString cancelText =
-            style == Style::ServiceOrder ? kDocumentNotPrinted : kInvoiceNotPrinted;
-        if (!choose(runName, cancelText))
+        const QString name =
+            request.blankCount > 0
+                ? PrintJobName(QStringLiteral("Blank Invoices"), day.date, QString())
+                : PrintJobName(QStringLiteral("Invoices"), day.date, day.teamName);
+        if (!choose(name, kInvoiceNotPrinted))
             return;
-        for (const int row : InvoiceRows::selectInvoiceRows(day)) {
-            const Page page{program, day, row, style, false, request.options};
-            const QString who = subject(day, day.rows[row][SlotSlipNo]);
-            if (style == Style::Office) {
-                // Each Office Style invoice asks for its printer; a cancel or
-                // a failure ends that invoice only.
-                job({PrintJobName(QStringLiteral("Invoice"), day.date, who), kInvoicesNotPrinted},
-                    [&] { FieldInvoices::PrintOfficeInvoice(page); });
-                continue;
-            }
-            const bool serviceOrder = style == Style::ServiceOrder;
-            const PrintJob print{PrintJobName(serviceOrder ? QStringLiteral("Service Order")
-                                                           : QStringLiteral("Invoice"),
-                                              day.date, who),
-                                 {},
-                                 false};
-            const PrintResult result = job(print, [&] {
-                if (serviceOrder)
-                    FieldInvoices::PrintServiceOrder(page);
-                else
-                    FieldInvoices::PrintRepairInvoice(page);
-            });
-            // A failure ends the day's run; the invoices already printed stay.
-            if (result != PrintResult::Printed)
-                return;
+        if (request.blankCount > 0) {
+            PrintBlankRepairInvoice(day, name);
+            return;
         }
+        invoicePerRow(day, style, QStringLiteral("Invoice"),
+                      style == Style::Office ? &FieldInvoices::PrintOfficeInvoice
+                                             : &FieldInvoices::PrintRepairInvoice);
+    }
+
+    // The day's Service Order invoices with their remittance stubs; a cancel
+    // ends the whole run.
+    void PrintRemitStyle(const DayPrintData& day)
+    {
+        if (!choose(PrintJobName(QStringLiteral("Invoices"), day.date, day.teamName),
+                    kDocumentNotPrinted))
+            return;
+        invoicePerRow(day, Style::ServiceOrder, QStringLiteral("Service Order"),
+                      &FieldInvoices::PrintServiceOrder);
     }
 
     void invoices()
@@ -119,10 +131,12 @@ struct Run
         if (request.days.empty())
             return;
         const DayPrintData& day = request.days.front();
-        if (request.blankCount > 0)
-            blankInvoices(day);
+        // A pending blank count prints blank invoices whatever style is
+        // ticked: a Service Order without its slip has no number to show.
+        if (request.style == Style::ServiceOrder && request.blankCount == 0)
+            PrintRemitStyle(day);
         else
-            dayInvoices(day);
+            PrintDayInvoices(day);
         program.printer().setCopies(1);
     }
 };

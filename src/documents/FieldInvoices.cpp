@@ -1,5 +1,6 @@
 #include "documents/FieldInvoices.h"
 
+#include "foundation/CommonDiskRoutines.h"
 #include "foundation/GenericForm.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
@@ -180,10 +181,13 @@ void PrintRemitTableHeadings(Program& program)
 int presetCount(Program& program, const QString& file, int recordLength, qsizetype names,
                 std::size_t prices, int room)
 {
-    const QString path = program.programFolder() + QLatin1Char('/') + file;
-    if (!QFileInfo::exists(path))
+    // The name resolver finds the file whatever its letter case, and puts a
+    // lost file back from its backup copy, as every other reader does.
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(file))
         return -1;
-    const qint64 records = (QFileInfo(path).size() + recordLength - 1) / recordLength;
+    const qint64 records =
+        (QFileInfo(disk.Resolve(file)).size() + recordLength - 1) / recordLength;
     const qint64 loaded = std::min<qint64>(names, qint64(prices) - 1);
     return int(std::max<qint64>(0, std::min<qint64>({records, loaded, room})));
 }
@@ -193,7 +197,7 @@ void PrintCurrentServices(Program& program)
     const ItemCatalogue& items = program.items();
     const auto& prices = program.vars().gCurServicePrice;
     const int n =
-        presetCount(program, QStringLiteral("CurrentServices.txt"), 72,
+        presetCount(program, QStringLiteral("/CurrentServices.txt"), 72,
                     items.lstCurrentServices.size(), prices.size(), kServiceOrderServices);
     if (n < 0)
         return;
@@ -212,7 +216,7 @@ void PrintCurrentItems(Program& program)
 {
     const ItemCatalogue& items = program.items();
     const auto& prices = program.vars().gCurItemPrice;
-    const int n = presetCount(program, QStringLiteral("CurrentItems.txt"), 104,
+    const int n = presetCount(program, QStringLiteral("/CurrentItems.txt"), 104,
                               items.lstCurrentItems.size(), prices.size(), kServiceOrderItems);
     if (n < 0)
         return;

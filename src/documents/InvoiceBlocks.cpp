@@ -1,11 +1,9 @@
 #include "documents/InvoiceBlocks.h"
 
-#include "foundation/PlainLines.h"
+#include "foundation/CommonDiskRoutines.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-
-#include <QFile>
 
 using namespace PrinterRoutines;
 
@@ -41,10 +39,13 @@ void addressLines(const Page& page, double x, double y)
 
 QStringList LoadInvoiceMemo(Program& program)
 {
-    QFile file(program.programFolder() + QStringLiteral("/ServiceInvoiceMemo.txt"));
-    if (!file.open(QIODevice::ReadOnly))
+    // Found whatever its letter case, and back from its backup copy when lost,
+    // as the board finds the memo it shows.
+    const QString memo = QStringLiteral("/ServiceInvoiceMemo.txt");
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(memo))
         return {};
-    return PlainLines::read(file.readAll());
+    return disk.ReadPlainLines(memo);
 }
 
 const QString& Page::data(SlotColumn column) const

@@ -29,7 +29,7 @@ struct Sheet
 
     void text(const QString& s, bool endLine = true) { printer.print(s, endLine); }
 
-    void header()
+    void PrintScheduleHeader()
     {
         const QString date = TextForms::shortDate(day.date);
         SetPrinterFont(program, 15, true, false);
@@ -74,7 +74,7 @@ struct Sheet
         return row;
     }
 
-    void body()
+    void PrintScheduleBody()
     {
         // The bold of the header stays until the first street line: the
         // 12-hour sheet's first names print bold, as they always have.
@@ -131,7 +131,7 @@ struct Sheet
         }
     }
 
-    void completionReport()
+    void PrintCompletionReport()
     {
         constexpr double left = 1000, right = 10300, top = 1520, head = 1850, step = 1080;
         const double bottom = head + 8 * step;
@@ -142,10 +142,10 @@ struct Sheet
             printer.lineColored(left, head + step * k, right, head + step * k, 0);
         for (const double x : {1000.0, 4200.0, 6400.0, 8300.0, 10300.0})
             printer.lineColored(x, top, x, bottom, 0);
-        completionList();
+        PrintCompletionList();
     }
 
-    void completionList()
+    void PrintCompletionList()
     {
         printer.setFontSize(10);
         const double x = 7.5;
@@ -154,12 +154,12 @@ struct Sheet
             const SlotPrintData& slot = day.rows[rows[k]];
             const QString& slip = slot[SlotSlipNo];
             if (!slip.isEmpty() && (k == 0 || slip != day.rows[rows[k - 1]][SlotSlipNo]))
-                completionData(slot, x, y);
+                PrintCompletionData(slot, x, y);
             y += kRowStep;
         }
     }
 
-    void completionData(const SlotPrintData& slot, double x, double y)
+    void PrintCompletionData(const SlotPrintData& slot, double x, double y)
     {
         SetPrintXY(program, x, y);
         text(slot[SlotName], false);
@@ -202,10 +202,10 @@ void PrintWorkSchedule(Program& program, const DayPrintData& day, Length length)
         length == Length::EightHours ? QStringLiteral("Landscape") : QStringLiteral("Portrait"), 1);
     Sheet sheet{program, program.printer(), day, length,
                 sheetRows(length, program.vars().gStartHour)};
-    sheet.header();
-    sheet.body();
+    sheet.PrintScheduleHeader();
+    sheet.PrintScheduleBody();
     if (length == Length::EightHours)
-        sheet.completionReport();
+        sheet.PrintCompletionReport();
 }
 
 } // namespace WorkSchedule

@@ -79,6 +79,8 @@ frmWorkOrder::frmWorkOrder(Program& program)
     cboHeading = new QComboBox(this);
     cboHeading->setObjectName(QStringLiteral("cboHeading"));
     cboHeading->setEditable(true);
+    // A typed heading is printed, not added to the four the list offers.
+    cboHeading->setInsertPolicy(QComboBox::NoInsert);
     cboHeading->setToolTip(QStringLiteral("Select a Heading for the form"));
     txtWONarrative = new QPlainTextEdit(this);
     txtWONarrative->setObjectName(QStringLiteral("txtWONarrative"));
@@ -306,8 +308,8 @@ void frmWorkOrder::ShowAccount()
         TextForms::withoutBlanks(vars.gCustomer.AcctNo) == vars.gSelAcctNo
             ? TextForms::withoutBlanks(vars.gCustomer.FaxEmail)
             : QString();
-    const QString texts[] = {vars.gSelAcctNo, vars.gSelName, vars.gSelStreet, vars.gSelApt,
-                             vars.gSelCity,   vars.gSelZip,  vars.gSelTel,    faxEmail};
+    const QString texts[] = {vars.gSelAcctNo, m_acctName,   vars.gSelStreet, vars.gSelApt,
+                             vars.gSelCity,   vars.gSelZip, vars.gSelTel,    faxEmail};
     for (int i = 0; i < int(lblAccount.size()); ++i)
         lblAccount[i]->setText(texts[i]);
 }
@@ -430,7 +432,7 @@ WorkOrderDocument frmWorkOrder::documentOnScreen() const
     WorkOrderDocument document;
     document.heading = cboHeading->currentText();
     document.acct = lblAccount[0]->text();
-    document.name = vars.gSelName;
+    document.name = m_acctName;
     document.address1 = vars.gSelStreet.trimmed();
     document.address2 = vars.gSelApt.trimmed();
     document.city = vars.gSelCity.trimmed();

@@ -59,6 +59,11 @@ public:
     void cmdWO_Click(int index);
     void mnuAccount_Click();
 
+    // The chosen customer's display name as the customer window shows it
+    // (its AcctName), handed over before this window is shown: the account
+    // frame and every printed name line carry it.
+    void setAcctName(const QString& acctName) { m_acctName = acctName; }
+
     // The documents as "Print Documents" would print them now.
     WorkOrderDocument documentOnScreen() const;
 
@@ -83,4 +88,5 @@ private:
     void ShowAccount();
 
     Program& m_program;
+    QString m_acctName;
 };

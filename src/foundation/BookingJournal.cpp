@@ -199,6 +199,11 @@ Result Store(Program& program, const Booking& booking)
     return Result::Stored;
 }
 
+qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hint)
+{
+    return findRecord(content, record, hint);
+}
+
 void FinishPendingBooking(Program& program)
 {
     if (!program.disk().FileIsPresent(kJournalFile))

@@ -76,4 +76,8 @@ void FinishPendingBooking(Program& program);
 bool RemoveRecord(Program& program, const QString& file, const QByteArray& record,
                   qint64 recordNo = 0);
 
+// The number of that record in a record file's content: `hint` when the
+// record there is it, else the first equal one; 0 when none is.
+qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hint = 0);
+
 } // namespace BookingJournal

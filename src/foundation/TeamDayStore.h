@@ -92,6 +92,8 @@ DaySlots ReadDaySchedule(const QString& path);
 // The same, with nothing when the file is there but cannot be read; a
 // missing file is a free day.
 std::optional<DaySlots> ReadDayScheduleChecked(const QString& path);
+// The slots of a day file's bytes, as ReadDaySchedule reads them.
+DaySlots DayScheduleFromBytes(QByteArrayView bytes);
 QByteArray DayScheduleBytes(const DaySlots& slots);
 bool WriteDaySchedule(const QString& path, const DaySlots& slots);
 

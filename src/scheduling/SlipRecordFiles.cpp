@@ -87,24 +87,4 @@ size_t ContentOf(const QByteArray& record)
     return qHash(record, size_t(0x5eed));
 }
 
-qint64 FindRecord(const std::vector<QByteArray>& records, const QByteArray& record,
-                  qint64 recordNo)
-{
-    if (recordNo >= 1 && recordNo <= qint64(records.size()) && records[recordNo - 1] == record)
-        return recordNo;
-    const auto found = std::find(records.begin(), records.end(), record);
-    return found == records.end() ? 0 : qint64(found - records.begin()) + 1;
-}
-
-RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo)
-{
-    const qint64 target = FindRecord(ReadAll(program, file), record, recordNo);
-    if (target == 0)
-        return RemoveResult::NotFound;
-    const bool ok = program.disk().CompactRecordFile(
-        FileName(file), SlipRecord::Length,
-        [target](qint64 n, const QByteArray&) { return n != target; });
-    return ok ? RemoveResult::Removed : RemoveResult::Failed;
-}
-
 } // namespace SlipRecordFiles

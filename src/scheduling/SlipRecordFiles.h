@@ -58,19 +58,4 @@ QString JulDateKey(QDate date, QDate today);
 std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings = nullptr,
                                     int* slips = nullptr);
 
-enum class RemoveResult
-{
-    Removed,
-    NotFound,
-    Failed,
-};
-// The number of the record that is `record` byte for byte: recordNo when the
-// record there still is, else the first that is; 0 when none is.
-qint64 FindRecord(const std::vector<QByteArray>& records, const QByteArray& record,
-                  qint64 recordNo);
-
-// Removes the one record of the file that equals `record` byte for byte
-// (FindRecord). A failed rewrite leaves the file as it was.
-RemoveResult Remove(Program& program, int file, const QByteArray& record, qint64 recordNo);
-
 } // namespace SlipRecordFiles

@@ -3,6 +3,7 @@
 #include "foundation/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlipRemoval.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
@@ -600,55 +601,38 @@ void frmCallRecord::LoadRecData()
 
 bool frmCallRecord::DeleteCallRec(bool completed)
 {
-    m_freedSlots.clear();
     if (m_shownRecord.isEmpty() || m_shownFile < 0)
         return false;
+    SlipRemoval::Request request;
+    request.file = SlipFile(m_shownFile);
+    request.record = m_shownRecord;
+    request.recordNo = m_shownRecordNo;
+    request.completed = completed;
     Dialogs& dialogs = m_program.dialogs();
-    const SlipRecord slip = SlipRecord::decode(m_shownRecord);
-    // A completion copy only for a service slip, taken before the slip leaves
-    // its file: should the rewrite fail, the copy is the worst left behind.
-    if (completed && m_shownFile == Slips &&
-        !m_program.disk().AppendRecord(DarivadiradUniqueRoutines::kCompletedSlipsFile,
-                                       SlipRecord::Length, m_shownRecord)) {
-        dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored; nothing was changed"),
+    switch (SlipRemoval::Remove(m_program, request)) {
+    case SlipRemoval::Result::Removed:
+        return true;
+    case SlipRemoval::Result::NotFound:
+        dialogs.MsgBox(QStringLiteral("This Event is no longer on file; nothing was changed"),
                        MsgButtons::OK, MsgIcon::Exclamation);
         return false;
-    }
-    const RemoveResult removed = Remove(m_program, m_shownFile, m_shownRecord, m_shownRecordNo);
-    if (removed == RemoveResult::Failed) {
+    case SlipRemoval::Result::NotRemoved:
         dialogs.MsgBox(QStringLiteral("The Slip file could not be rewritten; nothing was changed"),
                        MsgButtons::OK, MsgIcon::Exclamation);
         return false;
-    }
-    if (removed == RemoveResult::NotFound)
-        return false;
-
-    const QDate date = TextForms::parseShortDate(slip.EventDate);
-    if (!date.isValid() || date < m_program.clock().today())
-        return true;
-    DarivadiradVariables& vars = m_program.vars();
-    vars.gWorkDate = date;
-    vars.gTeam = slip.Team.trimmed();
-    using namespace DarivadiradUniqueRoutines;
-    DaySlots slots = LoadTeamDay(m_program, date, vars.gTeam);
-    const std::array<bool, 12> owned =
-        SlotOwnership::OwnedSlots(SlipFile(m_shownFile), slip, slots, vars.gSlotTime);
-    bool changed = false;
-    for (int i = 0; i < 12; ++i) {
-        if (owned[size_t(i)]) {
-            m_freedSlots.push_back({i, slots[size_t(i)]});
-            slots[size_t(i)] = kFreeSlot;
-            vars.gDaySlots[size_t(i) + 1] = kFreeSlot;
-            changed = true;
-        }
-    }
-    if (changed && !SaveTeamDay(m_program, date, vars.gTeam, slots)) {
-        m_freedSlots.clear();
+    case SlipRemoval::Result::HoursNotFreed:
         dialogs.MsgBox(QStringLiteral("The Schedule for this day could not be saved; its hours "
-                                      "still show the removed Event"),
+                                      "still show the removed Event until the program is "
+                                      "started again"),
                        MsgButtons::OK, MsgIcon::Exclamation);
+        return true;
+    case SlipRemoval::Result::CopyNotStored:
+        dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored in its file yet; "
+                                      "it is stored when the program is started again"),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return true;
     }
-    return true;
+    return false;
 }
 
 void frmCallRecord::cmdCancel_Click()

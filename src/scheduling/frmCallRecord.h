@@ -122,6 +122,4 @@ private:
     QByteArray m_shownRecord;
     int m_shownFile = -1;
     qint64 m_shownRecordNo = 0;
-    // The hours the last deletion freed, with the texts they held.
-    std::vector<std::pair<int, QString>> m_freedSlots;
 };

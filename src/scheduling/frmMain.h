@@ -224,6 +224,11 @@ public:
     // The paper picture in fraInvoice: 3 a plain sheet, 2 and 1 the two parts
     // of a perforated one; each keeps its top in twips as the "Top" property.
     std::array<QFrame*, 4> Shape1{};
+    // The paper frame's "Feed Direction" label (index 3; the board has no
+    // other) and the arrow beside it showing which edge the printer takes
+    // first.
+    std::array<QLabel*, 4> lblDeposit{};
+    QLabel* Picture2 = nullptr;
     QPushButton* cmdInvoiceContinue = nullptr;
     QPushButton* cmdCancelPrint = nullptr;
     QGroupBox* fraCopies = nullptr;

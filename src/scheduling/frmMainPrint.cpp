@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +37,23 @@ constexpr int kTwipsPerPixel = 15;
 const QString kBlankPrompt =
     QStringLiteral("Enter the Number of Blank Service Invoices\nthat you would like Printed");
 const QString kBlankTitle = QStringLiteral("Print Blank Invoices");
+
+// An arrow pointing up the sheet drawn below it: the top edge goes into the
+// printer first.
+QPixmap feedArrow()
+{
+    constexpr int size = 24;
+    QPixmap arrow(size, size);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Qt::black));
+    const QPointF head[] = {{size / 2.0, 1}, {size - 3.0, 11}, {3, 11}};
+    painter.drawPolygon(head, 3);
+    painter.drawRect(QRectF(size / 2.0 - 3, 10, 6, size - 11));
+    return arrow;
+}
 
 } // namespace
 
@@ -74,7 +93,15 @@ void frmMain::buildPrintFrames(QWidget* parent)
 
     fraInvoice = new QGroupBox(parent);
     auto* paperLayout = new QVBoxLayout(fraInvoice);
-    auto* feed = new QLabel(QStringLiteral("Feed Direction"), fraInvoice);
+    lblDeposit[3] = new QLabel(QStringLiteral("Feed Direction"), fraInvoice);
+    Picture2 = new QLabel(fraInvoice);
+    Picture2->setPixmap(feedArrow());
+    Picture2->setAccessibleName(QStringLiteral("Feed Direction"));
+    auto* feed = new QHBoxLayout;
+    feed->addStretch(1);
+    feed->addWidget(lblDeposit[3]);
+    feed->addWidget(Picture2);
+    feed->addStretch(1);
     cmdInvoiceContinue = new QPushButton(QStringLiteral("&Print"), fraInvoice);
     cmdCancelPrint = new QPushButton(QStringLiteral("Cancel Print"), fraInvoice);
     auto* paperButtons = new QHBoxLayout;
@@ -94,7 +121,7 @@ void frmMain::buildPrintFrames(QWidget* parent)
     setShapeTop(2, 480);
     setShapeTop(1, 2550);
     Shape1[1]->hide();
-    paperLayout->addWidget(feed);
+    paperLayout->addLayout(feed);
     paperLayout->addWidget(sheet, 0, Qt::AlignHCenter);
     paperLayout->addLayout(paperButtons);
     connect(cmdInvoiceContinue, &QPushButton::clicked, this, &frmMain::cmdInvoiceContinue_Click);

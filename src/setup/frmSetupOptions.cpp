@@ -6,6 +6,8 @@
 
 #include "setup/frmSetup.h"
 
+#include "documents/PrintJob.h"
+
 #include "foundation/Cp1252.h"
 
 #include "foundation/GenericForm.h"
@@ -682,15 +684,19 @@ void frmSetup::ClearLogo()
 void frmSetup::PrintLogoSample()
 {
     Program& program = m_program;
-    // The printer set up as every document has it, so the sample shows the
-    // chosen font and colours.
-    PrinterRoutines::SetupPrinter(program, QStringLiteral("Portrait"), program.config().ckColor);
-    GenericForm::PrintFormTitle(program, QStringLiteral("Logo Test"), 0.5);
-    GenericForm::PrintLogo(program, 720);
-    GenericForm::PrintBusinessBlock(program, 1.0, 0.4, 12);
-    if (!program.printer().endDoc())
-        program.dialogs().MsgBox(QStringLiteral("A Print Error has occurred"), MsgButtons::OK,
-                                 MsgIcon::Critical, QStringLiteral("Print Error"));
+    const QString title = QStringLiteral("Logo Test");
+    // Straight to the printer, without its dialog, as a job a print queue
+    // (or a PDF file) names.
+    const PrintJob job{PrintJobName(title, program.clock().today(), QString()), QString(), false};
+    RunPrintJob(program, job, [&](Printer&) {
+        // The printer set up as every document has it, so the sample shows
+        // the chosen font and colours.
+        PrinterRoutines::SetupPrinter(program, QStringLiteral("Portrait"),
+                                      program.config().ckColor);
+        GenericForm::PrintFormTitle(program, title, 0.5);
+        GenericForm::PrintLogo(program, 720);
+        GenericForm::PrintBusinessBlock(program, 1.0, 0.4, 12);
+    });
 }
 
 void frmSetup::UpDown3_DownClick()

@@ -9,6 +9,7 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/SlotOwnership.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
@@ -16,8 +17,6 @@
 #include "platform/QtSerialPort.h"
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
-#include "scheduling/DayDetails.h"
-#include "scheduling/SlipRecordFiles.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
@@ -46,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -330,7 +330,7 @@ void settle(Program& program)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void prepareOffice(const QString& folder)
+void prepareOffice(const QString& folder, bool continuousNumbers)
 {
     RunningProgram running(folder);
     Program& program = *running.program;
@@ -342,7 +342,7 @@ void prepareOffice(const QString& folder)
     ASSERT_TRUE(SaveBusiness(program));
     config.cboProblems = {QStringLiteral("No heat"), QStringLiteral("Leak")};
     ASSERT_TRUE(SaveProblems(program));
-    config.ckSlipStyle = 1;
+    config.ckSlipStyle = continuousNumbers ? 0 : 1;
     ASSERT_TRUE(SaveSettings(program));
 
     const auto put = [&](const QString& name, const QByteArray& bytes) {
@@ -390,18 +390,22 @@ void prepareOffice(const QString& folder)
         put(name, DayScheduleBytes(slots));
     put(QStringLiteral("/Counter.txt"), "\"348\",4\r\n");
     put(QStringLiteral("/PurgedDate.txt"), "347\r\n");
+    if (continuousNumbers)
+        put(QStringLiteral("/SlipNo.txt"), "1234\r\n");
 }
 
 const std::vector<Operation>& operations()
 {
     static const std::vector<Operation> table = {
-        {"Booking", "sched", bookOnBoard},
-        {"RecurringSchedule", "sched", scheduleRecurring},
-        {"RescheduleWithBoardOpen", "sched", rescheduleWithBoardOpen},
-        {"SlipBrowserDelete", "slots", deleteFromBrowser},
-        {"Completion", "slots", completeFromBrowser},
-        {"CustomerAdd", "cust", addCustomer},
-        {"CustomerDelete", "cust", deleteCustomer},
+        {"Booking", "sched", false, bookOnBoard},
+        {"BookingContinuousNumbers", "sched", true, bookOnBoard},
+        {"RecurringSchedule", "sched", false, scheduleRecurring},
+        {"RecurringScheduleContinuousNumbers", "sched", true, scheduleRecurring},
+        {"RescheduleWithBoardOpen", "sched", false, rescheduleWithBoardOpen},
+        {"SlipBrowserDelete", "slots", false, deleteFromBrowser},
+        {"Completion", "slots", false, completeFromBrowser},
+        {"CustomerAdd", "cust", false, addCustomer},
+        {"CustomerDelete", "cust", false, deleteCustomer},
     };
     return table;
 }
@@ -462,40 +466,58 @@ QStringList checkInvariants(Program& program)
         }
     }
 
-    // Counter.txt readable and of today.
+    // Under daily numbers, Counter.txt readable and of today.
+    const bool daily = program.config().ckSlipStyle != 0;
     WrittenLineReader counter(fileBytes(program, QStringLiteral("/Counter.txt")));
     const QString counterDay = counter.readText();
-    const qint64 counterValue = counter.readInteger(0);
-    if (counterDay != QLatin1String("348") || counterValue < 1)
+    const qint64 counterValue =
+        daily ? counter.readInteger(0) : std::numeric_limits<qint64>::max();
+    if (daily && (counterDay != QLatin1String("348") || counterValue < 1))
         problems << QStringLiteral("Counter.txt does not hold today's counter");
+
+    // SlipNo.txt, when there is one, readable.
+    qint64 slipNoValue = std::numeric_limits<qint64>::max();
+    if (program.disk().FileIsPresent(QStringLiteral("/SlipNo.txt"))) {
+        WrittenLineReader slipNo(fileBytes(program, QStringLiteral("/SlipNo.txt")));
+        slipNoValue = slipNo.readInteger(0);
+        if (slipNoValue < 1)
+            problems << QStringLiteral("SlipNo.txt does not hold a number");
+    }
 
     // Every record its slots, every booked slot its record.
     const std::vector<SlipRecord> slips = recordsOf(fileBytes(program, kSlipsFile));
     const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
     const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
-    const std::pair<SlotOwnership::SlipFile, const std::vector<SlipRecord>*> bookedFiles[] = {
-        {SlotOwnership::Slips, &slips}, {SlotOwnership::Meetings, &meetings}};
-    for (const auto& [file, records] : bookedFiles) {
-        for (const SlipRecord& r : *records) {
+    const auto claim = [&](SlotOwnership::SlipFile file, const std::vector<SlipRecord>& records) {
+        for (const SlipRecord& r : records) {
             const QDate date = QDate::fromString(r.EventDate.trimmed(), QStringLiteral("M/d/yyyy"));
-            const SlotOwnership::Owner owner(file, r, program.vars().gSlotTime);
-            if (date < kToday || owner.range().isEmpty())
+            const SlotOwnership::SlotRange range = SlotOwnership::RangeOf(r);
+            if (date < kToday || range.isEmpty())
                 continue;
             const int team = r.Team.trimmed().toInt();
-            for (int slot = owner.range().first; slot <= owner.range().last; ++slot) {
-                const auto key = std::make_tuple(team, date, slot - 1);
-                const auto it = bookedSlots.find(key);
-                if (it == bookedSlots.end() || !owner.owns(slot, it->second))
+            DaySlots day;
+            day.fill(kFreeSlot);
+            for (int s = 1; s <= 12; ++s) {
+                const auto it = bookedSlots.find({team, date, s - 1});
+                if (it != bookedSlots.end())
+                    day[size_t(s - 1)] = it->second;
+            }
+            const std::array<bool, 12> mine =
+                SlotOwnership::OwnedSlots(file, r, day, program.vars().gSlotTime);
+            for (int s = range.first; s <= range.last; ++s) {
+                if (mine[size_t(s - 1)])
+                    owned.insert({team, date, s - 1});
+                else
                     problems << QStringLiteral("%1 %2 of %3 lacks its hour %4 of team %5")
                                     .arg(r.SlipNo.trimmed(), r.Name.trimmed(), r.EventDate.trimmed())
-                                    .arg(slot)
+                                    .arg(s)
                                     .arg(team);
-                else
-                    owned.insert(key);
             }
         }
-    }
+    };
+    claim(SlotOwnership::Slips, slips);
+    claim(SlotOwnership::Meetings, meetings);
     for (const auto& [key, text] : bookedSlots) {
         if (std::get<1>(key) >= kToday && !owned.count(key))
             problems << QStringLiteral("hour %1 of team %2 on %3 shows \"%4\" without its record")
@@ -519,9 +541,20 @@ QStringList checkInvariants(Program& program)
                 problems << QStringLiteral("Counter.txt (%1) is not past the stored %2")
                                 .arg(counterValue)
                                 .arg(no);
-            if (m.hasMatch() && m.captured(1).toLongLong() >= program.vars().gCounter)
+            if (daily && m.hasMatch() && m.captured(1).toLongLong() >= program.vars().gCounter)
                 problems << QStringLiteral("the next number %1 is not past the stored %2")
                                 .arg(program.vars().gSlipNo, no);
+            // Continuous numbers: SlipNo.txt and the next number past it.
+            bool numeric = false;
+            const qint64 seq = no.toLongLong(&numeric);
+            if (numeric && seq >= slipNoValue)
+                problems << QStringLiteral("SlipNo.txt (%1) is not past the stored %2")
+                                .arg(slipNoValue)
+                                .arg(no);
+            if (numeric && !daily && seq >= program.vars().gSlipSeq)
+                problems << QStringLiteral("the next number %1 is not past the stored %2")
+                                .arg(program.vars().gSlipSeq)
+                                .arg(no);
         }
     }
 

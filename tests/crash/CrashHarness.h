@@ -33,13 +33,15 @@ void settle(Program& program);
 // An office's folder as it stood this morning: three teams, four customers
 // with their contract and cycle records, three service slips booked earlier
 // today (SA348-1..3), one booked yesterday, a meeting, a completed slip, and
-// the day files of them all; daily slip numbers, the next is SA348-4.
-void prepareOffice(const QString& folder);
+// the day files of them all; daily slip numbers, the next is SA348-4 (or,
+// with continuous numbers, 1234 from SlipNo.txt).
+void prepareOffice(const QString& folder, bool continuousNumbers = false);
 
 struct Operation
 {
     const char* name;
     const char* owner;
+    bool continuousNumbers;
     // Done on a program that has just been started on the prepared folder.
     std::function<void(Program&)> run;
 };

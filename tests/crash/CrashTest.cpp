@@ -22,8 +22,7 @@ namespace {
 // them: their failures skip the test, saying what failed, until the owner
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
-    QStringLiteral("SlipBrowserDelete"),
-    QStringLiteral("Completion"),        QStringLiteral("CustomerAdd"),
+    QStringLiteral("CustomerAdd"),
     QStringLiteral("CustomerDelete"),
 };
 
@@ -111,7 +110,7 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
     ASSERT_TRUE(tmp.isValid());
     const QString prepared = tmp.filePath(QStringLiteral("prepared"));
     QDir().mkpath(prepared);
-    crash::prepareOffice(prepared);
+    crash::prepareOffice(prepared, operation.continuousNumbers);
     ASSERT_FALSE(HasFatalFailure());
 
     // Once through, counting its write points.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using namespace DocumentTest;
 using namespace InvoiceBlocks;
 
@@ -333,6 +335,62 @@ TEST_F(FieldInvoicesTest, ServiceOrderNeverPrintsMoreThanItsRoomNorMoreThanWasLo
     EXPECT_TRUE(printer().has(u"text=\"Item 1\""_qs));
     EXPECT_FALSE(printer().has(u"text=\"Item 2\""_qs));
 }
+
+// The invoices find their data files as every other reader does: whatever
+// the letter case of the name on disk, and back from the Backup folder when
+// the file itself is lost.
+struct DataFileCase
+{
+    const char* stored;   // the name on disk
+    const char* restored; // the file put back, or nothing
+    const char* printedText;
+};
+
+class InvoiceDataFile : public FieldInvoicesTest, public ::testing::WithParamInterface<DataFileCase>
+{
+};
+
+TEST_P(InvoiceDataFile, IsFoundByAnyLetterCaseAndFromItsBackup)
+{
+    const DataFileCase& c = GetParam();
+    const QString stored = QString::fromLatin1(c.stored);
+    serviceOrderPresets(1, 1, 1, 1);
+    // Only the case's file is there, under its stored name.
+    for (const char* name : {"/CurrentServices.txt", "/CurrentItems.txt"})
+        QFile::remove(path(QString::fromLatin1(name)));
+    QByteArray content("Pay within 30 days\r\n");
+    if (stored.contains(u"services"_qs, Qt::CaseInsensitive))
+        content = QByteArray(72, ' ');
+    else if (stored.contains(u"items"_qs, Qt::CaseInsensitive))
+        content = QByteArray(104, ' ');
+    put(stored, content);
+    options.memo = InvoiceBlocks::LoadInvoiceMemo(program());
+
+    ASSERT_EQ(print(Style::ServiceOrder), PrintResult::Printed);
+    EXPECT_TRUE(printer().has(u"text=\""_qs + QString::fromLatin1(c.printedText) + u'"'));
+    if (c.restored) {
+        EXPECT_TRUE(isFile(QString::fromLatin1(c.restored)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FieldInvoices, InvoiceDataFile,
+    ::testing::Values(
+        DataFileCase{"/currentservices.txt", nullptr, "Service 1"},
+        DataFileCase{"/currentitems.txt", nullptr, "Item 1"},
+        DataFileCase{"/serviceinvoicememo.txt", nullptr, "Pay within 30 days"},
+        DataFileCase{"/Backup/CurrentServices.txt", "/CurrentServices.txt", "Service 1"},
+        DataFileCase{"/Backup/CurrentItems.txt", "/CurrentItems.txt", "Item 1"},
+        DataFileCase{"/Backup/ServiceInvoiceMemo.txt", "/ServiceInvoiceMemo.txt",
+                     "Pay within 30 days"}),
+    [](const auto& info) {
+        // "/Backup/CurrentItems.txt" names the case "BackupCurrentItems".
+        std::string name;
+        for (const char* c = info.param.stored; *c && *c != '.'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 // Each style as a PDF: the slip number, the customer's name and the date
 // where the layout puts them (inches from the page's corner).

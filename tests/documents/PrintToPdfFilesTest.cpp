@@ -209,6 +209,12 @@ TEST_F(PrintToPdfFiles, EveryDocumentOfEveryRunIsKeptInAFileNamedForIt)
     EXPECT_FALSE(workOrder.contains(u"Summary Report"_qs));
     EXPECT_TRUE(textOf(u"Summary Report 2026-12-14 A100.pdf"_qs)
                     .contains(u"List any Anomalies prior to Commencement"_qs));
+
+    // For a person to look at, beside the screenshots.
+    keepPdf(out(u"Invoice"_qs + day + u"SA131-1.pdf"_qs), u"run-standard-field-2.pdf"_qs);
+    keepPdf(out(u"Service Order"_qs + day + u"SA131-1.pdf"_qs), u"run-service-order-2.pdf"_qs);
+    keepPdf(out(u"Work Order 2026-12-14 A100.pdf"_qs), u"run-work-order.pdf"_qs);
+    keepPdf(out(u"Summary Report 2026-12-14 A100.pdf"_qs), u"run-summary-report.pdf"_qs);
 }
 
 TEST_F(PrintToPdfFiles, ARunPrintedAgainKeepsTheFilesOfTheFirst)

@@ -49,6 +49,8 @@ protected:
     {
         DarivadiradUniqueRoutines::LoadItemCatalogue(program());
         frmWorkOrder& form = program().form<frmWorkOrder>();
+        // As the customer window hands its customer over.
+        form.setAcctName(program().vars().gSelName);
         form.Show();
         settle();
         return form;

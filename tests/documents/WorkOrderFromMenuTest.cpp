@@ -9,6 +9,7 @@
 #include "setup/SetupCatalogueFiles.h"
 #include "support/ProgramFixture.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +18,33 @@ using Button = frmWorkOrder::Button;
 
 namespace {
 
-using WorkOrderFromMenu = ProgramFixture;
+class WorkOrderFromMenu : public ProgramFixture
+{
+protected:
+    // The menu's work-order entry, the customer chosen in the customer window
+    // (the only one in the file): the work-order window that follows.
+    frmWorkOrder& chooseFromMenu(const CustomerRecord& customer)
+    {
+        put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
+        program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+        frmStartup& menu = program().form<frmStartup>();
+        menu.Show();
+        settle();
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("Your Billing Information File will be Built"));
+        menu.lblSub[13]->click();
+        settle();
+        EXPECT_EQ(program().vars().gScreenMode, 14);
+        frmCustomer& customers = program().form<frmCustomer>();
+        EXPECT_TRUE(customers.isVisible());
+        customers.cmdCustomer[1]->click();
+        settle();
+        EXPECT_FALSE(customers.isVisible());
+        frmWorkOrder& form = program().form<frmWorkOrder>();
+        EXPECT_TRUE(form.isVisible());
+        return form;
+    }
+};
 
 TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
 {
@@ -31,7 +58,6 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
     customer.Tel = QStringLiteral("603-555-0177");
     customer.AcctType = QStringLiteral("Business");
     customer.Flag1 = 1;
-    put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
     {
         using namespace SetupCatalogueFiles;
         put(QStringLiteral("/VNInventoriedItems.txt"),
@@ -43,23 +69,8 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
         "Replace the worn belt\r\nCheck the gasket for leaks\r\n");
     // Start-up loads the catalogue (the setup window's load does it).
     DarivadiradUniqueRoutines::LoadItemCatalogue(program());
-    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
 
-    frmStartup& menu = program().form<frmStartup>();
-    menu.Show();
-    settle();
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Billing Information File will be Built"));
-    menu.lblSub[13]->click();
-    settle();
-    EXPECT_EQ(program().vars().gScreenMode, 14);
-    frmCustomer& customers = program().form<frmCustomer>();
-    ASSERT_TRUE(customers.isVisible());
-    customers.cmdCustomer[1]->click();
-    settle();
-
-    frmWorkOrder& form = program().form<frmWorkOrder>();
-    ASSERT_TRUE(form.isVisible());
-    EXPECT_FALSE(customers.isVisible());
+    frmWorkOrder& form = chooseFromMenu(customer);
     EXPECT_EQ(form.lblAccount[0]->text(), QStringLiteral("C7"));
     EXPECT_EQ(form.lblAccount[1]->text(), QStringLiteral("Lakeside Dairy"));
     EXPECT_EQ(form.lblAccount[2]->text(), QStringLiteral("9 Mill Road"));
@@ -97,6 +108,38 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
     // Printed: the window makes way for the menu.
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(program().form<frmStartup>().isVisible());
+}
+
+// An individual's name is the customer window's display name, with the
+// stop after the middle initial, on the account frame and on every page.
+TEST_F(WorkOrderFromMenu, TheWorkOrderCarriesTheAccountsDisplayName)
+{
+    CustomerRecord customer;
+    customer.AcctNo = QStringLiteral("P1");
+    customer.Title = QStringLiteral("Mr");
+    customer.FirstName = QStringLiteral("John");
+    customer.MI = QStringLiteral("Q");
+    customer.LastName = QStringLiteral("Public");
+    customer.Address1 = QStringLiteral("4 Elm Lane");
+    customer.CityAddr3 = QStringLiteral("Dover");
+    customer.State = QStringLiteral("NH");
+    customer.ZipAddr4 = QStringLiteral("03820");
+    customer.Tel = QStringLiteral("603-555-0188");
+    customer.AcctType = QStringLiteral("Individual");
+    customer.Flag1 = 1;
+
+    frmWorkOrder& form = chooseFromMenu(customer);
+    const QString name = QStringLiteral("Mr John Q. Public");
+    EXPECT_EQ(form.lblAccount[1]->text(), name);
+
+    dialogs().queuePrinterAnswer(true);
+    form.ckCompletion->setChecked(true);
+    form.cmdWO[Button::PrintDocuments]->click();
+    settle();
+    ASSERT_EQ(printer().finishedFiles().size(), 2);
+    EXPECT_EQ(printer().count(QStringLiteral("text=\"") + name + u'"'), 2)
+        << "the work order's and the summary report's name line";
+    EXPECT_FALSE(printer().has(QStringLiteral("Mr John Q Public")));
 }
 
 } // namespace

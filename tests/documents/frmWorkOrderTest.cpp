@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 using Button = frmWorkOrder::Button;
 
@@ -296,6 +297,24 @@ TEST_F(WorkOrderWindow, ActivationResetsTheOrderButKeepsTheNarrative)
     EXPECT_EQ(form.lstItems->currentRow(), 0);
     EXPECT_EQ(form.txtWONarrative->toPlainText(), QStringLiteral("Bring the long ladder"));
     EXPECT_FALSE(form.ckCompletion->isChecked());
+}
+
+TEST_F(WorkOrderWindow, ATypedHeadingIsPrintedButNotAddedToTheList)
+{
+    frmWorkOrder& form = open();
+    QLineEdit* edit = form.cboHeading->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        edit->selectAll();
+        UserInput::type(edit, QStringLiteral("Invoice Special"));
+        UserInput::pressKey(edit, Qt::Key_Return);
+    }
+
+    EXPECT_EQ(texts(form.cboHeading),
+              (QStringList{QStringLiteral("Work Order"), QStringLiteral("Service Order"),
+                           QStringLiteral("Repair Order"), QStringLiteral("Estimate")}));
+    EXPECT_EQ(form.cboHeading->currentText(), QStringLiteral("Invoice Special"));
+    EXPECT_EQ(form.documentOnScreen().heading, QStringLiteral("Invoice Special"));
 }
 
 TEST_F(WorkOrderWindow, TheAccountFrameShowsTheChosenCustomer)

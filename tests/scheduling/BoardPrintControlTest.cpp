@@ -11,7 +11,11 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -65,12 +69,23 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
     EXPECT_TRUE(board.Shape1[3]->isHidden());
     EXPECT_EQ(top(board, 1), 480);
     EXPECT_EQ(top(board, 2), 1343);
+    // The arrow beside "Feed Direction" shows which edge goes in first.
+    ASSERT_NE(board.lblDeposit[3], nullptr);
+    ASSERT_NE(board.Picture2, nullptr);
+    EXPECT_EQ(board.lblDeposit[3]->text(), "Feed Direction");
+    EXPECT_TRUE(board.Picture2->isVisible());
+    EXPECT_FALSE(board.Picture2->pixmap().isNull());
+    const QRect label = board.lblDeposit[3]->geometry();
+    const QRect arrow = board.Picture2->geometry();
+    EXPECT_GE(arrow.left(), label.right()) << "beside the label";
+    EXPECT_LT(std::abs(arrow.center().y() - label.center().y()), label.height());
 
     Screenshots screenshots;
     board.resize(board.size());
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("frmMain-print-invoices"));
+    Screenshots::shoot(*board.fraInvoice, QStringLiteral("frmMain-paper-frame"));
 
     board.cmdCancelPrint->click();
     EXPECT_TRUE(board.fraInvoice->isHidden());

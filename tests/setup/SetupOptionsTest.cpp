@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -457,12 +458,17 @@ TEST_F(OptionsSetup, PrintSampleShowsTheLogoAtItsSizeInTheChosenFont)
     EXPECT_TRUE(printer().printedTexts().contains(QStringLiteral("Acme Heating")));
     EXPECT_EQ(printer().count(QStringLiteral("newPage")), 0) << "one page";
     EXPECT_EQ(printer().count(QStringLiteral("endDoc")), 1);
+    // A job a print queue can name, and a PDF file named after it.
+    EXPECT_TRUE(printer().has(QStringLiteral("jobName=\"Logo Test 2026-12-14\"")));
+    ASSERT_EQ(printer().finishedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(printer().finishedFiles().first()).fileName(),
+              QStringLiteral("Logo Test 2026-12-14.pdf"));
 
     // Kept beside the screenshots for a person to look at.
     const QString copy =
         QDir(Screenshots::folder()).filePath(QStringLiteral("frmSetup-logo-sample.pdf"));
     QFile::remove(copy);
-    EXPECT_TRUE(QFile::copy(printer().pdfPath(), copy));
+    EXPECT_TRUE(QFile::copy(printer().finishedFiles().first(), copy));
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+// A slip record of Slips.txt, Meetings.txt, CompletedSlips.txt or
+// UnscheduledSlips.txt, as a damaged file or a sibling program may hold it.
+#include "RecordFuzz.h"
+#include "foundation/SlipRecord.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::checkRecord(
+        fuzz::bytesOf(data, size), SlipRecord::Length,
+        [](const QByteArray& bytes) { return SlipRecord::decode(bytes); },
+        [](const SlipRecord& record) { return record.encode(); });
+    return 0;
+}
