@@ -287,6 +287,9 @@ private:
     // overlay freed.
     DarivadiradUniqueRoutines::DaySlots slotsToSave();
     bool removeStoredSlip(qint64 number, const QByteArray& bytes);
+    // Puts record where the stored slip (its number and bytes as listed)
+    // stands, or at the end when it is gone.
+    bool replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record);
     void dial(const QString& number, const QString& name);
     int mode() const;
 
