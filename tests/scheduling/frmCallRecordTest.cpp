@@ -1,6 +1,8 @@
 #include "SlipBrowserFixture.h"
 
 #include "app/frmStartup.h"
+#include "foundation/SafeFile.h"
+#include "support/StartAgain.h"
 
 #include <QDir>
 #include <QFile>
@@ -470,6 +472,34 @@ TEST_F(SlipBrowser, AFailedRewriteLeavesTheFileAsItWas)
     form.cmdCancel->click();
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+}
+
+TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextStart)
+{
+    putBookings();
+    const QString day = QStringLiteral("/2026/Team#2/350.txt");
+    // The new content of SA350-2's day cannot be made beside it.
+    const QString blocked = path(day + QLatin1String(SafeFile::kTemporarySuffix));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    answerTwice(MsgResult::Yes);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("still show the removed Event"));
+    form.cmdCompleted->click();
+
+    std::vector<SlipRecord> kept = slips();
+    kept.erase(kept.begin() + 2);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    // Not yet a completed slip while its hours still show it booked.
+    EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
+    EXPECT_TRUE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    StartedAgain again = startAgain(folder(), QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
+    EXPECT_EQ(get(day), this->day(freeDay()));
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].encode());
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
 }
 
 TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)
