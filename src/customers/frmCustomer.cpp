@@ -493,8 +493,7 @@ void frmCustomer::Form_Activate()
     cmdNew->setEnabled(true);
     m_storedAcctNo.clear();
     if (disk.FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
-        const std::optional<QList<CustomerRecord>> customers =
-            CustomerFiles::TryReadAllCustomers(disk);
+        const std::optional<QList<CustomerRecord>> customers = readListedCustomers();
         if (!customers) {
             showUnreadableFile();
             return;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 class Program;
@@ -249,6 +250,9 @@ private:
     void closeLookupFrames();
     // The lists from the customers read by the caller.
     void fillLists(const QList<CustomerRecord>& customers);
+    // The customers with the fields the lists show; nothing when the file is
+    // there but cannot be read.
+    std::optional<QList<CustomerRecord>> readListedCustomers();
 
     // The frames over the customer boxes: the results, else the search, else
     // the boxes themselves.

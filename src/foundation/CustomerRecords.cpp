@@ -105,20 +105,15 @@ std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fi
     return bytes;
 }
 
-template <class R> std::optional<QList<R>> tryReadAll(CommonDiskRoutines& disk)
+template <class R> QList<R> readAll(CommonDiskRoutines& disk)
 {
     const QString fileName = name(R::kFileName);
     if (!disk.FileExists(fileName))
-        return QList<R>();
+        return {};
     const std::optional<QByteArray> content = disk.ReadFile(fileName);
     if (!content)
-        return std::nullopt;
+        return {};
     return DecodeRecords<R>(*content);
-}
-
-template <class R> QList<R> readAll(CommonDiskRoutines& disk)
-{
-    return tryReadAll<R>(disk).value_or(QList<R>());
 }
 
 } // namespace
@@ -138,11 +133,6 @@ CustomerRecord ReadCustomer(CommonDiskRoutines& disk, qint64 n)
 QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk)
 {
     return readAll<CustomerRecord>(disk);
-}
-
-std::optional<QList<CustomerRecord>> TryReadAllCustomers(CommonDiskRoutines& disk)
-{
-    return tryReadAll<CustomerRecord>(disk);
 }
 
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk)

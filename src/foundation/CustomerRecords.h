@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class CommonDiskRoutines;
 
@@ -187,9 +186,6 @@ qint64 CustomerCount(CommonDiskRoutines& disk);
 CustomerRecord ReadCustomer(CommonDiskRoutines& disk, qint64 n);
 // The whole file in one read.
 QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk);
-// The same, telling a file that is there but cannot be read (nothing) from
-// one that holds no customers or is missing (an empty list).
-std::optional<QList<CustomerRecord>> TryReadAllCustomers(CommonDiskRoutines& disk);
 // Trimmed account numbers, and display names, of records 1..count in order.
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk);
 QStringList ReadAccountNames(CommonDiskRoutines& disk);
