@@ -4,6 +4,7 @@
 // window layouts, and set-up writes that end the run when they fail, so a
 // timing is never taken on missing data.
 
+#include "foundation/SafeFile.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
 #include "platform/Clock.h"
@@ -14,11 +15,45 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace bench {
+
+// Each routine's floor: the benchmark named after it with "_Floor", which
+// does the work a plain program would need for the same result (the same
+// bytes read or written, the same pushes to the disk, the same calls), and
+// what that is, for the ratio table. The goal is at most that many times the
+// floor.
+struct Floor
+{
+    std::string what;
+    double goal = 3.0;
+};
+
+inline std::map<std::string, Floor>& floors()
+{
+    static std::map<std::string, Floor> table;
+    return table;
+}
+
+inline bool registerFloor(const char* routine, const char* what, double goal = 3.0)
+{
+    floors()[routine] = Floor{what, goal};
+    return true;
+}
+
+// Registers the routine and its floor, each run `iterations` times.
+#define BENCH_WITH_FLOOR(routine, iterations, what)                                                \
+    static const bool routine##_floorKnown = bench::registerFloor(#routine, what);                \
+    BENCHMARK(routine)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);      \
+    BENCHMARK(routine##_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(iterations)
 
 class FixedClock final : public Clock
 {
@@ -109,6 +144,44 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
               file.write(bytes) == bytes.size(),
           qPrintable(path));
+}
+
+// The plain program's steps the floors are made of.
+
+// One file read whole: open, read, close.
+inline qint64 plainRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().size() : 0;
+}
+
+// A whole file replaced as a careful plain program does it: the bytes
+// written to a file beside it, pushed to the disk, renamed over the file.
+inline bool syncedReplace(const QString& path, const QByteArray& bytes)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !SafeFile::syncToDisk(file))
+        return false;
+    file.close();
+    return SafeFile::replace(temporary, path);
+}
+
+// Bytes written at a place in a file and pushed to the disk.
+inline bool syncedWriteAt(const QString& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek(at) &&
+           file.write(bytes) == bytes.size() && SafeFile::syncToDisk(file);
+}
+
+// A record added at the end of a file and pushed to the disk.
+inline bool syncedAppend(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+           file.write(bytes) == bytes.size() && SafeFile::syncToDisk(file);
 }
 
 } // namespace bench

@@ -1,6 +1,6 @@
 // Times the schedule board's routines on a large program folder, each beside
-// one plain read of the files it needs, in the same run (the ratio table of
-// TeamDayBench.cpp prints them).
+// its floor: plain reads of the files it needs and the same writes, pushed to
+// the disk as the routine pushes them.
 //
 // Generated once, on first use, in a temporary folder: ContractInfo.txt of
 // 20,000 customers (three of them with a contract visit on the day booked),
@@ -68,14 +68,6 @@ protected:
         std::exit(1);
     }
 };
-
-qint64 plainRead(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().size();
-}
 
 QByteArray contractRecord(int i)
 {
@@ -219,9 +211,10 @@ void BM_BoardDayAndBooking(benchmark::State& state)
     }
 }
 
-// The floor: one plain read of each file the routine needs, and the same two
-// writes pushed to the disk.
-void BM_BoardDayAndBooking_SyncedCopy(benchmark::State& state)
+// The floor: one plain read of each file the routine needs, the day file
+// replaced as a careful program replaces it, and the record appended, each
+// pushed to the disk.
+void BM_BoardDayAndBooking_Floor(benchmark::State& state)
 {
     BoardData& d = board();
     const QByteArray day = DayScheduleBytes(d.bookedDay);
@@ -232,24 +225,8 @@ void BM_BoardDayAndBooking_SyncedCopy(benchmark::State& state)
         benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
         benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
         benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
-        QFile dayOut(scratchDay);
-        dayOut.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        dayOut.write(day);
-        SafeFile::syncToDisk(dayOut);
-        QFile slipsOut(scratchSlips);
-        slipsOut.open(QIODevice::WriteOnly | QIODevice::Append);
-        slipsOut.write(record);
-        SafeFile::syncToDisk(slipsOut);
-    }
-}
-
-void BM_BoardDayAndBooking_Copy(benchmark::State& state)
-{
-    BoardData& d = board();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
-        benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
-        benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
+        syncedReplace(scratchDay, day);
+        syncedAppend(scratchSlips, record);
     }
 }
 
@@ -270,7 +247,7 @@ void BM_BoardDayScan(benchmark::State& state)
     }
 }
 
-void BM_BoardDayScan_Copy(benchmark::State& state)
+void BM_BoardDayScan_Floor(benchmark::State& state)
 {
     BoardData& d = board();
     for (auto _ : state) {
@@ -288,7 +265,7 @@ void BM_BoardMonth(benchmark::State& state)
         benchmark::DoNotOptimize(DayScan::BookedSlotsOfMonth(*d.program, kDay, kTeam, kToday));
 }
 
-void BM_BoardMonth_Copy(benchmark::State& state)
+void BM_BoardMonth_Floor(benchmark::State& state)
 {
     BoardData& d = board();
     for (auto _ : state) {
@@ -297,16 +274,9 @@ void BM_BoardMonth_Copy(benchmark::State& state)
     }
 }
 
-#define BOARD_BENCH(name, n)                                                                       \
-    BENCHMARK(name)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n);                  \
-    BENCHMARK(name##_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n)
-
-BOARD_BENCH(BM_BoardDayAndBooking, 50);
-BENCHMARK(BM_BoardDayAndBooking_SyncedCopy)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(50);
-BOARD_BENCH(BM_BoardDayScan, 20);
-BOARD_BENCH(BM_BoardMonth, 200);
+BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
+                 "day, contracts, services read; day replaced and record appended, synced");
+BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read");
+BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read");
 
 } // namespace

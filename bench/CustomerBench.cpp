@@ -1,10 +1,9 @@
-// Times the customer file's routines on 20,000 customers, each beside a plain
-// copy of the same files in the same run: a store (the duplicate test's one
-// read of the customer file, then record n of the three files written and
-// pushed to the disk), a delete (the three files compacted) and the count an
-// activation takes. The ratios appear in the table the team-day benchmarks
-// print.
+// Times the customer file's routines on 20,000 customers, each beside its
+// floor in the same run: a store (the duplicate test's one read of the
+// customer file, then record n of the three files written and pushed to the
+// disk) and a delete (the three files compacted).
 
+#include "BenchSupport.h"
 #include "customers/CustomerFileStore.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
@@ -19,6 +18,8 @@
 #include <cstdio>
 
 namespace {
+
+using namespace bench;
 
 constexpr int kCustomers = 20'000;
 
@@ -83,26 +84,7 @@ CustomerData& data()
 }
 
 const char* const kFiles[] = {"CustomerData.txt", "ContractInfo.txt", "CycleInfo.txt"};
-
-// The floor: the three files copied with a plain read and write; `sync`
-// pushes each copy to the disk as the routines do before they report success.
-qint64 copyThree(bool sync)
-{
-    CustomerData& d = data();
-    qint64 bytes = 0;
-    for (const char* name : kFiles) {
-        QFile source(d.master + u'/' + QLatin1String(name));
-        QFile target(d.scratch + u'/' + QLatin1String(name));
-        if (!source.open(QIODevice::ReadOnly) ||
-            !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return -1;
-        const QByteArray content = source.readAll();
-        bytes += target.write(content);
-        if (sync)
-            SafeFile::syncToDisk(target);
-    }
-    return bytes;
-}
+const int kLengths[] = {CustomerRecord::kLength, ContractRecord::kLength, CycleRecord::kLength};
 
 // The customer window's store of customer 10,000 (the middle of the file).
 void BM_CustomerStore(benchmark::State& state)
@@ -126,10 +108,33 @@ void BM_CustomerStore(benchmark::State& state)
     }
 }
 
-void BM_CustomerStore_Copy(benchmark::State& state)
+// A plain program's store: the customer file read and its account numbers
+// taken out for the duplicate test, then the record written in place in each
+// of the three files and pushed to the disk.
+void BM_CustomerStore_Floor(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(copyThree(false));
+    CustomerData& d = data();
+    d.restore();
+    const qint64 n = kCustomers / 2;
+    QByteArray records[3];
+    for (int f = 0; f < 3; ++f) {
+        QFile file(d.folder + u'/' + QLatin1String(kFiles[f]));
+        check(file.open(QIODevice::ReadOnly) && file.seek((n - 1) * kLengths[f]), "record");
+        records[f] = file.read(kLengths[f]);
+    }
+    for (auto _ : state) {
+        QFile customers(d.folder + QStringLiteral("/CustomerData.txt"));
+        customers.open(QIODevice::ReadOnly);
+        const QByteArray content = customers.readAll();
+        QStringList numbers;
+        for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
+             at += CustomerRecord::kLength)
+            numbers.append(QString::fromLatin1(content.constData() + at, 20).trimmed());
+        benchmark::DoNotOptimize(numbers.size());
+        for (int f = 0; f < 3; ++f)
+            syncedWriteAt(d.folder + u'/' + QLatin1String(kFiles[f]), (n - 1) * kLengths[f],
+                          records[f]);
+    }
 }
 
 // Deleting customer 10,000: the three files compacted.
@@ -145,51 +150,30 @@ void BM_CustomerDelete(benchmark::State& state)
     }
 }
 
-void BM_CustomerDelete_Copy(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(copyThree(false));
-}
-
-void BM_CustomerDelete_SyncedCopy(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(copyThree(true));
-}
-
-// What an activation does with the customer files: the count, the two
-// billing files found, and the customer on screen with its billing records.
-void BM_CustomerActivate(benchmark::State& state)
+// A plain program's delete: each file read, written again without the
+// record, pushed to the disk and renamed over the file, its stale backup
+// copy removed.
+void BM_CustomerDelete_Floor(benchmark::State& state)
 {
     CustomerData& d = data();
-    d.restore();
-    CommonDiskRoutines disk(d.folder);
+    const qint64 n = kCustomers / 2;
     for (auto _ : state) {
-        const qint64 count = CustomerFiles::CustomerCount(disk);
-        disk.FileExists(QStringLiteral("/ContractInfo.txt"));
-        disk.FileExists(QStringLiteral("/CycleInfo.txt"));
-        benchmark::DoNotOptimize(CustomerFiles::ReadCustomer(disk, count).Flag1);
-        benchmark::DoNotOptimize(
-            CustomerFiles::ReadContract(disk, count, QDate(2026, 12, 14)).Field9);
-        benchmark::DoNotOptimize(CustomerFiles::ReadCycle(disk, count).Field6);
+        state.PauseTiming();
+        d.restore();
+        state.ResumeTiming();
+        for (int f = 0; f < 3; ++f) {
+            const QString path = d.folder + u'/' + QLatin1String(kFiles[f]);
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QByteArray content = file.readAll();
+            content.remove((n - 1) * kLengths[f], kLengths[f]);
+            syncedReplace(path, content);
+            QFile::remove(d.folder + QStringLiteral("/Backup/") + QLatin1String(kFiles[f]));
+        }
     }
-}
-
-void BM_CustomerActivate_Copy(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(copyThree(false));
 }
 
 } // namespace
 
-BENCHMARK(BM_CustomerStore)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_CustomerStore_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_CustomerDelete)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CustomerDelete_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CustomerDelete_SyncedCopy)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_CustomerActivate)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_CustomerActivate_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCH_WITH_FLOOR(BM_CustomerStore, 20, "customer file read; one record per file written, synced");
+BENCH_WITH_FLOOR(BM_CustomerDelete, 10, "three files read, rewritten without it, synced, renamed");

@@ -2,8 +2,7 @@
 // complete list's "&Print" runs it (the customer file read, the question
 // answered Yes, the job drawn and ended), beside a bare QPainter drawing the
 // very same texts at the same places, in the same fonts, onto a QPdfWriter of
-// the same resolution and paper. The ratio appears in the table the team-day
-// benchmarks print.
+// the same resolution and paper.
 
 #include "BenchSupport.h"
 #include "customers/frmCustomer.h"
@@ -216,5 +215,4 @@ void BM_CustomerListPrint_Floor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CustomerListPrint)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CustomerListPrint_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCH_WITH_FLOOR(BM_CustomerListPrint, 2, "a bare painter drawing the same texts to a PDF");

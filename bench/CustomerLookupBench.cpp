@@ -1,7 +1,10 @@
-// Times the customer lookup on 20,000 customers: a search by account number
-// that lists its matches in the results grid, and one type-ahead keystroke in
-// the account list (the list filled once, as activation leaves it). The floor
-// of each is one plain read of the customer file.
+// Times the customer window on 20,000 customers, through the window's own
+// routines: its activation (the count, the account and city lists filled,
+// the last customer shown), the complete customer list shown in the results
+// grid, a search by account number that lists its matches, and one
+// type-ahead keystroke in the account list. Each floor is what a plain
+// program needs for the same result: the same reads, the same decoding, and
+// the same widgets filled.
 
 #include "BenchSupport.h"
 #include "customers/frmCustomer.h"
@@ -13,10 +16,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -50,16 +56,20 @@ struct LookupData
             c.Flag1 = 1;
             customers += c.toBytes();
         }
-        QFile file(root.filePath(QStringLiteral("CustomerData.txt")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(customers) != customers.size()) {
-            std::fprintf(stderr, "bench set-up failed: CustomerData.txt\n");
-            std::exit(1);
+        writeFile(root.filePath(QStringLiteral("CustomerData.txt")), customers);
+        QByteArray contracts, cycles;
+        for (int i = 1; i <= kCustomers; ++i) {
+            contracts += ContractRecord::defaults(QDate(2026, 12, 14)).toBytes();
+            cycles += CycleRecord::defaults().toBytes();
         }
-        file.close();
+        writeFile(root.filePath(QStringLiteral("ContractInfo.txt")), contracts);
+        writeFile(root.filePath(QStringLiteral("CycleInfo.txt")), cycles);
 
         PlatformServices services;
         services.clock = std::make_unique<FixedClock>(QDate(2026, 12, 14));
         services.layouts = std::make_unique<NoLayouts>();
+        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::OK);
+        services.desktop = std::make_unique<QuietDesktop>();
         program = std::make_unique<Program>(root.path(), std::move(services));
         form = &program->form<frmCustomer>();
         form->RecCount = kCustomers;
@@ -87,15 +97,119 @@ struct LookupData
 
     qint64 readCustomerFile() const
     {
+        return plainRead(root.filePath(QStringLiteral("CustomerData.txt")));
+    }
+
+    QByteArray customerFile() const
+    {
         QFile file(root.filePath(QStringLiteral("CustomerData.txt")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().size() : 0;
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // One record of a file, read where it lies.
+    QByteArray recordOf(const char* name, int length, qint64 n) const
+    {
+        QFile file(root.filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly) || !file.seek((n - 1) * length))
+            return {};
+        return file.read(length);
     }
 };
+
+// A field of a customer record as a plain program takes it out: its bytes
+// without the blanks around them.
+QString field(const char* record, int at, int width)
+{
+    return QString::fromLatin1(record + at, width).trimmed();
+}
 
 LookupData& lookupData()
 {
     static LookupData data;
     return data;
+}
+
+// The window's activation, as opening it from the menu runs it.
+void BM_CustomerActivate(benchmark::State& state)
+{
+    LookupData& data = lookupData();
+    frmCustomer& form = *data.form;
+    for (auto _ : state) {
+        form.Show();
+        data.program->forms().processPendingActivations();
+        state.PauseTiming();
+        form.Hide();
+        state.ResumeTiming();
+    }
+    check(form.cboAccounts->count() == kCustomers, "the account list filled");
+}
+
+// A plain program's activation: the customer file read, each record's name
+// and city taken out, both lists sorted and put into two lists on screen,
+// and the last customer's record of each of the three files read.
+void BM_CustomerActivate_Floor(benchmark::State& state)
+{
+    LookupData& data = lookupData();
+    QComboBox accounts;
+    QComboBox cities;
+    for (auto _ : state) {
+        const QByteArray content = data.customerFile();
+        QStringList names;
+        QStringList places;
+        for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
+             at += CustomerRecord::kLength) {
+            names.append(field(content.constData() + at, 20, 45));
+            places.append(field(content.constData() + at, 125, 25));
+        }
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        accounts.clear();
+        accounts.addItems(names);
+        cities.clear();
+        cities.addItems(places);
+        benchmark::DoNotOptimize(data.recordOf("CustomerData.txt", 328, kCustomers).size());
+        benchmark::DoNotOptimize(data.recordOf("ContractInfo.txt", 386, kCustomers).size());
+        benchmark::DoNotOptimize(data.recordOf("CycleInfo.txt", 69, kCustomers).size());
+    }
+}
+
+// The complete customer list, as "View Customer List" shows it.
+void BM_CustomerCompleteList(benchmark::State& state)
+{
+    LookupData& data = lookupData();
+    frmCustomer& form = *data.form;
+    for (auto _ : state)
+        form.ShowCompleteList();
+    check(form.fgCustomersFound->model()->rowCount() == kCustomers, "the complete list");
+}
+
+// A plain program's list: the file read, five fields of each record taken
+// out, and the rows put into a table on screen in one go.
+void BM_CustomerCompleteList_Floor(benchmark::State& state)
+{
+    LookupData& data = lookupData();
+    QTableView view;
+    QStandardItemModel model(0, 5);
+    view.setModel(&model);
+    for (auto _ : state) {
+        const QByteArray content = data.customerFile();
+        QList<QList<QStandardItem*>> rows;
+        int n = 0;
+        for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
+             at += CustomerRecord::kLength) {
+            const char* r = content.constData() + at;
+            rows.append({new QStandardItem(field(r, 20, 45)), new QStandardItem(field(r, 207, 13)),
+                         new QStandardItem(field(r, 65, 35)), new QStandardItem(field(r, 125, 25)),
+                         new QStandardItem(QString::number(++n))});
+        }
+        model.setRowCount(0);
+        for (const auto& row : rows)
+            model.appendRow(row);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
 }
 
 void BM_CustomerSearch(benchmark::State& state)
@@ -122,16 +236,30 @@ void BM_TypeAhead(benchmark::State& state)
     }
 }
 
+// A plain program's type-ahead: the first entry of the sorted list that
+// begins with the typed text, found by halving the list in memory, shown in
+// the box.
 void BM_TypeAhead_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.readCustomerFile());
+    QStringList entries;
+    for (int i = 0; i < data.form->cboAccounts->count(); ++i)
+        entries.append(data.form->cboAccounts->itemText(i));
+    QComboBox box;
+    box.setEditable(true);
+    for (auto _ : state) {
+        const auto found = std::lower_bound(
+            entries.begin(), entries.end(), data.typed,
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        const bool match = found != entries.end() && found->startsWith(data.typed, Qt::CaseInsensitive);
+        box.setEditText(match ? *found : data.typed);
+        benchmark::DoNotOptimize(box.currentText());
+    }
 }
 
-BENCHMARK(BM_CustomerSearch)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_CustomerSearch_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_TypeAhead)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_TypeAhead_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names and cities listed, 3 records read");
+BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, 20,000 rows put into a table");
+BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "the customer file read");
+BENCH_WITH_FLOOR(BM_TypeAhead, 200, "first match in the sorted list, shown in a box");
 
 } // namespace

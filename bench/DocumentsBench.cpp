@@ -1,8 +1,7 @@
 // Times the printed documents of a busy day to PDF files: the "All Teams"
 // work schedules of 30 teams, and the day's invoices of the same 30 teams,
 // each beside a bare QPainter drawing the very same texts and lines at the
-// same places into PDF files of its own. The ratios appear in the table the
-// team-day benchmarks print.
+// same places into PDF files of its own.
 
 #include "BenchSupport.h"
 #include "documents/BoardPrint.h"
@@ -237,7 +236,7 @@ void BM_AllTeamsSchedules(benchmark::State& state)
     }
 }
 
-void BM_AllTeamsSchedules_Copy(benchmark::State& state)
+void BM_AllTeamsSchedules_Floor(benchmark::State& state)
 {
     DocumentsData& d = *documents();
     for (auto _ : state) {
@@ -259,7 +258,7 @@ void BM_DayInvoices(benchmark::State& state)
     }
 }
 
-void BM_DayInvoices_Copy(benchmark::State& state)
+void BM_DayInvoices_Floor(benchmark::State& state)
 {
     DocumentsData& d = *documents();
     for (auto _ : state) {
@@ -272,7 +271,5 @@ void BM_DayInvoices_Copy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AllTeamsSchedules)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_AllTeamsSchedules_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DayInvoices)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DayInvoices_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCH_WITH_FLOOR(BM_AllTeamsSchedules, 3, "a bare painter drawing the same pages to PDFs");
+BENCH_WITH_FLOOR(BM_DayInvoices, 2, "a bare painter drawing the same pages to PDFs");

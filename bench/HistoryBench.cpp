@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -134,7 +135,7 @@ void BM_HistoryOneAccount(benchmark::State& state)
     loadGrid(state, true);
 }
 
-void BM_HistoryOneAccount_Copy(benchmark::State& state)
+void BM_HistoryOneAccount_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
     for (auto _ : state)
@@ -146,16 +147,60 @@ void BM_HistoryAllAccounts(benchmark::State& state)
     loadGrid(state, false);
 }
 
-void BM_HistoryAllAccounts_Copy(benchmark::State& state)
+void BM_HistoryAllAccounts_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
     for (auto _ : state)
         benchmark::DoNotOptimize(data.readBoth());
 }
 
+// Opening the window from the menu: the window made, its Load (the sorted
+// account list of 20,000 customers) and its Activate (the last 30 days of both
+// history files shown).
+void BM_HistoryOpen(benchmark::State& state)
+{
+    HistoryData& data = historyData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlatformServices services;
+        services.clock = std::make_unique<FixedClock>(kToday);
+        services.layouts = std::make_unique<NoLayouts>();
+        auto program = std::make_unique<Program>(data.root.path(), std::move(services));
+        state.ResumeTiming();
+        frmHistory& form = program->form<frmHistory>();
+        form.Show();
+        program->forms().processPendingActivations();
+        benchmark::DoNotOptimize(form.cboAccounts->count());
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A plain program's opening: the customer file read, its account numbers
+// sorted into a list on screen, both history files read.
+void BM_HistoryOpen_Floor(benchmark::State& state)
+{
+    HistoryData& data = historyData();
+    for (auto _ : state) {
+        QComboBox accounts;
+        QFile file(data.root.filePath(QStringLiteral("CustomerData.txt")));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray content = file.readAll();
+        QStringList numbers;
+        for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
+             at += CustomerRecord::kLength)
+            numbers.append(QString::fromLatin1(content.constData() + at, 20).trimmed());
+        std::sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        accounts.addItems(numbers);
+        benchmark::DoNotOptimize(data.readBoth());
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_HistoryOneAccount)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_HistoryOneAccount_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_HistoryAllAccounts)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HistoryAllAccounts_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCH_WITH_FLOOR(BM_HistoryOpen, 5, "customer file read, accounts sorted and listed, both files read");
+BENCH_WITH_FLOOR(BM_HistoryOneAccount, 20, "both history files read");
+BENCH_WITH_FLOOR(BM_HistoryAllAccounts, 5, "both history files read");

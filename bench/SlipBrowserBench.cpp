@@ -95,7 +95,7 @@ void BM_BrowserOpen(benchmark::State& state)
     }
 }
 
-void BM_BrowserOpen_Copy(benchmark::State& state)
+void BM_BrowserOpen_Floor(benchmark::State& state)
 {
     BrowserData& data = browserData();
     for (auto _ : state) {
@@ -114,7 +114,6 @@ void BM_BrowserOpen_Copy(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_BrowserOpen)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BrowserOpen_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both slip files read, the same rows sorted");
 
 } // namespace

@@ -260,8 +260,11 @@ void BM_SecondStartup_Floor(benchmark::State& state)
         ->MeasureProcessCPUTime()                                                                  \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->Iterations(n)
-STARTUP_BENCH(BM_FirstStartup, 3);
-STARTUP_BENCH(BM_FirstStartup_Floor, 3);
+const bool startUpFloors =
+    registerFloor("BM_FirstStartup", "the same 140,000 folders made by a loop of mkdir") &&
+    registerFloor("BM_SecondStartup", "a start-up on a freshly configured folder", 2.0);
+STARTUP_BENCH(BM_FirstStartup, 2);
+STARTUP_BENCH(BM_FirstStartup_Floor, 2);
 STARTUP_BENCH(BM_SecondStartup, 5);
 STARTUP_BENCH(BM_SecondStartup_Floor, 5);
 

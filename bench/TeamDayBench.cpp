@@ -1,12 +1,10 @@
 // Times the team-day store and the slip files on a large program folder,
-// each routine beside a plain copy of the same bytes, and prints the ratios.
+// each routine beside its floor: a plain program doing the same reads,
+// writes, pushes to the disk and deletions.
 //
 // Generated once per run in a temporary folder: 100,000 slip records (a
 // Slips.txt and a Meetings.txt of that size) and 30 teams x 365 team-day
-// files. The baselines copy with a plain read and write, without any flush to
-// the disk, so they are the floor a routine can approach, not a target it
-// must meet: the routines under test push their result to the disk before
-// they report success.
+// files.
 
 #include "BenchSupport.h"
 #include "foundation/CommonDiskRoutines.h"
@@ -17,17 +15,16 @@
 #include "foundation/TextForms.h"
 #include "platform/LayoutStore.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <memory>
-#include <string>
 
 using namespace DarivadiradUniqueRoutines;
 
@@ -40,8 +37,8 @@ constexpr int kTeams = 30;
 constexpr int kYear = 2026;
 const QDate kToday(kYear, 12, 31); // day 365: a purge of days 1 to 364
 
-// The baseline: a plain copy of a file's bytes, read and written in large
-// blocks, with no flush to the disk.
+// A plain copy of a file's bytes, read and written in large blocks, for the
+// set-ups.
 qint64 plainCopy(const QString& from, const QString& to)
 {
     QFile source(from);
@@ -58,17 +55,6 @@ qint64 plainCopy(const QString& from, const QString& to)
         target.write(block.constData(), n);
         copied += n;
     }
-    return copied;
-}
-
-// The same copy, then pushed to the disk as every write of this program is
-// before it reports success: the floor for the routines that write.
-qint64 syncedCopy(const QString& from, const QString& to)
-{
-    const qint64 copied = plainCopy(from, to);
-    QFile target(to);
-    if (copied < 0 || !target.open(QIODevice::ReadWrite) || !SafeFile::syncToDisk(target))
-        return -1;
     return copied;
 }
 
@@ -144,6 +130,16 @@ struct Data
     QString masterFile(const char* name) const { return master + u'/' + QLatin1String(name); }
     QString programFile(const char* name) const { return folder + u'/' + QLatin1String(name); }
 
+    // The generated team-day tree in a year folder of the target, copied
+    // into new files: deleting a file the disk has already been given costs
+    // more than one still in memory, so the purge and its floor start from
+    // files in the same state.
+    void freshTree(const QString& target) const
+    {
+        QDir(QStringLiteral("%1/%2").arg(target).arg(kYear)).removeRecursively();
+        copyTree(target);
+    }
+
     // Copies the generated team-day tree into a year folder of the target.
     qint64 copyTree(const QString& target) const
     {
@@ -157,59 +153,81 @@ struct Data
     }
 };
 
-Data* data = nullptr;
+Data& data()
+{
+    static Data* made = [] {
+        std::fprintf(stderr, "Generating %d slip records and %d x 365 team-day files...\n",
+                     kRecords, kTeams);
+        return new Data;
+    }();
+    return *made;
+}
+
+// What a plain program does to drop records from a file of them: the file
+// read in large blocks, the kept records written beside it, pushed to the
+// disk and renamed over it, and the stale backup copy removed.
+qint64 plainCompact(const QString& path, const std::function<bool(qint64, const char*)>& keep)
+{
+    QFile source(path);
+    QFile kept(path + QStringLiteral(".new"));
+    if (!source.open(QIODevice::ReadOnly) ||
+        !kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    constexpr qint64 kPerBlock = (1 << 20) / SlipRecord::Length;
+    QByteArray out;
+    qint64 n = 0;
+    for (;;) {
+        const QByteArray block = source.read(kPerBlock * SlipRecord::Length);
+        if (block.isEmpty())
+            break;
+        out.clear();
+        for (qsizetype at = 0; at + SlipRecord::Length <= block.size(); at += SlipRecord::Length) {
+            if (keep(++n, block.constData() + at))
+                out.append(block.constData() + at, SlipRecord::Length);
+        }
+        kept.write(out);
+    }
+    SafeFile::syncToDisk(kept);
+    kept.close();
+    SafeFile::replace(kept.fileName(), path);
+    QFile::remove(QFileInfo(path).path() + QStringLiteral("/Backup/") + QFileInfo(path).fileName());
+    return n;
+}
 
 // RecordCount
 
 void BM_RecordCount(benchmark::State& state)
 {
-    plainCopy(data->masterFile("Slips.txt"), data->programFile("Slips.txt"));
+    plainCopy(data().masterFile("Slips.txt"), data().programFile("Slips.txt"));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            data->program->disk().RecordCount(QStringLiteral("/Slips.txt"), SlipRecord::Length));
+            data().program->disk().RecordCount(QStringLiteral("/Slips.txt"), SlipRecord::Length));
 }
 
-void BM_RecordCount_Copy(benchmark::State& state)
+void BM_RecordCount_Floor(benchmark::State& state)
 {
+    const QString path = data().programFile("Slips.txt");
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            plainCopy(data->masterFile("Slips.txt"), data->scratch + QStringLiteral("/Slips.txt")));
+        benchmark::DoNotOptimize(QFileInfo(path).size() / SlipRecord::Length);
 }
 
 // Append one record to a file of 100,000
 
 void BM_Append(benchmark::State& state)
 {
-    plainCopy(data->masterFile("Slips.txt"), data->programFile("Slips.txt"));
-    data->program->vars().gSlip = slipRecord(7, kToday);
+    plainCopy(data().masterFile("Slips.txt"), data().programFile("Slips.txt"));
+    data().program->vars().gSlip = slipRecord(7, kToday);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AppendSlipRecord(*data->program, kSlipsFile));
+        benchmark::DoNotOptimize(AppendSlipRecord(*data().program, kSlipsFile));
 }
 
-// The baseline of an append: the same record added to a plain file, flushed
-// to disk or not.
-void appendCopy(benchmark::State& state, bool sync)
+void BM_Append_Floor(benchmark::State& state)
 {
     const QByteArray record = slipRecord(7, kToday).encode();
-    const QString target = data->scratch + QStringLiteral("/Appended.txt");
+    const QString target = data().scratch + QStringLiteral("/Appended.txt");
     QFile::remove(target);
-    for (auto _ : state) {
-        QFile file(target);
-        file.open(QIODevice::WriteOnly | QIODevice::Append);
-        benchmark::DoNotOptimize(file.write(record));
-        if (sync)
-            SafeFile::syncToDisk(file);
-    }
-}
-
-void BM_Append_Copy(benchmark::State& state)
-{
-    appendCopy(state, false);
-}
-
-void BM_Append_SyncedCopy(benchmark::State& state)
-{
-    appendCopy(state, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(syncedAppend(target, record));
 }
 
 // Compaction of 100,000 slip records, keeping every other one
@@ -218,51 +236,56 @@ void BM_Compact(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        plainCopy(data->masterFile("Slips.txt"), data->programFile("Slips.txt"));
+        plainCopy(data().masterFile("Slips.txt"), data().programFile("Slips.txt"));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(data->program->disk().CompactRecordFile(
+        benchmark::DoNotOptimize(data().program->disk().CompactRecordFile(
             QStringLiteral("/Slips.txt"), SlipRecord::Length,
             [](qint64 n, const QByteArray&) { return n % 2 == 0; }));
     }
 }
 
-void BM_Compact_Copy(benchmark::State& state)
+void BM_Compact_Floor(benchmark::State& state)
 {
-    for (auto _ : state)
+    const QString target = data().scratch + QStringLiteral("/Slips.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        plainCopy(data().masterFile("Slips.txt"), target);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(
-            plainCopy(data->masterFile("Slips.txt"), data->scratch + QStringLiteral("/Slips.txt")));
-}
-
-void BM_Compact_SyncedCopy(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(syncedCopy(data->masterFile("Slips.txt"),
-                                            data->scratch + QStringLiteral("/Slips.txt")));
+            plainCompact(target, [](qint64 n, const char*) { return n % 2 == 0; }));
+    }
 }
 
 // LoadTeamDay over the whole tree
 
+QDate loadedDay(int i)
+{
+    return QDate(kYear, 1, 1).addDays((i / kTeams) % 365);
+}
+
 void BM_LoadTeamDay(benchmark::State& state)
 {
-    data->copyTree(data->folder);
+    data().copyTree(data().folder);
     int i = 0;
     for (auto _ : state) {
         const int team = i % kTeams + 1;
-        const int day = (i / kTeams) % 365;
-        ++i;
-        benchmark::DoNotOptimize(
-            LoadTeamDay(*data->program, QDate(kYear, 1, 1).addDays(day), QString::number(team)));
+        const QDate day = loadedDay(i++);
+        benchmark::DoNotOptimize(LoadTeamDay(*data().program, day, QString::number(team)));
     }
 }
 
-void BM_LoadTeamDay_Copy(benchmark::State& state)
+void BM_LoadTeamDay_Floor(benchmark::State& state)
 {
-    const QString target = data->scratch + QStringLiteral("/day.txt");
+    data().copyTree(data().folder);
     int i = 0;
     for (auto _ : state) {
-        const QString& name = data->dayFiles[i++ % data->dayFiles.size()];
-        benchmark::DoNotOptimize(
-            plainCopy(QStringLiteral("%1/%2/%3").arg(data->master).arg(kYear).arg(name), target));
+        const int team = i % kTeams + 1;
+        const QDate day = loadedDay(i++);
+        benchmark::DoNotOptimize(plainRead(QStringLiteral("%1/%2/Team#%3/%4.txt")
+                                               .arg(data().folder)
+                                               .arg(kYear)
+                                               .arg(team)
+                                               .arg(day.dayOfYear())));
     }
 }
 
@@ -272,21 +295,33 @@ void BM_PurgeYear(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        data->copyTree(data->folder);
-        writeFile(data->programFile("PurgedDate.txt"), "1\r\n");
-        QFile::remove(data->programFile("Meetings.txt"));
+        data().freshTree(data().folder);
+        writeFile(data().programFile("PurgedDate.txt"), "1\r\n");
+        QFile::remove(data().programFile("Meetings.txt"));
         state.ResumeTiming();
-        PurgeOldSchedules(*data->program);
+        PurgeOldSchedules(*data().program);
     }
 }
 
-void BM_PurgeYear_Copy(benchmark::State& state)
+// A plain program's purge: the date of the last purge read, each team folder
+// listed and its past day files deleted, the new date written safely.
+void BM_PurgeYear_Floor(benchmark::State& state)
 {
+    const QString scratch = data().scratch;
     for (auto _ : state) {
         state.PauseTiming();
-        QDir(data->scratch + QStringLiteral("/%1").arg(kYear)).removeRecursively();
+        data().freshTree(scratch);
+        writeFile(scratch + QStringLiteral("/PurgedDate.txt"), "1\r\n");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(data->copyTree(data->scratch));
+        benchmark::DoNotOptimize(plainRead(scratch + QStringLiteral("/PurgedDate.txt")));
+        for (int t = 1; t <= kTeams; ++t) {
+            const QDir folder(QStringLiteral("%1/%2/Team#%3").arg(scratch).arg(kYear).arg(t));
+            for (const QString& file : folder.entryList(QDir::Files)) {
+                if (QStringView(file).chopped(4).toInt() < kToday.dayOfYear())
+                    QFile::remove(folder.filePath(file));
+            }
+        }
+        syncedReplace(scratch + QStringLiteral("/PurgedDate.txt"), "364\r\n");
     }
 }
 
@@ -296,111 +331,32 @@ void BM_PurgeOldMeetings(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        plainCopy(data->masterFile("Meetings.txt"), data->programFile("Meetings.txt"));
+        plainCopy(data().masterFile("Meetings.txt"), data().programFile("Meetings.txt"));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(PurgeOldMeetings(*data->program));
+        benchmark::DoNotOptimize(PurgeOldMeetings(*data().program));
     }
 }
 
-void BM_PurgeOldMeetings_Copy(benchmark::State& state)
+void BM_PurgeOldMeetings_Floor(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainCopy(data->masterFile("Meetings.txt"),
-                                           data->scratch + QStringLiteral("/Meetings.txt")));
+    const QString target = data().scratch + QStringLiteral("/Meetings.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        plainCopy(data().masterFile("Meetings.txt"), target);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(plainCompact(target, [](qint64, const char* record) {
+            const QByteArray bytes = QByteArray::fromRawData(record, SlipRecord::Length);
+            return TextForms::parseShortDate(SlipRecord::fieldBytes(bytes, &SlipRecord::EventDate)) >=
+                   kToday;
+        }));
+    }
 }
 
-void BM_PurgeOldMeetings_SyncedCopy(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(syncedCopy(data->masterFile("Meetings.txt"),
-                                            data->scratch + QStringLiteral("/Meetings.txt")));
-}
-
-#define FILE_BENCH(name, n)                                                                        \
-    BENCHMARK(name)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n);                  \
-    BENCHMARK(name##_Copy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n)
-
-#define SYNCED_BASELINE(name, n)                                                                   \
-    BENCHMARK(name##_SyncedCopy)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(n)
-
-FILE_BENCH(BM_RecordCount, 20);
-FILE_BENCH(BM_Append, 200);
-SYNCED_BASELINE(BM_Append, 200);
-FILE_BENCH(BM_Compact, 10);
-SYNCED_BASELINE(BM_Compact, 10);
-FILE_BENCH(BM_LoadTeamDay, 5000);
-FILE_BENCH(BM_PurgeYear, 3);
-FILE_BENCH(BM_PurgeOldMeetings, 10);
-SYNCED_BASELINE(BM_PurgeOldMeetings, 10);
-
-// The usual console table, then each routine's time over its copy's.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                m_seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-        }
-    }
-
-    void printRatios() const
-    {
-        std::printf("\n%-18s %12s %12s %7s %14s %7s\n", "routine", "routine ms", "floor ms",
-                    "ratio", "synced copy ms", "ratio");
-        for (const auto& [name, seconds] : m_seconds) {
-            if (name.find("Copy") != std::string::npos || name.find("Floor") != std::string::npos)
-                continue;
-            const std::string base = name.substr(0, name.find('/'));
-            const std::string suffix = name.substr(base.size());
-            // A routine's floor is a plain copy of its bytes, or (where it
-            // makes folders or starts up) another plain baseline.
-            double copy = find(base + "_Copy" + suffix);
-            if (copy <= 0)
-                copy = find(base + "_Floor" + suffix);
-            const double synced = find(base + "_SyncedCopy" + suffix);
-            if (copy <= 0)
-                continue;
-            std::printf("%-18s %12.4f %12.4f %7.2f", base.c_str() + 3, seconds * 1e3, copy * 1e3,
-                        seconds / copy);
-            if (synced > 0)
-                std::printf(" %14.4f %7.2f", synced * 1e3, seconds / synced);
-            std::printf("\n");
-        }
-    }
-
-private:
-    double find(const std::string& name) const
-    {
-        const auto it = m_seconds.find(name);
-        return it == m_seconds.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> m_seconds;
-};
+BENCH_WITH_FLOOR(BM_RecordCount, 2000, "one status call on Slips.txt");
+BENCH_WITH_FLOOR(BM_Append, 200, "one record appended and synced");
+BENCH_WITH_FLOOR(BM_Compact, 10, "read, kept half written, synced, renamed");
+BENCH_WITH_FLOOR(BM_LoadTeamDay, 5000, "the day file opened, read, closed");
+BENCH_WITH_FLOOR(BM_PurgeYear, 3, "30 folders listed, 10,920 files deleted, date synced");
+BENCH_WITH_FLOOR(BM_PurgeOldMeetings, 10, "read, future half written, synced, renamed");
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The printed documents need fonts and the customer lookup its window,
-    // so a widget application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    std::fprintf(stderr, "Generating %d slip records and %d x 365 team-day files...\n", kRecords,
-                 kTeams);
-    Data generated;
-    data = &generated;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    data = nullptr;
-    return 0;
-}

@@ -258,6 +258,11 @@ QString CommonDiskRoutines::Resolve(const QString& name) const
     return m_resolver.resolve(name);
 }
 
+QString CommonDiskRoutines::Resolve(const QString& name, PathResolver::Entry& entry) const
+{
+    return m_resolver.resolve(name, &entry);
+}
+
 QString CommonDiskRoutines::BackupName(const QString& name)
 {
     const QString backup = QString::fromLatin1(kBackupFolder);
@@ -266,16 +271,18 @@ QString CommonDiskRoutines::BackupName(const QString& name)
 
 bool CommonDiskRoutines::FileIsPresent(const QString& name) const
 {
-    return QFileInfo(Resolve(name)).isFile();
+    PathResolver::Entry entry;
+    Resolve(name, entry);
+    return entry.isFile;
 }
 
 bool CommonDiskRoutines::FileExists(const QString& name)
 {
-    const QString path = Resolve(name);
-    const QFileInfo info(path);
-    if (info.isFile())
+    PathResolver::Entry entry;
+    const QString path = Resolve(name, entry);
+    if (entry.isFile)
         return true;
-    if (info.exists()) // a folder, which no copy may replace
+    if (entry.exists) // a folder, which no copy may replace
         return false;
     const QString backup = Resolve(BackupName(name));
     if (!QFileInfo(backup).isFile())
@@ -287,6 +294,10 @@ bool CommonDiskRoutines::FileExists(const QString& name)
 
 qint64 CommonDiskRoutines::RecordCount(const QString& name, int length)
 {
+    PathResolver::Entry entry;
+    Resolve(name, entry);
+    if (entry.isFile)
+        return RecordFile::countFor(entry.size, length);
     if (!FileExists(name))
         return 0;
     return RecordFile::countFor(QFileInfo(Resolve(name)).size(), length);
@@ -521,13 +532,24 @@ bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
 
 std::optional<QByteArray> CommonDiskRoutines::ReadFile(const QString& name) const
 {
-    return ReadResolvedFile(Resolve(name));
+    PathResolver::Entry entry;
+    const QString path = Resolve(name, entry);
+    if (!entry.isFile)
+        return std::nullopt;
+    return ReadKnownFile(path);
 }
 
 std::optional<QByteArray> CommonDiskRoutines::ReadResolvedFile(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return ReadKnownFile(path);
+}
+
+std::optional<QByteArray> CommonDiskRoutines::ReadKnownFile(const QString& path)
+{
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -34,6 +34,9 @@ public:
     // The full path of a relative name; an existing entry is found whatever
     // its letter case, a new one takes the spelling given.
     QString Resolve(const QString& name) const;
+    // The same, with what the path named at that moment: one status call for
+    // a name spelt as stored.
+    QString Resolve(const QString& name, PathResolver::Entry& entry) const;
     // "/Backup" followed by the name.
     static QString BackupName(const QString& name);
 
@@ -106,6 +109,8 @@ public:
     // The same for a full path from Resolve. It touches nothing of this
     // object, so another thread may read while this one resolves.
     static std::optional<QByteArray> ReadResolvedFile(const QString& path);
+    // The same for a path already known to be a file.
+    static std::optional<QByteArray> ReadKnownFile(const QString& path);
     // The written-line values of the file; no values when it cannot be read.
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;

@@ -25,21 +25,40 @@ double OleDate::fromDateTime(const QDateTime& dateTime)
     return days < 0 ? days - fraction : days + fraction;
 }
 
-QDateTime OleDate::toDateTime(double days)
+namespace {
+
+// The date and the time of day a stored value names; false outside the
+// stored type's range.
+bool split(double days, QDate& date, qint64& msecs)
 {
     if (!std::isfinite(days) || days <= kMinDays || days >= kMaxDays)
-        return QDateTime();
+        return false;
     const double whole = std::trunc(days);
-    qint64 msecs = std::llround(std::fabs(days - whole) * double(kMsecsPerDay));
-    QDate date = epoch().addDays(qint64(whole));
+    msecs = std::llround(std::fabs(days - whole) * double(kMsecsPerDay));
+    date = OleDate::epoch().addDays(qint64(whole));
     if (msecs >= kMsecsPerDay) { // rounding reached the next midnight
         msecs = 0;
         date = date.addDays(1);
     }
+    return true;
+}
+
+} // namespace
+
+QDateTime OleDate::toDateTime(double days)
+{
+    QDate date;
+    qint64 msecs = 0;
+    if (!split(days, date, msecs))
+        return QDateTime();
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)));
 }
 
+// Straight from the number: a date-time in local time would ask the time
+// zone about every date read.
 QDate OleDate::toDate(double days)
 {
-    return toDateTime(days).date();
+    QDate date;
+    qint64 msecs = 0;
+    return split(days, date, msecs) ? date : QDate();
 }

@@ -6,6 +6,10 @@
 
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Of several spellings of one name the first in plain order wins, so the
@@ -53,7 +57,57 @@ QString PathResolver::findEntry(const QString& folder, QStringView component) co
     return listing->entries.value(component.toString().toCaseFolded());
 }
 
-QString PathResolver::resolve(QStringView name) const
+PathResolver::Entry PathResolver::entryOf(const QString& path)
+{
+    Entry entry;
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return entry;
+    entry.exists = true;
+    entry.isFile = S_ISREG(info.st_mode);
+    entry.isDir = S_ISDIR(info.st_mode);
+    entry.size = qint64(info.st_size);
+#else
+    const QFileInfo info(path);
+    entry.exists = info.exists();
+    entry.isFile = info.isFile();
+    entry.isDir = info.isDir();
+    entry.size = entry.isFile ? info.size() : 0;
+#endif
+    return entry;
+}
+
+QString PathResolver::resolve(QStringView name, Entry* entry) const
+{
+    // Most names are spelt as they are stored: when the whole path exists as
+    // given, every component does too, and the walk below would keep each
+    // one's spelling.
+    QString direct = m_folder;
+    direct.reserve(m_folder.size() + name.size() + 1);
+    for (qsizetype start = 0; start <= name.size();) {
+        qsizetype end = start;
+        while (end < name.size() && name[end] != u'/' && name[end] != u'\\')
+            ++end;
+        const QStringView component = name.sliced(start, end - start);
+        start = end + 1;
+        if (component.isEmpty() || component == u"." || component == u"..")
+            continue;
+        direct += u'/';
+        direct += component;
+    }
+    if (const Entry found = entryOf(direct); found.exists) {
+        if (entry)
+            *entry = found;
+        return direct;
+    }
+    QString path = resolveWalking(name);
+    if (entry)
+        *entry = path == direct ? Entry() : entryOf(path);
+    return path;
+}
+
+QString PathResolver::resolveWalking(QStringView name) const
 {
     QString path = m_folder;
     bool folderExists = QFileInfo(path).isDir();

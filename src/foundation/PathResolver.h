@@ -24,11 +24,24 @@
 class PathResolver
 {
 public:
+    // What the resolved path named when it was resolved.
+    struct Entry
+    {
+        bool exists = false;
+        bool isFile = false;
+        bool isDir = false;
+        qint64 size = 0;
+    };
+
     explicit PathResolver(QString programFolder);
 
     const QString& folder() const { return m_folder; }
     // "." and ".." components are dropped: no name leaves the program folder.
-    QString resolve(QStringView name) const;
+    // A name whose own spelling exists costs one status call, which also
+    // answers entry; any other is resolved a component at a time.
+    QString resolve(QStringView name, Entry* entry = nullptr) const;
+    // The status of a path, in one call.
+    static Entry entryOf(const QString& path);
 
     // The resolved path of a folder just made (it did not exist before):
     // the kept listing of its parent gains it, and it is known to be empty.
@@ -49,6 +62,7 @@ private:
     // The entry of folder whose name matches component in any letter case,
     // or an empty string.
     QString findEntry(const QString& folder, QStringView component) const;
+    QString resolveWalking(QStringView name) const;
     static bool stampOf(const QString& path, Stamp& stamp);
 
     QString m_folder;

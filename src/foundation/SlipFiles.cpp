@@ -3,6 +3,8 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 
+#include <QFile>
+
 #include <optional>
 
 namespace DarivadiradUniqueRoutines {
@@ -41,12 +43,26 @@ bool PurgeOldMeetings(Program& program)
     // Most start-ups find no meeting in the past, and a rewrite would give
     // back the same bytes: the file is then left alone, and only its backup
     // copy goes, as it goes with every rewrite. A file that does not end on
-    // a whole record is rewritten, which completes its last record.
-    if (const std::optional<QByteArray> bytes = disk.ReadFile(kMeetingsFile);
-        bytes && bytes->size() % SlipRecord::Length == 0) {
+    // a whole record is rewritten, which completes its last record. The file
+    // is read in blocks up to its first past meeting, so a purge that finds
+    // one early does not read the file twice.
+    if (QFile file(disk.Resolve(kMeetingsFile));
+        file.open(QIODevice::ReadOnly) && file.size() % SlipRecord::Length == 0) {
+        constexpr qint64 kBlock = qint64(SlipRecord::Length) * 4096;
         bool allStay = true;
-        for (qsizetype at = 0; allStay && at < bytes->size(); at += SlipRecord::Length)
-            allStay = stays(QByteArray::fromRawData(bytes->constData() + at, SlipRecord::Length));
+        qint64 read = 0;
+        const qint64 size = file.size();
+        while (allStay && read < size) {
+            const QByteArray block = file.read(qMin(kBlock, size - read));
+            if (block.isEmpty() || block.size() % SlipRecord::Length != 0) {
+                allStay = false;
+                break;
+            }
+            read += block.size();
+            for (qsizetype at = 0; allStay && at < block.size(); at += SlipRecord::Length)
+                allStay =
+                    stays(QByteArray::fromRawData(block.constData() + at, SlipRecord::Length));
+        }
         if (allStay)
             return disk.KillFile(CommonDiskRoutines::BackupName(kMeetingsFile));
     }

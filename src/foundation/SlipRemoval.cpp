@@ -1,7 +1,6 @@
 #include "foundation/SlipRemoval.h"
 
 #include "foundation/BookingJournal.h"
-#include "foundation/CrashPoints.h"
 #include "foundation/Program.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
@@ -10,9 +9,6 @@
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -66,13 +62,7 @@ std::optional<Request> readJournal(Program& program)
 
 bool removeJournal(Program& program)
 {
-    const QString path = program.disk().Resolve(kJournalFile);
-    if (!QFileInfo::exists(path))
-        return true;
-    if (!QFile::remove(path))
-        return false;
-    CrashPoints::reached("removed", path);
-    return true;
+    return program.disk().KillFile(kJournalFile);
 }
 
 // The record's own hours of its day set free. Freeing what is free already

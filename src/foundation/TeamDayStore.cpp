@@ -58,6 +58,46 @@ QString slotText(QByteArrayView line)
     return text.trimmed().isEmpty() ? kFreeSlot : text;
 }
 
+// MakeTeamDayPath, answering also what the day's path named.
+bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathResolver::Entry& day)
+{
+    DarivadiradVariables& v = program.vars();
+    CommonDiskRoutines& disk = program.disk();
+    v.gDayNo = date.isValid() ? QString::number(date.dayOfYear()) : QString();
+    day = PathResolver::Entry();
+    const int number = TeamNumber(team);
+    if (number < 1 || !date.isValid()) {
+        // A folder "Team#" or "Team#x" would never be purged and would keep
+        // its year folder from being removed.
+        v.gPath.clear();
+        return false;
+    }
+    const QString year = yearText(date.year());
+    const QString folder = teamFolderName(year, number);
+    v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"), day);
+    // A day's path that names anything has its year and team folders.
+    if (day.exists)
+        return true;
+    if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
+        return false;
+    return disk.MakeAppFolder(folder);
+}
+
+// The twelve slots of a day file known to be a file; none when it cannot be
+// opened or read.
+std::optional<DaySlots> openedDaySchedule(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    // Twelve short lines; a file far longer is damaged, and its first part
+    // is all that can be read from it.
+    const QByteArray bytes = file.read(64 * 1024);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return DayScheduleFromBytes(bytes);
+}
+
 } // namespace
 
 void BuildSlotTimes(Program& program)
@@ -71,31 +111,21 @@ void BuildSlotTimes(Program& program)
 
 int TeamNumber(const QString& team)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    // One to nine digits; a digit of another script reads as no number.
     const QString text = team.trimmed();
-    if (!digits.match(text).hasMatch())
+    if (text.isEmpty() || text.size() > 9)
         return 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return 0;
+    }
     return text.toInt();
 }
 
 bool MakeTeamDayPath(Program& program, QDate date, const QString& team)
 {
-    DarivadiradVariables& v = program.vars();
-    CommonDiskRoutines& disk = program.disk();
-    v.gDayNo = date.isValid() ? QString::number(date.dayOfYear()) : QString();
-    const int number = TeamNumber(team);
-    if (number < 1 || !date.isValid()) {
-        // A folder "Team#" or "Team#x" would never be purged and would keep
-        // its year folder from being removed.
-        v.gPath.clear();
-        return false;
-    }
-    const QString year = yearText(date.year());
-    const QString folder = teamFolderName(year, number);
-    v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"));
-    if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
-        return false;
-    return disk.MakeAppFolder(folder);
+    PathResolver::Entry day;
+    return makeTeamDayPath(program, date, team, day);
 }
 
 void ClearDaySlots(Program& program)
@@ -110,11 +140,16 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* un
     ClearDaySlots(program);
     DaySlots slots;
     slots.fill(kFreeSlot);
-    MakeTeamDayPath(program, date, team);
+    PathResolver::Entry day;
+    makeTeamDayPath(program, date, team, day);
     bool failed = false;
-    // A plain test: a day file must not come back from anywhere.
+    // A plain test: a day file must not come back from anywhere. A file the
+    // resolver found needs no second look before it is opened.
     if (!program.vars().gPath.isEmpty()) {
-        if (const std::optional<DaySlots> read = ReadDayScheduleChecked(program.vars().gPath)) {
+        const std::optional<DaySlots> read = day.isFile
+                                                 ? openedDaySchedule(program.vars().gPath)
+                                                 : ReadDayScheduleChecked(program.vars().gPath);
+        if (read) {
             slots = *read;
         } else {
             slots.fill(kUnreadableSlot);
@@ -162,20 +197,15 @@ DaySlots ReadDaySchedule(const QString& path)
 
 std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
 {
-    DaySlots slots;
-    slots.fill(kFreeSlot);
     const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) {
+        DaySlots slots;
+        slots.fill(kFreeSlot);
         return slots;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    }
+    if (!info.isFile())
         return std::nullopt;
-    // Twelve short lines; a file far longer is damaged, and its first part
-    // is all that can be read from it.
-    const QByteArray bytes = file.read(64 * 1024);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DayScheduleFromBytes(bytes);
+    return openedDaySchedule(path);
 }
 
 DaySlots DayScheduleFromBytes(QByteArrayView bytes)

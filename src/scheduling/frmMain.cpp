@@ -1140,8 +1140,13 @@ void frmMain::cmdSave_Click()
 bool frmMain::storeUnscheduled()
 {
     DarivadiradVariables& vars = m_program.vars();
-    if (!m_replacing)
+    if (!m_replacing) {
+        // A stored slip loaded and stored again takes its own place: the
+        // file never holds it twice.
+        if (m_storedSlip)
+            return replaceStoredSlip(m_storedSlip->number, m_storedSlip->bytes, vars.gSlip.encode());
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
+    }
     BookingJournal::Booking booking;
     booking.file = kUnscheduledSlipsFile;
     booking.record = vars.gSlip.encode();

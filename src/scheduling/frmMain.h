@@ -263,8 +263,9 @@ private:
     void setShapeTop(int index, int top);
     // The day shown, as the printed documents take it (after LoadDayDetails).
     DayPrintData dayToPrint() const;
-    // A team's day of the board date read from its files, for "All Teams".
-    DayPrintData teamDayToPrint(int team);
+    // A team's day of the board date read from its day file and the bytes
+    // of both slip files, for "All Teams".
+    DayPrintData teamDayToPrint(int team, const QByteArray& slips, const QByteArray& meetings);
 
     void activate(bool fromReschedule);
     void selectTeam(int index);
@@ -286,6 +287,9 @@ private:
     // overlay freed.
     DarivadiradUniqueRoutines::DaySlots slotsToSave();
     bool removeStoredSlip(qint64 number, const QByteArray& bytes);
+    // Puts record where the stored slip (its number and bytes as listed)
+    // stands, or at the end when it is gone.
+    bool replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record);
     void dial(const QString& number, const QString& name);
     int mode() const;
 

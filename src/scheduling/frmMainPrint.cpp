@@ -8,7 +8,9 @@
 #include "documents/InvoiceRows.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
+#include "foundation/TextForms.h"
 #include "platform/Desktop.h"
 
 #include <QCalendarWidget>
@@ -53,6 +55,20 @@ QPixmap feedArrow()
     painter.drawPolygon(head, 3);
     painter.drawRect(QRectF(size / 2.0 - 3, 10, 6, size - 11));
     return arrow;
+}
+
+// The whole records of the slip file's bytes whose event date is the day, in
+// their order: each team's scan then looks at a day's records, not the file.
+QByteArray recordsOfDay(const QByteArray& bytes, QDate date)
+{
+    QByteArray day;
+    for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size(); at += SlipRecord::Length) {
+        const QByteArray raw = QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
+        if (TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed()) ==
+            date)
+            day.append(raw);
+    }
+    return day;
 }
 
 } // namespace
@@ -190,11 +206,22 @@ void frmMain::cmdInvoiceContinue_Click()
             request.mode = BoardPrint::Mode::Schedules;
             const int teams = vars.teamCount();
             if (teams > 0 && lstTeam->currentIndex() == teams) {
-                // "All Teams": the last team prints first.
+                // "All Teams": the last team prints first. Both slip files
+                // are read once for all the teams.
                 request.allTeams = true;
+                CommonDiskRoutines& disk = m_program.disk();
+                const auto fileBytes = [&disk](const QString& name) {
+                    return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray())
+                                                 : QByteArray();
+                };
+                const QDate date = Calender->selectedDate();
+                const QByteArray slips =
+                    recordsOfDay(fileBytes(DarivadiradUniqueRoutines::kSlipsFile), date);
+                const QByteArray meetings =
+                    recordsOfDay(fileBytes(DarivadiradUniqueRoutines::kMeetingsFile), date);
                 for (int team = teams; team >= 1; --team) {
                     vars.gTeam = QString::number(team);
-                    request.days.push_back(teamDayToPrint(team));
+                    request.days.push_back(teamDayToPrint(team, slips, meetings));
                 }
             } else {
                 LoadDayDetails();
@@ -228,20 +255,15 @@ DayPrintData frmMain::dayToPrint() const
     return day;
 }
 
-DayPrintData frmMain::teamDayToPrint(int team)
+DayPrintData frmMain::teamDayToPrint(int team, const QByteArray& slips,
+                                      const QByteArray& meetings)
 {
     DarivadiradVariables& vars = m_program.vars();
-    CommonDiskRoutines& disk = m_program.disk();
     const QDate date = Calender->selectedDate();
     const DarivadiradUniqueRoutines::DaySlots slots =
         DarivadiradUniqueRoutines::LoadTeamDay(m_program, date, QString::number(team));
-    const auto fileBytes = [&disk](const QString& name) {
-        return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray()) : QByteArray();
-    };
-    const DayDetails details = DayScan::Scan(fileBytes(DarivadiradUniqueRoutines::kSlipsFile),
-                                             fileBytes(DarivadiradUniqueRoutines::kMeetingsFile),
-                                             date, QString::number(team), slots, vars.gSlotTime,
-                                             m_program.config().usaAddress());
+    const DayDetails details = DayScan::Scan(slips, meetings, date, QString::number(team), slots,
+                                             vars.gSlotTime, m_program.config().usaAddress());
     DayPrintData day = dayToPrint();
     day.teamName = vars.gAssign.value(team);
     for (int r = 0; r < DayPrintData::kSlots; ++r) {

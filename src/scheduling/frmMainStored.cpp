@@ -3,6 +3,8 @@
 
 #include "scheduling/frmMain.h"
 
+#include "foundation/BookingJournal.h"
+
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FlexGrid.h"
@@ -215,20 +217,10 @@ bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
         return false;
     const QByteArray file = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
     const qint64 count = RecordFile::countFor(file.size(), SlipRecord::Length);
-    auto recordAt = [&file](qint64 n) {
-        QByteArray record = file.mid((n - 1) * SlipRecord::Length, SlipRecord::Length);
-        return record.append(QByteArray(SlipRecord::Length - record.size(), ' '));
-    };
     // The record the user chose, by its content: at its own number when the
     // file is as it was listed, else wherever it now stands. Another record
     // never goes in its place.
-    qint64 target = 0;
-    if (number >= 1 && number <= count && recordAt(number) == bytes)
-        target = number;
-    for (qint64 n = 1; target == 0 && n <= count; ++n) {
-        if (recordAt(n) == bytes)
-            target = n;
-    }
+    const qint64 target = BookingJournal::FindRecord(file, bytes, number);
     if (target == 0)
         return false;
     if (count == 1)
@@ -242,6 +234,20 @@ bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
                                                   "The stored Slip has not been deleted."),
                                    MsgButtons::OK, MsgIcon::Critical);
     return ok;
+}
+
+bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record)
+{
+    CommonDiskRoutines& disk = m_program.disk();
+    QByteArray file = disk.FileExists(kUnscheduledSlipsFile)
+                          ? disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray())
+                          : QByteArray();
+    const qint64 target = BookingJournal::FindRecord(file, bytes, number);
+    // Gone meanwhile (deleted from the list): stored anew.
+    if (target == 0)
+        return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
+    file.replace((target - 1) * SlipRecord::Length, SlipRecord::Length, record);
+    return disk.RewriteFile(kUnscheduledSlipsFile, file);
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,30 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     EXPECT_TRUE(board.fraDay->isHidden());
 }
 
+TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
+{
+    // The recurring event was booked from 08:00 for two hours; the meeting
+    // held 08:00, so the event took 09:00 alone, and its record still starts
+    // at 08:00.
+    const QDate day = kToday.addDays(1);
+    putDay(1, day, {nullptr, nullptr, "Mtg - 08:00 - Jane Doe", "SA349-1 Jane Doe"});
+    put(QStringLiteral("/Slips.txt"),
+        record("Service", "SA349-1", 1, day, 3, 2, "Jane Doe", "555-0001", "Weekly service").encode());
+    put(QStringLiteral("/Meetings.txt"),
+        record("Meeting", "", 1, day, 3, 1, "Jane Doe", "555-0001", "Mtg - 08:00 - Jane Doe").encode());
+
+    frmMain& board = open(3);
+    clickDate(board, day);
+    pickTeam(board, 0);
+    board.cmdView[0]->click();
+    EXPECT_EQ(board.SlotReason[2].trimmed(), "Mtg - 08:00 - Jane Doe");
+    EXPECT_EQ(board.SlotData[2][4], "");
+    EXPECT_EQ(board.SlotReason[3].trimmed(), "Weekly service");
+    EXPECT_EQ(board.SlotData[3][4], "SA349-1");
+    EXPECT_TRUE(board.txtHourSlot[2]->toPlainText().endsWith("Mtg - 08:00 - Jane Doe"));
+    EXPECT_TRUE(board.txtHourSlot[3]->toPlainText().endsWith("Weekly service"));
+}
+
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;

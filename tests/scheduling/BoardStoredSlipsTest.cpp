@@ -101,6 +101,29 @@ TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
               stored("First", "A1", "Leak", "1").encode() + stored("Third", "A3", "Noise", "3").encode());
 }
 
+TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
+{
+    put(QStringLiteral("/UnscheduledSlips.txt"), three());
+    frmMain& board = open(9);
+    board.fgUnscheduled->selectRow(1);
+    board.cmdUnscheduled[1]->click();
+    settle();
+    board.cboService->setEditText(QStringLiteral("Leak"));
+    board.ckSaveUnscheduled->click();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
+    board.cmdSave->click();
+    settle();
+
+    const QByteArray file = get(QStringLiteral("/UnscheduledSlips.txt"));
+    ASSERT_EQ(file.size(), 3 * SlipRecord::Length);
+    EXPECT_EQ(file.left(SlipRecord::Length), stored("First", "A1", "Leak", "1").encode());
+    EXPECT_EQ(file.mid(2 * SlipRecord::Length), stored("Third", "A3", "Noise", "3").encode());
+    const SlipRecord again = SlipRecord::decode(file.mid(SlipRecord::Length, SlipRecord::Length));
+    EXPECT_EQ(again.Name, "Second");
+    EXPECT_EQ(again.AcctNo, "A2");
+    EXPECT_EQ(again.Reason, "Leak");
+}
+
 TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());

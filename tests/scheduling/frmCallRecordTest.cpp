@@ -1,8 +1,11 @@
 #include "SlipBrowserFixture.h"
 
 #include "app/frmStartup.h"
+#include "foundation/SafeFile.h"
+#include "support/StartAgain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 
 namespace {
@@ -309,6 +312,137 @@ TEST_F(SlipBrowser, DeletingOneTeamsMeetingKeepsTheOtherTeamsAndTheRecurringVisi
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), team2Day);
 }
 
+TEST_F(SlipBrowser, ARowDeletesItsOwnMeetingAfterAnEarlierRowWasDeleted)
+{
+    // An earlier meeting ahead of the two teams' "Office" meetings: once it
+    // is gone, the numbers of the other two have moved up by one.
+    SlipRecord earlier = meeting("1");
+    earlier.EventDate = QStringLiteral("12/16/2026");
+    earlier.Reason = QStringLiteral("Mtg - 07:00 - Office");
+    put(QStringLiteral("/Meetings.txt"), bytes({earlier, meeting("1"), meeting("2")}));
+    auto team1 = freeDay();
+    team1[1] = team1[2] = QStringLiteral("Mtg - 07:00 - Office");
+    put(QStringLiteral("/2026/Team#1/350.txt"), day(team1));
+    put(QStringLiteral("/2026/Team#1/351.txt"), day(team1));
+    put(QStringLiteral("/2026/Team#2/351.txt"), day(team1));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 0, QStringLiteral("12/16/2026")));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+
+    // The grid is as it was; team 1's row still means team 1's meeting.
+    clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
+    ASSERT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(freeDay()));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team1));
+
+    // A row whose record is gone says so and changes nothing.
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    form.mnuView_Click();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("This Event is no longer on file"));
+    clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
+    EXPECT_TRUE(form.fraSummary->isVisible());
+    EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
+    EXPECT_FALSE(form.cmdCancel->isEnabled());
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meetings);
+}
+
+TEST_F(SlipBrowser, AWholeDaySlipIsFreedWholeByDeleteAndByCompletion)
+{
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed ? "completed" : "deleted");
+        // Written by a sibling program: one day, eight hours from 06:00.
+        SlipRecord whole = slip("SA350-5", "12/16/2026", "1", "1", "1", "D500", "Whole Day Co");
+        whole.Mode = QStringLiteral("Days");
+        const SlipRecord next = slip("SA350-50", "12/16/2026", "1", "9", "1", "D501", "Next Co");
+        put(QStringLiteral("/Slips.txt"), bytes({whole, next}));
+        QFile::remove(path(QStringLiteral("/CompletedSlips.txt")));
+        auto team1 = freeDay();
+        for (int i = 0; i < 8; ++i)
+            team1[size_t(i)] = QStringLiteral("SA350-5 Whole Day Co");
+        team1[8] = QStringLiteral("SA350-50 Next Co");
+        put(QStringLiteral("/2026/Team#1/350.txt"), day(team1));
+        frmCallRecord& form = open();
+        clickRow(form, rowOf(form, 5, QStringLiteral("SA350-5")));
+        if (completed) {
+            answerTwice(MsgResult::Yes);
+            form.cmdCompleted->click();
+            EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), whole.encode());
+        } else {
+            answerTwice(MsgResult::Yes);
+            form.cmdCancel->click();
+        }
+        auto after = freeDay();
+        after[8] = QStringLiteral("SA350-50 Next Co");
+        EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(after));
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), next.encode());
+        form.cmdExit->click();
+    }
+}
+
+TEST_F(SlipBrowser, DeletingARecurringOccurrenceKeepsTheMeetingInItsRange)
+{
+    // The recurring visit was booked from 07:00 for three hours around the
+    // customer's meeting at 08:00, which kept its hour.
+    SlipRecord visit = meeting("1");
+    visit.Reason = QStringLiteral("Check-up");
+    visit.Duration = QStringLiteral("3");
+    SlipRecord office = meeting("1");
+    office.StartSlot = QStringLiteral("3");
+    office.Duration = QStringLiteral("1");
+    office.Reason = QStringLiteral("Mtg - 08:00 - Office");
+    put(QStringLiteral("/Meetings.txt"), bytes({visit, office}));
+    auto team1 = freeDay();
+    team1[1] = team1[3] = QStringLiteral("Recurring Event - Office");
+    team1[2] = QStringLiteral("Mtg - 08:00 - Office");
+    put(QStringLiteral("/2026/Team#1/351.txt"), day(team1));
+    frmCallRecord& form = open();
+    form.optSearchfor[1]->click();
+    form.cmdSearch->click();
+    ASSERT_EQ(program().vars().gSlip.Reason, QStringLiteral("Check-up"));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+
+    auto after = freeDay();
+    after[2] = QStringLiteral("Mtg - 08:00 - Office");
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(after));
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), office.encode());
+}
+
+TEST_F(SlipBrowser, ACustomerNamedLikeTheContractOverlayKeepsItsHourWhenAnotherSlipGoes)
+{
+    putBookings();
+    std::vector<SlipRecord> all = slips();
+    all.push_back(slip("SA350-3", "12/16/2026", "1", "6", "1", "A300", "Acme - Contract Event"));
+    put(QStringLiteral("/Slips.txt"), bytes(all));
+    auto team1 = freeDay();
+    team1[2] = team1[3] = QStringLiteral("SA350-1 Harbour Bakery");
+    team1[5] = QStringLiteral("SA350-3 Acme - Contract Event");
+    put(QStringLiteral("/2026/Team#1/350.txt"), day(team1));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+
+    auto after = freeDay();
+    after[5] = QStringLiteral("SA350-3 Acme - Contract Event");
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(after));
+}
+
+TEST_F(SlipBrowser, OnlyTheAccountBoxIsOpenToTyping)
+{
+    frmCallRecord& form = open();
+    EXPECT_FALSE(form.txtAcctNo->isReadOnly());
+    for (QLineEdit* box : {form.txtName, form.txtStreet, form.txtApt, form.txtCity, form.txtSt,
+                           form.txtZip, form.txtTel, form.txtDay, form.txtDate, form.txtTime,
+                           form.txtDuration, form.txtReference, form.txtStatus, form.txtForm,
+                           form.txtAmount})
+        EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+}
+
 TEST_F(SlipBrowser, ANoCustomerEventTitledServiceTakesOnlyItself)
 {
     SlipRecord titled = meeting("1");
@@ -338,6 +472,34 @@ TEST_F(SlipBrowser, AFailedRewriteLeavesTheFileAsItWas)
     form.cmdCancel->click();
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
+}
+
+TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextStart)
+{
+    putBookings();
+    const QString day = QStringLiteral("/2026/Team#2/350.txt");
+    // The new content of SA350-2's day cannot be made beside it.
+    const QString blocked = path(day + QLatin1String(SafeFile::kTemporarySuffix));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
+    answerTwice(MsgResult::Yes);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("still show the removed Event"));
+    form.cmdCompleted->click();
+
+    std::vector<SlipRecord> kept = slips();
+    kept.erase(kept.begin() + 2);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    // Not yet a completed slip while its hours still show it booked.
+    EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
+    EXPECT_TRUE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    StartedAgain again = startAgain(folder(), QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
+    EXPECT_EQ(get(day), this->day(freeDay()));
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].encode());
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
 }
 
 TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)
