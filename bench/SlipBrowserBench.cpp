@@ -1,7 +1,9 @@
-// Times opening the slip browser's summary on 100,000 slip records (80,000
-// service slips and 20,000 meetings): both files read, every row filled and
-// the rows sorted by date. The floor is one plain read of the same two files
-// plus a plain sort of the same rows.
+// Times the slip browser on 100,000 slip records (80,000 service slips and
+// 20,000 meetings), through the window: its activation fills the summary grid
+// (both files read, every row made, the rows sorted by date), and a row picked
+// in the grid shows its record. The floors: both files read, each record's
+// shown texts and date taken out and the rows sorted; and the one record
+// read where it lies and shown.
 
 #include "BenchSupport.h"
 #include "foundation/Program.h"
@@ -9,9 +11,11 @@
 #include "foundation/TextForms.h"
 #include "platform/LayoutStore.h"
 #include "scheduling/SlipRecordFiles.h"
+#include "scheduling/frmCallRecord.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,7 +51,7 @@ struct BrowserData
 {
     QTemporaryDir root;
     std::unique_ptr<Program> program;
-    std::vector<SlipRecordFiles::SummaryRow> unsortedRows;
+    frmCallRecord* browser = nullptr;
 
     BrowserData()
     {
@@ -56,6 +60,8 @@ struct BrowserData
         PlatformServices services;
         services.clock = std::make_unique<FixedClock>(kToday);
         services.layouts = std::make_unique<NoLayouts>();
+        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::OK);
+        services.desktop = std::make_unique<QuietDesktop>();
         program = std::make_unique<Program>(root.path(), std::move(services));
         QByteArray slips;
         QByteArray meetings;
@@ -71,12 +77,7 @@ struct BrowserData
                 std::exit(1);
             }
         }
-        // The same rows in file order, for the floor's sort.
-        unsortedRows = SlipRecordFiles::ReadSummary(*program, kToday);
-        std::sort(unsortedRows.begin(), unsortedRows.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.file == SlipRecordFiles::Slips, a.recordNo) <
-                   std::pair(b.file == SlipRecordFiles::Slips, b.recordNo);
-        });
+        browser = &program->form<frmCallRecord>();
     }
 };
 
@@ -86,34 +87,95 @@ BrowserData& browserData()
     return data;
 }
 
+// The window's activation, as opening it from the menu runs it.
 void BM_BrowserOpen(benchmark::State& state)
 {
     BrowserData& data = browserData();
     for (auto _ : state) {
-        auto rows = SlipRecordFiles::ReadSummary(*data.program, kToday);
-        benchmark::DoNotOptimize(rows.data());
+        data.browser->Show();
+        data.program->forms().processPendingActivations();
+        state.PauseTiming();
+        data.browser->Hide();
+        state.ResumeTiming();
     }
+    check(data.browser->summaryRows() == kSlips + kMeetings, "every row in the grid");
+}
+
+struct PlainRow
+{
+    QDate date;
+    QString dateText, name, acct, slipNo;
+};
+
+QString text(const QByteArray& record, QString SlipRecord::*member)
+{
+    return QString::fromLatin1(SlipRecord::fieldBytes(record, member));
 }
 
 void BM_BrowserOpen_Floor(benchmark::State& state)
 {
     BrowserData& data = browserData();
     for (auto _ : state) {
-        qint64 bytes = 0;
+        std::vector<PlainRow> rows;
         for (const char* name : {"/Meetings.txt", "/Slips.txt"}) {
             QFile file(data.root.path() + QLatin1String(name));
-            if (file.open(QIODevice::ReadOnly))
-                bytes += file.readAll().size();
+            file.open(QIODevice::ReadOnly);
+            const QByteArray content = file.readAll();
+            for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
+                 at += SlipRecord::Length) {
+                const QByteArray record =
+                    QByteArray::fromRawData(content.constData() + at, SlipRecord::Length);
+                PlainRow& row = rows.emplace_back();
+                row.dateText = text(record, &SlipRecord::EventDate);
+                row.date = TextForms::parseShortDate(row.dateText);
+                row.name = text(record, &SlipRecord::Name);
+                row.acct = text(record, &SlipRecord::AcctNo);
+                row.slipNo = text(record, &SlipRecord::SlipNo);
+            }
         }
-        auto rows = data.unsortedRows;
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        std::stable_sort(rows.begin(), rows.end(), [](const PlainRow& a, const PlainRow& b) {
             return a.date.toJulianDay() < b.date.toJulianDay();
         });
-        benchmark::DoNotOptimize(bytes);
         benchmark::DoNotOptimize(rows.data());
     }
 }
 
-BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both slip files read, the same rows sorted");
+// A row of next year picked in the grid: its record shown.
+void BM_BrowserPick(benchmark::State& state)
+{
+    BrowserData& data = browserData();
+    frmCallRecord& browser = *data.browser;
+    browser.Show();
+    data.program->forms().processPendingActivations();
+    const int row = browser.summaryRows() - 1;
+    for (auto _ : state)
+        browser.fgSummary_Click(row);
+    check(!browser.txtName->text().isEmpty(), "the picked record shown");
+}
+
+// A plain program's pick: the record read where it lies, decoded, its
+// fields put into the boxes.
+void BM_BrowserPick_Floor(benchmark::State& state)
+{
+    BrowserData& data = browserData();
+    QLineEdit boxes[18];
+    for (auto _ : state) {
+        QFile file(data.root.path() + QStringLiteral("/Slips.txt"));
+        file.open(QIODevice::ReadOnly);
+        file.seek(qint64(kSlips / 2) * SlipRecord::Length);
+        const SlipRecord slip = SlipRecord::decode(file.read(SlipRecord::Length));
+        const QString* fields[] = {&slip.AcctNo, &slip.Name,    &slip.Street,  &slip.City,
+                                   &slip.State,  &slip.Zip,     &slip.Tel,     &slip.SlipNo,
+                                   &slip.EventDate, &slip.StartSlot, &slip.Duration, &slip.Mode,
+                                   &slip.Reason, &slip.Amount,  &slip.Status,  &slip.Team,
+                                   &slip.EventType, &slip.Apt};
+        for (int i = 0; i < 18; ++i)
+            boxes[i].setText(fields[i]->trimmed());
+        benchmark::DoNotOptimize(boxes[0].text());
+    }
+}
+
+BENCH_WITH_FLOOR(BM_BrowserPick, 50, "the one record read, decoded, shown in its boxes");
+BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read, each row's texts taken out, rows sorted");
 
 } // namespace

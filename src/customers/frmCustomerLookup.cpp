@@ -5,6 +5,7 @@
 #include "customers/frmCustomer.h"
 
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/Cp1252.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/FieldMatch.h"
 #include "foundation/RecordFile.h"
@@ -112,6 +113,52 @@ public:
         endResetModel();
     }
 };
+
+// The customers of the file as the lists show them, only the text fields
+// named decoded (the rest stay empty): the lists of a large file would
+// otherwise make a text of every field of every customer. Counted as
+// ReadAllCustomers counts them; a record cut short by the file's end reads
+// its missing bytes as blanks, which the lists trim.
+QList<CustomerRecord> listedCustomers(CommonDiskRoutines& disk,
+                                      std::initializer_list<QString CustomerRecord::*> members)
+{
+    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return {};
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return {};
+    struct Field
+    {
+        QString CustomerRecord::*member;
+        int offset;
+        int width;
+    };
+    QList<Field> fields;
+    for (QString CustomerRecord::*member : members) {
+        for (const auto& field : kCustomerRecordFields) {
+            const auto text = std::get_if<QString CustomerRecord::*>(&field.member);
+            if (text && *text == member)
+                fields.append({member, field.offset, field.width});
+        }
+    }
+    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    QList<CustomerRecord> customers;
+    customers.reserve(count);
+    const QByteArrayView bytes(*content);
+    for (qint64 i = 0; i < count; ++i) {
+        const QByteArrayView record =
+            bytes.sliced(i * CustomerRecord::kLength,
+                         qMin<qint64>(CustomerRecord::kLength, bytes.size() - i * CustomerRecord::kLength));
+        CustomerRecord& customer = customers.emplace_back();
+        for (const Field& field : fields) {
+            const qsizetype at = qMin<qsizetype>(field.offset, record.size());
+            customer.*field.member =
+                Cp1252::decode(record.sliced(at, qMin<qsizetype>(field.width, record.size() - at)));
+        }
+    }
+    return customers;
+}
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -401,8 +448,11 @@ int frmCustomer::recordInRow(int row) const
 void frmCustomer::SearchCustomers(int mode, const QString& text)
 {
     if (mode >= 10) {
-        const QList<CustomerRecord> customers =
-            CustomerFiles::ReadAllCustomers(m_program.disk());
+        const QList<CustomerRecord> customers = listedCustomers(
+            m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
+                               &CustomerRecord::Title, &CustomerRecord::FirstName,
+                               &CustomerRecord::LastName, &CustomerRecord::Tel,
+                               &CustomerRecord::Address1, &CustomerRecord::CityAddr3});
         const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
         QList<std::pair<int, CustomerRecord>> rows;
         rows.reserve(records);
@@ -517,7 +567,10 @@ void frmCustomer::ShowCompleteList()
 
 void frmCustomer::FillAccountAndCityLists()
 {
-    const QList<CustomerRecord> customers = CustomerFiles::ReadAllCustomers(m_program.disk());
+    const QList<CustomerRecord> customers = listedCustomers(
+        m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
+                           &CustomerRecord::LastName, &CustomerRecord::FirstName,
+                           &CustomerRecord::MI, &CustomerRecord::CityAddr3});
     const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
 
     QList<std::pair<QString, int>> entries;

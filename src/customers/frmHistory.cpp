@@ -217,6 +217,11 @@ frmHistory::frmHistory(Program& program)
     ckAccount->setObjectName(QStringLiteral("ckAccount"));
     cboAccounts = new QComboBox(fraAccount);
     cboAccounts->setObjectName(QStringLiteral("cboAccounts"));
+    // An entry per customer: the box is as wide as the longest account number
+    // the file holds (20 characters), not measured entry by entry each time
+    // the window opens on thousands of them.
+    cboAccounts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboAccounts->setMinimumContentsLength(20);
     auto* accountLabel = new QLabel(QStringLiteral("Account No"), fraAccount);
     accountLabel->setBuddy(cboAccounts);
     auto* accountLayout = new QGridLayout(fraAccount);

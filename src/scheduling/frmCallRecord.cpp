@@ -455,6 +455,18 @@ void frmCallRecord::fgSummary_Click(int row)
 bool frmCallRecord::FindGridSlip(int row)
 {
     const SummaryRow summary = m_model->rows()[size_t(row)];
+    // The row's record is read where it was listed; only a record that is no
+    // longer there has the file read whole to find it.
+    if (CommonDiskRoutines& disk = m_program.disk(); disk.FileExists(FileName(summary.file))) {
+        RecordFile file =
+            disk.OpenRandomFileForReading(FileName(summary.file), SlipRecord::Length);
+        const QByteArray record = file.read(summary.recordNo);
+        if (!record.isEmpty() && ContentOf(record) == summary.content) {
+            ShowRecord(record, summary.file, summary.recordNo);
+            selectSearchFor(summary.file);
+            return true;
+        }
+    }
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
     if (summary.recordNo <= qint64(records.size()) &&

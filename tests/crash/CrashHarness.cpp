@@ -252,12 +252,18 @@ void scheduleRecurring(Program& program)
     settle(program);
 }
 
-void rescheduleWithBoardOpen(Program& program)
+// The slip browser from the menu, the slip's row clicked, a button pressed.
+void pressForSlip(Program& program, const QString& slipNo, QPushButton* frmCallRecord::*button)
 {
     frmCallRecord& browser = slipBrowser(program);
-    showSlip(browser, QStringLiteral("SA348-2"));
-    browser.cmdReschedule->click();
+    showSlip(browser, slipNo);
+    (browser.*button)->click();
     settle(program);
+}
+
+void rescheduleWithBoardOpen(Program& program)
+{
+    pressForSlip(program, QStringLiteral("SA348-2"), &frmCallRecord::cmdReschedule);
     frmMain& board = program.form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     clickDate(board, QDate(2026, 12, 22));
@@ -268,18 +274,12 @@ void rescheduleWithBoardOpen(Program& program)
 
 void deleteFromBrowser(Program& program)
 {
-    frmCallRecord& browser = slipBrowser(program);
-    showSlip(browser, QStringLiteral("SA348-3"));
-    browser.cmdCancel->click();
-    settle(program);
+    pressForSlip(program, QStringLiteral("SA348-3"), &frmCallRecord::cmdCancel);
 }
 
 void completeFromBrowser(Program& program)
 {
-    frmCallRecord& browser = slipBrowser(program);
-    showSlip(browser, QStringLiteral("SA348-1"));
-    browser.cmdCompleted->click();
-    settle(program);
+    pressForSlip(program, QStringLiteral("SA348-1"), &frmCallRecord::cmdCompleted);
 }
 
 void addCustomer(Program& program)

@@ -210,6 +210,92 @@ TEST_F(SlipNumberingTest, AdvanceReportsASlipNoFileThatCannotBeWritten)
     EXPECT_FALSE(config().slipError) << "the number itself was fine";
 }
 
+// Taking a number stores its successor before the number is used; the
+// last number of each style is taken once, and only the number just taken
+// comes back.
+struct TakeCase
+{
+    const char* name;
+    bool continuous;
+    QByteArray stored;   // Counter.txt or SlipNo.txt before
+    const char* taken;
+    QByteArray after;    // the file once the number is taken
+    const char* next;    // gSlipNo then ("" when none is left)
+};
+
+void PrintTo(const TakeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TakeSlipNumberCases : public SlipNumberingTest, public ::testing::WithParamInterface<TakeCase>
+{};
+
+TEST_P(TakeSlipNumberCases, StoresTheNextBeforeHandingOutAndGivesBackOnlyTheLast)
+{
+    const TakeCase& c = GetParam();
+    const QString file = c.continuous ? QStringLiteral("/SlipNo.txt") : QStringLiteral("/Counter.txt");
+    put(file, c.stored);
+    if (c.continuous) {
+        useContinuousNumbers();
+        LoadSlipNumber(program());
+    } else {
+        LoadSlipCounter(program());
+    }
+    if (QString::fromLatin1(c.next).isEmpty())
+        dialogs().expectMessage(MsgResult::OK, "largest value");
+    EXPECT_EQ(TakeSlipNumber(program()), std::optional<QString>(QString::fromLatin1(c.taken)));
+    EXPECT_EQ(get(file), c.after);
+    EXPECT_EQ(vars().gSlipNo, QString::fromLatin1(c.next));
+
+    EXPECT_FALSE(GiveBackSlipNumber(program(), QStringLiteral("SA45-77")));
+    EXPECT_FALSE(GiveBackSlipNumber(program(), QStringLiteral("77")));
+    EXPECT_TRUE(GiveBackSlipNumber(program(), QString::fromLatin1(c.taken)));
+    EXPECT_EQ(get(file), c.stored);
+    EXPECT_EQ(vars().gSlipNo, QString::fromLatin1(c.taken));
+    EXPECT_FALSE(GiveBackSlipNumber(program(), QString::fromLatin1(c.taken)))
+        << "a number comes back once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipNumbering, TakeSlipNumberCases,
+    ::testing::Values(
+        TakeCase{"Daily", false, "\"45\",3\r\n", "SA45-3", "\"45\",4\r\n", "SA45-4"},
+        TakeCase{"DailyLastOfTheDay", false, "\"45\",9999\r\n", "SA45-9999", "\"45\",10000\r\n", ""},
+        TakeCase{"Continuous", true, "1000\r\n", "1000", "1001\r\n", "1001"},
+        TakeCase{"ContinuousLast", true, "2147483647\r\n", "2147483647", "2147483648\r\n", ""}),
+    [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
+
+TEST_F(SlipNumberingTest, ACounterThatCannotBeWrittenHandsOutNothing)
+{
+    LoadSlipCounter(program());
+    QFile::remove(path("/Counter.txt"));
+    ASSERT_TRUE(QDir().mkpath(path("/Counter.txt")));
+    EXPECT_EQ(TakeSlipNumber(program()), std::nullopt);
+    EXPECT_EQ(vars().gSlipNo, u"SA45-1");
+    EXPECT_EQ(vars().gCounter, 1);
+}
+
+TEST_F(SlipNumberingTest, TheStartUpScanReadsOnlyNumbersOfTodayOnEventsFromToday)
+{
+    auto slip = [](const char* number, const char* date) {
+        SlipRecord r;
+        r.EventType = QStringLiteral("Service");
+        r.SlipNo = QString::fromLatin1(number);
+        r.EventDate = QString::fromLatin1(date);
+        return r.encode();
+    };
+    put("/Slips.txt", slip("SA45-12", "2/14/2025") + slip("SA45-4", "2/20/2026") +
+                          slip("SA44-30", "2/20/2026") + slip("SA45-x", "2/20/2026") +
+                          slip("SA450-9", "2/20/2026") + slip("1234", "2/20/2026"));
+    put("/Meetings.txt", slip("SA45-6", "not a date"));
+    // A short last record, as a crash in an append leaves it.
+    put("/CompletedSlips.txt", slip("SA45-5", "2/14/2026").left(20));
+    EXPECT_EQ(HighestStoredDailyCounter(program(), 45, kDay45), 6);
+    EXPECT_EQ(HighestStoredSlipSeq(program(), 1000), 1234);
+    EXPECT_EQ(HighestStoredSlipSeq(program(), 1235), 0);
+}
+
 class LoadSlipNumberCases : public SlipNumberingTest,
                             public ::testing::WithParamInterface<StoredFileCase>
 {

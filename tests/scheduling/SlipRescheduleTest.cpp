@@ -53,6 +53,17 @@ protected:
         return form;
     }
 
+    // SA350-1 of 16 December rescheduled, the board's new placement made
+    // on that date from that row.
+    frmMain& placeSA350(QDate date, int row)
+    {
+        reschedule(QStringLiteral("SA350-1"), 1);
+        frmMain& board = program().form<frmMain>();
+        clickDate(board, date);
+        clickRow(board, row);
+        return board;
+    }
+
     int menuShown = 0;
 };
 
@@ -84,10 +95,7 @@ TEST_F(SlipReschedule, TheRecordAndItsHoursStayUntilTheNewBookingIsStored)
 
 TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheNewIsStored)
 {
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec17);
-    clickRow(board, 5);
+    frmMain& board = placeSA350(kDec17, 5);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
@@ -112,10 +120,7 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
 
 TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
 {
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec16);
-    clickRow(board, 4);
+    frmMain& board = placeSA350(kDec16, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     board.cmdSave->click();
     settle();
@@ -131,10 +136,7 @@ TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)
     for (const bool end : {false, true}) {
         const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
         const QByteArray dayBefore = get(kDay350);
-        reschedule(QStringLiteral("SA350-1"), 1);
-        frmMain& board = program().form<frmMain>();
-        clickDate(board, kDec16);
-        clickRow(board, 6);
+        frmMain& board = placeSA350(kDec16, 6);
         if (end)
             board.Unload(); // the title bar's close ends the program
         else
@@ -150,10 +152,7 @@ TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
 {
     const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
     const QByteArray dayBefore = get(kDay350);
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec17);
-    clickRow(board, 5);
+    frmMain& board = placeSA350(kDec17, 5);
     // The power goes while the user picks the new time: the program starts
     // again on the folder as it is.
     const QString crashed = folder() + QStringLiteral(".crashed");

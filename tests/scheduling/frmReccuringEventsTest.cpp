@@ -9,6 +9,11 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/StartAgain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -383,6 +388,107 @@ TEST_F(Recurring, ADateWithEverySlotBusyGetsNoRecordAndNoNumber)
     EXPECT_EQ(program().vars().gSlipNo, QStringLiteral("SA348-1"));
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",1\r\n");
     EXPECT_EQ(day(1, QDate(2026, 12, 15)), busy);
+}
+
+// Forty invoiced dates; the program dies at the twentieth (here: while its
+// day file cannot be read and the window says so).
+TEST_F(Recurring, AFortyDateScheduleStoppedMidwayLeavesTheCounterAheadOfEveryNumber)
+{
+    put(QStringLiteral("/Assignto.txt"), "\"North Crew\"\r\n\"South Crew\"\r\n");
+    frmReccuringEvents& w = ready();
+    QList<QDate> dates;
+    for (QDate d(2026, 12, 15); dates.size() < 40; d = d.addDays(1)) {
+        if (d.dayOfWeek() <= 5)
+            dates << d;
+    }
+    for (const QDate& d : dates)
+        click(w, d);
+    ASSERT_EQ(listed(w).size(), 40);
+    QFile::remove(path(dayName(1, dates[19])));
+    ASSERT_TRUE(QDir().mkpath(path(dayName(1, dates[19]))));
+
+    const QString crashed = folder() + QStringLiteral(".crashed");
+    dialogs().whileShown([&](const MessageRequest& box) {
+        if (box.text.contains(QStringLiteral("could not be read")))
+            copyFolder(folder(), crashed);
+    });
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be read"));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
+    w.CmdButton[2]->click();
+
+    // What the crash left: nineteen slips, each in its day, and the counter
+    // past the last of them.
+    const QList<SlipRecord> slips = records(TestFiles::get(crashed + QStringLiteral("/Slips.txt")));
+    ASSERT_EQ(slips.size(), 19);
+    for (int i = 0; i < 19; ++i) {
+        EXPECT_EQ(slips[i].SlipNo, QStringLiteral("SA348-%1").arg(i + 1));
+        EXPECT_EQ(ReadDaySchedule(crashed + dayName(1, dates[i]))[2],
+                  slips[i].SlipNo + QStringLiteral(" Greenway Properties"));
+    }
+    EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/Counter.txt")), "\"348\",20\r\n");
+
+    // Started again, the next event gets the next number.
+    StartedAgain again = startAgain(crashed, QDateTime(kToday, QTime(10, 5)));
+    again.program->vars().gSelName = QStringLiteral("Greenway Properties");
+    frmReccuringEvents& next = again.program->form<frmReccuringEvents>();
+    next.Show();
+    again.program->forms().processPendingActivations();
+    next.cmdContinue->click();
+    next.cboEventTitle->setEditText(QStringLiteral("Weekly lawn care"));
+    next.EventCalendar->setSelectedDate(QDate(2027, 3, 1));
+    Q_EMIT next.EventCalendar->clicked(QDate(2027, 3, 1));
+    again.dialogs->expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
+    next.CmdButton[2]->click();
+    EXPECT_TRUE(again.dialogs->scriptUsed());
+    const QList<SlipRecord> after = records(TestFiles::get(crashed + QStringLiteral("/Slips.txt")));
+    ASSERT_EQ(after.size(), 20);
+    EXPECT_EQ(after.last().SlipNo, QStringLiteral("SA348-20"));
+    next.Unload();
+    again.program->forms().processPendingActivations();
+}
+
+TEST_F(Recurring, ARecordThatCannotBeWrittenIsSaidAndNothingIsReportedScheduled)
+{
+    for (const bool invoiced : {true, false}) {
+        SCOPED_TRACE(invoiced ? "invoiced" : "no invoice");
+        const QString file = invoiced ? QStringLiteral("/Slips.txt") : QStringLiteral("/Meetings.txt");
+        ASSERT_TRUE(QDir().mkpath(path(file)));
+        frmReccuringEvents& w =
+            ready(invoiced ? nullptr : &frmReccuringEvents::optNonBillable);
+        click(w, QDate(2026, 12, 15));
+        click(w, QDate(2026, 12, 16));
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("could not be Saved, so the Event was not "
+                                               "Scheduled on 12/15/2026 and the dates after it"));
+        w.CmdButton[2]->click();
+        EXPECT_FALSE(dialogs().messageTexts().contains(QStringLiteral("Events have been Scheduled")));
+        EXPECT_EQ(day(1, QDate(2026, 12, 15)), freeSlots());
+        EXPECT_EQ(day(1, QDate(2026, 12, 16)), freeSlots());
+        EXPECT_EQ(program().vars().gSlipNo, QStringLiteral("SA348-1"));
+        EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",1\r\n");
+        EXPECT_TRUE(w.lblNothingScheduled->isVisibleTo(&w));
+        QDir(path(file)).removeRecursively();
+        w.Hide();
+    }
+}
+
+TEST_F(Recurring, AnUnreadableDayIsSaidSkippedAndNeverWrittenOver)
+{
+    frmReccuringEvents& w = ready();
+    click(w, QDate(2026, 12, 15));
+    click(w, QDate(2026, 12, 16));
+    QFile::remove(path(dayName(1, QDate(2026, 12, 15))));
+    ASSERT_TRUE(QDir().mkpath(path(dayName(1, QDate(2026, 12, 15)))));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("The Schedule of North Crew for 12/15/2026 could not be "
+                                           "read"));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
+    w.CmdButton[2]->click();
+    EXPECT_TRUE(QFileInfo(path(dayName(1, QDate(2026, 12, 15)))).isDir());
+    const QList<SlipRecord> slips = records(get(QStringLiteral("/Slips.txt")));
+    ASSERT_EQ(slips.size(), 1);
+    EXPECT_EQ(slips[0].SlipNo, QStringLiteral("SA348-1"));
+    EXPECT_EQ(slips[0].EventDate, QStringLiteral("12/16/2026"));
 }
 
 TEST_F(Recurring, ANoCustomerEventWithALongTitle)
