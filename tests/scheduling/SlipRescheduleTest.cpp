@@ -6,6 +6,8 @@
 #include "support/StartAgain.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 
 namespace {
@@ -197,6 +199,61 @@ TEST_F(SlipReschedule, AMeetingIsBookedAnewAsAMeeting)
     settle();
     EXPECT_EQ(program().vars().gScreenMode, 7);
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
+}
+
+TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
+{
+    SlipRecord moved = meeting("2");
+    moved.Reason = QStringLiteral("Mtg - 07:00 - Office");
+    put(QStringLiteral("/Meetings.txt"), bytes({meeting("1"), moved}));
+    const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
+    program().vars().gScreenMode = 10;
+    frmCallRecord& form = open();
+    form.fgSummary_Click(rowOf(form, 0, QStringLiteral("12/17/2026"), 1));
+    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
+    form.cmdReschedule->click();
+    settle();
+    frmMain& board = program().form<frmMain>();
+    board.lstTeam->setCurrentIndex(1);
+    Q_EMIT board.lstTeam->activated(1);
+    clickDate(board, QDate(2026, 12, 18));
+    clickRow(board, 4);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    ASSERT_EQ(meetings.size(), 2 * 297);
+    EXPECT_EQ(meetings.left(297), meeting("1").encode());
+    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 09:00 - Office"));
+    EXPECT_EQ(stored.EventDate, QStringLiteral("12/18/2026"));
+    auto team2 = freeDay();
+    team2[6] = QStringLiteral("Recurring Event - Office"); // the same customer's, kept
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team2));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), team1Before);
+    EXPECT_TRUE(get(QStringLiteral("/2026/Team#2/352.txt")).contains("Mtg - 09:00 - Office"));
+}
+
+TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
+{
+    reschedule(QStringLiteral("SA350-1"), 1);
+    frmMain& board = program().form<frmMain>();
+    board.ckSaveUnscheduled->setChecked(true);
+    board.ckSaveUnscheduled_Click();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
+    board.cmdSave->click();
+    settle();
+    std::vector<SlipRecord> kept = slips();
+    kept.erase(kept.begin() + 1);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/UnscheduledSlips.txt")));
+    EXPECT_EQ(stored.AcctNo, QStringLiteral("A100"));
+    EXPECT_EQ(stored.Duration, QStringLiteral("2"));
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
 }
 
 } // namespace
