@@ -43,12 +43,13 @@ protected:
     }
 
     // The browser as the menu's entry opens it, with the record of a row shown
-    // and Re-Schedule answered Yes.
-    frmCallRecord& reschedule(const QString& slipNo, int nth = 0)
+    // (the nth whose column holds text; by default the slip number's) and
+    // Re-Schedule answered Yes.
+    frmCallRecord& reschedule(const QString& text, int nth = 0, int column = 5)
     {
         program().vars().gScreenMode = 10;
         frmCallRecord& form = open();
-        form.fgSummary_Click(rowOf(form, 5, slipNo, nth));
+        form.fgSummary_Click(rowOf(form, column, text, nth));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
         form.cmdReschedule->click();
         settle();
@@ -191,12 +192,7 @@ TEST_F(SlipReschedule, NoKeepsTheRecord)
 
 TEST_F(SlipReschedule, AMeetingIsBookedAnewAsAMeeting)
 {
-    program().vars().gScreenMode = 10;
-    frmCallRecord& form = open();
-    form.fgSummary_Click(rowOf(form, 0, QStringLiteral("12/17/2026"), 1));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
-    form.cmdReschedule->click();
-    settle();
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
     EXPECT_EQ(program().vars().gScreenMode, 7);
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
 }
@@ -207,12 +203,7 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     moved.Reason = QStringLiteral("Mtg - 07:00 - Office");
     put(QStringLiteral("/Meetings.txt"), bytes({meeting("1"), moved}));
     const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
-    program().vars().gScreenMode = 10;
-    frmCallRecord& form = open();
-    form.fgSummary_Click(rowOf(form, 0, QStringLiteral("12/17/2026"), 1));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
-    form.cmdReschedule->click();
-    settle();
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
     board.lstTeam->setCurrentIndex(1);
     Q_EMIT board.lstTeam->activated(1);
