@@ -8,16 +8,19 @@
 // spread over two years and 30 teams, and a month of team-day files.
 //
 // The routines are the ones the board's window calls: loading the day with
-// its contract overlay and booking into it (the team-day write and the slip
-// record, both pushed to the disk), the day scan of the day view and the
-// printouts, and the month calendar's counts.
+// its contract overlay and booking into it (the slip number taken, the
+// journal, the team-day write and the slip record, all pushed to the disk),
+// the day scan of the day view and the printouts, and the month calendar's
+// counts.
 
 #include "BenchSupport.h"
+#include "foundation/BookingJournal.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/LayoutStore.h"
@@ -122,6 +125,7 @@ struct BoardData
             v.gAssign << QStringLiteral("Team %1").arg(t);
         v.gYear = QStringLiteral("2026");
         BuildSlotTimes(*program);
+        program->config().ckSlipStyle = 1;
 
         QByteArray contracts;
         for (int i = 0; i < kCustomers; ++i)
@@ -163,6 +167,8 @@ struct BoardData
                           DayScheduleBytes(slots));
             }
         }
+        // Daily slip numbers, as start-up leaves them.
+        check(LoadSlipCounter(*program), "the slip counter");
         // The scanned day's grid, as the board shows it after its load.
         const DaySlots day = LoadTeamDay(*program, kDay, QString::number(kTeam));
         std::copy(day.begin(), day.end(), grid.begin());
@@ -197,12 +203,21 @@ void BM_BoardDayAndBooking(benchmark::State& state)
             grid[r] = slots[r - 1];
         ContractOverlay::Place(program, kDay, QStringLiteral("Team %1").arg(kTeam), grid, overlay);
         benchmark::DoNotOptimize(grid);
-        // The booking: the day written back as it was (so every round books
-        // the same way) and one slip record appended.
-        MakeTeamDayPath(program, kDay, team);
-        WriteDaySchedule(program.vars().gPath, slots);
-        program.vars().gSlip = slipRecord(3, kDay);
-        AppendSlipRecord(program, kSlipsFile);
+        // The booking as the board stores it: a slip number taken (its
+        // counter written first), then the journal, the day (written back
+        // as it was, so every round books the same way) and the slip record,
+        // each pushed to the disk, and the journal removed.
+        const std::optional<QString> number = TakeSlipNumber(program);
+        check(number.has_value(), "a slip number");
+        SlipRecord slip = slipRecord(3, kDay);
+        slip.SlipNo = *number;
+        BookingJournal::Booking booking;
+        booking.file = kSlipsFile;
+        booking.record = slip.encode();
+        booking.day = {kDay, team, slots};
+        booking.dayBefore = slots;
+        check(BookingJournal::Store(program, booking) == BookingJournal::Result::Stored,
+              "the booking stored");
         state.PauseTiming();
         // Keep Slips.txt at its size.
         QFile f(d.file("Slips.txt"));
@@ -211,22 +226,29 @@ void BM_BoardDayAndBooking(benchmark::State& state)
     }
 }
 
-// The floor: one plain read of each file the routine needs, the day file
-// replaced as a careful program replaces it, and the record appended, each
-// pushed to the disk.
+// The floor: one plain read of each file the routine needs; the counter,
+// the journal and the day file each replaced as a careful program replaces
+// a file, the record appended, all pushed to the disk; the journal removed.
 void BM_BoardDayAndBooking_Floor(benchmark::State& state)
 {
     BoardData& d = board();
     const QByteArray day = DayScheduleBytes(d.bookedDay);
     const QByteArray record = slipRecord(3, kDay).encode();
+    const QByteArray journal = record + day + day;
+    const QString scratchCounter = d.folder + QStringLiteral("/scratch-counter.txt");
+    const QString scratchJournal = d.folder + QStringLiteral("/scratch-journal.txt");
     const QString scratchDay = d.folder + QStringLiteral("/scratch-day.txt");
     const QString scratchSlips = d.folder + QStringLiteral("/scratch-slips.txt");
+    int counter = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
         benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
         benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
+        syncedReplace(scratchCounter, QByteArray("\"335\",") + QByteArray::number(++counter));
+        syncedReplace(scratchJournal, journal);
         syncedReplace(scratchDay, day);
         syncedAppend(scratchSlips, record);
+        QFile::remove(scratchJournal);
     }
 }
 
@@ -275,7 +297,7 @@ void BM_BoardMonth_Floor(benchmark::State& state)
 }
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
-                 "day, contracts, services read; day replaced and record appended, synced");
+                 "3 files read; counter, journal, day replaced, record appended, synced");
 BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read");
 BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read");
 

@@ -14,6 +14,7 @@
 #include "platform/TextBox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -215,6 +216,9 @@ void BM_CustomerCompleteList_Floor(benchmark::State& state)
 void BM_CustomerSearch(benchmark::State& state)
 {
     LookupData& data = lookupData();
+    // The complete list shown before leaves 20,000 rows for the first search
+    // to take down; that belongs to the list's benchmark, not to a search.
+    data.search();
     for (auto _ : state)
         data.search();
 }
@@ -238,7 +242,7 @@ void BM_TypeAhead(benchmark::State& state)
 
 // A plain program's type-ahead: the first entry of the sorted list that
 // begins with the typed text, found by halving the list in memory, shown in
-// the box.
+// the list's box with the added part selected.
 void BM_TypeAhead_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
@@ -247,12 +251,15 @@ void BM_TypeAhead_Floor(benchmark::State& state)
         entries.append(data.form->cboAccounts->itemText(i));
     QComboBox box;
     box.setEditable(true);
+    box.addItems(entries);
     for (auto _ : state) {
         const auto found = std::lower_bound(
             entries.begin(), entries.end(), data.typed,
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         const bool match = found != entries.end() && found->startsWith(data.typed, Qt::CaseInsensitive);
-        box.setEditText(match ? *found : data.typed);
+        box.lineEdit()->setText(match ? *found : data.typed);
+        box.lineEdit()->setSelection(int(data.typed.size()),
+                                     int(box.lineEdit()->text().size() - data.typed.size()));
         benchmark::DoNotOptimize(box.currentText());
     }
 }

@@ -1,6 +1,5 @@
 #include "foundation/BookingJournal.h"
 
-#include "foundation/CrashPoints.h"
 #include "foundation/Program.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
@@ -9,7 +8,6 @@
 #include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace BookingJournal {
 
@@ -144,13 +142,7 @@ bool finish(Program& program, const Booking& b)
 
 bool removeJournal(Program& program)
 {
-    const QString path = program.disk().Resolve(kJournalFile);
-    if (!QFileInfo::exists(path))
-        return true;
-    if (!QFile::remove(path))
-        return false;
-    CrashPoints::reached("removed", path);
-    return true;
+    return program.disk().KillFile(kJournalFile);
 }
 
 } // namespace

@@ -149,9 +149,18 @@ QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
     const int width = kCustomerRecordFields[0].width;
     QStringList numbers;
     numbers.reserve(count);
+    // Trimmed as bytes where they lie, then decoded once: the padding bytes
+    // (blank and NUL) are the characters TrimmedField takes off.
+    const QByteArrayView bytes(*content);
+    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
     for (qint64 i = 0; i < count; ++i) {
-        numbers.append(TrimmedField(
-            Cp1252::decode(content->mid(i * CustomerRecord::kLength, width))));
+        const qsizetype at = i * CustomerRecord::kLength;
+        QByteArrayView field = bytes.sliced(at, qMin<qsizetype>(width, bytes.size() - at));
+        while (!field.isEmpty() && isPadding(field.front()))
+            field = field.sliced(1);
+        while (!field.isEmpty() && isPadding(field.back()))
+            field.chop(1);
+        numbers.append(Cp1252::decode(field));
     }
     return numbers;
 }

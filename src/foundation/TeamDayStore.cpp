@@ -75,8 +75,11 @@ bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathReso
     const QString year = yearText(date.year());
     const QString folder = teamFolderName(year, number);
     v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"), day);
-    // A day's path that names anything has its year and team folders.
+    // A day's path that names anything has its year and team folders, and a
+    // team folder in place has its year folder.
     if (day.exists)
+        return true;
+    if (PathResolver::Entry teamFolder; disk.Resolve(folder, teamFolder), teamFolder.isDir)
         return true;
     if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
         return false;

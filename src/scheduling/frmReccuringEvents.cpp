@@ -810,6 +810,12 @@ void frmReccuringEvents::Schedule()
     bool conflict = false;
     bool stopped = false;
     int booked = 0;
+    const auto dayNotBooked = [&](const QString& line, const QString& failed) {
+        dialogs.MsgBox(QStringLiteral("The Schedule of ") + teamName() + QStringLiteral(" for ") +
+                           line + QStringLiteral(" could not be ") + failed +
+                           QStringLiteral("; the Event was not Scheduled on that date."),
+                       MsgButtons::OK, MsgIcon::Critical);
+    };
     {
         BusyCursor busy(m_program.desktop());
         for (int i = 0; i < lstEventDates->count() && !stopped; ++i) {
@@ -826,11 +832,7 @@ void frmReccuringEvents::Schedule()
             bool unreadable = false;
             const DaySlots before = LoadTeamDay(m_program, d, teamText, &unreadable);
             if (unreadable) {
-                dialogs.MsgBox(QStringLiteral("The Schedule of ") + teamName() +
-                                   QStringLiteral(" for ") + line +
-                                   QStringLiteral(" could not be read; the Event was not "
-                                                  "Scheduled on that date."),
-                               MsgButtons::OK, MsgIcon::Critical);
+                dayNotBooked(line, QStringLiteral("read"));
                 continue;
             }
             // The date's number is taken, its counter stored, before the day
@@ -883,11 +885,7 @@ void frmReccuringEvents::Schedule()
                 ++booked;
                 break;
             case Result::NothingStored:
-                dialogs.MsgBox(QStringLiteral("The Schedule of ") + teamName() +
-                                   QStringLiteral(" for ") + line +
-                                   QStringLiteral(" could not be written; the Event was not "
-                                                  "Scheduled on that date."),
-                               MsgButtons::OK, MsgIcon::Critical);
+                dayNotBooked(line, QStringLiteral("written"));
                 break;
             case Result::RecordNotStored:
             case Result::RecordNotStoredDayKept:

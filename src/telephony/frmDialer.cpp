@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSpeedNumbersFile = QStringLiteral("/SpeedNumbers.txt");
@@ -105,6 +107,20 @@ frmDialer::frmDialer(Program& program)
         speed->addWidget(cmdDialer[i]);
     }
     speed->addStretch();
+    // The speed-dial column keeps the width its captions are laid out for,
+    // and the call column is as wide as its widest button from the start, so
+    // the long talk button that replaces "Dial" once the modem has dialed
+    // neither squeezes the captions beside it out of view nor widens the
+    // window (whose width would then be saved).
+    int speedWidth = 0;
+    for (int i = 0; i < speed->count(); ++i)
+        if (QWidget* w = speed->itemAt(i)->widget())
+            speedWidth = std::max(speedWidth, w->sizeHint().width());
+    for (int i = 0; i < speed->count(); ++i)
+        if (QWidget* w = speed->itemAt(i)->widget())
+            w->setMinimumWidth(speedWidth);
+    for (QPushButton* button : {cmdNewDial, cmdHangup})
+        button->setMinimumWidth(cmdCancel->sizeHint().width());
 
     fraSpeedDial = new QGroupBox(QStringLiteral("Add Speed Dial Name and No."), this);
     fraSpeedDial->setObjectName(QStringLiteral("fraSpeedDial"));

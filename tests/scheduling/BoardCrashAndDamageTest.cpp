@@ -2,6 +2,7 @@
 
 #include "foundation/BookingJournal.h"
 #include "foundation/ConfigFiles.h"
+#include "support/Screenshots.h"
 #include "support/StartAgain.h"
 
 #include <QFileInfo>
@@ -195,8 +196,10 @@ TEST_F(BoardAfterCrash, AnUnreadableDayIsSaidAndNeverWrittenOver)
     ASSERT_TRUE(QDir().mkpath(path(dayPath(1, kToday))));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Schedule of Truck 1 for 12/14/2026 could not be read"));
+    Screenshots look;
     frmMain& board = open(2);
     EXPECT_EQ(board.slotText(3), "Schedule could not be read");
+    Screenshots::shoot(board, QStringLiteral("board-unreadable-day"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Event already Scheduled Here"));
     clickRow(board, 3);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will reset the time"));

@@ -6,6 +6,8 @@
 #include "support/StartAgain.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 
 namespace {
@@ -41,16 +43,28 @@ protected:
     }
 
     // The browser as the menu's entry opens it, with the record of a row shown
-    // and Re-Schedule answered Yes.
-    frmCallRecord& reschedule(const QString& slipNo, int nth = 0)
+    // (the nth whose column holds text; by default the slip number's) and
+    // Re-Schedule answered Yes.
+    frmCallRecord& reschedule(const QString& text, int nth = 0, int column = 5)
     {
         program().vars().gScreenMode = 10;
         frmCallRecord& form = open();
-        form.fgSummary_Click(rowOf(form, 5, slipNo, nth));
+        form.fgSummary_Click(rowOf(form, column, text, nth));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
         form.cmdReschedule->click();
         settle();
         return form;
+    }
+
+    // SA350-1 of 16 December rescheduled, the board's new placement made
+    // on that date from that row.
+    frmMain& placeSA350(QDate date, int row)
+    {
+        reschedule(QStringLiteral("SA350-1"), 1);
+        frmMain& board = program().form<frmMain>();
+        clickDate(board, date);
+        clickRow(board, row);
+        return board;
     }
 
     int menuShown = 0;
@@ -84,10 +98,7 @@ TEST_F(SlipReschedule, TheRecordAndItsHoursStayUntilTheNewBookingIsStored)
 
 TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheNewIsStored)
 {
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec17);
-    clickRow(board, 5);
+    frmMain& board = placeSA350(kDec17, 5);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
@@ -112,10 +123,7 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
 
 TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
 {
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec16);
-    clickRow(board, 4);
+    frmMain& board = placeSA350(kDec16, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     board.cmdSave->click();
     settle();
@@ -131,10 +139,7 @@ TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)
     for (const bool end : {false, true}) {
         const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
         const QByteArray dayBefore = get(kDay350);
-        reschedule(QStringLiteral("SA350-1"), 1);
-        frmMain& board = program().form<frmMain>();
-        clickDate(board, kDec16);
-        clickRow(board, 6);
+        frmMain& board = placeSA350(kDec16, 6);
         if (end)
             board.Unload(); // the title bar's close ends the program
         else
@@ -150,10 +155,7 @@ TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
 {
     const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
     const QByteArray dayBefore = get(kDay350);
-    reschedule(QStringLiteral("SA350-1"), 1);
-    frmMain& board = program().form<frmMain>();
-    clickDate(board, kDec17);
-    clickRow(board, 5);
+    frmMain& board = placeSA350(kDec17, 5);
     // The power goes while the user picks the new time: the program starts
     // again on the folder as it is.
     const QString crashed = folder() + QStringLiteral(".crashed");
@@ -190,14 +192,59 @@ TEST_F(SlipReschedule, NoKeepsTheRecord)
 
 TEST_F(SlipReschedule, AMeetingIsBookedAnewAsAMeeting)
 {
-    program().vars().gScreenMode = 10;
-    frmCallRecord& form = open();
-    form.fgSummary_Click(rowOf(form, 0, QStringLiteral("12/17/2026"), 1));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
-    form.cmdReschedule->click();
-    settle();
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
     EXPECT_EQ(program().vars().gScreenMode, 7);
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
+}
+
+TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
+{
+    SlipRecord moved = meeting("2");
+    moved.Reason = QStringLiteral("Mtg - 07:00 - Office");
+    put(QStringLiteral("/Meetings.txt"), bytes({meeting("1"), moved}));
+    const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
+    frmMain& board = program().form<frmMain>();
+    board.lstTeam->setCurrentIndex(1);
+    Q_EMIT board.lstTeam->activated(1);
+    clickDate(board, QDate(2026, 12, 18));
+    clickRow(board, 4);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    ASSERT_EQ(meetings.size(), 2 * 297);
+    EXPECT_EQ(meetings.left(297), meeting("1").encode());
+    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 09:00 - Office"));
+    EXPECT_EQ(stored.EventDate, QStringLiteral("12/18/2026"));
+    auto team2 = freeDay();
+    team2[6] = QStringLiteral("Recurring Event - Office"); // the same customer's, kept
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team2));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), team1Before);
+    EXPECT_TRUE(get(QStringLiteral("/2026/Team#2/352.txt")).contains("Mtg - 09:00 - Office"));
+}
+
+TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
+{
+    reschedule(QStringLiteral("SA350-1"), 1);
+    frmMain& board = program().form<frmMain>();
+    board.ckSaveUnscheduled->setChecked(true);
+    board.ckSaveUnscheduled_Click();
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
+    board.cmdSave->click();
+    settle();
+    std::vector<SlipRecord> kept = slips();
+    kept.erase(kept.begin() + 1);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
+    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/UnscheduledSlips.txt")));
+    EXPECT_EQ(stored.AcctNo, QStringLiteral("A100"));
+    EXPECT_EQ(stored.Duration, QStringLiteral("2"));
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
 }
 
 } // namespace

@@ -343,6 +343,22 @@ TEST_F(Dialer, ScreenshotWhileDialing)
     expectControlsNamed(form);
 }
 
+// Once the modem has dialed, the long "Pick up the receiver then Click to
+// Talk" button takes the place of "Dial" in the window as it was first shown:
+// the speed-dial column beside it keeps its captions whole.
+TEST_F(Dialer, TheDialedStateKeepsEveryCaptionInView)
+{
+    Screenshots screenshots;
+    frmDialer& form = open(QStringLiteral("407-555-2120"), QStringLiteral("TIME WARNER COM"));
+    form.resize(form.sizeHint());
+    dialAndWaitForAnswer(form, 18 + 6);
+    tick();
+    ASSERT_TRUE(form.cmdCancel->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Screenshots::shoot(form, QStringLiteral("frmDialer-dialed"));
+    expectLayoutClean(form);
+}
+
 TEST_F(Dialer, EveryControlAPersonUsesHasAName)
 {
     frmDialer& form = open();
