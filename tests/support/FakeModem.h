@@ -36,6 +36,12 @@ public:
         Silent,    // the port opens, nothing ever comes back
     };
 
+    // How long a test waits at most for bytes to cross the terminal. Every
+    // wait ends as soon as they are there; the bound only keeps a broken
+    // test from hanging, so it is set for a machine under heavy load, where
+    // the kernel may take seconds to move written bytes to the other side.
+    static constexpr std::chrono::milliseconds kPatience{30000};
+
     FakeModem();
     ~FakeModem();
     FakeModem(const FakeModem&) = delete;

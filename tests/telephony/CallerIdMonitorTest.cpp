@@ -70,7 +70,7 @@ protected:
 
     bool waitForInput(int count)
     {
-        QDeadlineTimer deadline(2000);
+        QDeadlineTimer deadline(FakeModem::kPatience);
         while (serial().inBufferCount() < count && !deadline.hasExpired())
             serial().waitForInput(50);
         return serial().inBufferCount() >= count;
@@ -79,7 +79,7 @@ protected:
     // The handshake tick once the modem's answer to "AT#CID=1" is in.
     void handshake(frmCallID& form, int commandsBefore = 0)
     {
-        ASSERT_TRUE(modem.waitForReceived(commandsBefore + 1, 2s));
+        ASSERT_TRUE(modem.waitForReceived(commandsBefore + 1, FakeModem::kPatience));
         ASSERT_EQ(modem.received().last(), "AT#CID=1");
         // The echo "AT#CID=1\r" and the answer "\r\nOK\r\n".
         ASSERT_TRUE(waitForInput(15));
@@ -165,7 +165,7 @@ TEST_F(CallerIdMonitor, HandshakeWithoutOkLeavesTheMonitorIdleWithoutAMessage)
     modem.setMode(FakeModem::Mode::Silent);
     program().vars().gCallerIdOn = true;
     frmCallID& form = open();
-    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
     timers().fireAll();
     EXPECT_FALSE(form.isMonitoring());
     EXPECT_TRUE(timers().activeTimers().empty());
@@ -328,7 +328,7 @@ TEST_F(CallerIdMonitor, AModemUnpluggedWhileMonitoringIsSaidAndReenteringStartsA
     settle();
     frmCallID& again = open();
     EXPECT_FALSE(again.lblStatus->isVisible());
-    ASSERT_TRUE(replugged.waitForReceived(1, 2s));
+    ASSERT_TRUE(replugged.waitForReceived(1, FakeModem::kPatience));
     EXPECT_EQ(replugged.received().last(), "AT#CID=1");
     ASSERT_TRUE(waitForInput(15));
     timers().fireAll();
@@ -444,7 +444,7 @@ TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
     bool portOpen = false;
     program().forms().setModalHandler([&](Form& modal) {
         auto& dialer = static_cast<frmDialer&>(modal);
-        modem.waitForReceived(2, 2s);
+        modem.waitForReceived(2, FakeModem::kPatience);
         atDialer = modem.received();
         portOpen = serial().isOpen();
         name = dialer.lblName->text();
@@ -459,7 +459,7 @@ TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
     EXPECT_EQ(number, "222-222-2222");
     EXPECT_EQ(name, QStringLiteral("SECOND").leftJustified(15));
     // Back on the monitor: caller ID on again, and a new handshake.
-    ASSERT_TRUE(modem.waitForReceived(4, 2s));
+    ASSERT_TRUE(modem.waitForReceived(4, FakeModem::kPatience));
     EXPECT_EQ(modem.received(), QStringList({"AT#CID=1", "AT#CID=0;", "ATH", "AT#CID=1"}));
     EXPECT_TRUE(serial().isOpen());
     EXPECT_FALSE(form.cmdExit->isEnabled());

@@ -59,7 +59,7 @@ protected:
     // Waits until the port holds at least `count` characters from the modem.
     bool waitForInput(int count)
     {
-        QDeadlineTimer deadline(2000);
+        QDeadlineTimer deadline(FakeModem::kPatience);
         while (serial().inBufferCount() < count && !deadline.hasExpired())
             serial().waitForInput(50);
         return serial().inBufferCount() >= count;
@@ -73,7 +73,7 @@ protected:
     void dialAndWaitForAnswer(frmDialer& form, int answerBytes)
     {
         form.cmdNewDial->click();
-        ASSERT_TRUE(modem.waitForReceived(1, 2s));
+        ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
         ASSERT_TRUE(waitForInput(answerBytes));
     }
 
@@ -123,7 +123,7 @@ TEST_P(DialerSends, TheNumberAsShownAndWaitsForOk)
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Dialing..... ") + form.lblNumber->text());
     EXPECT_FALSE(form.cmdNewDial->isVisible());
     EXPECT_EQ(form.dialState(), frmDialer::DialState::Dialing);
-    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
     // The modem takes a command line up to its carriage return.
     EXPECT_EQ(modem.received(), QStringList{QString::fromLatin1(GetParam().sent)});
 
@@ -145,7 +145,7 @@ TEST_F(Dialer, AnOkSplitOverTwoReadsStillCompletesTheDial)
     modem.setDialAnswer({});
     frmDialer& form = open();
     form.cmdNewDial->click();
-    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
     modem.send("\r\nO");
     ASSERT_TRUE(waitForInput(3));
@@ -200,7 +200,7 @@ TEST_F(Dialer, SilenceUntilTheTimeOutStopsTheModemAndReturnsToReady)
     modem.setDialAnswer({});
     frmDialer& form = open();
     form.cmdNewDial->click();
-    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
     const int ticks = frmDialer::kDialTimeoutMs / frmDialer::kDialPollMs;
     for (int i = 0; i < ticks - 1; ++i)
@@ -210,7 +210,7 @@ TEST_F(Dialer, SilenceUntilTheTimeOutStopsTheModemAndReturnsToReady)
     EXPECT_EQ(form.dialState(), frmDialer::DialState::Ready);
     EXPECT_EQ(form.lblStatus->text(), "The Modem did not Answer - The Call was not Placed");
     EXPECT_TRUE(form.cmdNewDial->isVisible());
-    ASSERT_TRUE(modem.waitForReceived(2, 2s));
+    ASSERT_TRUE(modem.waitForReceived(2, FakeModem::kPatience));
     EXPECT_EQ(modem.received().last(), "ATH");
 }
 
@@ -219,13 +219,13 @@ TEST_F(Dialer, HangUpDuringTheWaitHangsUpClosesThePortAndUnloads)
     modem.setDialAnswer({});
     frmDialer& form = open();
     form.cmdNewDial->click();
-    ASSERT_TRUE(modem.waitForReceived(1, 2s));
+    ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
     form.cmdHangup->click();
     settle();
     EXPECT_FALSE(serial().isOpen());
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>());
-    ASSERT_TRUE(modem.waitForReceived(2, 2s));
+    ASSERT_TRUE(modem.waitForReceived(2, FakeModem::kPatience));
     EXPECT_EQ(modem.received().last(), "ATH");
     // No tick of the finished wait is left to run.
     EXPECT_EQ(timers().fireAll(), 0);
@@ -241,7 +241,7 @@ TEST_F(Dialer, TalkAfterTheDialHangsUpAndUnloads)
     settle();
     EXPECT_FALSE(serial().isOpen());
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>());
-    ASSERT_TRUE(modem.waitForReceived(2, 2s));
+    ASSERT_TRUE(modem.waitForReceived(2, FakeModem::kPatience));
     EXPECT_EQ(modem.received().last(), "ATH");
 }
 

@@ -33,7 +33,7 @@ std::function<QString(int)> devices(std::map<int, QString> table)
 QByteArray readUntil(SerialPort& port, const QByteArray& ending)
 {
     QByteArray got = port.input();
-    QDeadlineTimer deadline(1000);
+    QDeadlineTimer deadline(FakeModem::kPatience);
     while (!got.endsWith(ending) && !deadline.hasExpired()) {
         port.waitForInput(int(deadline.remainingTime()));
         got += port.input();

@@ -250,7 +250,7 @@ TEST_F(CallBack, ARightClickDialsThatRowOnTheModem)
         auto& dialer = static_cast<frmDialer&>(modal);
         shownName = dialer.lblName->text();
         dialer.cmdNewDial->click();
-        EXPECT_TRUE(modem.waitForReceived(1, 2s));
+        EXPECT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
         dialer.cmdHangup->click();
     });
     frmCallBack& form = open();
