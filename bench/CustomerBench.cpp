@@ -99,12 +99,9 @@ void BM_CustomerStore(benchmark::State& state)
     for (auto _ : state) {
         // The duplicate test reads the whole customer file once.
         benchmark::DoNotOptimize(CustomerFiles::ReadAccountNumbers(disk).size());
-        CustomerFileStore::WriteRecord(disk, QStringLiteral("/CustomerData.txt"),
-                                       CustomerRecord::kLength, n, customer.toBytes(), {});
-        CustomerFileStore::WriteRecord(disk, QStringLiteral("/ContractInfo.txt"),
-                                       ContractRecord::kLength, n, contract.toBytes(), {});
-        CustomerFileStore::WriteRecord(disk, QStringLiteral("/CycleInfo.txt"),
-                                       CycleRecord::kLength, n, cycle.toBytes(), {});
+        CustomerFileStore::Store(disk, n,
+                                 {customer.toBytes(), contract.toBytes(), cycle.toBytes()},
+                                 QDate(2026, 12, 14));
     }
 }
 

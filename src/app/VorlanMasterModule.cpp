@@ -2,15 +2,16 @@
 
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
+#include "customers/CustomerFileStore.h"
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
 #include "foundation/SlipRemoval.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/CustomerRecords.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
-#include "foundation/RecordReader.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
@@ -28,9 +29,6 @@ namespace VorlanMasterModule {
 
 namespace {
 
-constexpr int kCustomerRecordLength = 328;
-constexpr int kAcctNoWidth = 20; // the first field of a customer record
-const QString kCustomerData = QStringLiteral("/CustomerData.txt");
 constexpr int kAuxFolderCount = 6;
 
 QString programNameFolder()
@@ -145,31 +143,40 @@ void CreateDataFolders(Program& program)
     disk.MakeAppFolder(QStringLiteral("/Backup/VNActiveAccountsBACK"));
     disk.MakeAppFolder(QStringLiteral("/Templates"));
     disk.MakeAppFolder(QStringLiteral("/AuxFiles"));
+    RepairCustomerFiles(program);
     CreateCustomerAuxFolders(program);
     CreateBackupFolders(program);
 }
 
+void RepairCustomerFiles(Program& program)
+{
+    const CustomerFileStore::Repair repair =
+        CustomerFileStore::RepairAfterCrash(program.disk(), program.clock().today());
+    if (repair.failed) {
+        program.dialogs().MsgBox(
+            QStringLiteral("A change of your Customer Files that was under way when the "
+                           "program stopped\ncould not be completed. Nothing more is changed; "
+                           "it is tried again at the next start."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
+    }
+}
+
 void CreateCustomerAuxFolders(Program& program)
 {
-    CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(kCustomerData) ||
-        disk.RecordCount(kCustomerData, kCustomerRecordLength) < 1)
+    const QStringList numbers = CustomerFiles::ReadAccountNumbers(program.disk());
+    if (numbers.isEmpty())
         return;
-    // Read only: making folders needs no write access to the customer file.
-    RecordFile customers = disk.OpenRandomFileForReading(kCustomerData, kCustomerRecordLength);
-    const qint64 count = customers.count();
     QStringList accounts;
-    accounts.reserve(count);
-    for (qint64 n = 1; n <= count; ++n) {
-        RecordReader record(customers.read(n));
+    accounts.reserve(numbers.size());
+    for (const QString& number : numbers) {
         // An account number that could leave AuxFiles or split into several
         // folders gets none; the customer's data boxes refuse it the same way.
         // A blank one gives an empty name: its six folders lie straight under
         // AuxFiles.
-        if (const auto folderName = AccountNames::folderNameFor(record.text(kAcctNoWidth)))
+        if (const auto folderName = AccountNames::folderNameFor(number))
             accounts << *folderName;
     }
-    disk.MakeAppFolderTrees(QStringLiteral("/AuxFiles"), accounts, auxFolderNames());
+    program.disk().MakeAppFolderTrees(QStringLiteral("/AuxFiles"), accounts, auxFolderNames());
 }
 
 void CreateBackupFolders(Program& program)

@@ -33,6 +33,9 @@ bool CheckProgramFolderWritable(Program& program);
 // afresh by the next write of its file.
 void RemoveStrayTemporaryFiles(Program& program);
 void CreateDataFolders(Program& program);
+// Finishes or undoes a change of the three customer files that a crash
+// interrupted, before anything reads them; says so only when it cannot.
+void RepairCustomerFiles(Program& program);
 // The data-box folders of every customer in CustomerData.txt.
 void CreateCustomerAuxFolders(Program& program);
 void CreateBackupFolders(Program& program);

@@ -1,27 +1,75 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 class CommonDiskRoutines;
 
-// Writing the three parallel customer files. Readers are in
-// foundation/CustomerRecords.h.
+// Writing the three parallel customer files: record n of CustomerData.txt,
+// ContractInfo.txt and CycleInfo.txt belongs to customer n. Readers are in
+// foundation/CustomerRecords.h. The order of every write, and what start-up
+// does after a crash, is in foundation/WriteOrder.md ("customer add and
+// delete").
 namespace CustomerFileStore {
 
-// Writes one record at position n of a record file, pushed to the disk. A
-// file shorter than n - 1 records is first padded with `filler` records, so a
-// sibling program never reads a hole of zero bytes as a record. A missing
-// file comes back from its backup copy first. False, with the reason in
-// *error, when it could not be written.
-bool WriteRecord(CommonDiskRoutines& disk, const QString& fileName, int length, qint64 n,
-                 const QByteArray& record, const QByteArray& filler, QString* error = nullptr);
+// The change under way, while it is under way: "Add" or "Delete" and the
+// record, so that start-up can finish or undo it.
+inline constexpr char kJournal[] = "/CustomerChange.txt";
+// The compacted files of a delete, complete before any of them replaces its
+// file.
+inline constexpr char kCustomerCopy[] = "/CUSTOMER.TMP";
+inline constexpr char kContractCopy[] = "/CONTRACT.TMP";
+inline constexpr char kCycleCopy[] = "/CYCLE.TMP";
 
-// Removes customer n from CustomerData.txt (through CUSTOMER.TMP), then from
-// CycleInfo.txt and ContractInfo.txt (through TemporaryFile.txt), each file
-// replaced in one step. A billing file that does not exist stays missing, so
-// the next activation rebuilds it. False when a file could not be compacted;
-// the files compacted before it stay compacted.
+// Customer n as three records, already encoded.
+struct Records
+{
+    QByteArray customer;
+    QByteArray contract;
+    QByteArray cycle;
+};
+
+// Stores customer n of the three files. A customer the file already holds is
+// written in place. A new one (n past the file's last customer) goes right
+// after the last: its contract and cycle records first, the customer record
+// last, under the journal, so a crash leaves either no new customer and the
+// billing files as they were, or the whole customer. Answers the record
+// written, 0 (with the reason in *error) when nothing could be stored.
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
+             QString* error = nullptr);
+
+// Removes customer n from the three files together: each compacted file is
+// written beside its file, then, under the journal, all of them replace
+// their files and the backup mirror's copies of CustomerData.txt and
+// ContractInfo.txt are refreshed from the new files, so a copy restored
+// later is parallel with the others. A billing file that does not exist
+// stays missing, so the next activation rebuilds it. False when nothing was
+// changed.
 bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
+
+// What start-up found and did.
+struct Repair
+{
+    bool deleteCompleted = false; // a delete the crash interrupted was finished
+    bool addUndone = false;       // an add that never stored its customer was taken back
+    bool addCompleted = false;    // an add whose customer was stored was finished
+    bool failed = false;          // a file could not be repaired; the journal stays
+};
+
+// Run at start-up, before anything reads the customer files: finishes or
+// undoes the change the journal names, and removes compacted copies that a
+// delete left before it took effect. Touches nothing when there is no
+// journal and no copy.
+Repair RepairAfterCrash(CommonDiskRoutines& disk, QDate today);
+
+// A CustomerData.txt whose length is not a whole number of records ends in a
+// record a crash or another program left half written. Its bytes are kept:
+// the record is completed with blanks, so it shows as a customer the user can
+// mend or delete, and no later add writes over it; the billing files get
+// default records up to it. Answers that record's number, or 0 when the file
+// was whole; -1 when it could not be completed (the file is then left as it
+// was).
+qint64 CompletePartialCustomer(CommonDiskRoutines& disk, QDate today);
 
 } // namespace CustomerFileStore

@@ -4,6 +4,7 @@
 
 #include "customers/frmCustomer.h"
 
+#include "customers/CustomerFileStore.h"
 #include "customers/frmContract.h"
 #include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
@@ -203,6 +204,7 @@ QWidget* frmCustomer::buildAccountArea()
     txtCustomer[10]->setTypingLimit(25);
     txtCustomer[6]->setToolTip(QStringLiteral("AAA-EEE-NNNN"));
     new FocusOutHook(txtCustomer[0], [this] { txtCustomer_LostFocus(0); });
+    connect(txtCustomer[0], &QLineEdit::textChanged, this, [this] { m_acctRefused = false; });
 
     lblAcctNo = caption(QStringLiteral("Account No"), txtCustomer[0], area);
     cmdSame = new QPushButton(QStringLiteral("Set Acct = Tel"), area);
@@ -230,6 +232,7 @@ QWidget* frmCustomer::buildAccountArea()
     cboTitle->setInsertPolicy(QComboBox::NoInsert);
     cboTitle->setCompleter(nullptr);
     cboTitle->setAccessibleName(QStringLiteral("Title"));
+    attachKeyFilter(cboTitle->lineEdit(), KeyFilterKind::Quote, dialogs);
     txtCustomer[8]->setAccessibleName(QStringLiteral("First name"));
     txtCustomer[9]->setAccessibleName(QStringLiteral("Middle initial"));
     txtCustomer[10]->setAccessibleName(QStringLiteral("Last name"));
@@ -281,6 +284,9 @@ QWidget* frmCustomer::buildAddressArea()
     cboStates->setEditable(true);
     cboStates->setInsertPolicy(QComboBox::NoInsert);
     cboStates->setCompleter(nullptr);
+    // The city and the state are stored as the other boxes are.
+    attachKeyFilter(cboCity->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
+    attachKeyFilter(cboStates->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
     // Typing in the state box trims its text at every change.
     connect(cboStates, &QComboBox::editTextChanged, this, [this](const QString& text) {
         const QString kept = trimmed(text);
@@ -483,7 +489,16 @@ void frmCustomer::Form_Activate()
     if (m_adding)
         endAdd();
 
+    m_fileUnreadable = false;
+    cmdNew->setEnabled(true);
+    m_storedAcctNo.clear();
     if (disk.FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
+        const std::optional<QList<CustomerRecord>> customers = readListedCustomers();
+        if (!customers) {
+            showUnreadableFile();
+            return;
+        }
+        completePartialCustomer();
         // The billing files are rebuilt before a customer is loaded, since
         // loading one reads them.
         RecCount = int(CustomerFiles::CustomerCount(disk));
@@ -494,7 +509,10 @@ void frmCustomer::Form_Activate()
         EnableNavButtons(true);
         EnableLocateButtons(true);
         CurRec = qBound(1, CurRec, qMax(RecCount, 1));
-        FillAccountAndCityLists();
+        if (customers->size() == RecCount)
+            fillLists(*customers);
+        else
+            FillAccountAndCityLists();
         LoadCustomer();
         enableRecordMenus(true);
     } else {
@@ -510,6 +528,7 @@ void frmCustomer::Form_Activate()
         m_program.dialogs().MsgBox(
             QStringLiteral("Your Customer File is Empty\nCreate your First Customer Now"),
             MsgButtons::OK, MsgIcon::None, QStringLiteral("Create Customers"));
+        enableRecordMenus(true);
         mnuDelete->setEnabled(false);
         if (!disk.FileExists(QString::fromLatin1(ContractRecord::kFileName)))
             BuildContractInfo(1);
@@ -613,6 +632,43 @@ void frmCustomer::enableRecordMenus(bool enabled)
 {
     mnuAdd->setEnabled(enabled);
     mnuDelete->setEnabled(enabled);
+    // Data boxes typed for a customer being added would stay on disk under
+    // its number should the add be cancelled.
+    mnuAux->setEnabled(enabled);
+}
+
+void frmCustomer::showUnreadableFile()
+{
+    // Shown as blank customers, the file would be written over by the next
+    // store; nothing is shown from it and nothing written to it.
+    m_fileUnreadable = true;
+    RecCount = 0;
+    CurRec = 1;
+    EnableNavButtons(false);
+    EnableLocateButtons(false);
+    enableRecordMenus(false);
+    cmdNew->setEnabled(false);
+    customerFileUnreadable();
+}
+
+void frmCustomer::completePartialCustomer()
+{
+    const qint64 record =
+        CustomerFileStore::CompletePartialCustomer(m_program.disk(), m_program.clock().today());
+    if (record > 0) {
+        m_program.dialogs().MsgBox(
+            QStringLiteral("The last Customer of your Customer File was incomplete.\n"
+                           "It is kept as Customer # %1, with blanks where its data is missing:\n"
+                           "correct it, or delete it.")
+                .arg(record),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Incomplete Customer"));
+    } else if (record < 0) {
+        m_program.dialogs().MsgBox(
+            QStringLiteral("The last Customer of your Customer File is incomplete\n"
+                           "and could not be completed. It is kept as it is;\n"
+                           "no Customer can be added until it is."),
+            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Incomplete Customer"));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -657,18 +713,40 @@ void frmCustomer::cmdNew_Click()
 
 void frmCustomer::mnuAdd_Click()
 {
+    // The data screen closes first, as its own button closes it, keeping its
+    // texts: while adding it cannot be opened again.
+    if (!fraAux->isHidden()) {
+        cmdSaveAux_Click(2);
+        if (!fraAux->isHidden())
+            return;
+    }
     NewCustomer();
     if (!m_adding)
         return;
     ResetBillingDefaults();
-    mnuAdd->setEnabled(false);
-    mnuDelete->setEnabled(false);
+    enableRecordMenus(false);
 }
 
 void frmCustomer::endAdd()
 {
     m_adding = false;
     cmdCustomer[0]->hide();
+}
+
+bool frmCustomer::loadPicked(int record)
+{
+    if (m_adding) {
+        // The customer being added stays on screen; storing it or "Cancel
+        // Add &New" ends the add, and then the pick can be made.
+        closeLookupFrames();
+        m_program.dialogs().MsgBox(
+            QStringLiteral("Enter Account Data or\n Click Cancel AddNew if Visible"));
+        txtCustomer[0]->setFocus();
+        return false;
+    }
+    CurRec = record;
+    LoadCustomer();
+    return true;
 }
 
 void frmCustomer::cmdCustomer_Click(int index)
@@ -771,6 +849,11 @@ void frmCustomer::imgDialer_Click()
 
 void frmCustomer::cmdExit_Click()
 {
+    // With nothing shown from an unreadable file there is nothing to store.
+    if (m_fileUnreadable) {
+        returnToMenu();
+        return;
+    }
     if (!CheckPhoneFormat())
         return;
     StoreCustomer();

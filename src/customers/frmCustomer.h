@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 class Program;
@@ -74,9 +75,7 @@ public:
     void NewCustomer();
     void ClearCustomerBoxes();
     void GetContractRecord();
-    void PutContractRecord();
     void GetCycleRecord();
-    void PutCycleRecord();
     bool IsDuplicateAcct(const QString& acctNo);
     bool CheckPhoneFormat();
     void SetAccountType(const QString& type);
@@ -230,12 +229,30 @@ private:
     void screenToCustomer();
     void setTypeLabel(bool business);
     void enableRecordMenus(bool enabled);
+    void showUnreadableFile();
+    void completePartialCustomer();
     void endAdd();
     void returnToMenu();
     // The account number is refused (message shown, box focused) when it is
     // not safe as a folder name or names another customer.
     bool acctNoRefused(const QString& acctNo);
+    void refuseDuplicateAcct();
     bool writeRecordFiles();
+    // Says so, and answers true, while the customer file could not be read
+    // at the last activation: nothing may be shown from it or written to it.
+    bool customerFileUnreadable();
+    // Every way of showing another customer without storing the one on
+    // screen comes here: while an add is under way the pick is refused, so
+    // the customer being added is stored or cancelled first.
+    bool loadPicked(int record);
+    // The account list, the search and the results frames closed over the
+    // customer boxes.
+    void closeLookupFrames();
+    // The lists from the customers read by the caller.
+    void fillLists(const QList<CustomerRecord>& customers);
+    // The customers with the fields the lists show; nothing when the file is
+    // there but cannot be read.
+    std::optional<QList<CustomerRecord>> readListedCustomers();
 
     // The frames over the customer boxes: the results, else the search, else
     // the boxes themselves.
@@ -252,7 +269,12 @@ private:
 
     Program& m_program;
     bool m_adding = false;
-    bool m_billingWritten = true;
+    // The account number of the record on screen as the file holds it; a
+    // number the user typed or changed differs from it.
+    QString m_storedAcctNo;
+    // The account box was emptied by a refused duplicate and not typed in since.
+    bool m_acctRefused = false;
+    bool m_fileUnreadable = false;
     QStackedWidget* m_leftStack = nullptr;
     QWidget* m_customerPage = nullptr;
     bool m_searchShown = false;

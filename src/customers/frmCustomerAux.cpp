@@ -503,18 +503,14 @@ void frmCustomer::cmdSaveAux_Click(int index)
         // on screen for this account.
         if (!SaveAuxData())
             break;
-        if (CurRec < RecCount) {
-            ++CurRec;
-            ShowAccountAndAux();
-        }
+        if (CurRec < RecCount && loadPicked(CurRec + 1))
+            SetAuxAccountLabel();
         break;
     case 8:
         if (!SaveAuxData())
             break;
-        if (CurRec >= 2) {
-            --CurRec;
-            ShowAccountAndAux();
-        }
+        if (CurRec >= 2 && loadPicked(CurRec - 1))
+            SetAuxAccountLabel();
         break;
     default:
         break;

@@ -118,16 +118,17 @@ public:
 // named decoded (the rest stay empty): the lists of a large file would
 // otherwise make a text of every field of every customer. Counted as
 // ReadAllCustomers counts them; a record cut short by the file's end reads
-// its missing bytes as blanks, which the lists trim.
-QList<CustomerRecord> listedCustomers(CommonDiskRoutines& disk,
-                                      std::initializer_list<QString CustomerRecord::*> members)
+// its missing bytes as blanks, which the lists trim. Nothing when the file is
+// there but cannot be read.
+std::optional<QList<CustomerRecord>>
+listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString CustomerRecord::*> members)
 {
     const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
     if (!disk.FileExists(fileName))
-        return {};
+        return QList<CustomerRecord>();
     const std::optional<QByteArray> content = disk.ReadFile(fileName);
     if (!content)
-        return {};
+        return std::nullopt;
     struct Field
     {
         QString CustomerRecord::*member;
@@ -452,7 +453,8 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
             m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
                                &CustomerRecord::Title, &CustomerRecord::FirstName,
                                &CustomerRecord::LastName, &CustomerRecord::Tel,
-                               &CustomerRecord::Address1, &CustomerRecord::CityAddr3});
+                               &CustomerRecord::Address1, &CustomerRecord::CityAddr3})
+                                                        .value_or(QList<CustomerRecord>());
         const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
         QList<std::pair<int, CustomerRecord>> rows;
         rows.reserve(records);
@@ -510,8 +512,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
         }
     } else if (found == 1) {
         setSearchShown(false);
-        CurRec = recordInRow(0);
-        LoadCustomer();
+        loadPicked(recordInRow(0));
     } else {
         setSearchShown(false);
         fraCustomersFound->setTitle(QStringLiteral("Customers Search Results"));
@@ -525,10 +526,8 @@ void frmCustomer::fgCustomersFound_MouseUp(int row)
     // A pick where no record number stands (the heading, an empty grid)
     // loads nothing.
     const int record = recordInRow(row);
-    if (record < 1)
+    if (record < 1 || !loadPicked(record))
         return;
-    CurRec = record;
-    LoadCustomer();
     setResultsShown(false);
     mnuPrint->setText(QStringLiteral("View Customer List"));
 }
@@ -567,10 +566,28 @@ void frmCustomer::ShowCompleteList()
 
 void frmCustomer::FillAccountAndCityLists()
 {
-    const QList<CustomerRecord> customers = listedCustomers(
-        m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
-                           &CustomerRecord::LastName, &CustomerRecord::FirstName,
-                           &CustomerRecord::MI, &CustomerRecord::CityAddr3});
+    fillLists(readListedCustomers().value_or(QList<CustomerRecord>()));
+}
+
+std::optional<QList<CustomerRecord>> frmCustomer::readListedCustomers()
+{
+    return listedCustomers(m_program.disk(),
+                           {&CustomerRecord::AcctType, &CustomerRecord::Name,
+                            &CustomerRecord::LastName, &CustomerRecord::FirstName,
+                            &CustomerRecord::MI, &CustomerRecord::CityAddr3});
+}
+
+void frmCustomer::closeLookupFrames()
+{
+    setAccountListShown(false);
+    setSearchShown(false);
+    setResultsShown(false);
+    mnuPrint->setText(QStringLiteral("View Customer List"));
+    SetAccountType(lbLType->text());
+}
+
+void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
+{
     const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
 
     QList<std::pair<QString, int>> entries;
@@ -625,8 +642,7 @@ void frmCustomer::cboAccounts_Click(int index)
     if (index < 0)
         return;
     setAccountListShown(false);
-    CurRec = cboAccounts->itemData(index).toInt();
-    LoadCustomer();
+    loadPicked(cboAccounts->itemData(index).toInt());
 }
 
 void frmCustomer::cboAccounts_Change(const QString& text)
@@ -693,8 +709,7 @@ void frmCustomer::cboAccounts_LostFocus()
         if (trimmed(cboAccounts->itemText(i)).toUpper() == typed) {
             cboAccounts->setCurrentIndex(i);
             setAccountListShown(false);
-            CurRec = cboAccounts->itemData(i).toInt();
-            LoadCustomer();
+            loadPicked(cboAccounts->itemData(i).toInt());
             return;
         }
     }

@@ -89,26 +89,54 @@ void frmCustomer::screenToCustomer()
 
 bool frmCustomer::acctNoRefused(const QString& acctNo)
 {
-    Dialogs& dialogs = m_program.dialogs();
+    // The record's own number, unchanged, is stored as it is, whatever the
+    // rest of the file holds: the user did not type it.
+    if (trimmed(acctNo) == m_storedAcctNo)
+        return false;
     if (!AccountNames::folderNameFor(acctNo)) {
-        VerifyDataRoutines::refuseKey(unsafeCharacter(acctNo).unicode(), dialogs, txtCustomer[0]);
+        VerifyDataRoutines::refuseKey(unsafeCharacter(acctNo).unicode(), m_program.dialogs(),
+                                      txtCustomer[0]);
         return true;
     }
     if (IsDuplicateAcct(acctNo)) {
-        dialogs.MsgBox(
-            QStringLiteral("The Account Number has been duplicated\nEnter a different Number"),
-            MsgButtons::OK, MsgIcon::None, QStringLiteral("Duplicate Account Number"));
-        txtCustomer[0]->clear();
-        txtCustomer[0]->setFocus();
+        refuseDuplicateAcct();
         return true;
     }
     return false;
+}
+
+void frmCustomer::refuseDuplicateAcct()
+{
+    m_program.dialogs().MsgBox(
+        QStringLiteral("The Account Number has been duplicated\nEnter a different Number"),
+        MsgButtons::OK, MsgIcon::None, QStringLiteral("Duplicate Account Number"));
+    txtCustomer[0]->clear();
+    // Emptied, the box must not pass for a blank number: the telephone is
+    // never stored in place of a refused one.
+    m_acctRefused = true;
+    txtCustomer[0]->setFocus();
+}
+
+bool frmCustomer::customerFileUnreadable()
+{
+    if (!m_fileUnreadable)
+        return false;
+    m_program.dialogs().MsgBox(
+        QStringLiteral("Your Customer File could not be read.\n"
+                       "No Customer can be shown or stored until it can be read;\n"
+                       "the file is kept as it is."),
+        MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Customer File not Read"));
+    return true;
 }
 
 void frmCustomer::StoreCustomer()
 {
     Dialogs& dialogs = m_program.dialogs();
     RecordOK = true;
+    if (customerFileUnreadable()) {
+        RecordOK = false;
+        return;
+    }
 
     if (lbLType->text() == u"Business") {
         if (trimmed(txtCustomer[1]->text()).isEmpty()) {
@@ -126,6 +154,11 @@ void frmCustomer::StoreCustomer()
     }
 
     if (trimmed(txtCustomer[0]->text()).isEmpty()) {
+        if (m_acctRefused) {
+            refuseDuplicateAcct();
+            RecordOK = false;
+            return;
+        }
         if (trimmed(txtCustomer[6]->text()).isEmpty()) {
             RecordOK = false;
             dialogs.MsgBox(QStringLiteral("The Telephone Number cannot be blank"), MsgButtons::OK,
@@ -133,10 +166,14 @@ void frmCustomer::StoreCustomer()
             const MsgResult answer = dialogs.MsgBox(
                 QStringLiteral("Would you like to exit\nwithout creating a Customer?"),
                 MsgButtons::YesNo, MsgIcon::None, QStringLiteral("No Customer"));
-            if (answer == MsgResult::Yes)
-                returnToMenu();
-            else
+            if (answer == MsgResult::Yes) {
+                // Left this way the window is unloaded, so the next visit
+                // starts afresh at the first customer.
+                m_program.ShowMenu();
+                Unload();
+            } else {
                 txtCustomer[6]->setFocus();
+            }
             return;
         }
         txtCustomer[0]->setText(trimmed(txtCustomer[6]->text()));
@@ -156,6 +193,7 @@ void frmCustomer::StoreCustomer()
         RecordOK = false;
         return;
     }
+    m_storedAcctNo = TrimmedField(m_program.vars().gCustomer.AcctNo);
     // The count always covers the record just written, so the next add can
     // never land on a stored customer; storing the record being added ends
     // the add.
@@ -173,39 +211,25 @@ void frmCustomer::StoreCustomer()
 bool frmCustomer::writeRecordFiles()
 {
     CommonDiskRoutines& disk = m_program.disk();
-    const DarivadiradVariables& vars = m_program.vars();
-    QString error;
-    bool ok = CustomerFileStore::WriteRecord(disk, fileName(CustomerRecord::kFileName),
-                                             CustomerRecord::kLength, CurRec,
-                                             vars.gCustomer.toBytes(), CustomerRecord().toBytes(),
-                                             &error);
-    if (ok) {
-        PutContractRecord();
-        PutCycleRecord();
-        ok = m_billingWritten;
+    DarivadiradVariables& vars = m_program.vars();
+    if (CurRec > CustomerFiles::CustomerCount(disk)) {
+        // A record this program creates, whatever the buffer held before.
+        vars.gCustomer.Flag1 = 1;
+        vars.gCustomer.Flag2 = 0;
     }
-    if (!ok) {
+    QString error;
+    const qint64 written = CustomerFileStore::Store(
+        disk, CurRec, {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()},
+        m_program.clock().today(), &error);
+    if (written < 1) {
         m_program.dialogs().MsgBox(
             QStringLiteral("The Customer could not be saved.\n") + error, MsgButtons::OK,
             MsgIcon::Exclamation, QStringLiteral("Customer not Saved"));
+        return false;
     }
-    return ok;
-}
-
-void frmCustomer::PutContractRecord()
-{
-    const QDate today = m_program.clock().today();
-    m_billingWritten = CustomerFileStore::WriteRecord(
-        m_program.disk(), fileName(ContractRecord::kFileName), ContractRecord::kLength, CurRec,
-        m_program.vars().gContract.toBytes(), ContractRecord::defaults(today).toBytes());
-}
-
-void frmCustomer::PutCycleRecord()
-{
-    const bool written = CustomerFileStore::WriteRecord(
-        m_program.disk(), fileName(CycleRecord::kFileName), CycleRecord::kLength, CurRec,
-        m_program.vars().gCycle.toBytes(), CycleRecord::defaults().toBytes());
-    m_billingWritten = m_billingWritten && written;
+    // A new customer always follows the last one in the file.
+    CurRec = int(written);
+    return true;
 }
 
 void frmCustomer::GetContractRecord()
@@ -229,7 +253,8 @@ void frmCustomer::LoadCustomer()
     ClearCustomerBoxes();
     CustomerRecord& c = m_program.vars().gCustomer;
     c = CustomerFiles::ReadCustomer(m_program.disk(), CurRec);
-    txtCustomer[0]->setText(TrimmedField(c.AcctNo));
+    m_storedAcctNo = TrimmedField(c.AcctNo);
+    txtCustomer[0]->setText(m_storedAcctNo);
     txtCustomer[1]->setText(TrimmedField(c.Name));
     txtCustomer[2]->setText(TrimmedField(c.Address1));
     txtCustomer[3]->setText(TrimmedField(c.Address2));
@@ -269,6 +294,7 @@ void frmCustomer::NewCustomer()
     vars.gCustomer = CustomerRecord();
     vars.gCustomer.LastName = QStringLiteral("'");
     vars.gCustomer.Flag1 = 1;
+    m_storedAcctNo.clear();
 
     ClearCustomerBoxes();
     SetAccountType(QStringLiteral("Individual"));
@@ -382,13 +408,11 @@ void frmCustomer::txtCustomer_LostFocus(int index)
 {
     if (index != 0 || CurRec == 0 || txtCustomer[0]->text().isEmpty())
         return;
-    if (IsDuplicateAcct(txtCustomer[0]->text())) {
-        m_program.dialogs().MsgBox(
-            QStringLiteral("The Account Number has been duplicated\nEnter a different Number"),
-            MsgButtons::OK, MsgIcon::None, QStringLiteral("Duplicate Account Number"));
-        txtCustomer[0]->clear();
-        txtCustomer[0]->setFocus();
-    }
+    // Leaving the box over the record's own number is not typing one.
+    if (trimmed(txtCustomer[0]->text()) == m_storedAcctNo)
+        return;
+    if (IsDuplicateAcct(txtCustomer[0]->text()))
+        refuseDuplicateAcct();
 }
 
 bool frmCustomer::CheckPhoneFormat()

@@ -36,8 +36,6 @@ using namespace HistoryRecords;
 
 namespace {
 
-const QString kCustomerFile = QStringLiteral("/CustomerData.txt");
-
 const QString kServiceFormat =
     QStringLiteral("^Account              |<Name                             |^Date             "
                    "|<Service Provided                            |Serviced By                      ");
@@ -300,7 +298,7 @@ void frmHistory::Form_Load()
     // Without a customer file the window still opens: the history of all
     // accounts needs no account list, and a window that sent the user back to
     // the menu from its Load would leave no window on screen.
-    if (m_program.disk().FileExists(kCustomerFile))
+    if (m_program.disk().FileExists(QString::fromLatin1(CustomerRecord::kFileName)))
         LoadAccountList();
     const bool accounts = cboAccounts->count() > 0;
     ckAccount->setEnabled(accounts);

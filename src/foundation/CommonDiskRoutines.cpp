@@ -469,8 +469,8 @@ bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QBy
     return file.append(record) && file.flush();
 }
 
-bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
-                                           const RecordFilter& keep, const QString& temporaryName)
+bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
+                                            const RecordFilter& keep, const QString& copyName)
 {
     if (length <= 0 || QFileInfo(Resolve(name)).isDir())
         return false;
@@ -478,51 +478,81 @@ bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
     // leave an empty file and then remove the copy, the last of its records.
     FileExists(name);
     const QString target = Resolve(name);
-    const QString temporary = Resolve(temporaryName);
-    {
-        // Whole blocks of records at a time, read and written in one call
-        // each: a call per record costs several times the copy itself on the
-        // large slip files.
-        QFile source(target);
-        const bool present = QFileInfo(target).isFile();
-        if (present && !source.open(QIODevice::ReadOnly))
-            return false;
-        QFile kept(temporary);
-        if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const qint64 count = present ? RecordFile::countFor(source.size(), length) : 0;
-        const qint64 perBlock = qMax<qint64>(1, (qint64(1) << 20) / length);
-        QByteArray keptBytes;
-        keptBytes.reserve(perBlock * length);
-        bool written = true;
-        for (qint64 n = 1; n <= count && written;) {
-            const qint64 inBlock = qMin(perBlock, count - n + 1);
-            QByteArray block = source.read(inBlock * length);
-            if (source.error() != QFileDevice::NoError) {
-                written = false;
-                break;
-            }
-            // A short last record reads its missing bytes as spaces.
-            block.append(inBlock * length - block.size(), ' ');
-            for (qint64 i = 0; i < inBlock; ++i, ++n) {
-                const QByteArray record = block.sliced(i * length, length);
-                if (keep(n, record))
-                    keptBytes.append(record);
-            }
-            written = kept.write(keptBytes) == keptBytes.size();
-            keptBytes.clear();
-        }
-        if (!written || !SafeFile::syncToDisk(kept)) {
-            kept.close();
-            QFile::remove(temporary);
-            return false;
-        }
-    }
-    const bool replaced = SafeFile::replace(temporary, target);
+    const QString temporary = Resolve(copyName);
     m_resolver.noteChanged(temporary);
-    m_resolver.noteChanged(target);
-    if (!replaced) {
+    // Whole blocks of records at a time, read and written in one call each: a
+    // call per record costs several times the copy itself on the large slip
+    // files.
+    QFile source(target);
+    const bool present = QFileInfo(target).isFile();
+    if (present && !source.open(QIODevice::ReadOnly))
+        return false;
+    QFile kept(temporary);
+    if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 count = present ? RecordFile::countFor(source.size(), length) : 0;
+    const qint64 perBlock = qMax<qint64>(1, (qint64(1) << 20) / length);
+    QByteArray keptBytes;
+    keptBytes.reserve(perBlock * length);
+    bool written = true;
+    for (qint64 n = 1; n <= count && written;) {
+        const qint64 inBlock = qMin(perBlock, count - n + 1);
+        QByteArray block = source.read(inBlock * length);
+        if (source.error() != QFileDevice::NoError) {
+            written = false;
+            break;
+        }
+        // A short last record reads its missing bytes as spaces.
+        block.append(inBlock * length - block.size(), ' ');
+        for (qint64 i = 0; i < inBlock; ++i, ++n) {
+            const QByteArray record = block.sliced(i * length, length);
+            if (keep(n, record))
+                keptBytes.append(record);
+        }
+        written = kept.write(keptBytes) == keptBytes.size();
+        keptBytes.clear();
+    }
+    if (!written || !SafeFile::syncToDisk(kept)) {
+        kept.close();
         QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool CommonDiskRoutines::ReplaceFile(const QString& from, const QString& to)
+{
+    const QString source = Resolve(from);
+    const QString target = Resolve(to);
+    const bool replaced = SafeFile::replace(source, target);
+    m_resolver.noteChanged(source);
+    m_resolver.noteChanged(target);
+    return replaced;
+}
+
+bool CommonDiskRoutines::TruncateFile(const QString& name, qint64 length)
+{
+    const QString path = Resolve(name);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite))
+        return false;
+    if (file.size() <= length)
+        return true;
+    if (!file.resize(length))
+        return false;
+    CrashPoints::reached("truncated", path);
+    return SafeFile::syncToDisk(file);
+}
+
+bool CommonDiskRoutines::CompactRecordFile(const QString& name, int length,
+                                           const RecordFilter& keep, const QString& temporaryName)
+{
+    if (!WriteCompactedCopy(name, length, keep, temporaryName))
+        return false;
+    const QString temporary = Resolve(temporaryName);
+    if (!ReplaceFile(temporaryName, name)) {
+        QFile::remove(temporary);
+        m_resolver.noteChanged(temporary);
         return false;
     }
     // The copy in the Backup folder now holds records that were deleted.
@@ -634,13 +664,19 @@ bool CommonDiskRoutines::BackupDataFiles()
         return false;
     bool allCopied = true;
     for (const QString& name : BackupFileNames()) {
-        const QString path = Resolve(name);
-        if (!QFileInfo(path).isFile())
-            continue;
-        const QString copy = Resolve(BackupName(name));
-        if (!SafeFile::copy(path, copy))
+        if (!BackupFile(name))
             allCopied = false;
-        m_resolver.noteChanged(copy);
     }
     return allCopied;
+}
+
+bool CommonDiskRoutines::BackupFile(const QString& name)
+{
+    const QString path = Resolve(name);
+    if (!QFileInfo(path).isFile())
+        return true;
+    const QString copy = Resolve(BackupName(name));
+    const bool copied = SafeFile::copy(path, copy);
+    m_resolver.noteChanged(copy);
+    return copied;
 }

@@ -104,6 +104,17 @@ public:
     bool CompactRecordFile(const QString& name, int length, const RecordFilter& keep,
                            const QString& temporaryName = QString::fromLatin1(kTemporaryFile));
 
+    // The first half of a compaction: the kept records written to copyName
+    // (emptied first) and pushed to the disk; the file itself is untouched.
+    // For a change that replaces several files together.
+    bool WriteCompactedCopy(const QString& name, int length, const RecordFilter& keep,
+                            const QString& copyName);
+    // Renames a finished file over another in one step (the target may exist).
+    bool ReplaceFile(const QString& from, const QString& to);
+    // Cuts a file back to `length` bytes and pushes that to the disk; a file
+    // no longer than that is left as it is.
+    bool TruncateFile(const QString& name, qint64 length);
+
     // Text files. Reading takes no restore either: call FileExists first.
     std::optional<QByteArray> ReadFile(const QString& name) const;
     // The same for a full path from Resolve. It touches nothing of this
@@ -130,6 +141,9 @@ public:
     // file keeps its old copy. False when a copy could not be made.
     bool BackupOnExit();
     bool BackupDataFiles();
+    // One file of the exit backup: its copy in the Backup folder replaced by
+    // the file (crash-safely). A missing file keeps its old copy.
+    bool BackupFile(const QString& name);
     // The 29 names of the exit backup, in their order.
     static const QStringList& BackupFileNames();
 

@@ -1,5 +1,6 @@
 #include "telephony/frmDialer.h"
 
+#include "foundation/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "platform/Dialogs.h"
@@ -127,6 +128,8 @@ frmDialer::frmDialer(Program& program)
     for (int i = 0; i < int(txtDialer.size()); ++i) {
         txtDialer[i] = new QLineEdit(fraSpeedDial);
         txtDialer[i]->setObjectName(QStringLiteral("txtDialer%1").arg(i));
+        // SpeedNumbers.txt holds single-byte text only.
+        attachKeyFilter(txtDialer[i], KeyFilterKind::Text, m_program.dialogs());
     }
     entry->addWidget(fixedText(QStringLiteral("Name"), fraSpeedDial), 0, 0);
     entry->addWidget(txtDialer[0], 0, 1);

@@ -22,8 +22,6 @@ namespace {
 // them: their failures skip the test, saying what failed, until the owner
 // takes the operation off this list.
 const QSet<QString> kAwaitingFix = {
-    QStringLiteral("CustomerAdd"),
-    QStringLiteral("CustomerDelete"),
 };
 
 void copyFolder(const QString& from, const QString& to)

@@ -228,7 +228,7 @@ TEST_F(CustomerFixture, BlankAccountAndTelephoneAskToLeave)
     dialogs().expectMessage(MsgResult::Yes, "without creating a Customer?");
     form.cmdNav[2]->click();
     settle();
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(program().forms().isLoaded<frmCustomer>());
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(get("/CustomerData.txt"), before);
 }

@@ -527,6 +527,26 @@ TEST_F(Dialer, ADamagedFileLoadsWhatItCan)
     EXPECT_EQ(dialer().speedNumbers()[0], "555-000-1000");
 }
 
+// SpeedNumbers.txt holds single-byte text: a character it cannot hold is
+// refused, typed or pasted, as in every box whose text is stored.
+TEST_F(Dialer, TheSpeedDialBoxesRefuseWhatTheFileCannotHold)
+{
+    frmDialer& form = open();
+    form.cmdDialer[0]->click();
+    for (QLineEdit* box : form.txtDialer) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("This character, (Ł) is invalid"));
+        UserInput::type(box, QStringLiteral("Łukasz"));
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("(ź)"));
+        UserInput::paste(box, QStringLiteral(" źle"));
+        EXPECT_EQ(box->text().toStdString(), "ukasz");
+        EXPECT_EQ(dialogs().lastMessage().title.toStdString(), "Invalid Key entry");
+        checkScriptUsed();
+    }
+    form.cmdSpeedDialer[0]->click();
+    EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("ukasz\r\nukasz\r\n"));
+}
+
 // A refusal wraps in the window as it is: the width a long message would have
 // forced is never saved, so the next showing opens at the designed width.
 TEST_F(Dialer, ALongRefusalNeitherWidensTheWindowNorTheSavedLayout)
