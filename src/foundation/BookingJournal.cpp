@@ -109,14 +109,6 @@ qint64 findRecord(const QByteArray& content, const QByteArray& record, qint64 hi
     return 0;
 }
 
-bool holdsRecord(Program& program, const QString& file, const QByteArray& record)
-{
-    if (!program.disk().FileExists(file))
-        return false;
-    const std::optional<QByteArray> content = program.disk().ReadFile(file);
-    return content && findRecord(*content, record, 0) > 0;
-}
-
 bool freeHours(Program& program, const Day& hours)
 {
     Day day = hours;
@@ -196,6 +188,14 @@ qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hi
     return findRecord(content, record, hint);
 }
 
+bool HoldsRecord(Program& program, const QString& file, const QByteArray& record)
+{
+    if (!program.disk().FileExists(file))
+        return false;
+    const std::optional<QByteArray> content = program.disk().ReadFile(file);
+    return content && findRecord(*content, record, 0) > 0;
+}
+
 void FinishPendingBooking(Program& program)
 {
     if (!program.disk().FileIsPresent(kJournalFile))
@@ -204,7 +204,7 @@ void FinishPendingBooking(Program& program)
     // A journal this program did not write is left alone.
     if (!booking)
         return;
-    const bool stored = holdsRecord(program, booking->file, booking->record);
+    const bool stored = HoldsRecord(program, booking->file, booking->record);
     if (!stored && !dayWritten(program, booking->day)) {
         // The crash came before the day was written: nothing was booked.
         removeJournal(program);

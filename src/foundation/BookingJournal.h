@@ -80,4 +80,8 @@ bool RemoveRecord(Program& program, const QString& file, const QByteArray& recor
 // record there is it, else the first equal one; 0 when none is.
 qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hint = 0);
 
+// True when the record file is there and holds a record equal to `record`
+// byte for byte; a file that cannot be read holds nothing.
+bool HoldsRecord(Program& program, const QString& file, const QByteArray& record);
+
 } // namespace BookingJournal

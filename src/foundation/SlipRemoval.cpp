@@ -117,21 +117,12 @@ Result finish(Program& program, const Request& r)
     return Result::Removed;
 }
 
-bool holdsRecord(Program& program, const Request& r)
-{
-    CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(fileName(r.file)))
-        return false;
-    const std::optional<QByteArray> content = disk.ReadFile(fileName(r.file));
-    return content && BookingJournal::FindRecord(*content, r.record, r.recordNo) > 0;
-}
-
 } // namespace
 
 Result Remove(Program& program, const Request& request)
 {
     FinishPendingRemoval(program);
-    if (!holdsRecord(program, request))
+    if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
         return Result::NotFound;
     if (!program.disk().RewriteFile(kJournalFile, journalBytes(request)))
         return Result::NotRemoved;

@@ -20,12 +20,7 @@
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
-#include "support/FakeClock.h"
-#include "support/FakeDesktop.h"
-#include "support/FakeSingleInstance.h"
-#include "support/ManualTimers.h"
-#include "support/MemoryLayoutStore.h"
-#include "support/RecordingPrinter.h"
+#include "support/StartAgain.h"
 #include "support/TestCustomers.h"
 #include "support/TestFiles.h"
 
@@ -305,17 +300,8 @@ void deleteCustomer(Program& program)
 
 RunningProgram::RunningProgram(const QString& folder)
 {
-    PlatformServices services;
-    services.clock = std::make_unique<FakeClock>(QDateTime(kToday, QTime(10, 0)));
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    scripted->allowUnscriptedMessages(true);
-    dialogs = scripted.get();
-    services.dialogs = std::move(scripted);
-    services.printer = std::make_unique<RecordingPrinter>(folder + QStringLiteral(".print.pdf"));
-    services.layouts = std::make_unique<MemoryLayoutStore>();
-    services.desktop = std::make_unique<FakeDesktop>();
-    services.instance = std::make_unique<FakeSingleInstance>();
-    services.timers = std::make_unique<ManualTimers>();
+    PlatformServices services = fakeServices(folder, QDateTime(kToday, QTime(10, 0)), dialogs);
+    dialogs->allowUnscriptedMessages(true);
     services.serial = std::make_unique<QtSerialPort>([](int) { return QString(); });
     program = std::make_unique<Program>(folder, std::move(services));
     program->setTerminate([this](int) { ended = true; });

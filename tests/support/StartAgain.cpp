@@ -15,19 +15,26 @@
 
 #include <gtest/gtest.h>
 
-StartedAgain startAgain(const QString& folder, const QDateTime& now)
+PlatformServices fakeServices(const QString& folder, const QDateTime& now,
+                              ScriptedDialogs*& dialogs)
 {
     PlatformServices services;
     services.clock = std::make_unique<FakeClock>(now);
     auto scripted = std::make_unique<ScriptedDialogs>();
-    StartedAgain started;
-    started.dialogs = scripted.get();
+    dialogs = scripted.get();
     services.dialogs = std::move(scripted);
     services.printer = std::make_unique<RecordingPrinter>(folder + QStringLiteral(".print.pdf"));
     services.layouts = std::make_unique<MemoryLayoutStore>();
     services.desktop = std::make_unique<FakeDesktop>();
     services.instance = std::make_unique<FakeSingleInstance>();
     services.timers = std::make_unique<ManualTimers>();
+    return services;
+}
+
+StartedAgain startAgain(const QString& folder, const QDateTime& now)
+{
+    StartedAgain started;
+    PlatformServices services = fakeServices(folder, now, started.dialogs);
     started.program = std::make_unique<Program>(folder, std::move(services));
     Program& program = *started.program;
     program.setTerminate([](int) {});

@@ -8,6 +8,12 @@
 
 #include <memory>
 
+// The fakes a program in a test runs on: the clock at `now`, scripted dialogs
+// (`dialogs` is set to them), a recording printer beside the folder, layouts
+// in memory, a fake desktop, a single instance and timers fired by hand.
+PlatformServices fakeServices(const QString& folder, const QDateTime& now,
+                              ScriptedDialogs*& dialogs);
+
 // The program started anew on a folder, as after a crash or a power cut: its
 // own shared state, windows and fakes (the clock at `now`, scripted dialogs,
 // no menu), with the real start-up's InitApplication run on the folder.
