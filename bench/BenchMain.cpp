@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

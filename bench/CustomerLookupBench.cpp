@@ -14,6 +14,7 @@
 #include "platform/TextBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QFile>
 #include <QRadioButton>
@@ -127,6 +128,12 @@ QString field(const char* record, int at, int width)
 LookupData& lookupData()
 {
     static LookupData data;
+    // The shown window goes before the application does.
+    static const bool closing = [] {
+        qAddPostRoutine([] { lookupData().program.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closing);
     return data;
 }
 

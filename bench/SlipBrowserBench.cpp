@@ -13,6 +13,7 @@
 #include "scheduling/SlipRecordFiles.h"
 #include "scheduling/frmCallRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -84,6 +85,12 @@ struct BrowserData
 BrowserData& browserData()
 {
     static BrowserData data;
+    // The shown window goes before the application does.
+    static const bool closing = [] {
+        qAddPostRoutine([] { browserData().program.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closing);
     return data;
 }
 

@@ -16,6 +16,7 @@
 #include "scheduling/frmBlock.h"
 #include "telephony/frmCallBack.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
@@ -105,8 +106,14 @@ struct ListsData
 
 ListsData& lists()
 {
-    static ListsData* data = new ListsData;
-    return *data;
+    static ListsData data;
+    // The shown windows go before the application does.
+    static const bool closing = [] {
+        qAddPostRoutine([] { lists().program.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closing);
+    return data;
 }
 
 void BM_BlockedSearch(benchmark::State& state)
