@@ -21,6 +21,24 @@ void addEntry(QHash<QString, QString>& entries, const QString& name)
         kept = name;
 }
 
+// Calls step with each component of a relative name, either separator
+// accepted; empty, "." and ".." components are passed over so a name can
+// never climb out of the program folder.
+template<typename Step>
+void forEachComponent(QStringView name, Step step)
+{
+    for (qsizetype start = 0; start <= name.size();) {
+        qsizetype end = start;
+        while (end < name.size() && name[end] != u'/' && name[end] != u'\\')
+            ++end;
+        const QStringView component = name.sliced(start, end - start);
+        start = end + 1;
+        if (component.isEmpty() || component == u"." || component == u"..")
+            continue;
+        step(component);
+    }
+}
+
 } // namespace
 
 PathResolver::PathResolver(QString programFolder)
@@ -85,17 +103,10 @@ QString PathResolver::resolve(QStringView name, Entry* entry) const
     // one's spelling.
     QString direct = m_folder;
     direct.reserve(m_folder.size() + name.size() + 1);
-    for (qsizetype start = 0; start <= name.size();) {
-        qsizetype end = start;
-        while (end < name.size() && name[end] != u'/' && name[end] != u'\\')
-            ++end;
-        const QStringView component = name.sliced(start, end - start);
-        start = end + 1;
-        if (component.isEmpty() || component == u"." || component == u"..")
-            continue;
+    forEachComponent(name, [&direct](QStringView component) {
         direct += u'/';
         direct += component;
-    }
+    });
     if (const Entry found = entryOf(direct); found.exists) {
         if (entry)
             *entry = found;
@@ -111,16 +122,7 @@ QString PathResolver::resolveWalking(QStringView name) const
 {
     QString path = m_folder;
     bool folderExists = QFileInfo(path).isDir();
-    qsizetype start = 0;
-    while (start <= name.size()) {
-        qsizetype end = start;
-        while (end < name.size() && name[end] != u'/' && name[end] != u'\\')
-            ++end;
-        const QStringView component = name.sliced(start, end - start);
-        start = end + 1;
-        if (component.isEmpty() || component == u"." || component == u"..")
-            continue;
-
+    forEachComponent(name, [&](QStringView component) {
         QString next = path + u'/' + component.toString();
         if (folderExists) {
             QFileInfo info(next);
@@ -134,7 +136,7 @@ QString PathResolver::resolveWalking(QStringView name) const
             folderExists = info.isDir();
         }
         path = std::move(next);
-    }
+    });
     return path;
 }
 
