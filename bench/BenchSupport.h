@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -136,6 +137,20 @@ inline void check(bool ok, const char* what)
         std::fprintf(stderr, "bench set-up failed: %s\n", what);
         std::exit(1);
     }
+}
+
+// One data set of a window benchmark, made on first use. Its program (and so
+// its shown windows) goes before the application does, so a run ends cleanly.
+template<typename Data>
+Data& windowData()
+{
+    static Data data;
+    static const bool closing = [] {
+        qAddPostRoutine([] { windowData<Data>().program.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closing);
+    return data;
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -127,14 +127,7 @@ QString field(const char* record, int at, int width)
 
 LookupData& lookupData()
 {
-    static LookupData data;
-    // The shown window goes before the application does.
-    static const bool closing = [] {
-        qAddPostRoutine([] { lookupData().program.reset(); });
-        return true;
-    }();
-    Q_UNUSED(closing);
-    return data;
+    return windowData<LookupData>();
 }
 
 // The window's activation, as opening it from the menu runs it.

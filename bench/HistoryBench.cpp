@@ -107,14 +107,7 @@ struct HistoryData
 
 HistoryData& historyData()
 {
-    static HistoryData data;
-    // The shown window goes before the application does.
-    static const bool closing = [] {
-        qAddPostRoutine([] { historyData().program.reset(); });
-        return true;
-    }();
-    Q_UNUSED(closing);
-    return data;
+    return windowData<HistoryData>();
 }
 
 void loadGrid(benchmark::State& state, bool oneAccount)

@@ -84,14 +84,7 @@ struct BrowserData
 
 BrowserData& browserData()
 {
-    static BrowserData data;
-    // The shown window goes before the application does.
-    static const bool closing = [] {
-        qAddPostRoutine([] { browserData().program.reset(); });
-        return true;
-    }();
-    Q_UNUSED(closing);
-    return data;
+    return windowData<BrowserData>();
 }
 
 // The window's activation, as opening it from the menu runs it.

@@ -106,14 +106,7 @@ struct ListsData
 
 ListsData& lists()
 {
-    static ListsData data;
-    // The shown windows go before the application does.
-    static const bool closing = [] {
-        qAddPostRoutine([] { lists().program.reset(); });
-        return true;
-    }();
-    Q_UNUSED(closing);
-    return data;
+    return windowData<ListsData>();
 }
 
 void BM_BlockedSearch(benchmark::State& state)
