@@ -6,25 +6,40 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
+#include <string_view>
+
 namespace DayScan {
 
 namespace {
+
+bool containsBytes(QByteArrayView field, QByteArrayView part)
+{
+    return std::string_view(field.data(), field.size())
+               .find(std::string_view(part.data(), part.size())) != std::string_view::npos;
+}
 
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
               const QString& team,
               const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
+    const EventDateTest onTheDay(date);
+    // A team text the code page holds is in the bytes of every record of
+    // that team; one it cannot hold is in no record, and is left to the
+    // decoded test.
+    const bool teamByBytes = Cp1252::canEncode(team);
+    const QByteArray teamBytes = Cp1252::encode(team);
     const qsizetype count = bytes.size() / SlipRecord::Length;
     for (qsizetype n = 0; n < count; ++n) {
-        const QByteArray raw = bytes.mid(n * SlipRecord::Length, SlipRecord::Length);
+        const QByteArray raw =
+            QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
+        if (teamByBytes && !containsBytes(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
+            continue;
+        if (!onTheDay.matches(raw))
+            continue;
         // The team and date decide most records; decode the rest only then.
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
-            continue;
-        const QDate recordDate =
-            TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed());
-        if (recordDate != date)
             continue;
         const SlipRecord record = SlipRecord::decode(raw);
         const SlotOwnership::Owner owner(file, record, slotTime);
@@ -75,6 +90,23 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
 QString freeHourText()
 {
     return QStringLiteral("\n\n         No Event Scheduled");
+}
+
+EventDateTest::EventDateTest(QDate date)
+    : m_date(date),
+      m_dayAndYear(date.isValid() ? QByteArray::number(date.day()) + '/' +
+                                        QByteArray::number(date.year()).rightJustified(4, '0')
+                                  : QByteArray())
+{}
+
+bool EventDateTest::matches(const QByteArray& record) const
+{
+    // Digits and "/" are the same bytes in the code page as in the text, and
+    // the year is four digits, the day one or two.
+    if (!containsBytes(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+        return false;
+    return TextForms::parseShortDate(
+               SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
 }
 
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
