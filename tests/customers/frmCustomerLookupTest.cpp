@@ -171,6 +171,61 @@ TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
     EXPECT_EQ(form.mnuPrint->text(), "View Customer List");
 }
 
+TEST_F(Lookup, TheGridShowsEveryCellAsTheFileHoldsIt)
+{
+    QList<CustomerRecord> customers = {person("D1", "Zoë", "", "Šimek"),
+                                       business("D2", "Acme Heating"),
+                                       person("D3", "Jürgen", "K", "Müller")};
+    customers[0].Title = QStringLiteral("Ms");
+    customers[0].CityAddr3 = QStringLiteral("Zürich");
+    customers[1].Tel = QStringLiteral("217-555-0142");
+    customers[2].Address1 = QStringLiteral("12 Große Allee");
+    QByteArray bytes;
+    for (const CustomerRecord& c : customers)
+        bytes += c.toBytes();
+    put("/CustomerData.txt", bytes);
+    put("/ContractInfo.txt", QByteArray(3 * ContractRecord::kLength, ' '));
+    put("/CycleInfo.txt", QByteArray(3 * CycleRecord::kLength, ' '));
+    frmCustomer& form = open();
+    const auto grid = [&form] {
+        const QAbstractItemModel* model = form.fgCustomersFound->model();
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells.append(model->index(r, c).data().toString());
+            rows.append(cells);
+        }
+        return rows;
+    };
+    const QStringList zoe = {"Ms Zoë Šimek", "217-555-0100", "1 Main Street", "Zürich", "1"};
+    const QStringList acme = {"Acme Heating", "217-555-0142", "1 Main Street", "Springfield", "2"};
+    const QStringList jurgen = {" Jürgen Müller", "217-555-0100", "12 Große Allee", "Springfield",
+                                "3"};
+
+    form.mnuPrint->trigger();
+    EXPECT_EQ(grid(), QList<QStringList>({zoe, acme, jurgen}));
+    const QAbstractItemModel* model = form.fgCustomersFound->model();
+    QStringList headings;
+    for (int c = 0; c < model->columnCount(); ++c)
+        headings.append(model->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(headings, QStringList({"Customer", "Phone", "Street", "City", "Rec"}));
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const bool centred = c == 1 || c == 4;
+        EXPECT_EQ(model->index(0, c).data(Qt::TextAlignmentRole).toInt(),
+                  centred ? int(Qt::AlignCenter) : 0)
+            << "column " << c;
+        EXPECT_FALSE(model->flags(model->index(0, c)) & Qt::ItemIsEditable);
+    }
+
+    // A search after the complete list shows its own rows only.
+    form.mnuPrint->trigger();
+    search(form, 7, QStringLiteral("m"));
+    EXPECT_EQ(grid(), QList<QStringList>({zoe, jurgen}));
+    form.fgCustomersFound->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(grid(), QList<QStringList>({jurgen, zoe}));
+}
+
 TEST_F(Lookup, TheCompleteListDuringAnAddHasNoBlankRow)
 {
     putTown();
