@@ -33,6 +33,17 @@ CustomerRecord person(const QString& acct, const QString& first, const QString& 
 class Lookup : public CustomerFixture
 {
 protected:
+    // These customers as the file holds them, with blank billing records.
+    void putFile(const QList<CustomerRecord>& customers)
+    {
+        QByteArray bytes;
+        for (const CustomerRecord& c : customers)
+            bytes += c.toBytes();
+        put("/CustomerData.txt", bytes);
+        put("/ContractInfo.txt", QByteArray(customers.size() * ContractRecord::kLength, ' '));
+        put("/CycleInfo.txt", QByteArray(customers.size() * CycleRecord::kLength, ' '));
+    }
+
     // Six customers of a small town.
     void putTown()
     {
@@ -47,12 +58,7 @@ protected:
         town[4].Cell = QStringLiteral("217-555-0999");
         town[5].Tel = QStringLiteral("217-555-0999");
         town[0].Tel = QStringLiteral("217-555-0999");
-        QByteArray bytes;
-        for (const CustomerRecord& c : town)
-            bytes += c.toBytes();
-        put("/CustomerData.txt", bytes);
-        put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+        putFile(town);
     }
 
     QStringList recColumn(frmCustomer& form)
@@ -180,12 +186,7 @@ TEST_F(Lookup, TheGridShowsEveryCellAsTheFileHoldsIt)
     customers[0].CityAddr3 = QStringLiteral("Zürich");
     customers[1].Tel = QStringLiteral("217-555-0142");
     customers[2].Address1 = QStringLiteral("12 Große Allee");
-    QByteArray bytes;
-    for (const CustomerRecord& c : customers)
-        bytes += c.toBytes();
-    put("/CustomerData.txt", bytes);
-    put("/ContractInfo.txt", QByteArray(3 * ContractRecord::kLength, ' '));
-    put("/CycleInfo.txt", QByteArray(3 * CycleRecord::kLength, ' '));
+    putFile(customers);
     frmCustomer& form = open();
     const auto grid = [&form] {
         const QAbstractItemModel* model = form.fgCustomersFound->model();
@@ -296,12 +297,7 @@ TEST_F(Lookup, AccentedLettersMatchInEitherLetterCase)
         person("B3", "Otto", "", "Mueller"),  person("B4", "Hans", "", "Straßer"),
         person("B5", "Eva", "", "Strasser"),  person("B6", "Zoë", "", "Šimek"),
     };
-    QByteArray bytes;
-    for (const CustomerRecord& c : customers)
-        bytes += c.toBytes();
-    put("/CustomerData.txt", bytes);
-    put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
-    put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+    putFile(customers);
     frmCustomer& form = open();
 
     search(form, 7, QStringLiteral("müller"));
