@@ -490,9 +490,10 @@ struct BoardPrintData
     // the day's is there), each tried once.
     int pickedTeam(int team) const
     {
+        char buffer[4096];
         int read = 0;
         for (QDate date = kDay; date.month() == kDay.month(); date = date.addDays(1))
-            read += bench::plainRead(dayFile(team, date)) > 0;
+            read += bench::plainSmallRead(dayFile(team, date), buffer, sizeof buffer) > 0;
         return read;
     }
 
@@ -502,9 +503,10 @@ struct BoardPrintData
     // the pick of the team read it already.
     int gatherDay(int firstTeam, int lastTeam, bool teamPicked)
     {
+        char buffer[4096];
         int picked = 0;
         for (int team = firstTeam; team <= lastTeam && !teamPicked; ++team)
-            picked += bench::plainRead(dayFile(team)) > 0;
+            picked += bench::plainSmallRead(dayFile(team), buffer, sizeof buffer) > 0;
         const QByteArray date =
             TextForms::shortDate(kDay).toLatin1().leftJustified(field(&SlipRecord::EventDate).width);
         for (const char* name : {"/Slips.txt", "/Meetings.txt"}) {
