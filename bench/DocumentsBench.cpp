@@ -164,23 +164,23 @@ DayPrintData busyDay(int team)
     return day;
 }
 
-struct DocumentsData
+// A program whose printer writes every job to a PDF file and can note what
+// it draws, with a folder beside it for the bare painter's files, and the
+// item list the invoices print.
+struct PrintingProgram
 {
     QTemporaryDir root;
     QString folder, pdfs, bare;
     std::unique_ptr<Program> program;
     NotingPrinter* printer = nullptr;
-    std::vector<DayPrintData> days;
-    std::vector<Job> scheduleJobs, invoiceJobs;
 
-    DocumentsData()
+    explicit PrintingProgram(PlatformServices services)
     {
         folder = root.filePath(QStringLiteral("program"));
         pdfs = root.filePath(QStringLiteral("pdf"));
         bare = root.filePath(QStringLiteral("bare"));
         for (const QString& f : {folder, pdfs, bare})
             QDir().mkpath(f);
-        PlatformServices services;
         services.dialogs = std::make_unique<bench::AnsweringDialogs>(MsgResult::OK);
         services.desktop = std::make_unique<bench::QuietDesktop>();
         auto printerOwned = std::make_unique<NotingPrinter>(pdfs + QStringLiteral("/first.pdf"));
@@ -191,6 +191,28 @@ struct DocumentsData
             program->items().lstInvoiceItems << QStringLiteral("Repair item %1").arg(i + 1);
             program->items().lstInvoiceItemsCost << QStringLiteral("$%1.00").arg(10 * i + 5);
         }
+    }
+
+    // The jobs noted since the last call.
+    std::vector<Job> takeJobs()
+    {
+        std::vector<Job> jobs = std::move(printer->jobs);
+        jobs.pop_back(); // the job not started yet
+        printer->jobs = std::vector<Job>(1);
+        return jobs;
+    }
+
+    void clearPdfs() { removeFiles({pdfs, bare}); }
+    int drawBare(const std::vector<Job>& jobs) { return drawJobs(bare, jobs); }
+};
+
+struct DocumentsData : PrintingProgram
+{
+    std::vector<DayPrintData> days;
+    std::vector<Job> scheduleJobs, invoiceJobs;
+
+    DocumentsData() : PrintingProgram(PlatformServices{})
+    {
         for (int t = kTeams; t >= 1; --t)
             days.push_back(busyDay(t));
 
@@ -202,14 +224,6 @@ struct DocumentsData
         invoiceJobs = takeJobs();
         printer->noting = false;
         clearPdfs();
-    }
-
-    std::vector<Job> takeJobs()
-    {
-        std::vector<Job> jobs = std::move(printer->jobs);
-        jobs.pop_back(); // the job not started yet
-        printer->jobs = std::vector<Job>(1);
-        return jobs;
     }
 
     int printSchedules()
@@ -235,8 +249,6 @@ struct DocumentsData
         return printed;
     }
 
-    void clearPdfs() { removeFiles({pdfs, bare}); }
-    int drawBare(const std::vector<Job>& jobs) { return drawJobs(bare, jobs); }
 };
 
 DocumentsData* documents()
@@ -288,7 +300,6 @@ void BM_DayInvoices_Floor(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-
 
 // The busy office the board prints from.
 
@@ -363,34 +374,23 @@ QByteArray slipFile(int count, const std::vector<SlipRecord>& day, bool meetings
 
 // The board of that office on the day, its printer noting what it draws, and
 // what a run of each printout drew, for the bare painter to draw again.
-struct BoardPrintData
+struct BoardPrintData : PrintingProgram
 {
-    QTemporaryDir root;
-    QString folder, pdfs, bare;
-    std::unique_ptr<Program> program;
-    NotingPrinter* printer = nullptr;
     frmMain* board = nullptr;
     std::vector<Job> scheduleJobs, invoiceJobs;
 
-    BoardPrintData()
+    static PlatformServices onTheDay()
     {
         std::fprintf(stderr, "Generating %d slip records for the board's printouts...\n",
                      kSlips + kMeetings);
-        folder = root.filePath(QStringLiteral("program"));
-        pdfs = root.filePath(QStringLiteral("pdf"));
-        bare = root.filePath(QStringLiteral("bare"));
-        for (const QString& f : {folder, pdfs, bare})
-            QDir().mkpath(f);
         PlatformServices services;
         services.clock = std::make_unique<bench::FixedClock>(kDay);
         services.layouts = std::make_unique<bench::NoLayouts>();
-        services.dialogs = std::make_unique<bench::AnsweringDialogs>(MsgResult::OK);
-        services.desktop = std::make_unique<bench::QuietDesktop>();
-        auto printerOwned = std::make_unique<NotingPrinter>(pdfs + QStringLiteral("/first.pdf"));
-        printer = printerOwned.get();
-        services.printer = std::move(printerOwned);
-        program = std::make_unique<Program>(folder, std::move(services));
+        return services;
+    }
 
+    BoardPrintData() : PrintingProgram(onTheDay())
+    {
         using namespace DarivadiradUniqueRoutines;
         QByteArray teams;
         for (int t = 1; t <= kTeams; ++t)
@@ -402,10 +402,6 @@ struct BoardPrintData
         InitYearFolders(*program);
         bench::check(LoadSlipCounter(*program), "the slip counter");
         program->config().optServiceInvoice = 1; // items with prices
-        for (int i = 0; i < 13; ++i) {
-            program->items().lstInvoiceItems << QStringLiteral("Repair item %1").arg(i + 1);
-            program->items().lstInvoiceItemsCost << QStringLiteral("$%1.00").arg(10 * i + 5);
-        }
 
         std::vector<SlipRecord> slips, meetings;
         for (int t = 1; t <= kTeams; ++t) {
@@ -450,14 +446,6 @@ struct BoardPrintData
     {
         board->lstTeam->setCurrentIndex(index);
         Q_EMIT board->lstTeam->activated(index);
-    }
-
-    std::vector<Job> takeJobs()
-    {
-        std::vector<Job> jobs = std::move(printer->jobs);
-        jobs.pop_back(); // the job not started yet
-        printer->jobs = std::vector<Job>(1);
-        return jobs;
     }
 
     int printed() const { return int(QDir(pdfs).entryList(QDir::Files).size()); }
@@ -541,8 +529,6 @@ struct BoardPrintData
         std::abort();
     }
 
-    void clearPdfs() { removeFiles({pdfs, bare}); }
-    int drawBare(const std::vector<Job>& jobs) { return drawJobs(bare, jobs); }
 };
 
 BoardPrintData& boardPrint()
