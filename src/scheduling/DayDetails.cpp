@@ -6,16 +6,22 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
-#include <string_view>
-
 namespace DayScan {
 
 namespace {
 
-bool containsBytes(QByteArrayView field, QByteArrayView part)
+// Whether the bytes hold the text anywhere. By hand: a team field is a few
+// bytes, a date field ten, shorter than the set-up of a library search.
+bool holds(QByteArrayView bytes, QByteArrayView text)
 {
-    return std::string_view(field.data(), field.size())
-               .find(std::string_view(part.data(), part.size())) != std::string_view::npos;
+    for (qsizetype at = 0; at + text.size() <= bytes.size(); ++at) {
+        qsizetype i = 0;
+        while (i < text.size() && bytes[at + i] == text[i])
+            ++i;
+        if (i == text.size())
+            return true;
+    }
+    return false;
 }
 
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
@@ -24,16 +30,17 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
     const EventDateTest onTheDay(date);
-    // A team text the code page holds is in the bytes of every record of
-    // that team; one it cannot hold is in no record, and is left to the
-    // decoded test.
-    const bool teamByBytes = Cp1252::canEncode(team);
+    // A record of the team holds the team's text in its field, byte for byte
+    // (the code page gives every byte its own character): a field without
+    // those bytes is passed over before anything of it is decoded. A team
+    // text the code page cannot hold is left to the full test.
     const QByteArray teamBytes = Cp1252::encode(team);
+    const bool byBytes = Cp1252::decode(teamBytes) == team;
     const qsizetype count = bytes.size() / SlipRecord::Length;
     for (qsizetype n = 0; n < count; ++n) {
         const QByteArray raw =
             QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
-        if (teamByBytes && !containsBytes(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
+        if (byBytes && !holds(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
             continue;
         if (!onTheDay.matches(raw))
             continue;
@@ -103,7 +110,7 @@ bool EventDateTest::matches(const QByteArray& record) const
 {
     // Digits and "/" are the same bytes in the code page as in the text, and
     // the year is four digits, the day one or two.
-    if (!containsBytes(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+    if (!holds(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
         return false;
     return TextForms::parseShortDate(
                SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
