@@ -17,11 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -153,29 +156,70 @@ void BM_BrowserPick(benchmark::State& state)
     check(!browser.txtName->text().isEmpty(), "the picked record shown");
 }
 
-// A plain program's pick: the record read where it lies, decoded, its
-// fields put into the boxes.
+// A plain program's pick: today looked up to turn a past row away, the record
+// read where it lies and decoded, and the window's sixteen boxes on screen
+// given its texts as the browser writes them (the day named, the amount as
+// currency, the start slot as its time, the duration with its unit).
 void BM_BrowserPick_Floor(benchmark::State& state)
 {
     BrowserData& data = browserData();
-    QLineEdit boxes[18];
+    // The routine's row: the grid's last, the last service slip of the
+    // latest day.
+    int picked = kSlips - 1;
+    while ((picked * 7919) % 730 != 729)
+        --picked;
+    const frmCallRecord& browser = *data.browser;
+    check(browser.summaryText(browser.summaryRows() - 1, 5) == record(picked, false).SlipNo &&
+              browser.summaryText(browser.summaryRows() - 1, 3) == record(picked, false).AcctNo,
+          "the floor reads the routine's record");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QLineEdit* boxes[16];
+    for (QLineEdit*& box : boxes) {
+        box = new QLineEdit(&window);
+        box->setReadOnly(true);
+        layout->addWidget(box);
+    }
+    window.show();
+    const std::array<QString, 13>& slotTimes = data.program->vars().gSlotTime;
     for (auto _ : state) {
+        const QDate today = data.program->clock().today();
         QFile file(data.root.path() + QStringLiteral("/Slips.txt"));
-        file.open(QIODevice::ReadOnly);
-        file.seek(qint64(kSlips / 2) * SlipRecord::Length);
+        // Unbuffered, as the routine reads: the record's bytes, not a block.
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        file.seek(qint64(picked) * SlipRecord::Length);
         const SlipRecord slip = SlipRecord::decode(file.read(SlipRecord::Length));
-        const QString* fields[] = {&slip.AcctNo, &slip.Name,    &slip.Street,  &slip.City,
-                                   &slip.State,  &slip.Zip,     &slip.Tel,     &slip.SlipNo,
-                                   &slip.EventDate, &slip.StartSlot, &slip.Duration, &slip.Mode,
-                                   &slip.Reason, &slip.Amount,  &slip.Status,  &slip.Team,
-                                   &slip.EventType, &slip.Apt};
-        for (int i = 0; i < 18; ++i)
-            boxes[i].setText(fields[i]->trimmed());
-        benchmark::DoNotOptimize(boxes[0].text());
+        const QDate date = TextForms::parseShortDate(slip.EventDate.trimmed());
+        check(date >= today, "a row that may be picked");
+        bool amountOk = false;
+        const qint64 amount = TextForms::parseCurrency(slip.Amount.trimmed(), &amountOk);
+        const QString texts[] = {
+            slip.Name.trimmed(),
+            slip.Street.trimmed(),
+            slip.City.trimmed(),
+            slip.Apt.trimmed(),
+            slip.State.trimmed(),
+            slip.Zip.trimmed(),
+            slip.Tel.trimmed(),
+            slip.AcctNo.trimmed(),
+            slip.Duration.leftJustified(2, QLatin1Char(' '), true) + QLatin1Char(' ') +
+                slip.Mode.leftJustified(6, QLatin1Char(' '), true),
+            slotTimes[size_t(qBound(0, slip.StartSlot.trimmed().toInt(), 12))],
+            slip.EventDate.trimmed(),
+            QLocale::c().toString(date, QStringLiteral("dddd")),
+            slip.Status.trimmed(),
+            TextForms::currency(amount),
+            slip.PayForm.trimmed(),
+            slip.SlipNo.trimmed(),
+        };
+        for (int i = 0; i < 16; ++i)
+            boxes[i]->setText(texts[i]);
+        benchmark::DoNotOptimize(boxes[0]->text());
     }
 }
 
-BENCH_WITH_FLOOR(BM_BrowserPick, 50, "the one record read, decoded, shown in its boxes");
+BENCH_WITH_FLOOR(BM_BrowserPick, 50,
+                 "today looked up, the one record read, decoded, shown in its boxes on screen");
 BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read, each row's texts taken out, rows sorted");
 
 } // namespace
