@@ -124,6 +124,7 @@ void BM_BrowserOpen_Floor(benchmark::State& state)
             QFile file(data.root.path() + QLatin1String(name));
             file.open(QIODevice::ReadOnly);
             const QByteArray content = file.readAll();
+            rows.reserve(rows.size() + size_t(content.size() / SlipRecord::Length));
             for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
                  at += SlipRecord::Length) {
                 const QByteArray record =
@@ -151,6 +152,10 @@ void BM_BrowserPick(benchmark::State& state)
     browser.Show();
     data.program->forms().processPendingActivations();
     const int row = browser.summaryRows() - 1;
+    // The first text a process shows loads its font once (half a millisecond
+    // here), whoever shows it: the routine and its floor each show one record
+    // before they are timed.
+    browser.fgSummary_Click(row);
     for (auto _ : state)
         browser.fgSummary_Click(row);
     check(!browser.txtName->text().isEmpty(), "the picked record shown");
@@ -168,7 +173,9 @@ void BM_BrowserPick_Floor(benchmark::State& state)
     int picked = kSlips - 1;
     while ((picked * 7919) % 730 != 729)
         --picked;
-    const frmCallRecord& browser = *data.browser;
+    frmCallRecord& browser = *data.browser;
+    browser.Show();
+    data.program->forms().processPendingActivations();
     check(browser.summaryText(browser.summaryRows() - 1, 5) == record(picked, false).SlipNo &&
               browser.summaryText(browser.summaryRows() - 1, 3) == record(picked, false).AcctNo,
           "the floor reads the routine's record");
@@ -182,7 +189,7 @@ void BM_BrowserPick_Floor(benchmark::State& state)
     }
     window.show();
     const std::array<QString, 13>& slotTimes = data.program->vars().gSlotTime;
-    for (auto _ : state) {
+    const auto pick = [&] {
         const QDate today = data.program->clock().today();
         QFile file(data.root.path() + QStringLiteral("/Slips.txt"));
         // Unbuffered, as the routine reads: the record's bytes, not a block.
@@ -214,11 +221,15 @@ void BM_BrowserPick_Floor(benchmark::State& state)
         };
         for (int i = 0; i < 16; ++i)
             boxes[i]->setText(texts[i]);
+    };
+    pick();
+    for (auto _ : state) {
+        pick();
         benchmark::DoNotOptimize(boxes[0]->text());
     }
 }
 
-BENCH_WITH_FLOOR(BM_BrowserPick, 50,
+BENCH_WITH_FLOOR(BM_BrowserPick, 500,
                  "today looked up, the one record read, decoded, shown in its boxes on screen");
 BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read, each row's texts taken out, rows sorted");
 
