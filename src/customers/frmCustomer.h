@@ -100,9 +100,10 @@ public:
     void FillAccountAndCityLists();
     void AddCityIfNew(const QString& city);
     void SearchCustomers(int mode, const QString& text);
-    // Replaces the results grid's rows with these, as (record number,
-    // customer) from the first row.
-    void AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows);
+    // Replaces the results grid's rows with these records, from the first
+    // row: their numbers, and their bytes back to back, CustomerRecord::kLength
+    // each.
+    void AddFoundRows(const QList<int>& records, const QByteArray& bytes);
     void ShowCompleteList();
     void Command1_Click(int index);
     void optSearch_Click(int index);

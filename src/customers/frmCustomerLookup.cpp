@@ -27,9 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -76,50 +75,186 @@ int searchField(int mode)
 
 constexpr int kCellField = 10;
 
-// A results grid row: the name, telephone, street, city and record number.
-QList<QStandardItem*> foundRow(int record, const CustomerRecord& c)
-{
-    const QString cells[5] = {foundName(c), TrimmedField(c.Tel), TrimmedField(c.Address1),
-                              TrimmedField(c.CityAddr3), QString::number(record)};
-    QList<QStandardItem*> row;
-    row.reserve(5);
-    for (int col = 0; col < 5; ++col) {
-        auto* item = new QStandardItem(cells[col]);
-        item->setEditable(false);
-        if (col == 1 || col == 4)
-            item->setTextAlignment(Qt::AlignCenter);
-        row.append(item);
-    }
-    return row;
-}
-
-// The results grid's rows. A search replaces them all at once: the grid is
-// told once, where setting each cell would have it lay out its rows again
-// for every cell (seconds for the complete list of a large file).
-class FoundCustomersModel : public QStandardItemModel
+// Some text fields of customer records, decoded from the records' bytes (the
+// other fields stay empty). A record cut short by the file's end reads its
+// missing bytes as blanks, which every reader trims.
+class FieldPicker
 {
 public:
-    explicit FoundCustomersModel(QObject* parent) : QStandardItemModel(0, 5, parent) {}
+    explicit FieldPicker(std::initializer_list<QString CustomerRecord::*> members)
+    {
+        for (QString CustomerRecord::*member : members) {
+            for (const auto& field : kCustomerRecordFields) {
+                const auto text = std::get_if<QString CustomerRecord::*>(&field.member);
+                if (text && *text == member)
+                    m_fields.append({member, field.offset, field.width});
+            }
+        }
+    }
 
-    void replaceRows(const QList<QList<QStandardItem*>>& rows)
+    void decode(QByteArrayView record, CustomerRecord& customer) const
+    {
+        for (const Field& field : m_fields) {
+            const qsizetype at = qMin<qsizetype>(field.offset, record.size());
+            customer.*field.member =
+                Cp1252::decode(record.sliced(at, qMin<qsizetype>(field.width, record.size() - at)));
+        }
+    }
+
+private:
+    struct Field
+    {
+        QString CustomerRecord::*member;
+        int offset;
+        int width;
+    };
+    QList<Field> m_fields;
+};
+
+// The fields a results grid row shows.
+CustomerRecord shownFields(QByteArrayView record)
+{
+    static const FieldPicker shown({&CustomerRecord::AcctType, &CustomerRecord::Name,
+                                    &CustomerRecord::Title, &CustomerRecord::FirstName,
+                                    &CustomerRecord::LastName, &CustomerRecord::Tel,
+                                    &CustomerRecord::Address1, &CustomerRecord::CityAddr3});
+    CustomerRecord c;
+    shown.decode(record, c);
+    return c;
+}
+
+// The results grid's rows: the name, telephone, street, city and record
+// number of each listed customer. The rows keep the records' bytes as the
+// search read them and make a cell's text only when the grid asks for it, so
+// a list of the whole file costs one block of memory, not a text and an item
+// per cell: the complete list of a large file would otherwise make a hundred
+// thousand small blocks, whose release stalls the next large allocation
+// (the allocator gathers them up then) for tens of milliseconds.
+class FoundCustomersModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The rows replaced at once: the grid is told once, where telling it of
+    // each row would have it lay out its rows again every time.
+    void replaceRows(const QList<int>& records, QByteArray bytes)
     {
         beginResetModel();
-        {
-            const QSignalBlocker quiet(this);
-            setRowCount(0);
-            for (const QList<QStandardItem*>& row : rows)
-                appendRow(row);
-        }
+        m_bytes = std::move(bytes);
+        m_rows.clear();
+        m_rows.reserve(records.size());
+        for (qsizetype slot = 0; slot < records.size(); ++slot)
+            m_rows.append({records.at(slot), int(slot)});
         endResetModel();
     }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kColumns;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return {};
+        if (role == Qt::TextAlignmentRole && (index.column() == 1 || index.column() == 4))
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return cell(m_rows.at(index.row()), index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char* const kHeadings[kColumns] = {"Customer", "Phone", "Street", "City",
+                                                        "Rec"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < kColumns)
+            return QString::fromLatin1(kHeadings[section]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
+               Qt::ItemIsDropEnabled;
+    }
+
+    // The rows in the order of a column's texts, rows of equal texts keeping
+    // their order.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (column < 0 || column >= kColumns)
+            return;
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList from = persistentIndexList();
+        QList<int> fromSlots;
+        fromSlots.reserve(from.size());
+        for (const QModelIndex& index : from)
+            fromSlots.append(m_rows.at(index.row()).slot);
+        QList<std::pair<QString, Row>> keyed;
+        keyed.reserve(m_rows.size());
+        for (const Row& row : m_rows)
+            keyed.append({cell(row, column), row});
+        std::stable_sort(keyed.begin(), keyed.end(), [order](const auto& a, const auto& b) {
+            return order == Qt::AscendingOrder ? a.first.compare(b.first) < 0
+                                               : b.first.compare(a.first) < 0;
+        });
+        QList<int> rowOfSlot(m_rows.size());
+        for (qsizetype row = 0; row < keyed.size(); ++row) {
+            m_rows[row] = keyed.at(row).second;
+            rowOfSlot[m_rows.at(row).slot] = int(row);
+        }
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (qsizetype i = 0; i < from.size(); ++i)
+            to.append(index(rowOfSlot.at(fromSlots.at(i)), from.at(i).column()));
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    static constexpr int kColumns = 5;
+
+    struct Row
+    {
+        int record; // the record number, shown in the Rec column
+        int slot;   // where the record's bytes stand among the kept ones
+    };
+
+    QString cell(const Row& row, int column) const
+    {
+        const QByteArrayView record(m_bytes.constData() + qsizetype(row.slot) * CustomerRecord::kLength,
+                                    CustomerRecord::kLength);
+        if (column == 4)
+            return QString::number(row.record);
+        const CustomerRecord c = shownFields(record);
+        switch (column) {
+        case 0:
+            return foundName(c);
+        case 1:
+            return TrimmedField(c.Tel);
+        case 2:
+            return TrimmedField(c.Address1);
+        default:
+            return TrimmedField(c.CityAddr3);
+        }
+    }
+
+    QByteArray m_bytes; // the listed records, CustomerRecord::kLength bytes each
+    QList<Row> m_rows;
 };
 
 // The customers of the file as the lists show them, only the text fields
-// named decoded (the rest stay empty): the lists of a large file would
-// otherwise make a text of every field of every customer. Counted as
-// ReadAllCustomers counts them; a record cut short by the file's end reads
-// its missing bytes as blanks, which the lists trim. Nothing when the file is
-// there but cannot be read.
+// named decoded: the lists of a large file would otherwise make a text of
+// every field of every customer. Counted as ReadAllCustomers counts them.
+// Nothing when the file is there but cannot be read.
 std::optional<QList<CustomerRecord>>
 listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString CustomerRecord::*> members)
 {
@@ -129,20 +264,7 @@ listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString Customer
     const std::optional<QByteArray> content = disk.ReadFile(fileName);
     if (!content)
         return std::nullopt;
-    struct Field
-    {
-        QString CustomerRecord::*member;
-        int offset;
-        int width;
-    };
-    QList<Field> fields;
-    for (QString CustomerRecord::*member : members) {
-        for (const auto& field : kCustomerRecordFields) {
-            const auto text = std::get_if<QString CustomerRecord::*>(&field.member);
-            if (text && *text == member)
-                fields.append({member, field.offset, field.width});
-        }
-    }
+    const FieldPicker fields(members);
     const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
     QList<CustomerRecord> customers;
     customers.reserve(count);
@@ -151,12 +273,7 @@ listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString Customer
         const QByteArrayView record =
             bytes.sliced(i * CustomerRecord::kLength,
                          qMin<qint64>(CustomerRecord::kLength, bytes.size() - i * CustomerRecord::kLength));
-        CustomerRecord& customer = customers.emplace_back();
-        for (const Field& field : fields) {
-            const qsizetype at = qMin<qsizetype>(field.offset, record.size());
-            customer.*field.member =
-                Cp1252::decode(record.sliced(at, qMin<qsizetype>(field.width, record.size() - at)));
-        }
+        fields.decode(record, customers.emplace_back());
     }
     return customers;
 }
@@ -235,11 +352,7 @@ QWidget* frmCustomer::buildResultsFrame()
     column->setSpacing(4);
 
     fgCustomersFound = new QTableView(fraCustomersFound);
-    auto* model = new FoundCustomersModel(fgCustomersFound);
-    model->setHorizontalHeaderLabels({QStringLiteral("Customer"), QStringLiteral("Phone"),
-                                      QStringLiteral("Street"), QStringLiteral("City"),
-                                      QStringLiteral("Rec")});
-    fgCustomersFound->setModel(model);
+    fgCustomersFound->setModel(new FoundCustomersModel(fgCustomersFound));
     fgCustomersFound->setAccessibleName(QStringLiteral("Customers Found"));
     fgCustomersFound->verticalHeader()->hide();
     fgCustomersFound->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -423,17 +536,13 @@ void frmCustomer::cmdStartSearch_Click()
     setSearchShown(false);
 }
 
-void frmCustomer::AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows)
+void frmCustomer::AddFoundRows(const QList<int>& records, const QByteArray& bytes)
 {
     // Nothing else empties the grid: a search that finds nothing leaves it
     // as it was.
-    if (rows.isEmpty())
+    if (records.isEmpty())
         return;
-    QList<QList<QStandardItem*>> cells;
-    cells.reserve(rows.size());
-    for (const auto& [record, customer] : rows)
-        cells.append(foundRow(record, customer));
-    static_cast<FoundCustomersModel*>(fgCustomersFound->model())->replaceRows(cells);
+    static_cast<FoundCustomersModel*>(fgCustomersFound->model())->replaceRows(records, bytes);
 }
 
 int frmCustomer::recordInRow(int row) const
@@ -448,55 +557,66 @@ int frmCustomer::recordInRow(int row) const
 
 void frmCustomer::SearchCustomers(int mode, const QString& text)
 {
+    const auto fieldOf = [](QByteArrayView record, int field) {
+        const auto& f = kCustomerRecordFields[field];
+        return record.sliced(f.offset, f.width);
+    };
+    // A short last record of the file reads its missing bytes as blanks.
+    const auto padded = [](QByteArray bytes) {
+        if (const qsizetype whole = RecordFile::countFor(bytes.size(), CustomerRecord::kLength) *
+                                    CustomerRecord::kLength;
+            bytes.size() < whole)
+            bytes.append(whole - bytes.size(), ' ');
+        return bytes;
+    };
+    QList<int> rows;
     if (mode >= 10) {
-        const QList<CustomerRecord> customers = listedCustomers(
-            m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
-                               &CustomerRecord::Title, &CustomerRecord::FirstName,
-                               &CustomerRecord::LastName, &CustomerRecord::Tel,
-                               &CustomerRecord::Address1, &CustomerRecord::CityAddr3})
-                                                        .value_or(QList<CustomerRecord>());
-        const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
-        QList<std::pair<int, CustomerRecord>> rows;
+        // Every record the file holds (during an add, not the blank one),
+        // the file's bytes kept as they are for the grid.
+        const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+        const std::optional<QByteArray> content = m_program.disk().FileExists(fileName)
+                                                      ? m_program.disk().ReadFile(fileName)
+                                                      : std::optional<QByteArray>(QByteArray());
+        const QByteArray bytes = padded(content.value_or(QByteArray()));
+        const qsizetype records =
+            qMin<qsizetype>(RecCount, bytes.size() / CustomerRecord::kLength);
         rows.reserve(records);
         for (qsizetype i = 0; i < records; ++i)
-            rows.append({int(i + 1), customers.at(i)});
-        AddFoundRows(rows);
+            rows.append(int(i + 1));
+        AddFoundRows(rows, bytes);
         return;
     }
     // One read of the customer file; the compared field of each record is
-    // compared as it lies in the file, and only a matching record decoded.
+    // compared as it lies in the file, and only a matching record kept.
     // During an add only the records the file holds are scanned, so no blank
     // record is listed.
-    const auto fieldOf = [](QByteArrayView record, int field) {
-        // A short last record holds only the beginning of its fields.
-        const auto& f = kCustomerRecordFields[field];
-        const qsizetype at = qMin<qsizetype>(f.offset, record.size());
-        return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
-    };
-    const auto decoded = [](QByteArrayView record) {
-        // A short last record reads its missing bytes as blanks.
-        QByteArray bytes = record.toByteArray();
-        if (bytes.size() < CustomerRecord::kLength)
-            bytes.append(CustomerRecord::kLength - bytes.size(), ' ');
-        return CustomerRecord::fromBytes(bytes);
-    };
     const int field = searchField(mode);
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
-    QList<std::pair<int, CustomerRecord>> rows;
+    QByteArray kept;
     const bool read = CustomerFiles::ScanCustomers(
         m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
-            if (mode == 6 && cell.equals(fieldOf(bytes, kCellField))) {
-                rows.append({int(record), decoded(bytes)});
+            // A short last record holds only the beginning of its fields.
+            QByteArray whole;
+            if (bytes.size() < CustomerRecord::kLength) {
+                whole = bytes.toByteArray();
+                whole.append(CustomerRecord::kLength - whole.size(), ' ');
+            }
+            const QByteArrayView full = whole.isEmpty() ? bytes : QByteArrayView(whole);
+            if (mode == 6 && cell.equals(fieldOf(full, kCellField))) {
+                rows.append(int(record));
+                kept += full;
                 return false;
             }
-            if (key.foundIn(fieldOf(bytes, field)))
-                rows.append({int(record), decoded(bytes)});
+            if (key.foundIn(fieldOf(full, field))) {
+                rows.append(int(record));
+                kept += full;
+            }
             return true;
         });
     if (!read)
         rows.clear();
-    AddFoundRows(rows);
+    AddFoundRows(rows, kept);
     const qsizetype found = rows.size();
     if (found == 0) {
         txtSearchfor->clear();
