@@ -20,10 +20,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -168,6 +173,46 @@ inline qint64 plainRead(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().size() : 0;
+}
+
+// A small file read to its end as a plain program reads it, with the
+// system's own calls: opened, read into the buffer until a read gives
+// nothing more (or the buffer is full), closed. The bytes read; -1 when it
+// cannot be opened.
+inline qsizetype plainSmallRead(const QString& path, char* buffer, qsizetype size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size_t(size - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    return got;
+}
+
+// The twelve slot lines of a team-day file's bytes, each without its line
+// end and quotes, as a plain program splits them.
+inline std::array<QByteArrayView, 12> plainDayLines(QByteArrayView bytes)
+{
+    std::array<QByteArrayView, 12> lines;
+    qsizetype at = 0;
+    for (QByteArrayView& line : lines) {
+        if (at >= bytes.size())
+            break;
+        qsizetype end = bytes.indexOf('\r', at);
+        if (end < 0)
+            end = bytes.size();
+        line = bytes.sliced(at, end - at);
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+            line = line.sliced(1, line.size() - 2);
+        at = end + 2;
+    }
+    return lines;
 }
 
 // A whole file replaced as a careful plain program does it: the bytes

@@ -287,18 +287,29 @@ void BM_BoardMonth(benchmark::State& state)
         benchmark::DoNotOptimize(DayScan::BookedSlotsOfMonth(*d.program, kDay, kTeam, kToday));
 }
 
+// Each day file read with the system's calls, its lines that are not free
+// counted.
 void BM_BoardMonth_Floor(benchmark::State& state)
 {
     BoardData& d = board();
+    static char buffer[64 * 1024];
+    std::array<int, 32> booked{};
     for (auto _ : state) {
-        for (int day = 1; day <= 31; ++day)
-            benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, QDate(2026, 12, day))));
+        for (int day = 1; day <= 31; ++day) {
+            const qsizetype n =
+                plainSmallRead(d.dayFile(kTeam, QDate(2026, 12, day)), buffer, sizeof buffer);
+            booked[day] = 0;
+            for (const QByteArrayView line :
+                 plainDayLines(QByteArrayView(buffer, std::max<qsizetype>(n, 0))))
+                booked[day] += !line.isEmpty() && line != QByteArrayView("No Event Scheduled");
+        }
+        benchmark::DoNotOptimize(booked);
     }
 }
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
                  "3 files read; counter, journal, day replaced, record appended, synced");
 BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read");
-BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read");
+BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 
 } // namespace

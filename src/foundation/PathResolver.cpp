@@ -101,12 +101,7 @@ QString PathResolver::resolve(QStringView name, Entry* entry) const
     // Most names are spelt as they are stored: when the whole path exists as
     // given, every component does too, and the walk below would keep each
     // one's spelling.
-    QString direct = m_folder;
-    direct.reserve(m_folder.size() + name.size() + 1);
-    forEachComponent(name, [&direct](QStringView component) {
-        direct += u'/';
-        direct += component;
-    });
+    QString direct = asWritten(name);
     if (const Entry found = entryOf(direct); found.exists) {
         if (entry)
             *entry = found;
@@ -115,6 +110,17 @@ QString PathResolver::resolve(QStringView name, Entry* entry) const
     QString path = resolveWalking(name);
     if (entry)
         *entry = path == direct ? Entry() : entryOf(path);
+    return path;
+}
+
+QString PathResolver::asWritten(QStringView name) const
+{
+    QString path = m_folder;
+    path.reserve(m_folder.size() + name.size() + 1);
+    forEachComponent(name, [&path](QStringView component) {
+        path += u'/';
+        path += component;
+    });
     return path;
 }
 

@@ -98,16 +98,18 @@ std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, 
     if (team < 1)
         return booked;
     const QDate first(month.year(), month.month(), 1);
-    const QString folder = QLatin1Char('/') + QString::number(first.year()) +
-                           QStringLiteral("/Team#") + QString::number(team) + QLatin1Char('/');
+    TeamDayReader days(program, team);
     for (int d = 1; d <= first.daysInMonth(); ++d) {
         const QDate date = first.addDays(d - 1);
         if (date < today)
             continue;
         // Straight from the schedule store: a missing day is a free day.
-        const DaySlots slots = ReadDaySchedule(program.disk().Resolve(
-            folder + QString::number(date.dayOfYear()) + QStringLiteral(".txt")));
-        for (const QString& slot : slots) {
+        const std::optional<DaySlots> slots = days.read(date);
+        if (!slots) {
+            booked[d] = 12; // every slot of an unreadable day is busy
+            continue;
+        }
+        for (const QString& slot : *slots) {
             if (!slot.contains(kFreeSlot))
                 ++booked[d];
         }

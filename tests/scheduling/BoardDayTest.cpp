@@ -192,6 +192,27 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
 }
 
+TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFull)
+{
+    putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A"});
+    // The same team's folder as another program spells it, and a day file
+    // in capitals.
+    ASSERT_TRUE(QDir(path(QStringLiteral("/2026"))).rename(QStringLiteral("Team#1"),
+                                                          QStringLiteral("TEAM#1")));
+    put(QStringLiteral("/2026/TEAM#1/351.TXT"),
+        "\"SA2 B\"\r\n\"SA2 B\"\r\n\"SA2 B\"\r\n\"No Event Scheduled\"\r\n");
+    // A folder in a day file's place: the day cannot be read, so all of it is busy.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
+    frmMain& board = open(2);
+    board.mnuTeamCal->trigger();
+    const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
+    EXPECT_EQ(box(15)->text(), "2");
+    EXPECT_EQ(box(17)->text(), "3");
+    EXPECT_EQ(box(18)->text(), "12");
+    EXPECT_EQ(box(19)->text(), "19");
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
+}
+
 TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)
 {
     frmMain& board = open(2);
