@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
 #include "foundation/Program.h"
@@ -269,12 +270,30 @@ void BM_BoardDayScan(benchmark::State& state)
     }
 }
 
+// Both files read, and in each the records of the team and day picked by
+// their bytes and decoded: every record's team field is looked at, as the
+// day view needs.
 void BM_BoardDayScan_Floor(benchmark::State& state)
 {
     BoardData& d = board();
+    const QByteArray team = QByteArray::number(kTeam);
+    const QByteArray date = TextForms::shortDate(kDay).toLatin1();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(d.file("Slips.txt")));
-        benchmark::DoNotOptimize(plainRead(d.file("Meetings.txt")));
+        std::vector<SlipRecord> found;
+        for (const char* name : {"Slips.txt", "Meetings.txt"}) {
+            QFile file(d.file(name));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();
+                 at += SlipRecord::Length) {
+                const QByteArray raw =
+                    QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
+                if (trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::Team)) == team &&
+                    trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::EventDate)) == date)
+                    found.push_back(SlipRecord::decode(raw));
+            }
+        }
+        benchmark::DoNotOptimize(found);
     }
 }
 
@@ -309,7 +328,7 @@ void BM_BoardMonth_Floor(benchmark::State& state)
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
                  "3 files read; counter, journal, day replaced, record appended, synced");
-BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read");
+BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read, the day's records picked");
 BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 
 } // namespace

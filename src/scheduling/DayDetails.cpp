@@ -10,14 +10,37 @@ namespace DayScan {
 
 namespace {
 
+// Whether the bytes hold the text anywhere. By hand: a team field is a few
+// bytes, shorter than the set-up of a library search.
+bool holds(QByteArrayView bytes, QByteArrayView text)
+{
+    for (qsizetype at = 0; at + text.size() <= bytes.size(); ++at) {
+        qsizetype i = 0;
+        while (i < text.size() && bytes[at + i] == text[i])
+            ++i;
+        if (i == text.size())
+            return true;
+    }
+    return false;
+}
+
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
               const QString& team,
               const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
+    // A record of the team holds the team's text in its field, byte for byte
+    // (the code page gives every byte its own character): a field without
+    // those bytes is passed over before anything of it is decoded. A team
+    // text the code page cannot hold is left to the full test.
+    const QByteArray teamBytes = Cp1252::encode(team);
+    const bool byBytes = Cp1252::decode(teamBytes) == team;
     const qsizetype count = bytes.size() / SlipRecord::Length;
     for (qsizetype n = 0; n < count; ++n) {
-        const QByteArray raw = bytes.mid(n * SlipRecord::Length, SlipRecord::Length);
+        const QByteArray raw =
+            QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
+        if (byBytes && !holds(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
+            continue;
         // The team and date decide most records; decode the rest only then.
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)

@@ -42,8 +42,10 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     SlipRecord lastYear = record("Service", "SA349-2", 2, day.addYears(-1), 3, 2, "Old Owner", "555-0003");
     SlipRecord owner = record("Service", "SA349-2", 2, day, 3, 2, "Owner", "555-0002", "No heat");
     SlipRecord otherTeam = record("Service", "SA349-2", 1, day, 3, 2, "Elsewhere", "555-0004");
+    // Team 12's field holds team 2's digit: it is still another team.
+    SlipRecord team12 = record("Service", "SA349-2", 12, day, 3, 2, "Twelve", "555-0012");
     put(QStringLiteral("/Slips.txt"), badStart.encode() + stale.encode() + lastYear.encode() +
-                                          owner.encode() + otherTeam.encode());
+                                          team12.encode() + owner.encode() + otherTeam.encode());
     put(QStringLiteral("/Meetings.txt"),
         record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").encode());
 
