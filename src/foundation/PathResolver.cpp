@@ -107,7 +107,18 @@ QString PathResolver::resolve(QStringView name, Entry* entry) const
             *entry = found;
         return direct;
     }
-    QString path = resolveWalking(name);
+    // A name missing as given whose folder is there as given (a day not
+    // booked yet, a file not made yet): every component but the last keeps
+    // its spelling, as the walk would find, and the last is looked up.
+    QString path;
+    const qsizetype slash = direct.lastIndexOf(u'/');
+    if (slash >= m_folder.size() && entryOf(direct.left(slash)).isDir) {
+        const QString folder = direct.left(slash);
+        const QString stored = findEntry(folder, QStringView(direct).sliced(slash + 1));
+        path = stored.isEmpty() ? direct : folder + u'/' + stored;
+    } else {
+        path = resolveWalking(name);
+    }
     if (entry)
         *entry = path == direct ? Entry() : entryOf(path);
     return path;
