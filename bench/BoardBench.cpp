@@ -244,6 +244,13 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
     const QString scratchSlips = d.folder + QStringLiteral("/scratch-slips.txt");
     static char dayBuffer[64 * 1024];
     const double visitDay = OleDate::fromDate(kDay);
+    // The record goes onto a copy of Slips.txt, kept at its size as the
+    // routine's is: a sync after the cut costs more than one on a file that
+    // only grows.
+    const qint64 slipsSize = qint64(kRecords) * SlipRecord::Length;
+    QFile::remove(scratchSlips);
+    check(QFile::copy(d.file("Slips.txt"), scratchSlips), "a copy of Slips.txt");
+    QFile(scratchSlips).resize(slipsSize);
     int counter = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(plainSmallRead(d.dayFile(kTeam, kDay), dayBuffer, sizeof dayBuffer));
@@ -265,6 +272,9 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
         syncedReplace(scratchDay, day);
         syncedAppend(scratchSlips, record);
         QFile::remove(scratchJournal);
+        state.PauseTiming();
+        QFile(scratchSlips).resize(slipsSize);
+        state.ResumeTiming();
     }
 }
 
