@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QAbstractTableModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -123,7 +124,7 @@ struct LookupData
 // without the blanks around them.
 QString field(const char* record, int at, int width)
 {
-    return QString::fromLatin1(record + at, width).trimmed();
+    return QString::fromLatin1(QByteArrayView(record + at, width).trimmed());
 }
 
 // A plain program's table of customer records: the records' bytes as read,
@@ -177,36 +178,60 @@ void BM_CustomerActivate(benchmark::State& state)
     check(form.cboAccounts->count() == kCustomers, "the account list filled");
 }
 
-// A plain program's activation: the customer file read, each record's name
-// and city taken out, both lists sorted and put into two lists on screen,
-// and the last customer's record of each of the three files read.
+// A plain program's activation: the customer file read; of each record the
+// account type tested and the name (a person's as "Last, First MI") and the
+// city taken out; the names sorted ignoring letter case and put into a list
+// on screen in one go, each with its record number; the cities sorted, each
+// once, into another list; and the last customer's record of each of the
+// three files read.
 void BM_CustomerActivate_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
     QComboBox accounts;
     QComboBox cities;
+    const auto ignoringCase = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     for (auto _ : state) {
         const QByteArray content = data.customerFile();
-        QStringList names;
+        QList<std::pair<QString, int>> names;
         QStringList places;
+        int record = 0;
         for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
              at += CustomerRecord::kLength) {
-            names.append(field(content.constData() + at, 20, 45));
-            places.append(field(content.constData() + at, 125, 25));
+            const char* r = content.constData() + at;
+            QString name;
+            if (QByteArrayView(r + 314, 10).trimmed() == "Business") {
+                name = field(r, 20, 45);
+            } else {
+                name = field(r, 289, 25) + QStringLiteral(", ") + field(r, 273, 15);
+                if (r[288] != ' ')
+                    name += QLatin1Char(' ') + field(r, 288, 1);
+            }
+            names.append({name, ++record});
+            places.append(field(r, 125, 25));
         }
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
+        std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+            return ignoringCase(a.first, b.first);
         });
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
+        std::stable_sort(places.begin(), places.end(), ignoringCase);
+        QList<QStandardItem*> items;
+        items.reserve(names.size());
+        for (const auto& [name, number] : names) {
+            items.append(new QStandardItem(name));
+            items.back()->setData(number, Qt::UserRole);
+        }
         accounts.clear();
-        accounts.addItems(names);
+        static_cast<QStandardItemModel*>(accounts.model())->invisibleRootItem()->appendRows(items);
         cities.clear();
         cities.addItems(places);
         benchmark::DoNotOptimize(data.recordOf("CustomerData.txt", 328, kCustomers).size());
         benchmark::DoNotOptimize(data.recordOf("ContractInfo.txt", 386, kCustomers).size());
         benchmark::DoNotOptimize(data.recordOf("CycleInfo.txt", 69, kCustomers).size());
     }
+    check(accounts.count() == kCustomers, "the floor's account list filled");
 }
 
 // The complete customer list, as "View Customer List" shows it.
@@ -322,7 +347,7 @@ void BM_TypeAhead_Floor(benchmark::State& state)
     }
 }
 
-BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names and cities listed, 3 records read");
+BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names with records and cities listed, 3 records read");
 BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, its rows put into a table");
 BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "file read, account fields tested, 10 rows in a table");
 BENCH_WITH_FLOOR(BM_TypeAhead, 200, "first match in the sorted list, shown in a box");

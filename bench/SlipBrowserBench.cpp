@@ -2,8 +2,8 @@
 // 20,000 meetings), through the window: its activation fills the summary grid
 // (both files read, every row made, the rows sorted by date), and a row picked
 // in the grid shows its record. The floors: both files read, each record's
-// shown texts and date taken out and the rows sorted; and the one record
-// read where it lies and shown.
+// shown texts and date taken out and the rows sorted; and today looked up,
+// the one record read where it lies and shown in the window's boxes.
 
 #include "BenchSupport.h"
 #include "foundation/Program.h"
@@ -110,9 +110,10 @@ struct PlainRow
     QString dateText, name, acct, slipNo;
 };
 
+// A field's text as the grid shows it, without its padding.
 QString text(const QByteArray& record, QString SlipRecord::*member)
 {
-    return QString::fromLatin1(SlipRecord::fieldBytes(record, member));
+    return QString::fromLatin1(SlipRecord::fieldBytes(record, member).trimmed());
 }
 
 void BM_BrowserOpen_Floor(benchmark::State& state)

@@ -29,11 +29,13 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QAbstractTableModel>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -42,16 +44,68 @@ QString trimmed(const QString& text)
     return TextForms::withoutBlanks(text);
 }
 
+// Places of the fields the account and city lists show, in kCustomerRecordFields.
+constexpr int kNameField = 1;
+constexpr int kCityField = 4;
+constexpr int kFirstNameField = 13;
+constexpr int kMiField = 14;
+constexpr int kLastNameField = 15;
+constexpr int kAcctTypeField = 16;
+static_assert(std::string_view(kCustomerRecordFields[kNameField].name) == "Name");
+static_assert(std::string_view(kCustomerRecordFields[kCityField].name) == "CityAddr3");
+static_assert(std::string_view(kCustomerRecordFields[kFirstNameField].name) == "FirstName");
+static_assert(std::string_view(kCustomerRecordFields[kMiField].name) == "MI");
+static_assert(std::string_view(kCustomerRecordFields[kLastNameField].name) == "LastName");
+static_assert(std::string_view(kCustomerRecordFields[kAcctTypeField].name) == "AcctType");
+
+// A field of a record without its padding; a record cut short by the file's
+// end holds only the beginning of its fields.
+QByteArrayView trimmedField(QByteArrayView record, int field)
+{
+    const auto& f = kCustomerRecordFields[field];
+    const qsizetype at = qMin<qsizetype>(f.offset, record.size());
+    return trimmedFieldBytes(record.sliced(at, qMin<qsizetype>(f.width, record.size() - at)));
+}
+
+// A field's text as TrimmedField gives it of the decoded field: the padding
+// bytes are the only bytes that decode to the padding characters.
+QString fieldText(QByteArrayView record, int field)
+{
+    return Cp1252::decode(trimmedField(record, field));
+}
+
 // The account list's entry of a customer: a Business's name; a person as
 // "Last, First" and the middle initial after a blank when there is one.
-QString accountEntry(const CustomerRecord& c)
+QString accountEntry(QByteArrayView record)
 {
-    if (c.isBusiness())
-        return TrimmedField(c.Name);
-    QString entry = TrimmedField(c.LastName) + QStringLiteral(", ") + TrimmedField(c.FirstName);
-    if (const QString mi = TrimmedField(c.MI); !mi.isEmpty())
+    if (trimmedField(record, kAcctTypeField) == "Business")
+        return fieldText(record, kNameField);
+    QString entry = fieldText(record, kLastNameField) + QStringLiteral(", ") +
+                    fieldText(record, kFirstNameField);
+    if (const QString mi = fieldText(record, kMiField); !mi.isEmpty())
         entry += QLatin1Char(' ') + mi;
     return entry;
+}
+
+// The entries into a list in one insertion, each with its record number as
+// its data, the items addItem would make: the list and whoever watches it
+// are told once, not once per entry.
+void addEntries(QComboBox* box, const QList<std::pair<QString, int>>& entries)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    if (!model) {
+        for (const auto& [entry, record] : entries)
+            box->addItem(entry, record);
+        return;
+    }
+    QList<QStandardItem*> items;
+    items.reserve(entries.size());
+    for (const auto& [entry, record] : entries) {
+        auto* item = new QStandardItem(entry);
+        item->setData(record, Qt::UserRole);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
 }
 
 // The grid's name column: a Business's name, or title, first and last name.
@@ -250,33 +304,6 @@ private:
     QByteArray m_bytes; // the listed records, CustomerRecord::kLength bytes each
     QList<Row> m_rows;
 };
-
-// The customers of the file as the lists show them, only the text fields
-// named decoded: the lists of a large file would otherwise make a text of
-// every field of every customer. Counted as ReadAllCustomers counts them.
-// Nothing when the file is there but cannot be read.
-std::optional<QList<CustomerRecord>>
-listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString CustomerRecord::*> members)
-{
-    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
-        return QList<CustomerRecord>();
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return std::nullopt;
-    const FieldPicker fields(members);
-    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
-    QList<CustomerRecord> customers;
-    customers.reserve(count);
-    const QByteArrayView bytes(*content);
-    for (qint64 i = 0; i < count; ++i) {
-        const QByteArrayView record =
-            bytes.sliced(i * CustomerRecord::kLength,
-                         qMin<qint64>(CustomerRecord::kLength, bytes.size() - i * CustomerRecord::kLength));
-        fields.decode(record, customers.emplace_back());
-    }
-    return customers;
-}
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -686,15 +713,34 @@ void frmCustomer::ShowCompleteList()
 
 void frmCustomer::FillAccountAndCityLists()
 {
-    fillLists(readListedCustomers().value_or(QList<CustomerRecord>()));
+    fillLists(readListedCustomers().value_or(ListedNames()));
 }
 
-std::optional<QList<CustomerRecord>> frmCustomer::readListedCustomers()
+std::optional<frmCustomer::ListedNames> frmCustomer::readListedCustomers()
 {
-    return listedCustomers(m_program.disk(),
-                           {&CustomerRecord::AcctType, &CustomerRecord::Name,
-                            &CustomerRecord::LastName, &CustomerRecord::FirstName,
-                            &CustomerRecord::MI, &CustomerRecord::CityAddr3});
+    // Only the fields the lists show are decoded, each without its padding:
+    // the lists of a large file would otherwise make a text of every field
+    // of every customer. Counted as ReadAllCustomers counts them.
+    CommonDiskRoutines& disk = m_program.disk();
+    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return ListedNames();
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return std::nullopt;
+    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    ListedNames names;
+    names.accounts.reserve(count);
+    names.cities.reserve(count);
+    const QByteArrayView bytes(*content);
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 at = i * CustomerRecord::kLength;
+        const QByteArrayView record =
+            bytes.sliced(at, qMin<qint64>(CustomerRecord::kLength, bytes.size() - at));
+        names.accounts.append(accountEntry(record));
+        names.cities.append(fieldText(record, kCityField));
+    }
+    return names;
 }
 
 void frmCustomer::closeLookupFrames()
@@ -706,18 +752,15 @@ void frmCustomer::closeLookupFrames()
     SetAccountType(lbLType->text());
 }
 
-void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
+void frmCustomer::fillLists(const ListedNames& names)
 {
-    const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
+    const qsizetype records = qMin<qsizetype>(RecCount, names.accounts.size());
 
     QList<std::pair<QString, int>> entries;
     entries.reserve(records);
-    QStringList cities;
-    for (qsizetype i = 0; i < records; ++i) {
-        const CustomerRecord& c = customers.at(i);
-        cities.append(TrimmedField(c.CityAddr3));
-        entries.append({accountEntry(c), int(i + 1)});
-    }
+    QStringList cities = names.cities.mid(0, records);
+    for (qsizetype i = 0; i < records; ++i)
+        entries.append({names.accounts.at(i), int(i + 1)});
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return caseInsensitiveLess(a.first, b.first);
     });
@@ -727,8 +770,7 @@ void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
 
     const QString accountText = cboAccounts->currentText();
     cboAccounts->clear();
-    for (const auto& [entry, record] : entries)
-        cboAccounts->addItem(entry, record);
+    addEntries(cboAccounts, entries);
     cboAccounts->setEditText(accountText);
     m_accountEntries.clear();
     m_accountEntries.reserve(entries.size());

@@ -177,7 +177,7 @@ TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
     EXPECT_EQ(form.mnuPrint->text(), "View Customer List");
 }
 
-TEST_F(Lookup, TheGridShowsEveryCellAsTheFileHoldsIt)
+TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
 {
     QList<CustomerRecord> customers = {person("D1", "Zoë", "", "Šimek"),
                                        business("D2", "Acme Heating"),
@@ -203,6 +203,18 @@ TEST_F(Lookup, TheGridShowsEveryCellAsTheFileHoldsIt)
     const QStringList acme = {"Acme Heating", "217-555-0142", "1 Main Street", "Springfield", "2"};
     const QStringList jurgen = {" Jürgen Müller", "217-555-0100", "12 Große Allee", "Springfield",
                                 "3"};
+
+    QStringList entries, cities;
+    QList<int> records;
+    for (int i = 0; i < form.cboAccounts->count(); ++i) {
+        entries.append(form.cboAccounts->itemText(i));
+        records.append(form.cboAccounts->itemData(i).toInt());
+    }
+    for (int i = 0; i < form.cboCity->count(); ++i)
+        cities.append(form.cboCity->itemText(i));
+    EXPECT_EQ(entries, QStringList({"Acme Heating", "Müller, Jürgen K", "Šimek, Zoë"}));
+    EXPECT_EQ(records, QList<int>({2, 3, 1}));
+    EXPECT_EQ(cities, QStringList({"Springfield", "Zürich"}));
 
     form.mnuPrint->trigger();
     EXPECT_EQ(grid(), QList<QStringList>({zoe, acme, jurgen}));
