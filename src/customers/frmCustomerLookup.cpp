@@ -818,15 +818,18 @@ void frmCustomer::cboAccounts_Change(const QString& text)
     const int found = findAccountEntry(text);
     if (found < 0)
         return;
-    const QString entry = cboAccounts->itemText(found);
+    // The entry as the list holds it: findAccountEntry keeps the list's
+    // entries in its order.
+    const QString& entry = m_accountEntries.at(found);
     if (entry.size() <= text.size())
         return;
     // The typed characters keep the user's letter case; the rest of the
     // entry is added and selected, so further typing replaces it.
-    const QString rest = entry.mid(text.size());
+    QString shown = text;
+    shown.append(QStringView(entry).sliced(text.size()));
     QLineEdit* edit = cboAccounts->lineEdit();
-    edit->setText(text + rest);
-    edit->setSelection(int(text.size()), int(rest.size()));
+    edit->setText(shown);
+    edit->setSelection(int(text.size()), int(entry.size() - text.size()));
 }
 
 int frmCustomer::findAccountEntry(const QString& text)
