@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace SlipRecordFiles {
 
@@ -134,10 +135,19 @@ Summary ReadSummary(Program& program)
         }
     }
     // By the whole date, so last year's slips stay before this year's and
-    // next year's after them.
-    std::stable_sort(rows.begin(), rows.end(), [](const SummaryRow& a, const SummaryRow& b) {
-        return a.date.toJulianDay() < b.date.toJulianDay();
-    });
+    // next year's after them. The rows' days are sorted with their places,
+    // which keeps rows of one date in order, and each row is then moved once
+    // to its own place: a sort of the rows themselves would move them about.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(rows.size());
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i)
+        order.emplace_back(rows[size_t(i)].date.toJulianDay(), i);
+    std::sort(order.begin(), order.end());
+    std::vector<SummaryRow> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [day, i] : order)
+        sorted.push_back(std::move(rows[size_t(i)]));
+    rows = std::move(sorted);
     return summary;
 }
 

@@ -64,6 +64,28 @@ TEST_F(SlipBrowser, ListsEveryBookingByItsFullDate)
     EXPECT_FALSE(form.cmdCancel->isEnabled());
 }
 
+// Rows of one date stay as the files hold them: the meetings first, then
+// the service slips, each in file order.
+TEST_F(SlipBrowser, RowsOfOneDateKeepTheOrderOfTheirFiles)
+{
+    put(QStringLiteral("/Slips.txt"),
+        bytes({slip("SA354-1", "12/20/2026", "1", "1", "1", "C1", "Third"),
+               slip("SA353-1", "12/19/2026", "1", "1", "1", "C2", "First"),
+               slip("SA354-2", "12/20/2026", "2", "1", "1", "C3", "Fourth"),
+               slip("SA354-3", "12/20/2026", "1", "5", "1", "C4", "Fifth")}));
+    SlipRecord first = meeting("2");
+    first.EventDate = QStringLiteral("12/20/2026");
+    SlipRecord second = meeting("1");
+    second.EventDate = QStringLiteral("12/20/2026");
+    second.Name = QStringLiteral("Yard");
+    put(QStringLiteral("/Meetings.txt"), bytes({first, second}));
+    frmCallRecord& form = open();
+    QStringList names;
+    for (int row = 0; row < form.summaryRows(); ++row)
+        names << form.summaryText(row, 2);
+    EXPECT_EQ(names, (QStringList{"First", "Office", "Yard", "Third", "Fourth", "Fifth"}));
+}
+
 struct FilesCase
 {
     const char* name;
