@@ -11,7 +11,7 @@ namespace DayScan {
 namespace {
 
 // Whether the bytes hold the text anywhere. By hand: a team field is a few
-// bytes, shorter than the set-up of a library search.
+// bytes, a date field ten, shorter than the set-up of a library search.
 bool holds(QByteArrayView bytes, QByteArrayView text)
 {
     for (qsizetype at = 0; at + text.size() <= bytes.size(); ++at) {
@@ -29,6 +29,7 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
               const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
+    const EventDateTest onTheDay(date);
     // A record of the team holds the team's text in its field, byte for byte
     // (the code page gives every byte its own character): a field without
     // those bytes is passed over before anything of it is decoded. A team
@@ -41,13 +42,11 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
             QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
         if (byBytes && !holds(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
             continue;
+        if (!onTheDay.matches(raw))
+            continue;
         // The team and date decide most records; decode the rest only then.
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
-            continue;
-        const QDate recordDate =
-            TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed());
-        if (recordDate != date)
             continue;
         const SlipRecord record = SlipRecord::decode(raw);
         const SlotOwnership::Owner owner(file, record, slotTime);
@@ -98,6 +97,23 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
 QString freeHourText()
 {
     return QStringLiteral("\n\n         No Event Scheduled");
+}
+
+EventDateTest::EventDateTest(QDate date)
+    : m_date(date),
+      m_dayAndYear(date.isValid() ? QByteArray::number(date.day()) + '/' +
+                                        QByteArray::number(date.year()).rightJustified(4, '0')
+                                  : QByteArray())
+{}
+
+bool EventDateTest::matches(const QByteArray& record) const
+{
+    // Digits and "/" are the same bytes in the code page as in the text, and
+    // the year is four digits, the day one or two.
+    if (!holds(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+        return false;
+    return TextForms::parseShortDate(
+               SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
 }
 
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,

@@ -108,6 +108,45 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     EXPECT_TRUE(board.txtHourSlot[3]->toPlainText().endsWith("Weekly service"));
 }
 
+// The scan rules out other days and teams by the records' bytes before it
+// reads them as texts; every way a stored date or team can be written must
+// still be read as the text reading reads it.
+TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
+{
+    const QDate day(2027, 1, 5);
+    struct Case
+    {
+        const char* date;
+        const char* team;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"1/5/2027", "2", true},          {"01/05/2027", "2", true},
+        {"1/05/2027", "2", true},         {"01/5/2027", "2", true},
+        {"\t1/5/2027", "2", true},        {"1/5/2027\v", "2", true},
+        {"\xa0" "1/5/2027\f", "2", true}, {"1/5/2027", " 2", true},
+        {"1/5/2027", "2\t", true},        {"1/5/2027", "\xa0" "2", true},
+        {"11/5/2027", "2", false},        {"1/15/2027", "2", false},
+        {"1/5/27", "2", false},           {"1/5/20270", "2", false},
+        {"1/5/2027 x", "2", false},       {"1/5/2027", "12", false},
+        {"1/5/2027", "20", false},        {"1/5/2027", "02", false},
+    };
+    putDay(2, day, {nullptr, nullptr, "SA5-1 Owner"});
+    frmMain& board = open(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "date \"" << c.date << "\" team \"" << c.team << '"');
+        SlipRecord slip = record("Service", "SA5-1", 2, day, 3, 1, "Owner", "555-0002");
+        slip.EventDate = QString::fromLatin1(c.date);
+        slip.Team = QString::fromLatin1(c.team);
+        put(QStringLiteral("/Slips.txt"), slip.encode());
+        clickDate(board, day);
+        pickTeam(board, 1);
+        board.cmdView[0]->click();
+        EXPECT_EQ(board.SlotData[2][1], c.shown ? "Owner" : "");
+        board.cmdView[1]->click();
+    }
+}
+
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
