@@ -227,7 +227,9 @@ void BM_BoardDayAndBooking(benchmark::State& state)
     }
 }
 
-// The floor: one plain read of each file the routine needs; the counter,
+// The floor: one plain read of each file the routine needs (the day file's
+// with the system's own calls, as the routine reads it), and in
+// ContractInfo.txt each record's visit date compared with the day; the counter,
 // the journal and the day file each replaced as a careful program replaces
 // a file, the record appended, all pushed to the disk; the journal removed.
 void BM_BoardDayAndBooking_Floor(benchmark::State& state)
@@ -240,16 +242,39 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
     const QString scratchJournal = d.folder + QStringLiteral("/scratch-journal.txt");
     const QString scratchDay = d.folder + QStringLiteral("/scratch-day.txt");
     const QString scratchSlips = d.folder + QStringLiteral("/scratch-slips.txt");
+    static char dayBuffer[64 * 1024];
+    const double visitDay = OleDate::fromDate(kDay);
+    // The record goes onto a copy of Slips.txt, kept at its size as the
+    // routine's is: a sync after the cut costs more than one on a file that
+    // only grows.
+    const qint64 slipsSize = qint64(kRecords) * SlipRecord::Length;
+    QFile::remove(scratchSlips);
+    check(QFile::copy(d.file("Slips.txt"), scratchSlips), "a copy of Slips.txt");
+    QFile(scratchSlips).resize(slipsSize);
     int counter = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
-        benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
+        benchmark::DoNotOptimize(plainSmallRead(d.dayFile(kTeam, kDay), dayBuffer, sizeof dayBuffer));
+        {
+            // Every customer's visit date looked at, to find the day's.
+            QFile file(d.file("ContractInfo.txt"));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray contracts = file.readAll();
+            int onTheDay = 0;
+            for (qsizetype at = 0; at + 386 <= contracts.size(); at += 386) {
+                const double stored = qFromLittleEndian<double>(contracts.constData() + at + 107);
+                onTheDay += stored >= visitDay && stored < visitDay + 1;
+            }
+            check(onTheDay >= 3, "the day's contract visits");
+        }
         benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
         syncedReplace(scratchCounter, QByteArray("\"335\",") + QByteArray::number(++counter));
         syncedReplace(scratchJournal, journal);
         syncedReplace(scratchDay, day);
         syncedAppend(scratchSlips, record);
         QFile::remove(scratchJournal);
+        state.PauseTiming();
+        QFile(scratchSlips).resize(slipsSize);
+        state.ResumeTiming();
     }
 }
 
@@ -327,7 +352,7 @@ void BM_BoardMonth_Floor(benchmark::State& state)
 }
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
-                 "3 files read; counter, journal, day replaced, record appended, synced");
+                 "3 files read, visit dates compared; counter, journal, day replaced, record appended, synced");
 BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read, the day's records picked");
 BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 

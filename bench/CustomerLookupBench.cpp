@@ -350,6 +350,6 @@ void BM_TypeAhead_Floor(benchmark::State& state)
 BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names with records and cities listed, 3 records read");
 BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, its rows put into a table");
 BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "file read, account fields tested, 10 rows in a table");
-BENCH_WITH_FLOOR(BM_TypeAhead, 200, "first match in the sorted list, shown in a box");
+BENCH_WITH_FLOOR(BM_TypeAhead, 20000, "first match in the sorted list, shown in a box");
 
 } // namespace

@@ -44,27 +44,40 @@ QString trimmed(const QString& text)
     return TextForms::withoutBlanks(text);
 }
 
-// Places of the fields the account and city lists show, in kCustomerRecordFields.
+// Places of the fields the lists and the results grid show, in
+// kCustomerRecordFields.
 constexpr int kNameField = 1;
+constexpr int kAddress1Field = 2;
 constexpr int kCityField = 4;
+constexpr int kTelField = 9;
+constexpr int kTitleField = 12;
 constexpr int kFirstNameField = 13;
 constexpr int kMiField = 14;
 constexpr int kLastNameField = 15;
 constexpr int kAcctTypeField = 16;
 static_assert(std::string_view(kCustomerRecordFields[kNameField].name) == "Name");
+static_assert(std::string_view(kCustomerRecordFields[kAddress1Field].name) == "Address1");
 static_assert(std::string_view(kCustomerRecordFields[kCityField].name) == "CityAddr3");
+static_assert(std::string_view(kCustomerRecordFields[kTelField].name) == "Tel");
+static_assert(std::string_view(kCustomerRecordFields[kTitleField].name) == "Title");
 static_assert(std::string_view(kCustomerRecordFields[kFirstNameField].name) == "FirstName");
 static_assert(std::string_view(kCustomerRecordFields[kMiField].name) == "MI");
 static_assert(std::string_view(kCustomerRecordFields[kLastNameField].name) == "LastName");
 static_assert(std::string_view(kCustomerRecordFields[kAcctTypeField].name) == "AcctType");
 
-// A field of a record without its padding; a record cut short by the file's
-// end holds only the beginning of its fields.
-QByteArrayView trimmedField(QByteArrayView record, int field)
+// A field of a record; a record cut short by the file's end holds only the
+// beginning of its fields.
+QByteArrayView fieldBytes(QByteArrayView record, int field)
 {
     const auto& f = kCustomerRecordFields[field];
     const qsizetype at = qMin<qsizetype>(f.offset, record.size());
-    return trimmedFieldBytes(record.sliced(at, qMin<qsizetype>(f.width, record.size() - at)));
+    return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
+}
+
+// A field of a record without its padding.
+QByteArrayView trimmedField(QByteArrayView record, int field)
+{
+    return trimmedFieldBytes(fieldBytes(record, field));
 }
 
 // A field's text as TrimmedField gives it of the decoded field: the padding
@@ -109,12 +122,12 @@ void addEntries(QComboBox* box, const QList<std::pair<QString, int>>& entries)
 }
 
 // The grid's name column: a Business's name, or title, first and last name.
-QString foundName(const CustomerRecord& c)
+QString foundName(QByteArrayView record)
 {
-    if (c.isBusiness())
-        return TrimmedField(c.Name);
-    return TrimmedField(c.Title) + QLatin1Char(' ') + TrimmedField(c.FirstName) +
-           QLatin1Char(' ') + TrimmedField(c.LastName);
+    if (trimmedField(record, kAcctTypeField) == "Business")
+        return fieldText(record, kNameField);
+    return fieldText(record, kTitleField) + QLatin1Char(' ') + fieldText(record, kFirstNameField) +
+           QLatin1Char(' ') + fieldText(record, kLastNameField);
 }
 
 // The field a search mode compares, as its place in the customer record:
@@ -128,54 +141,6 @@ int searchField(int mode)
 }
 
 constexpr int kCellField = 10;
-
-// Some text fields of customer records, decoded from the records' bytes (the
-// other fields stay empty). A record cut short by the file's end reads its
-// missing bytes as blanks, which every reader trims.
-class FieldPicker
-{
-public:
-    explicit FieldPicker(std::initializer_list<QString CustomerRecord::*> members)
-    {
-        for (QString CustomerRecord::*member : members) {
-            for (const auto& field : kCustomerRecordFields) {
-                const auto text = std::get_if<QString CustomerRecord::*>(&field.member);
-                if (text && *text == member)
-                    m_fields.append({member, field.offset, field.width});
-            }
-        }
-    }
-
-    void decode(QByteArrayView record, CustomerRecord& customer) const
-    {
-        for (const Field& field : m_fields) {
-            const qsizetype at = qMin<qsizetype>(field.offset, record.size());
-            customer.*field.member =
-                Cp1252::decode(record.sliced(at, qMin<qsizetype>(field.width, record.size() - at)));
-        }
-    }
-
-private:
-    struct Field
-    {
-        QString CustomerRecord::*member;
-        int offset;
-        int width;
-    };
-    QList<Field> m_fields;
-};
-
-// The fields a results grid row shows.
-CustomerRecord shownFields(QByteArrayView record)
-{
-    static const FieldPicker shown({&CustomerRecord::AcctType, &CustomerRecord::Name,
-                                    &CustomerRecord::Title, &CustomerRecord::FirstName,
-                                    &CustomerRecord::LastName, &CustomerRecord::Tel,
-                                    &CustomerRecord::Address1, &CustomerRecord::CityAddr3});
-    CustomerRecord c;
-    shown.decode(record, c);
-    return c;
-}
 
 // The results grid's rows: the name, telephone, street, city and record
 // number of each listed customer. The rows keep the records' bytes as the
@@ -286,18 +251,17 @@ private:
     {
         const QByteArrayView record(m_bytes.constData() + qsizetype(row.slot) * CustomerRecord::kLength,
                                     CustomerRecord::kLength);
-        if (column == 4)
-            return QString::number(row.record);
-        const CustomerRecord c = shownFields(record);
         switch (column) {
         case 0:
-            return foundName(c);
+            return foundName(record);
         case 1:
-            return TrimmedField(c.Tel);
+            return fieldText(record, kTelField);
         case 2:
-            return TrimmedField(c.Address1);
+            return fieldText(record, kAddress1Field);
+        case 3:
+            return fieldText(record, kCityField);
         default:
-            return TrimmedField(c.CityAddr3);
+            return QString::number(row.record);
         }
     }
 
@@ -584,10 +548,6 @@ int frmCustomer::recordInRow(int row) const
 
 void frmCustomer::SearchCustomers(int mode, const QString& text)
 {
-    const auto fieldOf = [](QByteArrayView record, int field) {
-        const auto& f = kCustomerRecordFields[field];
-        return record.sliced(f.offset, f.width);
-    };
     // A short last record of the file reads its missing bytes as blanks.
     const auto padded = [](QByteArray bytes) {
         if (const qsizetype whole = RecordFile::countFor(bytes.size(), CustomerRecord::kLength) *
@@ -621,24 +581,20 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
     QByteArray kept;
+    const auto keep = [&](qint64 record, QByteArrayView bytes) {
+        rows.append(int(record));
+        kept += bytes;
+        // A short last record reads its missing bytes as blanks.
+        kept.append(CustomerRecord::kLength - bytes.size(), ' ');
+    };
     const bool read = CustomerFiles::ScanCustomers(
         m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
-            // A short last record holds only the beginning of its fields.
-            QByteArray whole;
-            if (bytes.size() < CustomerRecord::kLength) {
-                whole = bytes.toByteArray();
-                whole.append(CustomerRecord::kLength - whole.size(), ' ');
-            }
-            const QByteArrayView full = whole.isEmpty() ? bytes : QByteArrayView(whole);
-            if (mode == 6 && cell.equals(fieldOf(full, kCellField))) {
-                rows.append(int(record));
-                kept += full;
+            if (mode == 6 && cell.equals(fieldBytes(bytes, kCellField))) {
+                keep(record, bytes);
                 return false;
             }
-            if (key.foundIn(fieldOf(full, field))) {
-                rows.append(int(record));
-                kept += full;
-            }
+            if (key.foundIn(fieldBytes(bytes, field)))
+                keep(record, bytes);
             return true;
         });
     if (!read)
@@ -818,15 +774,18 @@ void frmCustomer::cboAccounts_Change(const QString& text)
     const int found = findAccountEntry(text);
     if (found < 0)
         return;
-    const QString entry = cboAccounts->itemText(found);
+    // The entry as the list holds it: findAccountEntry keeps the list's
+    // entries in its order.
+    const QString& entry = m_accountEntries.at(found);
     if (entry.size() <= text.size())
         return;
     // The typed characters keep the user's letter case; the rest of the
     // entry is added and selected, so further typing replaces it.
-    const QString rest = entry.mid(text.size());
+    QString shown = text;
+    shown.append(QStringView(entry).sliced(text.size()));
     QLineEdit* edit = cboAccounts->lineEdit();
-    edit->setText(text + rest);
-    edit->setSelection(int(text.size()), int(rest.size()));
+    edit->setText(shown);
+    edit->setSelection(int(text.size()), int(entry.size() - text.size()));
 }
 
 int frmCustomer::findAccountEntry(const QString& text)
