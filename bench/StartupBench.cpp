@@ -1,6 +1,6 @@
-// Times the start-up's work on the disk (the data folders, the settings and
-// lists, the year folders, the purge, the slip counter) on a large program
-// folder, each beside its floor in the same run:
+// Times the start-up's work on the disk (what crashed writes left, the data
+// folders, the settings and lists, the year folders, the purge, the slip
+// counter) on a large program folder, each beside its floor in the same run:
 //
 // - FirstStartup: an office's existing data folder meeting the program for
 //   the first time: 20,000 customers and no AuxFiles folders yet, so the
@@ -178,11 +178,15 @@ LargeFolder* folders()
     return &made;
 }
 
-// Start-up's work on the disk, in Main's order, without its windows (whose
-// cost does not grow with the data).
+// Start-up's work on the disk, in Main's order, with the windows it loads
+// hidden but not the ones it shows: the removal of what crashed writes left
+// (a listing of every team folder), the data folders (a look at every
+// customer's), the settings and lists, the year folders, the purge and the
+// slip counter (a read of the slip files).
 void startUp(const QString& folder)
 {
     auto program = programIn(folder);
+    VorlanMasterModule::RemoveStrayTemporaryFiles(*program);
     VorlanMasterModule::CreateDataFolders(*program);
     VorlanMasterModule::InitDates(*program);
     VorlanMasterModule::InitApplication(*program);
