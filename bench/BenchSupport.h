@@ -20,10 +20,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -168,6 +174,71 @@ inline qint64 plainRead(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().size() : 0;
+}
+
+// A whole file read as a plain program reads it, with the system's own
+// calls: opened, its size asked, read into a buffer of that size, closed.
+// Empty when it cannot be opened. (QFile::readAll grows its buffer to a power
+// of two, and one of 32 MB or more is mapped afresh and faulted in page by
+// page at every read: work the program's own reads no longer do.)
+inline QByteArray plainWholeRead(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status;
+    QByteArray bytes(::fstat(fd, &status) == 0 ? qsizetype(status.st_size) : 0,
+                     Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    return bytes;
+}
+
+// A small file read to its end as a plain program reads it, with the
+// system's own calls: opened, read into the buffer until a read gives
+// nothing more (or the buffer is full), closed. The bytes read; -1 when it
+// cannot be opened.
+inline qsizetype plainSmallRead(const QString& path, char* buffer, qsizetype size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size_t(size - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    return got;
+}
+
+// The twelve slot lines of a team-day file's bytes, each without its line
+// end and quotes, as a plain program splits them.
+inline std::array<QByteArrayView, 12> plainDayLines(QByteArrayView bytes)
+{
+    std::array<QByteArrayView, 12> lines;
+    qsizetype at = 0;
+    for (QByteArrayView& line : lines) {
+        if (at >= bytes.size())
+            break;
+        qsizetype end = bytes.indexOf('\r', at);
+        if (end < 0)
+            end = bytes.size();
+        line = bytes.sliced(at, end - at);
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+            line = line.sliced(1, line.size() - 2);
+        at = end + 2;
+    }
+    return lines;
 }
 
 // A whole file replaced as a careful plain program does it: the bytes

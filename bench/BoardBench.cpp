@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
 #include "foundation/Program.h"
@@ -226,7 +227,9 @@ void BM_BoardDayAndBooking(benchmark::State& state)
     }
 }
 
-// The floor: one plain read of each file the routine needs; the counter,
+// The floor: one plain read of each file the routine needs (the day file's
+// with the system's own calls, as the routine reads it), and in
+// ContractInfo.txt each record's visit date compared with the day; the counter,
 // the journal and the day file each replaced as a careful program replaces
 // a file, the record appended, all pushed to the disk; the journal removed.
 void BM_BoardDayAndBooking_Floor(benchmark::State& state)
@@ -239,16 +242,39 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
     const QString scratchJournal = d.folder + QStringLiteral("/scratch-journal.txt");
     const QString scratchDay = d.folder + QStringLiteral("/scratch-day.txt");
     const QString scratchSlips = d.folder + QStringLiteral("/scratch-slips.txt");
+    static char dayBuffer[64 * 1024];
+    const double visitDay = OleDate::fromDate(kDay);
+    // The record goes onto a copy of Slips.txt, kept at its size as the
+    // routine's is: a sync after the cut costs more than one on a file that
+    // only grows.
+    const qint64 slipsSize = qint64(kRecords) * SlipRecord::Length;
+    QFile::remove(scratchSlips);
+    check(QFile::copy(d.file("Slips.txt"), scratchSlips), "a copy of Slips.txt");
+    QFile(scratchSlips).resize(slipsSize);
     int counter = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, kDay)));
-        benchmark::DoNotOptimize(plainRead(d.file("ContractInfo.txt")));
+        benchmark::DoNotOptimize(plainSmallRead(d.dayFile(kTeam, kDay), dayBuffer, sizeof dayBuffer));
+        {
+            // Every customer's visit date looked at, to find the day's.
+            QFile file(d.file("ContractInfo.txt"));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray contracts = file.readAll();
+            int onTheDay = 0;
+            for (qsizetype at = 0; at + 386 <= contracts.size(); at += 386) {
+                const double stored = qFromLittleEndian<double>(contracts.constData() + at + 107);
+                onTheDay += stored >= visitDay && stored < visitDay + 1;
+            }
+            check(onTheDay >= 3, "the day's contract visits");
+        }
         benchmark::DoNotOptimize(plainRead(d.file("Services.txt")));
         syncedReplace(scratchCounter, QByteArray("\"335\",") + QByteArray::number(++counter));
         syncedReplace(scratchJournal, journal);
         syncedReplace(scratchDay, day);
         syncedAppend(scratchSlips, record);
         QFile::remove(scratchJournal);
+        state.PauseTiming();
+        QFile(scratchSlips).resize(slipsSize);
+        state.ResumeTiming();
     }
 }
 
@@ -269,12 +295,30 @@ void BM_BoardDayScan(benchmark::State& state)
     }
 }
 
+// Both files read, and in each the records of the team and day picked by
+// their bytes and decoded: every record's team field is looked at, as the
+// day view needs.
 void BM_BoardDayScan_Floor(benchmark::State& state)
 {
     BoardData& d = board();
+    const QByteArray team = QByteArray::number(kTeam);
+    const QByteArray date = TextForms::shortDate(kDay).toLatin1();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainRead(d.file("Slips.txt")));
-        benchmark::DoNotOptimize(plainRead(d.file("Meetings.txt")));
+        std::vector<SlipRecord> found;
+        for (const char* name : {"Slips.txt", "Meetings.txt"}) {
+            QFile file(d.file(name));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();
+                 at += SlipRecord::Length) {
+                const QByteArray raw =
+                    QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
+                if (trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::Team)) == team &&
+                    trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::EventDate)) == date)
+                    found.push_back(SlipRecord::decode(raw));
+            }
+        }
+        benchmark::DoNotOptimize(found);
     }
 }
 
@@ -287,18 +331,29 @@ void BM_BoardMonth(benchmark::State& state)
         benchmark::DoNotOptimize(DayScan::BookedSlotsOfMonth(*d.program, kDay, kTeam, kToday));
 }
 
+// Each day file read with the system's calls, its lines that are not free
+// counted.
 void BM_BoardMonth_Floor(benchmark::State& state)
 {
     BoardData& d = board();
+    static char buffer[64 * 1024];
+    std::array<int, 32> booked{};
     for (auto _ : state) {
-        for (int day = 1; day <= 31; ++day)
-            benchmark::DoNotOptimize(plainRead(d.dayFile(kTeam, QDate(2026, 12, day))));
+        for (int day = 1; day <= 31; ++day) {
+            const qsizetype n =
+                plainSmallRead(d.dayFile(kTeam, QDate(2026, 12, day)), buffer, sizeof buffer);
+            booked[day] = 0;
+            for (const QByteArrayView line :
+                 plainDayLines(QByteArrayView(buffer, std::max<qsizetype>(n, 0))))
+                booked[day] += !line.isEmpty() && line != QByteArrayView("No Event Scheduled");
+        }
+        benchmark::DoNotOptimize(booked);
     }
 }
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
-                 "3 files read; counter, journal, day replaced, record appended, synced");
-BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read");
-BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read");
+                 "3 files read, visit dates compared; counter, journal, day replaced, record appended, synced");
+BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read, the day's records picked");
+BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QRadioButton>
+#include <QAbstractTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -122,8 +124,39 @@ struct LookupData
 // without the blanks around them.
 QString field(const char* record, int at, int width)
 {
-    return QString::fromLatin1(record + at, width).trimmed();
+    return QString::fromLatin1(QByteArrayView(record + at, width).trimmed());
 }
+
+// A plain program's table of customer records: the records' bytes as read,
+// a row's texts taken out when the table shows it.
+class RecordTable : public QAbstractTableModel
+{
+public:
+    // The rows replaced at once, the table told once.
+    void show(QByteArray records)
+    {
+        beginResetModel();
+        m_records = std::move(records);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override
+    {
+        return int(m_records.size() / CustomerRecord::kLength);
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        static constexpr int kAt[4][2] = {{20, 45}, {207, 13}, {65, 35}, {125, 25}};
+        const char* r = m_records.constData() + qsizetype(index.row()) * CustomerRecord::kLength;
+        return index.column() < 4 ? field(r, kAt[index.column()][0], kAt[index.column()][1])
+                                  : QString::number(index.row() + 1);
+    }
+
+private:
+    QByteArray m_records;
+};
 
 LookupData& lookupData()
 {
@@ -145,36 +178,60 @@ void BM_CustomerActivate(benchmark::State& state)
     check(form.cboAccounts->count() == kCustomers, "the account list filled");
 }
 
-// A plain program's activation: the customer file read, each record's name
-// and city taken out, both lists sorted and put into two lists on screen,
-// and the last customer's record of each of the three files read.
+// A plain program's activation: the customer file read; of each record the
+// account type tested and the name (a person's as "Last, First MI") and the
+// city taken out; the names sorted ignoring letter case and put into a list
+// on screen in one go, each with its record number; the cities sorted, each
+// once, into another list; and the last customer's record of each of the
+// three files read.
 void BM_CustomerActivate_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
     QComboBox accounts;
     QComboBox cities;
+    const auto ignoringCase = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     for (auto _ : state) {
         const QByteArray content = data.customerFile();
-        QStringList names;
+        QList<std::pair<QString, int>> names;
         QStringList places;
+        int record = 0;
         for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
              at += CustomerRecord::kLength) {
-            names.append(field(content.constData() + at, 20, 45));
-            places.append(field(content.constData() + at, 125, 25));
+            const char* r = content.constData() + at;
+            QString name;
+            if (QByteArrayView(r + 314, 10).trimmed() == "Business") {
+                name = field(r, 20, 45);
+            } else {
+                name = field(r, 289, 25) + QStringLiteral(", ") + field(r, 273, 15);
+                if (r[288] != ' ')
+                    name += QLatin1Char(' ') + field(r, 288, 1);
+            }
+            names.append({name, ++record});
+            places.append(field(r, 125, 25));
         }
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
+        std::stable_sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+            return ignoringCase(a.first, b.first);
         });
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
+        std::stable_sort(places.begin(), places.end(), ignoringCase);
+        QList<QStandardItem*> items;
+        items.reserve(names.size());
+        for (const auto& [name, number] : names) {
+            items.append(new QStandardItem(name));
+            items.back()->setData(number, Qt::UserRole);
+        }
         accounts.clear();
-        accounts.addItems(names);
+        static_cast<QStandardItemModel*>(accounts.model())->invisibleRootItem()->appendRows(items);
         cities.clear();
         cities.addItems(places);
         benchmark::DoNotOptimize(data.recordOf("CustomerData.txt", 328, kCustomers).size());
         benchmark::DoNotOptimize(data.recordOf("ContractInfo.txt", 386, kCustomers).size());
         benchmark::DoNotOptimize(data.recordOf("CycleInfo.txt", 69, kCustomers).size());
     }
+    check(accounts.count() == kCustomers, "the floor's account list filled");
 }
 
 // The complete customer list, as "View Customer List" shows it.
@@ -187,47 +244,73 @@ void BM_CustomerCompleteList(benchmark::State& state)
     check(form.fgCustomersFound->model()->rowCount() == kCustomers, "the complete list");
 }
 
-// A plain program's list: the file read, five fields of each record taken
-// out, and the rows put into a table on screen in one go.
+// A plain program's list: the file read, and its records put into a table
+// on screen in one go, each row's texts taken out when it is shown.
 void BM_CustomerCompleteList_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
     QTableView view;
-    QStandardItemModel model(0, 5);
-    view.setModel(&model);
+    RecordTable table;
+    view.setModel(&table);
     for (auto _ : state) {
-        const QByteArray content = data.customerFile();
-        QList<QList<QStandardItem*>> rows;
-        int n = 0;
-        for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
-             at += CustomerRecord::kLength) {
-            const char* r = content.constData() + at;
-            rows.append({new QStandardItem(field(r, 20, 45)), new QStandardItem(field(r, 207, 13)),
-                         new QStandardItem(field(r, 65, 35)), new QStandardItem(field(r, 125, 25)),
-                         new QStandardItem(QString::number(++n))});
-        }
-        model.setRowCount(0);
-        for (const auto& row : rows)
-            model.appendRow(row);
-        benchmark::DoNotOptimize(model.rowCount());
+        table.show(data.customerFile());
+        benchmark::DoNotOptimize(table.rowCount());
     }
 }
 
 void BM_CustomerSearch(benchmark::State& state)
 {
     LookupData& data = lookupData();
-    // The complete list shown before leaves 20,000 rows for the first search
-    // to take down; that belongs to the list's benchmark, not to a search.
-    data.search();
+    // The first search takes down the complete list shown before it, as it
+    // does for a person who looked at the list and then searches.
     for (auto _ : state)
         data.search();
+    check(data.form->fgCustomersFound->model()->rowCount() == 10, "ten customers found");
 }
 
+// A plain program's search by account: the file read a piece at a time,
+// each record's account field, trimmed of its blanks and in upper case,
+// searched for the typed text anywhere in it, and the matching records put
+// into a table on screen in one go. The typed text is plain ASCII here, so
+// the upper case of a byte is all a plain program needs.
 void BM_CustomerSearch_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.readCustomerFile());
+    QTableView view;
+    RecordTable table;
+    view.setModel(&table);
+    const std::string_view typed("ACCT1234");
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (auto _ : state) {
+        QFile file(data.root.filePath(QStringLiteral("CustomerData.txt")));
+        check(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered), "the customer file");
+        QByteArray piece(256 * CustomerRecord::kLength, Qt::Uninitialized);
+        QByteArray found;
+        qint64 got = 0;
+        while ((got = file.read(piece.data(), piece.size())) > 0) {
+            for (qint64 at = 0; at + CustomerRecord::kLength <= got; at += CustomerRecord::kLength) {
+                const char* account = piece.constData() + at;
+                int begin = 0;
+                int end = 20;
+                while (begin < end && (account[begin] == ' ' || account[begin] == 0))
+                    ++begin;
+                while (end > begin && (account[end - 1] == ' ' || account[end - 1] == 0))
+                    --end;
+                bool match = false;
+                for (int from = begin; !match && from + int(typed.size()) <= end; ++from) {
+                    int i = 0;
+                    while (i < int(typed.size()) && upper(account[from + i]) == typed[i])
+                        ++i;
+                    match = i == int(typed.size());
+                }
+                if (match)
+                    found.append(account, CustomerRecord::kLength);
+            }
+        }
+        table.show(found);
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+    check(table.rowCount() == 10, "ten customers found");
 }
 
 void BM_TypeAhead(benchmark::State& state)
@@ -264,9 +347,9 @@ void BM_TypeAhead_Floor(benchmark::State& state)
     }
 }
 
-BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names and cities listed, 3 records read");
-BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, 20,000 rows put into a table");
-BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "the customer file read");
-BENCH_WITH_FLOOR(BM_TypeAhead, 200, "first match in the sorted list, shown in a box");
+BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names with records and cities listed, 3 records read");
+BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, its rows put into a table");
+BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "file read, account fields tested, 10 rows in a table");
+BENCH_WITH_FLOOR(BM_TypeAhead, 20000, "first match in the sorted list, shown in a box");
 
 } // namespace

@@ -1,9 +1,10 @@
 // Times "Load Grid" in the account history window on two history files of
 // 100,000 records each (two years of entries of 20,000 accounts) over a
-// year's range, for all accounts and for one, beside one plain read of the
-// same two files. Timed through the window, so what the grids are given to
-// show is part of the cost. The ratios appear in the table the team-day
-// benchmarks print.
+// year's range, for all accounts and for one, and the window's opening. Timed
+// through the window, so what the grids are given to show is part of the
+// cost. The floors are a plain program's window doing the same: both files
+// read, every record's date (and account) looked at, the kept rows given to
+// two grids on screen and their amounts totalled.
 
 #include "BenchSupport.h"
 #include "customers/frmHistory.h"
@@ -12,20 +13,25 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,17 +98,6 @@ struct HistoryData
         form->DTPicker1[1]->setDate(kToday);
         form->DTPicker1[0]->setDate(kToday.addYears(-1).addDays(1));
     }
-
-    qint64 readBoth() const
-    {
-        qint64 bytes = 0;
-        for (const char* name : {"ServiceHistory.txt", "CAHistory.txt"}) {
-            QFile file(root.filePath(QLatin1String(name)));
-            if (file.open(QIODevice::ReadOnly))
-                bytes += file.readAll().size();
-        }
-        return bytes;
-    }
 };
 
 HistoryData& historyData()
@@ -123,6 +118,188 @@ void loadGrid(benchmark::State& state, bool oneAccount)
     check(!form.txtAmount->text().isEmpty(), "history total");
 }
 
+// The rows a plain program's grid shows: where each kept record begins, its
+// texts read when the grid asks for them.
+class PlainRows final : public QAbstractTableModel
+{
+public:
+    void show(QByteArray content, std::vector<qsizetype> kept)
+    {
+        beginResetModel();
+        m_content = std::move(content);
+        m_kept = std::move(kept);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(m_kept.size()) + 1; }
+    int columnCount(const QModelIndex& = {}) const override { return 5; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || size_t(index.row()) >= m_kept.size())
+            return {};
+        return QString::fromLatin1(m_content.constData() + m_kept[size_t(index.row())], 20)
+            .trimmed();
+    }
+
+private:
+    QByteArray m_content;
+    std::vector<qsizetype> m_kept;
+};
+
+// The day a stored M/d/yyyy date names, as a count of days, read digit by
+// digit: the least a program can do to place a record in a range. -1 when the
+// text is no such date.
+qint64 plainDay(QByteArrayView text)
+{
+    int parts[3] = {0, 0, 0};
+    int part = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    for (; i < text.size() && text[i] != ' '; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            parts[part] = parts[part] * 10 + (c - '0');
+        else if (c == '/' && part < 2)
+            ++part;
+        else
+            return -1;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] != ' ')
+            return -1;
+    }
+    const int month = parts[0];
+    const int day = parts[1];
+    if (part != 2 || month < 1 || month > 12 || day < 1 || day > 31)
+        return -1;
+    // Days from the civil date (March-based years).
+    const int year = parts[2] - (month <= 2 ? 1 : 0);
+    const int era = year / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    return qint64(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 +
+           dayOfYear;
+}
+
+// A stored amount ("125.50") in ten-thousandths, read digit by digit.
+qint64 plainAmount(QByteArrayView text)
+{
+    qint64 whole = 0;
+    qint64 fraction = 0;
+    int fractionDigits = -1;
+    for (const char c : text.trimmed()) {
+        if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else if (c >= '0' && c <= '9' && fractionDigits < 4) {
+            if (fractionDigits < 0) {
+                whole = whole * 10 + (c - '0');
+            } else {
+                fraction = fraction * 10 + (c - '0');
+                ++fractionDigits;
+            }
+        }
+    }
+    for (int d = qMax(0, fractionDigits); d < 4; ++d)
+        fraction *= 10;
+    return whole * 10000 + fraction;
+}
+
+// The account's letters, in any case, then padding.
+bool sameAccount(const char* stored, const QByteArray& wanted)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        if (stored[i] != wanted[i] && lower(stored[i]) != lower(wanted[i]))
+            return false;
+    }
+    return stored[wanted.size()] == ' ';
+}
+
+// A plain program's history window: the two grids and the total, on screen.
+// Its "Load Grid": both files read, each grid letting go of its last listing
+// as its file is read again; each record (of the account, when one is chosen)
+// whose date is in the range kept, its text looked at for a line break (a
+// two-line row), the kept amounts totalled; the kept rows given to the grids
+// and the total shown.
+class PlainHistory
+{
+public:
+    PlainHistory()
+    {
+        auto* layout = new QVBoxLayout(&m_window);
+        for (int i = 0; i < 2; ++i) {
+            m_grids[i] = new QTableView(&m_window);
+            m_grids[i]->setModel(&m_rows[i]);
+            m_grids[i]->verticalHeader()->hide();
+            layout->addWidget(m_grids[i]);
+        }
+        m_grids[1]->hide();
+        m_total = new QLineEdit(&m_window);
+        layout->addWidget(m_total);
+        m_window.show();
+    }
+
+    QString load(const HistoryData& data, QDate from, QDate to, const QByteArray& account)
+    {
+        const qint64 first = plainDay(TextForms::shortDate(from).toLatin1());
+        const qint64 last = plainDay(TextForms::shortDate(to).toLatin1());
+        qint64 sum = 0;
+        for (int f = 0; f < 2; ++f) {
+            const Layout& file = kFiles[f];
+            m_rows[f].show({}, {});
+            QFile in(data.root.filePath(QLatin1String(file.name)));
+            in.open(QIODevice::ReadOnly);
+            const QByteArray content = in.readAll();
+            std::vector<qsizetype> kept;
+            kept.reserve(size_t(content.size() / file.length));
+            std::vector<int> tall;
+            for (qsizetype at = 0; at + file.length <= content.size(); at += file.length) {
+                const char* record = content.constData() + at;
+                if (!account.isEmpty() && !sameAccount(record + file.account, account))
+                    continue;
+                const qint64 day = plainDay(QByteArrayView(record + file.date, 15));
+                if (day < first || day > last)
+                    continue;
+                kept.push_back(at);
+                const QByteArrayView text(record + file.text, file.textWidth);
+                if (const qsizetype cr = text.indexOf('\r'); cr >= 0 && text.indexOf('\n', cr) >= 0)
+                    tall.push_back(int(kept.size() - 1));
+                if (file.amount >= 0)
+                    sum += plainAmount(QByteArrayView(record + file.amount, 10));
+            }
+            m_rows[f].show(content, std::move(kept));
+            for (const int row : tall)
+                m_grids[f]->verticalHeader()->resizeSection(row, 40);
+        }
+        m_total->setText(TextForms::currency(sum));
+        return m_total->text();
+    }
+
+private:
+    struct Layout
+    {
+        const char* name;
+        int length, account, date, text, textWidth, amount;
+    };
+    static constexpr Layout kFiles[] = {
+        {"ServiceHistory.txt", ServiceHistoryRecord::kLength, 30, 55, 70, 35, -1},
+        {"CAHistory.txt", BillingHistoryRecord::kLength, 45, 70, 85, 60, 145},
+    };
+
+    QWidget m_window;
+    PlainRows m_rows[2];
+    QTableView* m_grids[2] = {};
+    QLineEdit* m_total = nullptr;
+};
+
+void plainLoadGrid(benchmark::State& state, const QByteArray& account)
+{
+    HistoryData& data = historyData();
+    PlainHistory window;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window.load(data, kToday.addYears(-1).addDays(1), kToday, account));
+}
+
 void BM_HistoryOneAccount(benchmark::State& state)
 {
     loadGrid(state, true);
@@ -130,9 +307,7 @@ void BM_HistoryOneAccount(benchmark::State& state)
 
 void BM_HistoryOneAccount_Floor(benchmark::State& state)
 {
-    HistoryData& data = historyData();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.readBoth());
+    plainLoadGrid(state, account(4711).toLatin1());
 }
 
 void BM_HistoryAllAccounts(benchmark::State& state)
@@ -142,9 +317,7 @@ void BM_HistoryAllAccounts(benchmark::State& state)
 
 void BM_HistoryAllAccounts_Floor(benchmark::State& state)
 {
-    HistoryData& data = historyData();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.readBoth());
+    plainLoadGrid(state, QByteArray());
 }
 
 // Opening the window from the menu: the window made, its Load (the sorted
@@ -171,7 +344,8 @@ void BM_HistoryOpen(benchmark::State& state)
 }
 
 // A plain program's opening: the customer file read, its account numbers
-// sorted into a list on screen, both history files read.
+// sorted into a list on screen, and its history window made and given the
+// last 30 days of every account.
 void BM_HistoryOpen_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
@@ -188,12 +362,16 @@ void BM_HistoryOpen_Floor(benchmark::State& state)
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
         accounts.addItems(numbers);
-        benchmark::DoNotOptimize(data.readBoth());
+        PlainHistory window;
+        benchmark::DoNotOptimize(window.load(data, kToday.addDays(-30), kToday, QByteArray()));
     }
 }
 
 } // namespace
 
-BENCH_WITH_FLOOR(BM_HistoryOpen, 5, "customer file read, accounts sorted and listed, both files read");
-BENCH_WITH_FLOOR(BM_HistoryOneAccount, 20, "both history files read");
-BENCH_WITH_FLOOR(BM_HistoryAllAccounts, 5, "both history files read");
+BENCH_WITH_FLOOR(BM_HistoryOpen, 5,
+                 "customer file read, accounts sorted and listed, the last 30 days put in the grids");
+BENCH_WITH_FLOOR(BM_HistoryOneAccount, 20,
+                 "both files read, the account's records of the range kept, totalled, put in the grids");
+BENCH_WITH_FLOOR(BM_HistoryAllAccounts, 5,
+                 "both files read, the records of the range kept, totalled, put in the grids");

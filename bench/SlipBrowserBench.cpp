@@ -2,8 +2,8 @@
 // 20,000 meetings), through the window: its activation fills the summary grid
 // (both files read, every row made, the rows sorted by date), and a row picked
 // in the grid shows its record. The floors: both files read, each record's
-// shown texts and date taken out and the rows sorted; and the one record
-// read where it lies and shown.
+// shown texts and date taken out and the rows sorted; and today looked up,
+// the one record read where it lies and shown in the window's boxes.
 
 #include "BenchSupport.h"
 #include "foundation/Program.h"
@@ -17,11 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -107,9 +110,10 @@ struct PlainRow
     QString dateText, name, acct, slipNo;
 };
 
+// A field's text as the grid shows it, without its padding.
 QString text(const QByteArray& record, QString SlipRecord::*member)
 {
-    return QString::fromLatin1(SlipRecord::fieldBytes(record, member));
+    return QString::fromLatin1(SlipRecord::fieldBytes(record, member).trimmed());
 }
 
 void BM_BrowserOpen_Floor(benchmark::State& state)
@@ -121,6 +125,7 @@ void BM_BrowserOpen_Floor(benchmark::State& state)
             QFile file(data.root.path() + QLatin1String(name));
             file.open(QIODevice::ReadOnly);
             const QByteArray content = file.readAll();
+            rows.reserve(rows.size() + size_t(content.size() / SlipRecord::Length));
             for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
                  at += SlipRecord::Length) {
                 const QByteArray record =
@@ -148,34 +153,85 @@ void BM_BrowserPick(benchmark::State& state)
     browser.Show();
     data.program->forms().processPendingActivations();
     const int row = browser.summaryRows() - 1;
+    // The first text a process shows loads its font once (half a millisecond
+    // here), whoever shows it: the routine and its floor each show one record
+    // before they are timed.
+    browser.fgSummary_Click(row);
     for (auto _ : state)
         browser.fgSummary_Click(row);
     check(!browser.txtName->text().isEmpty(), "the picked record shown");
 }
 
-// A plain program's pick: the record read where it lies, decoded, its
-// fields put into the boxes.
+// A plain program's pick: today looked up to turn a past row away, the record
+// read where it lies and decoded, and the window's sixteen boxes on screen
+// given its texts as the browser writes them (the day named, the amount as
+// currency, the start slot as its time, the duration with its unit).
 void BM_BrowserPick_Floor(benchmark::State& state)
 {
     BrowserData& data = browserData();
-    QLineEdit boxes[18];
-    for (auto _ : state) {
+    // The routine's row: the grid's last, the last service slip of the
+    // latest day.
+    int picked = kSlips - 1;
+    while ((picked * 7919) % 730 != 729)
+        --picked;
+    frmCallRecord& browser = *data.browser;
+    browser.Show();
+    data.program->forms().processPendingActivations();
+    check(browser.summaryText(browser.summaryRows() - 1, 5) == record(picked, false).SlipNo &&
+              browser.summaryText(browser.summaryRows() - 1, 3) == record(picked, false).AcctNo,
+          "the floor reads the routine's record");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QLineEdit* boxes[16];
+    for (QLineEdit*& box : boxes) {
+        box = new QLineEdit(&window);
+        box->setReadOnly(true);
+        layout->addWidget(box);
+    }
+    window.show();
+    const std::array<QString, 13>& slotTimes = data.program->vars().gSlotTime;
+    const auto pick = [&] {
+        const QDate today = data.program->clock().today();
         QFile file(data.root.path() + QStringLiteral("/Slips.txt"));
-        file.open(QIODevice::ReadOnly);
-        file.seek(qint64(kSlips / 2) * SlipRecord::Length);
+        // Unbuffered, as the routine reads: the record's bytes, not a block.
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        file.seek(qint64(picked) * SlipRecord::Length);
         const SlipRecord slip = SlipRecord::decode(file.read(SlipRecord::Length));
-        const QString* fields[] = {&slip.AcctNo, &slip.Name,    &slip.Street,  &slip.City,
-                                   &slip.State,  &slip.Zip,     &slip.Tel,     &slip.SlipNo,
-                                   &slip.EventDate, &slip.StartSlot, &slip.Duration, &slip.Mode,
-                                   &slip.Reason, &slip.Amount,  &slip.Status,  &slip.Team,
-                                   &slip.EventType, &slip.Apt};
-        for (int i = 0; i < 18; ++i)
-            boxes[i].setText(fields[i]->trimmed());
-        benchmark::DoNotOptimize(boxes[0].text());
+        const QDate date = TextForms::parseShortDate(slip.EventDate.trimmed());
+        check(date >= today, "a row that may be picked");
+        bool amountOk = false;
+        const qint64 amount = TextForms::parseCurrency(slip.Amount.trimmed(), &amountOk);
+        const QString texts[] = {
+            slip.Name.trimmed(),
+            slip.Street.trimmed(),
+            slip.City.trimmed(),
+            slip.Apt.trimmed(),
+            slip.State.trimmed(),
+            slip.Zip.trimmed(),
+            slip.Tel.trimmed(),
+            slip.AcctNo.trimmed(),
+            slip.Duration.leftJustified(2, QLatin1Char(' '), true) + QLatin1Char(' ') +
+                slip.Mode.leftJustified(6, QLatin1Char(' '), true),
+            slotTimes[size_t(qBound(0, slip.StartSlot.trimmed().toInt(), 12))],
+            slip.EventDate.trimmed(),
+            QLocale::c().toString(date, QStringLiteral("dddd")),
+            slip.Status.trimmed(),
+            TextForms::currency(amount),
+            slip.PayForm.trimmed(),
+            slip.SlipNo.trimmed(),
+        };
+        for (int i = 0; i < 16; ++i)
+            boxes[i]->setText(texts[i]);
+    };
+    pick();
+    for (auto _ : state) {
+        pick();
+        benchmark::DoNotOptimize(boxes[0]->text());
     }
 }
 
-BENCH_WITH_FLOOR(BM_BrowserPick, 50, "the one record read, decoded, shown in its boxes");
+BENCH_WITH_FLOOR(BM_BrowserPick, 500,
+                 "today looked up, the one record read, decoded, shown in its boxes on screen");
 BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read, each row's texts taken out, rows sorted");
 
 } // namespace

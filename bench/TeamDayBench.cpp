@@ -274,18 +274,23 @@ void BM_LoadTeamDay(benchmark::State& state)
     }
 }
 
+// A plain program's load: the file read with the system's calls and split
+// into its slot lines.
 void BM_LoadTeamDay_Floor(benchmark::State& state)
 {
     data().copyTree(data().folder);
+    static char buffer[64 * 1024];
     int i = 0;
     for (auto _ : state) {
         const int team = i % kTeams + 1;
         const QDate day = loadedDay(i++);
-        benchmark::DoNotOptimize(plainRead(QStringLiteral("%1/%2/Team#%3/%4.txt")
+        const qsizetype n = plainSmallRead(QStringLiteral("%1/%2/Team#%3/%4.txt")
                                                .arg(data().folder)
                                                .arg(kYear)
                                                .arg(team)
-                                               .arg(day.dayOfYear())));
+                                               .arg(day.dayOfYear()),
+                                           buffer, sizeof buffer);
+        benchmark::DoNotOptimize(plainDayLines(QByteArrayView(buffer, std::max<qsizetype>(n, 0))));
     }
 }
 
@@ -355,7 +360,7 @@ void BM_PurgeOldMeetings_Floor(benchmark::State& state)
 BENCH_WITH_FLOOR(BM_RecordCount, 2000, "one status call on Slips.txt");
 BENCH_WITH_FLOOR(BM_Append, 200, "one record appended and synced");
 BENCH_WITH_FLOOR(BM_Compact, 10, "read, kept half written, synced, renamed");
-BENCH_WITH_FLOOR(BM_LoadTeamDay, 5000, "the day file opened, read, closed");
+BENCH_WITH_FLOOR(BM_LoadTeamDay, 5000, "the day file opened, read, closed, split into lines");
 BENCH_WITH_FLOOR(BM_PurgeYear, 3, "30 folders listed, 10,920 files deleted, date synced");
 BENCH_WITH_FLOOR(BM_PurgeOldMeetings, 10, "read, future half written, synced, renamed");
 

@@ -4,8 +4,8 @@
 //
 // - BlockedSearch: the blocked-days search ("&Load Grid") over a year of 30
 //   teams, whose day files are there for every other day. Its floor opens
-//   each team's day file of each day (a missing one fails to open), reads it
-//   and puts the blocked days into a table.
+//   each team's day file of each day with the system's calls (a missing one
+//   fails to open), reads it and puts the blocked days into a table.
 // - CallBackList: the call-back list of a year ahead ("Next Year") from
 //   100,000 slip records. Its floor reads Slips.txt, decodes the records of
 //   the range, sorts them by date and puts them into a table.
@@ -121,18 +121,18 @@ void BM_BlockedSearch_Floor(benchmark::State& state)
 {
     ListsData& d = lists();
     QTableWidget table(2, 3);
+    static char buffer[64 * 1024];
     for (auto _ : state) {
         table.clearContents();
         table.setRowCount(2);
         int row = 1;
         for (int t = 1; t <= kTeams; ++t) {
             for (QDate day = kToday; day <= kToday.addYears(1); day = day.addDays(1)) {
-                QFile file(d.dayFile(t, day));
-                if (!file.open(QIODevice::ReadOnly))
+                const qsizetype n = plainSmallRead(d.dayFile(t, day), buffer, sizeof buffer);
+                if (n < 0)
                     continue;
-                const QByteArray bytes = file.readAll();
-                const QString first = QString::fromLatin1(bytes.left(bytes.indexOf('\r')))
-                                          .remove(QLatin1Char('"'));
+                const QString first =
+                    QString::fromLatin1(plainDayLines(QByteArrayView(buffer, n)).front());
                 if (!frmBlock::Reasons().contains(first))
                     continue;
                 table.setItem(row, 0, new QTableWidgetItem(d.program->vars().gAssign[t]));

@@ -493,7 +493,7 @@ void frmCustomer::Form_Activate()
     cmdNew->setEnabled(true);
     m_storedAcctNo.clear();
     if (disk.FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
-        const std::optional<QList<CustomerRecord>> customers = readListedCustomers();
+        const std::optional<ListedNames> customers = readListedCustomers();
         if (!customers) {
             showUnreadableFile();
             return;
@@ -509,7 +509,7 @@ void frmCustomer::Form_Activate()
         EnableNavButtons(true);
         EnableLocateButtons(true);
         CurRec = qBound(1, CurRec, qMax(RecCount, 1));
-        if (customers->size() == RecCount)
+        if (customers->accounts.size() == RecCount)
             fillLists(*customers);
         else
             FillAccountAndCityLists();

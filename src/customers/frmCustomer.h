@@ -100,9 +100,10 @@ public:
     void FillAccountAndCityLists();
     void AddCityIfNew(const QString& city);
     void SearchCustomers(int mode, const QString& text);
-    // Replaces the results grid's rows with these, as (record number,
-    // customer) from the first row.
-    void AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows);
+    // Replaces the results grid's rows with these records, from the first
+    // row: their numbers, and their bytes back to back, CustomerRecord::kLength
+    // each.
+    void AddFoundRows(const QList<int>& records, const QByteArray& bytes);
     void ShowCompleteList();
     void Command1_Click(int index);
     void optSearch_Click(int index);
@@ -248,11 +249,17 @@ private:
     // The account list, the search and the results frames closed over the
     // customer boxes.
     void closeLookupFrames();
+    // What the account and city lists show of each customer, in file order.
+    struct ListedNames
+    {
+        QStringList accounts;
+        QStringList cities;
+    };
     // The lists from the customers read by the caller.
-    void fillLists(const QList<CustomerRecord>& customers);
-    // The customers with the fields the lists show; nothing when the file is
-    // there but cannot be read.
-    std::optional<QList<CustomerRecord>> readListedCustomers();
+    void fillLists(const ListedNames& names);
+    // What the lists show of every customer of the file; nothing when the
+    // file is there but cannot be read.
+    std::optional<ListedNames> readListedCustomers();
 
     // The frames over the customer boxes: the results, else the search, else
     // the boxes themselves.

@@ -27,14 +27,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QAbstractTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -43,25 +44,90 @@ QString trimmed(const QString& text)
     return TextForms::withoutBlanks(text);
 }
 
+// Places of the fields the lists and the results grid show, in
+// kCustomerRecordFields.
+constexpr int kNameField = 1;
+constexpr int kAddress1Field = 2;
+constexpr int kCityField = 4;
+constexpr int kTelField = 9;
+constexpr int kTitleField = 12;
+constexpr int kFirstNameField = 13;
+constexpr int kMiField = 14;
+constexpr int kLastNameField = 15;
+constexpr int kAcctTypeField = 16;
+static_assert(std::string_view(kCustomerRecordFields[kNameField].name) == "Name");
+static_assert(std::string_view(kCustomerRecordFields[kAddress1Field].name) == "Address1");
+static_assert(std::string_view(kCustomerRecordFields[kCityField].name) == "CityAddr3");
+static_assert(std::string_view(kCustomerRecordFields[kTelField].name) == "Tel");
+static_assert(std::string_view(kCustomerRecordFields[kTitleField].name) == "Title");
+static_assert(std::string_view(kCustomerRecordFields[kFirstNameField].name) == "FirstName");
+static_assert(std::string_view(kCustomerRecordFields[kMiField].name) == "MI");
+static_assert(std::string_view(kCustomerRecordFields[kLastNameField].name) == "LastName");
+static_assert(std::string_view(kCustomerRecordFields[kAcctTypeField].name) == "AcctType");
+
+// A field of a record; a record cut short by the file's end holds only the
+// beginning of its fields.
+QByteArrayView fieldBytes(QByteArrayView record, int field)
+{
+    const auto& f = kCustomerRecordFields[field];
+    const qsizetype at = qMin<qsizetype>(f.offset, record.size());
+    return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
+}
+
+// A field of a record without its padding.
+QByteArrayView trimmedField(QByteArrayView record, int field)
+{
+    return trimmedFieldBytes(fieldBytes(record, field));
+}
+
+// A field's text as TrimmedField gives it of the decoded field: the padding
+// bytes are the only bytes that decode to the padding characters.
+QString fieldText(QByteArrayView record, int field)
+{
+    return Cp1252::decode(trimmedField(record, field));
+}
+
 // The account list's entry of a customer: a Business's name; a person as
 // "Last, First" and the middle initial after a blank when there is one.
-QString accountEntry(const CustomerRecord& c)
+QString accountEntry(QByteArrayView record)
 {
-    if (c.isBusiness())
-        return TrimmedField(c.Name);
-    QString entry = TrimmedField(c.LastName) + QStringLiteral(", ") + TrimmedField(c.FirstName);
-    if (const QString mi = TrimmedField(c.MI); !mi.isEmpty())
+    if (trimmedField(record, kAcctTypeField) == "Business")
+        return fieldText(record, kNameField);
+    QString entry = fieldText(record, kLastNameField) + QStringLiteral(", ") +
+                    fieldText(record, kFirstNameField);
+    if (const QString mi = fieldText(record, kMiField); !mi.isEmpty())
         entry += QLatin1Char(' ') + mi;
     return entry;
 }
 
-// The grid's name column: a Business's name, or title, first and last name.
-QString foundName(const CustomerRecord& c)
+// The entries into a list in one insertion, each with its record number as
+// its data, the items addItem would make: the list and whoever watches it
+// are told once, not once per entry.
+void addEntries(QComboBox* box, const QList<std::pair<QString, int>>& entries)
 {
-    if (c.isBusiness())
-        return TrimmedField(c.Name);
-    return TrimmedField(c.Title) + QLatin1Char(' ') + TrimmedField(c.FirstName) +
-           QLatin1Char(' ') + TrimmedField(c.LastName);
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    if (!model) {
+        for (const auto& [entry, record] : entries)
+            box->addItem(entry, record);
+        return;
+    }
+    QList<QStandardItem*> items;
+    items.reserve(entries.size());
+    for (const auto& [entry, record] : entries) {
+        auto* item = new QStandardItem(entry);
+        item->setData(record, Qt::UserRole);
+        items.append(item);
+    }
+    model->invisibleRootItem()->appendRows(items);
+}
+
+// The grid's name column: a Business's name, or title, first and last name.
+QString foundName(QByteArrayView record)
+{
+    if (trimmedField(record, kAcctTypeField) == "Business")
+        return fieldText(record, kNameField);
+    return fieldText(record, kTitleField) + QLatin1Char(' ') + fieldText(record, kFirstNameField) +
+           QLatin1Char(' ') + fieldText(record, kLastNameField);
 }
 
 // The field a search mode compares, as its place in the customer record:
@@ -76,90 +142,132 @@ int searchField(int mode)
 
 constexpr int kCellField = 10;
 
-// A results grid row: the name, telephone, street, city and record number.
-QList<QStandardItem*> foundRow(int record, const CustomerRecord& c)
-{
-    const QString cells[5] = {foundName(c), TrimmedField(c.Tel), TrimmedField(c.Address1),
-                              TrimmedField(c.CityAddr3), QString::number(record)};
-    QList<QStandardItem*> row;
-    row.reserve(5);
-    for (int col = 0; col < 5; ++col) {
-        auto* item = new QStandardItem(cells[col]);
-        item->setEditable(false);
-        if (col == 1 || col == 4)
-            item->setTextAlignment(Qt::AlignCenter);
-        row.append(item);
-    }
-    return row;
-}
-
-// The results grid's rows. A search replaces them all at once: the grid is
-// told once, where setting each cell would have it lay out its rows again
-// for every cell (seconds for the complete list of a large file).
-class FoundCustomersModel : public QStandardItemModel
+// The results grid's rows: the name, telephone, street, city and record
+// number of each listed customer. The rows keep the records' bytes as the
+// search read them and make a cell's text only when the grid asks for it, so
+// a list of the whole file costs one block of memory, not a text and an item
+// per cell: the complete list of a large file would otherwise make a hundred
+// thousand small blocks, whose release stalls the next large allocation
+// (the allocator gathers them up then) for tens of milliseconds.
+class FoundCustomersModel : public QAbstractTableModel
 {
 public:
-    explicit FoundCustomersModel(QObject* parent) : QStandardItemModel(0, 5, parent) {}
+    using QAbstractTableModel::QAbstractTableModel;
 
-    void replaceRows(const QList<QList<QStandardItem*>>& rows)
+    // The rows replaced at once: the grid is told once, where telling it of
+    // each row would have it lay out its rows again every time.
+    void replaceRows(const QList<int>& records, QByteArray bytes)
     {
         beginResetModel();
-        {
-            const QSignalBlocker quiet(this);
-            setRowCount(0);
-            for (const QList<QStandardItem*>& row : rows)
-                appendRow(row);
-        }
+        m_bytes = std::move(bytes);
+        m_rows.clear();
+        m_rows.reserve(records.size());
+        for (qsizetype slot = 0; slot < records.size(); ++slot)
+            m_rows.append({records.at(slot), int(slot)});
         endResetModel();
     }
-};
 
-// The customers of the file as the lists show them, only the text fields
-// named decoded (the rest stay empty): the lists of a large file would
-// otherwise make a text of every field of every customer. Counted as
-// ReadAllCustomers counts them; a record cut short by the file's end reads
-// its missing bytes as blanks, which the lists trim. Nothing when the file is
-// there but cannot be read.
-std::optional<QList<CustomerRecord>>
-listedCustomers(CommonDiskRoutines& disk, std::initializer_list<QString CustomerRecord::*> members)
-{
-    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
-        return QList<CustomerRecord>();
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return std::nullopt;
-    struct Field
+    int rowCount(const QModelIndex& parent = {}) const override
     {
-        QString CustomerRecord::*member;
-        int offset;
-        int width;
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kColumns;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return {};
+        if (role == Qt::TextAlignmentRole && (index.column() == 1 || index.column() == 4))
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return cell(m_rows.at(index.row()), index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const char* const kHeadings[kColumns] = {"Customer", "Phone", "Street", "City",
+                                                        "Rec"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < kColumns)
+            return QString::fromLatin1(kHeadings[section]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
+               Qt::ItemIsDropEnabled;
+    }
+
+    // The rows in the order of a column's texts, rows of equal texts keeping
+    // their order.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (column < 0 || column >= kColumns)
+            return;
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList from = persistentIndexList();
+        QList<int> fromSlots;
+        fromSlots.reserve(from.size());
+        for (const QModelIndex& index : from)
+            fromSlots.append(m_rows.at(index.row()).slot);
+        QList<std::pair<QString, Row>> keyed;
+        keyed.reserve(m_rows.size());
+        for (const Row& row : m_rows)
+            keyed.append({cell(row, column), row});
+        std::stable_sort(keyed.begin(), keyed.end(), [order](const auto& a, const auto& b) {
+            return order == Qt::AscendingOrder ? a.first.compare(b.first) < 0
+                                               : b.first.compare(a.first) < 0;
+        });
+        QList<int> rowOfSlot(m_rows.size());
+        for (qsizetype row = 0; row < keyed.size(); ++row) {
+            m_rows[row] = keyed.at(row).second;
+            rowOfSlot[m_rows.at(row).slot] = int(row);
+        }
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (qsizetype i = 0; i < from.size(); ++i)
+            to.append(index(rowOfSlot.at(fromSlots.at(i)), from.at(i).column()));
+        changePersistentIndexList(from, to);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    static constexpr int kColumns = 5;
+
+    struct Row
+    {
+        int record; // the record number, shown in the Rec column
+        int slot;   // where the record's bytes stand among the kept ones
     };
-    QList<Field> fields;
-    for (QString CustomerRecord::*member : members) {
-        for (const auto& field : kCustomerRecordFields) {
-            const auto text = std::get_if<QString CustomerRecord::*>(&field.member);
-            if (text && *text == member)
-                fields.append({member, field.offset, field.width});
+
+    QString cell(const Row& row, int column) const
+    {
+        const QByteArrayView record(m_bytes.constData() + qsizetype(row.slot) * CustomerRecord::kLength,
+                                    CustomerRecord::kLength);
+        switch (column) {
+        case 0:
+            return foundName(record);
+        case 1:
+            return fieldText(record, kTelField);
+        case 2:
+            return fieldText(record, kAddress1Field);
+        case 3:
+            return fieldText(record, kCityField);
+        default:
+            return QString::number(row.record);
         }
     }
-    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
-    QList<CustomerRecord> customers;
-    customers.reserve(count);
-    const QByteArrayView bytes(*content);
-    for (qint64 i = 0; i < count; ++i) {
-        const QByteArrayView record =
-            bytes.sliced(i * CustomerRecord::kLength,
-                         qMin<qint64>(CustomerRecord::kLength, bytes.size() - i * CustomerRecord::kLength));
-        CustomerRecord& customer = customers.emplace_back();
-        for (const Field& field : fields) {
-            const qsizetype at = qMin<qsizetype>(field.offset, record.size());
-            customer.*field.member =
-                Cp1252::decode(record.sliced(at, qMin<qsizetype>(field.width, record.size() - at)));
-        }
-    }
-    return customers;
-}
+
+    QByteArray m_bytes; // the listed records, CustomerRecord::kLength bytes each
+    QList<Row> m_rows;
+};
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -235,11 +343,7 @@ QWidget* frmCustomer::buildResultsFrame()
     column->setSpacing(4);
 
     fgCustomersFound = new QTableView(fraCustomersFound);
-    auto* model = new FoundCustomersModel(fgCustomersFound);
-    model->setHorizontalHeaderLabels({QStringLiteral("Customer"), QStringLiteral("Phone"),
-                                      QStringLiteral("Street"), QStringLiteral("City"),
-                                      QStringLiteral("Rec")});
-    fgCustomersFound->setModel(model);
+    fgCustomersFound->setModel(new FoundCustomersModel(fgCustomersFound));
     fgCustomersFound->setAccessibleName(QStringLiteral("Customers Found"));
     fgCustomersFound->verticalHeader()->hide();
     fgCustomersFound->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -423,17 +527,13 @@ void frmCustomer::cmdStartSearch_Click()
     setSearchShown(false);
 }
 
-void frmCustomer::AddFoundRows(const QList<std::pair<int, CustomerRecord>>& rows)
+void frmCustomer::AddFoundRows(const QList<int>& records, const QByteArray& bytes)
 {
     // Nothing else empties the grid: a search that finds nothing leaves it
     // as it was.
-    if (rows.isEmpty())
+    if (records.isEmpty())
         return;
-    QList<QList<QStandardItem*>> cells;
-    cells.reserve(rows.size());
-    for (const auto& [record, customer] : rows)
-        cells.append(foundRow(record, customer));
-    static_cast<FoundCustomersModel*>(fgCustomersFound->model())->replaceRows(cells);
+    static_cast<FoundCustomersModel*>(fgCustomersFound->model())->replaceRows(records, bytes);
 }
 
 int frmCustomer::recordInRow(int row) const
@@ -448,55 +548,58 @@ int frmCustomer::recordInRow(int row) const
 
 void frmCustomer::SearchCustomers(int mode, const QString& text)
 {
+    // A short last record of the file reads its missing bytes as blanks.
+    const auto padded = [](QByteArray bytes) {
+        if (const qsizetype whole = RecordFile::countFor(bytes.size(), CustomerRecord::kLength) *
+                                    CustomerRecord::kLength;
+            bytes.size() < whole)
+            bytes.append(whole - bytes.size(), ' ');
+        return bytes;
+    };
+    QList<int> rows;
     if (mode >= 10) {
-        const QList<CustomerRecord> customers = listedCustomers(
-            m_program.disk(), {&CustomerRecord::AcctType, &CustomerRecord::Name,
-                               &CustomerRecord::Title, &CustomerRecord::FirstName,
-                               &CustomerRecord::LastName, &CustomerRecord::Tel,
-                               &CustomerRecord::Address1, &CustomerRecord::CityAddr3})
-                                                        .value_or(QList<CustomerRecord>());
-        const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
-        QList<std::pair<int, CustomerRecord>> rows;
+        // Every record the file holds (during an add, not the blank one),
+        // the file's bytes kept as they are for the grid.
+        const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+        const std::optional<QByteArray> content = m_program.disk().FileExists(fileName)
+                                                      ? m_program.disk().ReadFile(fileName)
+                                                      : std::optional<QByteArray>(QByteArray());
+        const QByteArray bytes = padded(content.value_or(QByteArray()));
+        const qsizetype records =
+            qMin<qsizetype>(RecCount, bytes.size() / CustomerRecord::kLength);
         rows.reserve(records);
         for (qsizetype i = 0; i < records; ++i)
-            rows.append({int(i + 1), customers.at(i)});
-        AddFoundRows(rows);
+            rows.append(int(i + 1));
+        AddFoundRows(rows, bytes);
         return;
     }
     // One read of the customer file; the compared field of each record is
-    // compared as it lies in the file, and only a matching record decoded.
+    // compared as it lies in the file, and only a matching record kept.
     // During an add only the records the file holds are scanned, so no blank
     // record is listed.
-    const auto fieldOf = [](QByteArrayView record, int field) {
-        // A short last record holds only the beginning of its fields.
-        const auto& f = kCustomerRecordFields[field];
-        const qsizetype at = qMin<qsizetype>(f.offset, record.size());
-        return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
-    };
-    const auto decoded = [](QByteArrayView record) {
-        // A short last record reads its missing bytes as blanks.
-        QByteArray bytes = record.toByteArray();
-        if (bytes.size() < CustomerRecord::kLength)
-            bytes.append(CustomerRecord::kLength - bytes.size(), ' ');
-        return CustomerRecord::fromBytes(bytes);
-    };
     const int field = searchField(mode);
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
-    QList<std::pair<int, CustomerRecord>> rows;
+    QByteArray kept;
+    const auto keep = [&](qint64 record, QByteArrayView bytes) {
+        rows.append(int(record));
+        kept += bytes;
+        // A short last record reads its missing bytes as blanks.
+        kept.append(CustomerRecord::kLength - bytes.size(), ' ');
+    };
     const bool read = CustomerFiles::ScanCustomers(
         m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
-            if (mode == 6 && cell.equals(fieldOf(bytes, kCellField))) {
-                rows.append({int(record), decoded(bytes)});
+            if (mode == 6 && cell.equals(fieldBytes(bytes, kCellField))) {
+                keep(record, bytes);
                 return false;
             }
-            if (key.foundIn(fieldOf(bytes, field)))
-                rows.append({int(record), decoded(bytes)});
+            if (key.foundIn(fieldBytes(bytes, field)))
+                keep(record, bytes);
             return true;
         });
     if (!read)
         rows.clear();
-    AddFoundRows(rows);
+    AddFoundRows(rows, kept);
     const qsizetype found = rows.size();
     if (found == 0) {
         txtSearchfor->clear();
@@ -566,15 +669,34 @@ void frmCustomer::ShowCompleteList()
 
 void frmCustomer::FillAccountAndCityLists()
 {
-    fillLists(readListedCustomers().value_or(QList<CustomerRecord>()));
+    fillLists(readListedCustomers().value_or(ListedNames()));
 }
 
-std::optional<QList<CustomerRecord>> frmCustomer::readListedCustomers()
+std::optional<frmCustomer::ListedNames> frmCustomer::readListedCustomers()
 {
-    return listedCustomers(m_program.disk(),
-                           {&CustomerRecord::AcctType, &CustomerRecord::Name,
-                            &CustomerRecord::LastName, &CustomerRecord::FirstName,
-                            &CustomerRecord::MI, &CustomerRecord::CityAddr3});
+    // Only the fields the lists show are decoded, each without its padding:
+    // the lists of a large file would otherwise make a text of every field
+    // of every customer. Counted as ReadAllCustomers counts them.
+    CommonDiskRoutines& disk = m_program.disk();
+    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return ListedNames();
+    const std::optional<QByteArray> content = disk.ReadFile(fileName);
+    if (!content)
+        return std::nullopt;
+    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    ListedNames names;
+    names.accounts.reserve(count);
+    names.cities.reserve(count);
+    const QByteArrayView bytes(*content);
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 at = i * CustomerRecord::kLength;
+        const QByteArrayView record =
+            bytes.sliced(at, qMin<qint64>(CustomerRecord::kLength, bytes.size() - at));
+        names.accounts.append(accountEntry(record));
+        names.cities.append(fieldText(record, kCityField));
+    }
+    return names;
 }
 
 void frmCustomer::closeLookupFrames()
@@ -586,18 +708,15 @@ void frmCustomer::closeLookupFrames()
     SetAccountType(lbLType->text());
 }
 
-void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
+void frmCustomer::fillLists(const ListedNames& names)
 {
-    const qsizetype records = qMin<qsizetype>(RecCount, customers.size());
+    const qsizetype records = qMin<qsizetype>(RecCount, names.accounts.size());
 
     QList<std::pair<QString, int>> entries;
     entries.reserve(records);
-    QStringList cities;
-    for (qsizetype i = 0; i < records; ++i) {
-        const CustomerRecord& c = customers.at(i);
-        cities.append(TrimmedField(c.CityAddr3));
-        entries.append({accountEntry(c), int(i + 1)});
-    }
+    QStringList cities = names.cities.mid(0, records);
+    for (qsizetype i = 0; i < records; ++i)
+        entries.append({names.accounts.at(i), int(i + 1)});
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return caseInsensitiveLess(a.first, b.first);
     });
@@ -607,8 +726,7 @@ void frmCustomer::fillLists(const QList<CustomerRecord>& customers)
 
     const QString accountText = cboAccounts->currentText();
     cboAccounts->clear();
-    for (const auto& [entry, record] : entries)
-        cboAccounts->addItem(entry, record);
+    addEntries(cboAccounts, entries);
     cboAccounts->setEditText(accountText);
     m_accountEntries.clear();
     m_accountEntries.reserve(entries.size());
@@ -656,15 +774,18 @@ void frmCustomer::cboAccounts_Change(const QString& text)
     const int found = findAccountEntry(text);
     if (found < 0)
         return;
-    const QString entry = cboAccounts->itemText(found);
+    // The entry as the list holds it: findAccountEntry keeps the list's
+    // entries in its order.
+    const QString& entry = m_accountEntries.at(found);
     if (entry.size() <= text.size())
         return;
     // The typed characters keep the user's letter case; the rest of the
     // entry is added and selected, so further typing replaces it.
-    const QString rest = entry.mid(text.size());
+    QString shown = text;
+    shown.append(QStringView(entry).sliced(text.size()));
     QLineEdit* edit = cboAccounts->lineEdit();
-    edit->setText(text + rest);
-    edit->setSelection(int(text.size()), int(rest.size()));
+    edit->setText(shown);
+    edit->setSelection(int(text.size()), int(entry.size() - text.size()));
 }
 
 int frmCustomer::findAccountEntry(const QString& text)

@@ -572,9 +572,15 @@ std::optional<QByteArray> CommonDiskRoutines::ReadKnownFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // A buffer of the file's own size: readAll rounds a large one up to the
+    // next power of two, and past 32 MB of that the allocator hands it back
+    // to the system at every free, so each read of a big slip file faulted
+    // all its pages in anew.
+    QByteArray content(file.size(), Qt::Uninitialized);
+    const qint64 got = file.read(content.data(), content.size());
+    if (got < 0 || file.error() != QFileDevice::NoError)
         return std::nullopt;
+    content.truncate(got); // a file that shrank meanwhile
     return content;
 }
 

@@ -37,6 +37,9 @@ public:
     // The same, with what the path named at that moment: one status call for
     // a name spelt as stored.
     QString Resolve(const QString& name, PathResolver::Entry& entry) const;
+    // The full path of the name spelt as given, with no look-up (see
+    // PathResolver::asWritten).
+    QString PathAsWritten(const QString& name) const { return m_resolver.asWritten(name); }
     // "/Backup" followed by the name.
     static QString BackupName(const QString& name);
 

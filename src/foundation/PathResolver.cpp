@@ -101,20 +101,37 @@ QString PathResolver::resolve(QStringView name, Entry* entry) const
     // Most names are spelt as they are stored: when the whole path exists as
     // given, every component does too, and the walk below would keep each
     // one's spelling.
-    QString direct = m_folder;
-    direct.reserve(m_folder.size() + name.size() + 1);
-    forEachComponent(name, [&direct](QStringView component) {
-        direct += u'/';
-        direct += component;
-    });
+    QString direct = asWritten(name);
     if (const Entry found = entryOf(direct); found.exists) {
         if (entry)
             *entry = found;
         return direct;
     }
-    QString path = resolveWalking(name);
+    // A name missing as given whose folder is there as given (a day not
+    // booked yet, a file not made yet): every component but the last keeps
+    // its spelling, as the walk would find, and the last is looked up.
+    QString path;
+    const qsizetype slash = direct.lastIndexOf(u'/');
+    if (slash >= m_folder.size() && entryOf(direct.left(slash)).isDir) {
+        const QString folder = direct.left(slash);
+        const QString stored = findEntry(folder, QStringView(direct).sliced(slash + 1));
+        path = stored.isEmpty() ? direct : folder + u'/' + stored;
+    } else {
+        path = resolveWalking(name);
+    }
     if (entry)
         *entry = path == direct ? Entry() : entryOf(path);
+    return path;
+}
+
+QString PathResolver::asWritten(QStringView name) const
+{
+    QString path = m_folder;
+    path.reserve(m_folder.size() + name.size() + 1);
+    forEachComponent(name, [&path](QStringView component) {
+        path += u'/';
+        path += component;
+    });
     return path;
 }
 

@@ -40,6 +40,10 @@ public:
     // A name whose own spelling exists costs one status call, which also
     // answers entry; any other is resolved a component at a time.
     QString resolve(QStringView name, Entry* entry = nullptr) const;
+    // The path of the name spelt as given, looked up nowhere: what resolve
+    // answers when that spelling exists. For a caller that opens it first
+    // and resolves only when the open finds nothing.
+    QString asWritten(QStringView name) const;
     // The status of a path, in one call.
     static Entry entryOf(const QString& path);
 

@@ -14,6 +14,13 @@
 
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace DarivadiradUniqueRoutines {
 
 namespace {
@@ -31,7 +38,13 @@ bool isYearText(const QString& year)
 
 QString teamFolderName(const QString& year, int team)
 {
-    return QStringLiteral("/%1/Team#%2").arg(year).arg(team);
+    return u'/' + year + QStringLiteral("/Team#") + QString::number(team);
+}
+
+// The day's file name in its team folder.
+QString dayFileName(QDate date)
+{
+    return QString::number(date.dayOfYear()) + QStringLiteral(".txt");
 }
 
 // The year the program runs in: gYear once start-up has set it, else the
@@ -48,6 +61,23 @@ int currentYear(Program& program)
 // bare. NUL bytes of a damaged file are dropped.
 QString slotText(QByteArrayView line)
 {
+    // Nearly every line is a quoted text of plain characters, most of them
+    // the free slot: those need none of the steps below, and a free slot
+    // shares the one text.
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
+        const QByteArrayView inner = line.sliced(1, line.size() - 2);
+        bool plain = true;
+        bool blank = true;
+        for (const char c : inner) {
+            plain = plain && c >= ' ' && c <= '~' && c != '"';
+            blank = blank && c == ' ';
+        }
+        if (plain) {
+            if (blank || inner == QByteArrayView("No Event Scheduled"))
+                return kFreeSlot;
+            return QString::fromLatin1(inner);
+        }
+    }
     QString text = Cp1252::decode(line);
     text.remove(QChar(u'\0'));
     text = text.trimmed();
@@ -74,7 +104,7 @@ bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathReso
     }
     const QString year = yearText(date.year());
     const QString folder = teamFolderName(year, number);
-    v.gPath = disk.Resolve(folder + u'/' + v.gDayNo + QStringLiteral(".txt"), day);
+    v.gPath = disk.Resolve(folder + u'/' + dayFileName(date), day);
     // A day's path that names anything has its year and team folders, and a
     // team folder in place has its year folder.
     if (day.exists)
@@ -84,6 +114,71 @@ bool makeTeamDayPath(Program& program, QDate date, const QString& team, PathReso
     if (!QFileInfo(disk.Resolve(u'/' + year)).isDir())
         return false;
     return disk.MakeAppFolder(folder);
+}
+
+DaySlots freeDay()
+{
+    DaySlots slots;
+    slots.fill(kFreeSlot);
+    return slots;
+}
+
+DaySlots unreadableDay()
+{
+    DaySlots slots;
+    slots.fill(kUnreadableSlot);
+    return slots;
+}
+
+// What opening a day file by the spelling of its name as given found.
+enum class FirstOpen
+{
+    Read,    // a file, read (its slots, or none when the read failed)
+    Missing, // no entry of that spelling
+    Unsure,  // anything else: the resolver's look-up decides
+};
+
+// The one open a plain program makes, for the common case of a day file
+// spelt as stored. Only a regular file is read here: a folder or a device in
+// its place, or a refused open, takes the resolver's way, which knows those
+// cases. Opened without waiting, so a pipe in its place cannot block.
+FirstOpen openAsWritten(const QString& path, std::optional<DaySlots>& slots)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? FirstOpen::Missing : FirstOpen::Unsure;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FirstOpen::Unsure;
+    }
+    // The size the file had when opened (day files are replaced whole, never
+    // written in place), and as openedDaySchedule only the first 64 KiB of a
+    // damaged, overlong one.
+    constexpr qsizetype kMost = 64 * 1024;
+    QByteArray bytes(qBound(qsizetype(1), qsizetype(info.st_size), kMost), Qt::Uninitialized);
+    qsizetype got = 0;
+    bool failed = false;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    slots = failed ? std::nullopt : std::optional<DaySlots>(DayScheduleFromBytes(bytes));
+    return FirstOpen::Read;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(slots);
+    return FirstOpen::Unsure;
+#endif
 }
 
 // The twelve slots of a day file known to be a file; none when it cannot be
@@ -140,29 +235,79 @@ void ClearDaySlots(Program& program)
 
 DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* unreadable)
 {
+    DarivadiradVariables& v = program.vars();
     ClearDaySlots(program);
-    DaySlots slots;
-    slots.fill(kFreeSlot);
-    PathResolver::Entry day;
-    makeTeamDayPath(program, date, team, day);
-    bool failed = false;
-    // A plain test: a day file must not come back from anywhere. A file the
-    // resolver found needs no second look before it is opened.
-    if (!program.vars().gPath.isEmpty()) {
-        const std::optional<DaySlots> read = day.isFile
-                                                 ? openedDaySchedule(program.vars().gPath)
-                                                 : ReadDayScheduleChecked(program.vars().gPath);
-        if (read) {
-            slots = *read;
-        } else {
-            slots.fill(kUnreadableSlot);
-            failed = true;
+    std::optional<DaySlots> read;
+    bool opened = false;
+    // A day file spelt as stored is opened straight away; the resolver's
+    // look-ups are for a name stored in another spelling, or not there.
+    if (const int number = TeamNumber(team); number >= 1 && date.isValid()) {
+        const QString written = program.disk().PathAsWritten(
+            teamFolderName(yearText(date.year()), number) + u'/' + dayFileName(date));
+        if (openAsWritten(written, read) == FirstOpen::Read) {
+            v.gDayNo = QString::number(date.dayOfYear());
+            v.gPath = written;
+            opened = true;
         }
     }
+    if (!opened) {
+        PathResolver::Entry day;
+        makeTeamDayPath(program, date, team, day);
+        // A plain test: a day file must not come back from anywhere. A file
+        // the resolver found needs no second look before it is opened.
+        if (v.gPath.isEmpty())
+            read = freeDay();
+        else
+            read = day.isFile ? openedDaySchedule(v.gPath) : ReadDayScheduleChecked(v.gPath);
+    }
+    const DaySlots slots = read ? *read : unreadableDay();
     if (unreadable)
-        *unreadable = failed;
-    std::copy(slots.begin(), slots.end(), program.vars().gDaySlots.begin() + 1);
+        *unreadable = !read;
+    std::copy(slots.begin(), slots.end(), v.gDaySlots.begin() + 1);
     return slots;
+}
+
+TeamDayReader::TeamDayReader(Program& program, int team) : m_program(program), m_team(team) {}
+
+std::optional<DaySlots> TeamDayReader::read(QDate date)
+{
+    if (m_team < 1 || !date.isValid())
+        return freeDay();
+    if (date.year() != m_year) {
+        m_year = date.year();
+        m_listing.reset();
+        PathResolver::Entry folder;
+        m_folder = m_program.disk().Resolve(teamFolderName(yearText(m_year), m_team), folder);
+        if (!folder.isDir)
+            m_folder.clear();
+    }
+    // No team folder: no day file in it either.
+    if (m_folder.isEmpty())
+        return freeDay();
+    const QString name = dayFileName(date);
+    std::optional<DaySlots> slots;
+    switch (openAsWritten(m_folder + u'/' + name, slots)) {
+    case FirstOpen::Read:
+        return slots;
+    case FirstOpen::Missing:
+        if (!m_listing) {
+            m_listing.emplace();
+            const QStringList names = QDir(m_folder).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                QDir::Unsorted);
+            for (const QString& entry : names)
+                m_listing->insert(entry.toCaseFolded());
+        }
+        if (!m_listing->contains(name.toCaseFolded()))
+            return freeDay();
+        break;
+    case FirstOpen::Unsure:
+        break;
+    }
+    // Stored in another spelling, or something other than a plain file: the
+    // resolver and the checked read answer as for a single day.
+    return ReadDayScheduleChecked(m_program.disk().Resolve(
+        teamFolderName(yearText(m_year), m_team) + u'/' + name));
 }
 
 bool SaveTeamDay(Program& program, QDate date, const QString& team)
@@ -191,21 +336,14 @@ DaySlots ReadTeamDay(Program& program)
 
 DaySlots ReadDaySchedule(const QString& path)
 {
-    if (const std::optional<DaySlots> slots = ReadDayScheduleChecked(path))
-        return *slots;
-    DaySlots unread;
-    unread.fill(kUnreadableSlot);
-    return unread;
+    return ReadDayScheduleChecked(path).value_or(unreadableDay());
 }
 
 std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) {
-        DaySlots slots;
-        slots.fill(kFreeSlot);
-        return slots;
-    }
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return freeDay();
     if (!info.isFile())
         return std::nullopt;
     return openedDaySchedule(path);

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 class Clock;
@@ -76,6 +78,30 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team);
 // board, which lays the overlay, frees its rows by position before it saves.
 // gDaySlots is left alone.
 bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlots& slots);
+
+// The day files of one team read one after another, for the month calendar
+// and the blocked-days search. Each day's file is opened by its name as
+// written in the team folder, which is found once per year; a day missing
+// under that name is looked for in one listing of the folder, so a missing
+// day costs the failed open. Reads as ReadDayScheduleChecked does, whatever
+// the letter case of the stored names; makes no folder and sets no globals.
+class TeamDayReader
+{
+public:
+    TeamDayReader(Program& program, int team);
+    // The day's slots; nothing when its file is there but cannot be read. A
+    // missing file, team folder or year folder is a free day.
+    std::optional<DaySlots> read(QDate date);
+
+private:
+    Program& m_program;
+    int m_team;
+    int m_year = std::numeric_limits<int>::min();
+    // The team folder of m_year, resolved; empty when it is no folder.
+    QString m_folder;
+    // The case-folded names in it, once a day was missing as written.
+    std::optional<QSet<QString>> m_listing;
+};
 
 // The twelve slots of the file at gPath (free where the file has no line);
 // gDaySlots is left alone.

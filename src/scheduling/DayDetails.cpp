@@ -10,21 +10,43 @@ namespace DayScan {
 
 namespace {
 
+// Whether the bytes hold the text anywhere. By hand: a team field is a few
+// bytes, a date field ten, shorter than the set-up of a library search.
+bool holds(QByteArrayView bytes, QByteArrayView text)
+{
+    for (qsizetype at = 0; at + text.size() <= bytes.size(); ++at) {
+        qsizetype i = 0;
+        while (i < text.size() && bytes[at + i] == text[i])
+            ++i;
+        if (i == text.size())
+            return true;
+    }
+    return false;
+}
+
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
               const QString& team,
               const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
               bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
 {
+    const EventDateTest onTheDay(date);
+    // A record of the team holds the team's text in its field, byte for byte
+    // (the code page gives every byte its own character): a field without
+    // those bytes is passed over before anything of it is decoded. A team
+    // text the code page cannot hold is left to the full test.
+    const QByteArray teamBytes = Cp1252::encode(team);
+    const bool byBytes = Cp1252::decode(teamBytes) == team;
     const qsizetype count = bytes.size() / SlipRecord::Length;
     for (qsizetype n = 0; n < count; ++n) {
-        const QByteArray raw = bytes.mid(n * SlipRecord::Length, SlipRecord::Length);
+        const QByteArray raw =
+            QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
+        if (byBytes && !holds(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
+            continue;
+        if (!onTheDay.matches(raw))
+            continue;
         // The team and date decide most records; decode the rest only then.
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
-            continue;
-        const QDate recordDate =
-            TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed());
-        if (recordDate != date)
             continue;
         const SlipRecord record = SlipRecord::decode(raw);
         const SlotOwnership::Owner owner(file, record, slotTime);
@@ -77,6 +99,23 @@ QString freeHourText()
     return QStringLiteral("\n\n         No Event Scheduled");
 }
 
+EventDateTest::EventDateTest(QDate date)
+    : m_date(date),
+      m_dayAndYear(date.isValid() ? QByteArray::number(date.day()) + '/' +
+                                        QByteArray::number(date.year()).rightJustified(4, '0')
+                                  : QByteArray())
+{}
+
+bool EventDateTest::matches(const QByteArray& record) const
+{
+    // Digits and "/" are the same bytes in the code page as in the text, and
+    // the year is four digits, the day one or two.
+    if (!holds(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+        return false;
+    return TextForms::parseShortDate(
+               SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
+}
+
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,
                 const std::array<QString, 13>& slotTime, bool usaAddress)
@@ -98,16 +137,18 @@ std::array<int, 32> BookedSlotsOfMonth(Program& program, QDate month, int team, 
     if (team < 1)
         return booked;
     const QDate first(month.year(), month.month(), 1);
-    const QString folder = QLatin1Char('/') + QString::number(first.year()) +
-                           QStringLiteral("/Team#") + QString::number(team) + QLatin1Char('/');
+    TeamDayReader days(program, team);
     for (int d = 1; d <= first.daysInMonth(); ++d) {
         const QDate date = first.addDays(d - 1);
         if (date < today)
             continue;
         // Straight from the schedule store: a missing day is a free day.
-        const DaySlots slots = ReadDaySchedule(program.disk().Resolve(
-            folder + QString::number(date.dayOfYear()) + QStringLiteral(".txt")));
-        for (const QString& slot : slots) {
+        const std::optional<DaySlots> slots = days.read(date);
+        if (!slots) {
+            booked[d] = 12; // every slot of an unreadable day is busy
+            continue;
+        }
+        for (const QString& slot : *slots) {
             if (!slot.contains(kFreeSlot))
                 ++booked[d];
         }

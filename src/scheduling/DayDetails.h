@@ -35,6 +35,24 @@ namespace DayScan {
 // The text a slot of the day view shows while nothing is booked there.
 QString freeHourText();
 
+// Whether a stored record's event date is the day, as the scan takes it: the
+// date field trimmed and read as M/d/yyyy or MM/dd/yyyy. A scan asks this of
+// every record of both files, so the field's bytes rule out the records of
+// other days before any text is made of them.
+class EventDateTest
+{
+public:
+    explicit EventDateTest(QDate date);
+
+    bool matches(const QByteArray& record) const;
+
+private:
+    QDate m_date;
+    // The day without a leading zero, "/" and the year: part of every way
+    // of writing the date that reads as the day.
+    QByteArray m_dayAndYear;
+};
+
 // Fills the details of a day from the two slip files' bytes, read to their
 // ends. A record fills only the slots it owns (SlotOwnership: its range,
 // and a grid text that is its own booking), so a stale or conflicting record

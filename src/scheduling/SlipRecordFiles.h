@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class Program;
@@ -28,6 +29,11 @@ const QString& FileName(int file);
 // and otherwise holds no record.
 std::vector<QByteArray> ReadAll(Program& program, int file);
 
+// Record n (from 1) of the file at a path Resolve gave, read where it lies: a
+// short last record is padded with blanks. Empty when no file opens there or
+// it holds no record n.
+QByteArray ReadRecordAt(const QString& path, qint64 n);
+
 // One row of the summary grid, with the place its record came from, so a
 // click loads exactly that record.
 struct SummaryRow
@@ -36,11 +42,9 @@ struct SummaryRow
     qint64 recordNo = 0;
     QDate date;
     QString dateText;
-    QString eventType; // "Sevice Attn" for a service slip, empty for a meeting
     QString name;
     QString acct;
-    QString julDate;
-    QString slipNo;
+    QString slipNo; // empty for a meeting
     // The record's whole content, hashed: the row means that record and no
     // other, wherever deletions since have moved it.
     size_t content = 0;
@@ -53,9 +57,17 @@ size_t ContentOf(const QByteArray& record);
 // after today's.
 QString JulDateKey(QDate date, QDate today);
 
+// The summary grid's content: its rows, the records of each file, and where
+// each file was found, so that a click reads its row's record there again.
+struct Summary
+{
+    std::vector<SummaryRow> rows;
+    std::array<int, 2> records{};  // by file
+    std::array<QString, 2> paths;  // by file; empty when the file was not read
+};
+
 // The rows of Meetings.txt, then Slips.txt, sorted by the full date (a date
 // that cannot be read sorts first); rows of one date keep that order.
-std::vector<SummaryRow> ReadSummary(Program& program, QDate today, int* meetings = nullptr,
-                                    int* slips = nullptr);
+Summary ReadSummary(Program& program);
 
 } // namespace SlipRecordFiles

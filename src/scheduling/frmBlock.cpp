@@ -532,10 +532,13 @@ void frmBlock::cmdSearch_Click()
     BusyCursor busy(m_program.desktop());
     int row = 1;
     for (int t = 1; t < assign.size(); ++t) {
+        // Only read: a day file that cannot be read lists nothing.
+        TeamDayReader days(m_program, t);
         for (QDate d = from; d <= to; d = d.addDays(1)) {
-            const QString first = LoadTeamDay(m_program, d, QString::number(t))[0];
-            if (!Reasons().contains(first))
+            const std::optional<DaySlots> slots = days.read(d);
+            if (!slots || !Reasons().contains(slots->front()))
                 continue;
+            const QString& first = slots->front();
             auto* date = new QTableWidgetItem(TextForms::shortDate(d));
             date->setTextAlignment(Qt::AlignCenter);
             FGBlocked->setItem(row, 0, new QTableWidgetItem(assign[t]));

@@ -39,10 +39,12 @@ class SlipSummaryModel final : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(std::vector<SummaryRow> rows)
+    // The rows, and the day their key column counts from.
+    void setRows(std::vector<SummaryRow> rows, QDate today)
     {
         beginResetModel();
         m_rows = std::move(rows);
+        m_today = today;
         endResetModel();
     }
     const std::vector<SummaryRow>& rows() const { return m_rows; }
@@ -81,13 +83,13 @@ public:
         case 0:
             return r.dateText;
         case 1:
-            return r.eventType;
+            return r.file == Slips ? QStringLiteral("Sevice Attn") : QString();
         case 2:
             return r.name;
         case 3:
             return r.acct;
         case 4:
-            return r.julDate;
+            return JulDateKey(r.date, m_today);
         case 5:
             return r.slipNo;
         default:
@@ -97,6 +99,7 @@ public:
 
 private:
     std::vector<SummaryRow> m_rows;
+    QDate m_today;
 };
 
 namespace {
@@ -351,11 +354,11 @@ void frmCallRecord::Form_Deactivate()
 
 void frmCallRecord::BuildSummaryGrid()
 {
-    int meetings = 0;
-    int slips = 0;
-    m_model->setRows(ReadSummary(m_program, m_program.clock().today(), &meetings, &slips));
-    const std::pair<int, int> files[] = {{Meetings, meetings}, {Slips, slips}};
-    for (const auto& [file, count] : files) {
+    Summary summary = ReadSummary(m_program);
+    m_paths = summary.paths;
+    m_model->setRows(std::move(summary.rows), m_program.clock().today());
+    for (const int file : {Meetings, Slips}) {
+        const int count = summary.records[size_t(file)];
         if (count > 0) {
             optSearchfor[file]->setEnabled(true);
             selectSearchFor(file);
@@ -436,7 +439,8 @@ void frmCallRecord::fgSummary_Click(int row)
         return;
     const SummaryRow& summary = m_model->rows()[size_t(row)];
     const DarivadiradVariables& vars = m_program.vars();
-    if (!summary.date.isValid() || summary.date < m_program.clock().today()) {
+    const QDate today = m_program.clock().today();
+    if (!summary.date.isValid() || summary.date < today) {
         if (vars.gAlarms)
             m_program.dialogs().Beep();
         if (vars.gPrompts)
@@ -444,7 +448,7 @@ void frmCallRecord::fgSummary_Click(int row)
                 QStringLiteral("This slip can not be rescheduled or deleted\n(Date has expired)"));
         return;
     }
-    if (FindGridSlip(row))
+    if (FindGridSlip(row, today))
         setSummaryShown(false);
 }
 
@@ -452,20 +456,18 @@ void frmCallRecord::fgSummary_Click(int row)
 // record is shown wherever deletions since have moved it, and never another
 // booking of the same account and date (a meeting of another team reads the
 // same in the grid). False, with the user told, when it is gone.
-bool frmCallRecord::FindGridSlip(int row)
+bool frmCallRecord::FindGridSlip(int row, QDate today)
 {
     const SummaryRow summary = m_model->rows()[size_t(row)];
-    // The row's record is read where it was listed; only a record that is no
-    // longer there has the file read whole to find it.
-    if (CommonDiskRoutines& disk = m_program.disk(); disk.FileExists(FileName(summary.file))) {
-        RecordFile file =
-            disk.OpenRandomFileForReading(FileName(summary.file), SlipRecord::Length);
-        const QByteArray record = file.read(summary.recordNo);
-        if (!record.isEmpty() && ContentOf(record) == summary.content) {
-            ShowRecord(record, summary.file, summary.recordNo);
-            selectSearchFor(summary.file);
-            return true;
-        }
+    // The row's record is read where it was listed, in the file the listing
+    // found; only a record that is no longer there has the file looked for
+    // again (and put back from its backup copy when it is gone) and read
+    // whole to find it.
+    if (const QByteArray record = ReadRecordAt(m_paths[size_t(summary.file)], summary.recordNo);
+        !record.isEmpty() && ContentOf(record) == summary.content) {
+        ShowRecord(record, summary.file, summary.recordNo, today);
+        selectSearchFor(summary.file);
+        return true;
     }
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
@@ -486,7 +488,7 @@ bool frmCallRecord::FindGridSlip(int row)
                                    MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
-    ShowRecord(records[found - 1], summary.file, found);
+    ShowRecord(records[found - 1], summary.file, found, today);
     selectSearchFor(summary.file);
     return true;
 }
@@ -513,7 +515,7 @@ void frmCallRecord::ReadCallSlip()
             record, byConfirmation ? &SlipRecord::SlipNo : &SlipRecord::AcctNo);
         if (value == wanted) {
             m_found = 1;
-            ShowRecord(record, file, n);
+            ShowRecord(record, file, n, m_program.clock().today());
             return;
         }
     }
@@ -528,7 +530,7 @@ void frmCallRecord::ReadSequentually()
     const std::vector<QByteArray> records = ReadAll(m_program, file);
     const qint64 count = qint64(records.size());
     if (m_walkIndex >= 1 && m_walkIndex <= count) {
-        ShowRecord(records[m_walkIndex - 1], file, m_walkIndex);
+        ShowRecord(records[m_walkIndex - 1], file, m_walkIndex, m_program.clock().today());
         cmdContinue->show();
         cmdContinue->setFocus();
         if (m_walkIndex + 1 > count) {
@@ -549,16 +551,21 @@ void frmCallRecord::cmdContinue_Click()
     ReadSequentually();
 }
 
-void frmCallRecord::ShowRecord(const QByteArray& record, int file, qint64 recordNo)
+void frmCallRecord::ShowRecord(const QByteArray& record, int file, qint64 recordNo, QDate today)
 {
     m_shownRecord = record;
     m_shownFile = file;
     m_shownRecordNo = recordNo;
     m_program.vars().gSlip = SlipRecord::decode(record);
-    LoadRecData();
+    LoadRecData(today);
 }
 
 void frmCallRecord::LoadRecData()
+{
+    LoadRecData(m_program.clock().today());
+}
+
+void frmCallRecord::LoadRecData(QDate today)
 {
     DarivadiradVariables& vars = m_program.vars();
     const SlipRecord& slip = vars.gSlip;
@@ -602,7 +609,6 @@ void frmCallRecord::LoadRecData()
     txtReference->setText(m_shownEventType == QLatin1String("Service") ? slip.SlipNo.trimmed()
                                                                        : slip.Reason.trimmed());
 
-    const QDate today = m_program.clock().today();
     const bool open = date.isValid() &&
                       (date > today ||
                        (date == today && txtStatus->text() == QLatin1String("Scheduled")));

@@ -104,15 +104,19 @@ protected:
 
 private:
     void BuildSummaryGrid();
-    bool FindGridSlip(int row);
-    // Shows a record read from the file: its bytes, file and number.
-    void ShowRecord(const QByteArray& record, int file, qint64 recordNo);
+    bool FindGridSlip(int row, QDate today);
+    // Shows a record read from the file: its bytes, file and number; whether
+    // it may still be changed is judged against today.
+    void ShowRecord(const QByteArray& record, int file, qint64 recordNo, QDate today);
+    void LoadRecData(QDate today);
     void selectSearchFor(int index);
     void setRecordButtons(bool enabled);
     void setSummaryShown(bool shown);
 
     Program& m_program;
     SlipSummaryModel* m_model = nullptr;
+    // Where the grid's files were read from, by file.
+    std::array<QString, 2> m_paths;
     int m_fileKind = 0;
     int m_found = 0;
     qint64 m_walkIndex = 0;

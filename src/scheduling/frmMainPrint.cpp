@@ -61,11 +61,11 @@ QPixmap feedArrow()
 // their order: each team's scan then looks at a day's records, not the file.
 QByteArray recordsOfDay(const QByteArray& bytes, QDate date)
 {
+    const DayScan::EventDateTest onTheDay(date);
     QByteArray day;
     for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size(); at += SlipRecord::Length) {
         const QByteArray raw = QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
-        if (TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate).trimmed()) ==
-            date)
+        if (onTheDay.matches(raw))
             day.append(raw);
     }
     return day;

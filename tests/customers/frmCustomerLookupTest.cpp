@@ -33,6 +33,17 @@ CustomerRecord person(const QString& acct, const QString& first, const QString& 
 class Lookup : public CustomerFixture
 {
 protected:
+    // These customers as the file holds them, with blank billing records.
+    void putFile(const QList<CustomerRecord>& customers)
+    {
+        QByteArray bytes;
+        for (const CustomerRecord& c : customers)
+            bytes += c.toBytes();
+        put("/CustomerData.txt", bytes);
+        put("/ContractInfo.txt", QByteArray(customers.size() * ContractRecord::kLength, ' '));
+        put("/CycleInfo.txt", QByteArray(customers.size() * CycleRecord::kLength, ' '));
+    }
+
     // Six customers of a small town.
     void putTown()
     {
@@ -47,12 +58,7 @@ protected:
         town[4].Cell = QStringLiteral("217-555-0999");
         town[5].Tel = QStringLiteral("217-555-0999");
         town[0].Tel = QStringLiteral("217-555-0999");
-        QByteArray bytes;
-        for (const CustomerRecord& c : town)
-            bytes += c.toBytes();
-        put("/CustomerData.txt", bytes);
-        put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+        putFile(town);
     }
 
     QStringList recColumn(frmCustomer& form)
@@ -171,6 +177,68 @@ TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
     EXPECT_EQ(form.mnuPrint->text(), "View Customer List");
 }
 
+TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
+{
+    QList<CustomerRecord> customers = {person("D1", "Zoë", "", "Šimek"),
+                                       business("D2", "Acme Heating"),
+                                       person("D3", "Jürgen", "K", "Müller")};
+    customers[0].Title = QStringLiteral("Ms");
+    customers[0].CityAddr3 = QStringLiteral("Zürich");
+    customers[1].Tel = QStringLiteral("217-555-0142");
+    customers[2].Address1 = QStringLiteral("12 Große Allee");
+    putFile(customers);
+    frmCustomer& form = open();
+    const auto grid = [&form] {
+        const QAbstractItemModel* model = form.fgCustomersFound->model();
+        QList<QStringList> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c)
+                cells.append(model->index(r, c).data().toString());
+            rows.append(cells);
+        }
+        return rows;
+    };
+    const QStringList zoe = {"Ms Zoë Šimek", "217-555-0100", "1 Main Street", "Zürich", "1"};
+    const QStringList acme = {"Acme Heating", "217-555-0142", "1 Main Street", "Springfield", "2"};
+    const QStringList jurgen = {" Jürgen Müller", "217-555-0100", "12 Große Allee", "Springfield",
+                                "3"};
+
+    QStringList entries, cities;
+    QList<int> records;
+    for (int i = 0; i < form.cboAccounts->count(); ++i) {
+        entries.append(form.cboAccounts->itemText(i));
+        records.append(form.cboAccounts->itemData(i).toInt());
+    }
+    for (int i = 0; i < form.cboCity->count(); ++i)
+        cities.append(form.cboCity->itemText(i));
+    EXPECT_EQ(entries, QStringList({"Acme Heating", "Müller, Jürgen K", "Šimek, Zoë"}));
+    EXPECT_EQ(records, QList<int>({2, 3, 1}));
+    EXPECT_EQ(cities, QStringList({"Springfield", "Zürich"}));
+
+    form.mnuPrint->trigger();
+    EXPECT_EQ(grid(), QList<QStringList>({zoe, acme, jurgen}));
+    const QAbstractItemModel* model = form.fgCustomersFound->model();
+    QStringList headings;
+    for (int c = 0; c < model->columnCount(); ++c)
+        headings.append(model->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(headings, QStringList({"Customer", "Phone", "Street", "City", "Rec"}));
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const bool centred = c == 1 || c == 4;
+        EXPECT_EQ(model->index(0, c).data(Qt::TextAlignmentRole).toInt(),
+                  centred ? int(Qt::AlignCenter) : 0)
+            << "column " << c;
+        EXPECT_FALSE(model->flags(model->index(0, c)) & Qt::ItemIsEditable);
+    }
+
+    // A search after the complete list shows its own rows only.
+    form.mnuPrint->trigger();
+    search(form, 7, QStringLiteral("m"));
+    EXPECT_EQ(grid(), QList<QStringList>({zoe, jurgen}));
+    form.fgCustomersFound->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(grid(), QList<QStringList>({jurgen, zoe}));
+}
+
 TEST_F(Lookup, TheCompleteListDuringAnAddHasNoBlankRow)
 {
     putTown();
@@ -241,12 +309,7 @@ TEST_F(Lookup, AccentedLettersMatchInEitherLetterCase)
         person("B3", "Otto", "", "Mueller"),  person("B4", "Hans", "", "Straßer"),
         person("B5", "Eva", "", "Strasser"),  person("B6", "Zoë", "", "Šimek"),
     };
-    QByteArray bytes;
-    for (const CustomerRecord& c : customers)
-        bytes += c.toBytes();
-    put("/CustomerData.txt", bytes);
-    put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
-    put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+    putFile(customers);
     frmCustomer& form = open();
 
     search(form, 7, QStringLiteral("müller"));

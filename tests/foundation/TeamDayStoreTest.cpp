@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace DarivadiradUniqueRoutines;
 
 namespace {
@@ -244,6 +246,117 @@ TEST_F(TeamDayStoreTest, ReadingSurvivesBareLinesOtherLineEndsAndDamage)
                                                "line 11",
                                                "line 12"};
     EXPECT_EQ(texts(slots), expected);
+}
+
+// A day is found however its folder and file are spelt as stored, and what
+// stands in a day file's place reads the same through the single-day load and
+// through the reader of a team's days.
+TEST_F(TeamDayStoreTest, EveryWayOfReadingADayAgreesWhateverStandsInItsPlace)
+{
+    enum Kind
+    {
+        File,
+        Folder,
+        Pipe,
+        LinkToFile,
+        DanglingLink,
+        Nothing,
+    };
+    struct Case
+    {
+        const char* stored; // under the year folder
+        Kind kind;
+        const char* first;  // the first slot read; nullptr: unreadable
+    };
+    const QByteArray vacation = "\"Vacation\"\r\n\"SA60-1 Smith\"\r\n";
+    const Case cases[] = {
+        {"Team#1/60.txt", File, "Vacation"},
+        {"TEAM#1/60.TXT", File, "Vacation"},
+        {"team#1/60.Txt", File, "Vacation"},
+        {"Team#1/60.txt", Folder, nullptr},
+        {"TEAM#1/60.txt", Folder, nullptr},
+        {"Team#1/60.txt", Pipe, nullptr},
+        {"Team#1/60.txt", LinkToFile, "Vacation"},
+        {"Team#1/60.TXT", LinkToFile, "Vacation"},
+        {"Team#1/60.txt", DanglingLink, nullptr},
+        {"Team#1/61.txt", File, "No Event Scheduled"}, // another day only
+        {"Team#1", Nothing, "No Event Scheduled"},     // an empty team folder
+        {"", Nothing, "No Event Scheduled"},           // no team folder
+    };
+    const QDate day(2026, 3, 1); // day 60
+    for (const Case& c : cases) {
+        wipe();
+        makeYear(2026);
+        const QString stored = path(QStringLiteral("2026/") + QLatin1String(c.stored));
+        const QString folder = QFileInfo(stored).path();
+        switch (c.kind) {
+        case File:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            put(QStringLiteral("2026/") + QLatin1String(c.stored), vacation);
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkpath(stored));
+            break;
+        case Pipe:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(stored).constData(), 0600), 0);
+            break;
+        case LinkToFile:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            put(QStringLiteral("elsewhere.txt"), vacation);
+            ASSERT_TRUE(QFile::link(path("elsewhere.txt"), stored));
+            break;
+        case DanglingLink:
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(QFile::link(path("gone.txt"), stored));
+            break;
+        case Nothing:
+            if (*c.stored) {
+                ASSERT_TRUE(QDir().mkpath(stored));
+            }
+            break;
+        }
+        const std::string what = std::string(c.stored) + " kind " + std::to_string(c.kind);
+        const std::string expected = c.first ? c.first : "Schedule could not be read";
+
+        bool unreadable = false;
+        const DaySlots loaded = LoadTeamDay(program(), day, QStringLiteral("1"), &unreadable);
+        EXPECT_EQ(loaded[0].toStdString(), expected) << what;
+        EXPECT_EQ(unreadable, c.first == nullptr) << what;
+        EXPECT_EQ(vars().gDaySlots[1].toStdString(), expected) << what;
+        if (c.kind != Nothing && QLatin1String(c.stored).endsWith(QLatin1String("60.txt"),
+                                                                  Qt::CaseInsensitive)) {
+            EXPECT_EQ(vars().gPath.toStdString(), stored.toStdString()) << what;
+        }
+
+        TeamDayReader reader(program(), 1);
+        const std::optional<DaySlots> read = reader.read(day);
+        EXPECT_EQ(read.has_value(), c.first != nullptr) << what;
+        if (read) {
+            EXPECT_EQ(texts(*read), texts(loaded)) << what;
+        }
+        // The reader goes on to other days of the team as well.
+        EXPECT_EQ(texts(*reader.read(day.addDays(2))), freeDay()) << what;
+    }
+}
+
+TEST_F(TeamDayStoreTest, AnOverlongDamagedDayFileGivesItsFirstSlots)
+{
+    QByteArray bytes = "\"Holiday\"\r\n\"SA1-1 Smith\"\r\n";
+    bytes += QByteArray(100'000, 'x');
+    put("2026/Team#2/1.txt", bytes);
+    std::vector<std::string> expected = freeDay();
+    expected[0] = "Holiday";
+    expected[1] = "SA1-1 Smith";
+    bool unreadable = true;
+    EXPECT_EQ(texts(LoadTeamDay(program(), QDate(2026, 1, 1), QStringLiteral("2"), &unreadable))
+                  .front(),
+              expected.front());
+    EXPECT_FALSE(unreadable);
+    TeamDayReader reader(program(), 2);
+    const DaySlots read = reader.read(QDate(2026, 1, 1)).value();
+    EXPECT_EQ(texts(read)[1], expected[1]);
+    EXPECT_EQ(read[2].size(), 64 * 1024 - bytes.indexOf('x')) << "the first 64 KiB are read";
 }
 
 TEST_F(TeamDayStoreTest, ReadTeamDayReturnsTheSlotsOfGPathAndLeavesTheSharedSlotsAlone)

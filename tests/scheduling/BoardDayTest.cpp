@@ -42,8 +42,10 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     SlipRecord lastYear = record("Service", "SA349-2", 2, day.addYears(-1), 3, 2, "Old Owner", "555-0003");
     SlipRecord owner = record("Service", "SA349-2", 2, day, 3, 2, "Owner", "555-0002", "No heat");
     SlipRecord otherTeam = record("Service", "SA349-2", 1, day, 3, 2, "Elsewhere", "555-0004");
+    // Team 12's field holds team 2's digit: it is still another team.
+    SlipRecord team12 = record("Service", "SA349-2", 12, day, 3, 2, "Twelve", "555-0012");
     put(QStringLiteral("/Slips.txt"), badStart.encode() + stale.encode() + lastYear.encode() +
-                                          owner.encode() + otherTeam.encode());
+                                          team12.encode() + owner.encode() + otherTeam.encode());
     put(QStringLiteral("/Meetings.txt"),
         record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").encode());
 
@@ -104,6 +106,45 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     EXPECT_EQ(board.SlotData[3][4], "SA349-1");
     EXPECT_TRUE(board.txtHourSlot[2]->toPlainText().endsWith("Mtg - 08:00 - Jane Doe"));
     EXPECT_TRUE(board.txtHourSlot[3]->toPlainText().endsWith("Weekly service"));
+}
+
+// The scan rules out other days and teams by the records' bytes before it
+// reads them as texts; every way a stored date or team can be written must
+// still be read as the text reading reads it.
+TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
+{
+    const QDate day(2027, 1, 5);
+    struct Case
+    {
+        const char* date;
+        const char* team;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"1/5/2027", "2", true},          {"01/05/2027", "2", true},
+        {"1/05/2027", "2", true},         {"01/5/2027", "2", true},
+        {"\t1/5/2027", "2", true},        {"1/5/2027\v", "2", true},
+        {"\xa0" "1/5/2027\f", "2", true}, {"1/5/2027", " 2", true},
+        {"1/5/2027", "2\t", true},        {"1/5/2027", "\xa0" "2", true},
+        {"11/5/2027", "2", false},        {"1/15/2027", "2", false},
+        {"1/5/27", "2", false},           {"1/5/20270", "2", false},
+        {"1/5/2027 x", "2", false},       {"1/5/2027", "12", false},
+        {"1/5/2027", "20", false},        {"1/5/2027", "02", false},
+    };
+    putDay(2, day, {nullptr, nullptr, "SA5-1 Owner"});
+    frmMain& board = open(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "date \"" << c.date << "\" team \"" << c.team << '"');
+        SlipRecord slip = record("Service", "SA5-1", 2, day, 3, 1, "Owner", "555-0002");
+        slip.EventDate = QString::fromLatin1(c.date);
+        slip.Team = QString::fromLatin1(c.team);
+        put(QStringLiteral("/Slips.txt"), slip.encode());
+        clickDate(board, day);
+        pickTeam(board, 1);
+        board.cmdView[0]->click();
+        EXPECT_EQ(board.SlotData[2][1], c.shown ? "Owner" : "");
+        board.cmdView[1]->click();
+    }
 }
 
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
@@ -190,6 +231,27 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     board.Text1_Click(2 + 21 - 1);
     EXPECT_TRUE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
+}
+
+TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFull)
+{
+    putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A"});
+    // The same team's folder as another program spells it, and a day file
+    // in capitals.
+    ASSERT_TRUE(QDir(path(QStringLiteral("/2026"))).rename(QStringLiteral("Team#1"),
+                                                          QStringLiteral("TEAM#1")));
+    put(QStringLiteral("/2026/TEAM#1/351.TXT"),
+        "\"SA2 B\"\r\n\"SA2 B\"\r\n\"SA2 B\"\r\n\"No Event Scheduled\"\r\n");
+    // A folder in a day file's place: the day cannot be read, so all of it is busy.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
+    frmMain& board = open(2);
+    board.mnuTeamCal->trigger();
+    const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
+    EXPECT_EQ(box(15)->text(), "2");
+    EXPECT_EQ(box(17)->text(), "3");
+    EXPECT_EQ(box(18)->text(), "12");
+    EXPECT_EQ(box(19)->text(), "19");
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
 }
 
 TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)

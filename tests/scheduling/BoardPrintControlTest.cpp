@@ -16,6 +16,12 @@
 #include <QRadioButton>
 
 #include <cstdlib>
+#include <map>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -226,6 +232,95 @@ TEST_F(BoardPrinting, AllTeamsPrintsTheLastTeamFirstEachWithItsOwnDay)
     EXPECT_TRUE(board.fraInvoice->isHidden());
     EXPECT_EQ(desktop().busyDepth(), 0);
 }
+
+#ifdef Q_OS_LINUX
+// The opens of the files of one folder, by name, as the kernel reports them:
+// whatever route a routine takes to a file, it cannot read it unopened. The
+// closes are watched too, only because the kernel folds an event into the
+// one before it when both are the same: an open then never follows an open.
+class FileOpens
+{
+public:
+    explicit FileOpens(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(m_fd < 0 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                                     IN_OPEN | IN_CLOSE))
+    {}
+    ~FileOpens()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FileOpens(const FileOpens&) = delete;
+    FileOpens& operator=(const FileOpens&) = delete;
+
+    bool watching() const { return m_watch >= 0; }
+
+    // The opens since the last call.
+    std::map<QString, int> take()
+    {
+        std::map<QString, int> opens;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return opens;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && (event->mask & IN_OPEN))
+                    ++opens[QFile::decodeName(event->name)];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
+// With many teams and large slip files, a scan of both files per team would
+// hold the first page back for seconds: the run reads each of them once.
+TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
+{
+    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").encode() +
+                                          slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").encode() +
+                                          slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").encode());
+    SlipRecord meeting = slip("", 2, 6, 1, "Di Moss", "555-0104");
+    meeting.EventType = QStringLiteral("Meeting");
+    meeting.Reason = QStringLiteral("Mtg - Parts order");
+    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
+    putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray", nullptr,
+                       "Mtg - 11:00 - Di Moss"});
+    putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
+    frmMain& board = open(3);
+    FileOpens opens(folder());
+    ASSERT_TRUE(opens.watching());
+    opens.take();
+
+    pickTeam(board, 3); // All Teams
+    board.cmdPrint->click();
+    board.cmdInvoiceContinue->click();
+
+    const std::map<QString, int> opened = opens.take();
+    const auto count = [&opened](const char* name) {
+        const auto it = opened.find(QString::fromLatin1(name));
+        return it == opened.end() ? 0 : it->second;
+    };
+    EXPECT_EQ(count("Slips.txt"), 1);
+    EXPECT_EQ(count("Meetings.txt"), 1);
+    // Each team's day is still its own: the run printed every one of them.
+    ASSERT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 3"_qs,
+                                                u"Work Schedule 2026-12-14 Truck 2"_qs,
+                                                u"Work Schedule 2026-12-14 Truck 1"_qs}));
+    const QString second = PdfText::text(printer().finishedFiles().at(1));
+    EXPECT_TRUE(second.contains(u"Bob Ray"_qs)) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"Di Moss"_qs)) << second.toStdString();
+    EXPECT_FALSE(second.contains(u"Ann Lee"_qs));
+    EXPECT_FALSE(second.contains(u"Cy Dunn"_qs));
+}
+#endif
 
 TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
 {

@@ -249,6 +249,33 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
     EXPECT_EQ(row(1), QStringLiteral("||"));
 }
 
+TEST_F(Block, SearchFindsDaysWhateverTheirSpellingSkipsWhatCannotBeReadAndMakesNothing)
+{
+    // Folders and files as other programs store them, in any letter case.
+    put(QStringLiteral("/2026/TEAM#1/355.TXT"), dayFile(QStringLiteral("Holiday")));
+    put(QStringLiteral("/2026/TEAM#1/356.Txt"), dayFile(QStringLiteral("Vacation")));
+    put(dayName(2, QDate(2026, 12, 23)), dayFile(QStringLiteral("Personal Day")));
+    put(QStringLiteral("/2026/Team#2/358.tXt"), dayFile(QStringLiteral("Sick Day")));
+    // A folder where a day file belongs cannot be read, and lists nothing.
+    ASSERT_TRUE(QDir().mkpath(path(dayName(2, QDate(2026, 12, 21)))));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2027"))));
+    frmBlock& w = open();
+    w.mnuBlocked->trigger();
+    w.DTEndSearch->setDate(QDate(2027, 1, 10));
+    w.cmdSearch->click();
+    QStringList rows;
+    for (int r = 1; r < w.FGBlocked->rowCount() - 1; ++r)
+        rows << w.FGBlocked->item(r, 0)->text() + u'|' + w.FGBlocked->item(r, 1)->text() + u'|' +
+                    w.FGBlocked->item(r, 2)->text();
+    EXPECT_EQ(rows, QStringList({QStringLiteral("North Crew|12/21/2026|Holiday"),
+                                 QStringLiteral("North Crew|12/22/2026|Vacation"),
+                                 QStringLiteral("South Crew|12/23/2026|Personal Day"),
+                                 QStringLiteral("South Crew|12/24/2026|Sick Day")}));
+    // The search only reads: no team folder is made for it.
+    EXPECT_TRUE(QDir(path(QStringLiteral("/2027"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("/2026/Team#3"))));
+}
+
 TEST_F(Block, SearchDatesBeforeTodayOrEndBeforeStartAreRefused)
 {
     frmBlock& w = open();

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+
+#include <functional>
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(SlipBrowser, ListsEveryBookingByItsFullDate)
     EXPECT_TRUE(form.cmdSearch->isVisible());
     EXPECT_TRUE(form.optSearchby[0]->isChecked());
     EXPECT_FALSE(form.cmdCancel->isEnabled());
+}
+
+// Rows of one date stay as the files hold them: the meetings first, then
+// the service slips, each in file order.
+TEST_F(SlipBrowser, RowsOfOneDateKeepTheOrderOfTheirFiles)
+{
+    put(QStringLiteral("/Slips.txt"),
+        bytes({slip("SA354-1", "12/20/2026", "1", "1", "1", "C1", "Third"),
+               slip("SA353-1", "12/19/2026", "1", "1", "1", "C2", "First"),
+               slip("SA354-2", "12/20/2026", "2", "1", "1", "C3", "Fourth"),
+               slip("SA354-3", "12/20/2026", "1", "5", "1", "C4", "Fifth")}));
+    SlipRecord first = meeting("2");
+    first.EventDate = QStringLiteral("12/20/2026");
+    SlipRecord second = meeting("1");
+    second.EventDate = QStringLiteral("12/20/2026");
+    second.Name = QStringLiteral("Yard");
+    put(QStringLiteral("/Meetings.txt"), bytes({first, second}));
+    frmCallRecord& form = open();
+    QStringList names;
+    for (int row = 0; row < form.summaryRows(); ++row)
+        names << form.summaryText(row, 2);
+    EXPECT_EQ(names, (QStringList{"First", "Office", "Yard", "Third", "Fourth", "Fifth"}));
 }
 
 struct FilesCase
@@ -129,6 +154,114 @@ TEST_F(SlipBrowser, AClickLoadsExactlyTheRecordOfItsRow)
     clickRow(form, first);
     EXPECT_EQ(form.txtTime->text(), QStringLiteral("08:00"));
     EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
+}
+
+// What became of Slips.txt (in the program folder) between the listing and
+// the click: the row still shows exactly its own record wherever the file
+// now is, or says it is gone.
+struct AfterListingCase
+{
+    const char* name;
+    std::function<void(const QString& folder)> change;
+    bool shown;
+};
+
+void PrintTo(const AfterListingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void moveSlips(const QString& folder, const char* to)
+{
+    const QString target = folder + QLatin1String(to);
+    QDir().mkpath(QFileInfo(target).path());
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("/Slips.txt"), target));
+}
+
+void keepOfSlips(const QString& folder, qsizetype from, qsizetype length)
+{
+    QFile file(folder + QStringLiteral("/Slips.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll().mid(from, length);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(kept), kept.size());
+}
+
+class SlipBrowserAfterListing : public SlipBrowser,
+                                public ::testing::WithParamInterface<AfterListingCase>
+{
+};
+
+TEST_P(SlipBrowserAfterListing, ARowFindsItsRecordOrSaysItIsGone)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    const int row = rowOf(form, 5, QStringLiteral("SA350-2"));
+    GetParam().change(folder());
+    if (!GetParam().shown)
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("This Event is no longer on file"));
+    clickRow(form, row);
+    EXPECT_EQ(form.txtReference->text(), GetParam().shown ? QStringLiteral("SA350-2") : QString());
+    EXPECT_EQ(form.cmdCancel->isEnabled(), GetParam().shown);
+    if (GetParam().shown)
+        EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlipBrowserAfterListing,
+    ::testing::Values(
+        AfterListingCase{"Unchanged", [](const QString&) {}, true},
+        // Spelt otherwise now: found by the name resolver.
+        AfterListingCase{"RenamedInOtherCase",
+                         [](const QString& folder) { moveSlips(folder, "/SLIPS.TXT"); }, true},
+        // Gone, with its backup copy put back.
+        AfterListingCase{"RestoredFromBackup",
+                         [](const QString& folder) { moveSlips(folder, "/Backup/Slips.txt"); },
+                         true},
+        // An earlier record removed: the row's record moved up by one.
+        AfterListingCase{"Moved",
+                         [](const QString& folder) {
+                             keepOfSlips(folder, SlipRecord::Length, -1);
+                         },
+                         true},
+        // Cut short inside the row's record.
+        AfterListingCase{"Truncated",
+                         [](const QString& folder) {
+                             keepOfSlips(folder, 0, 2 * SlipRecord::Length + 100);
+                         },
+                         false},
+        AfterListingCase{"Gone",
+                         [](const QString& folder) {
+                             QFile::remove(folder + QStringLiteral("/Slips.txt"));
+                         },
+                         false},
+        AfterListingCase{"AFolderInItsPlace",
+                         [](const QString& folder) {
+                             QFile::remove(folder + QStringLiteral("/Slips.txt"));
+                             QDir().mkpath(folder + QStringLiteral("/Slips.txt"));
+                         },
+                         false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged last record, cut short by a sibling program, is listed and shown
+// padded with blanks; the records before it are shown as they are.
+TEST_F(SlipBrowser, AShortLastRecordIsListedAndShown)
+{
+    putBookings();
+    const QByteArray whole = get(QStringLiteral("/Slips.txt"));
+    // The last record (C300, 5 Jan 2027) keeps its fields up to the first
+    // letters of its city.
+    put(QStringLiteral("/Slips.txt"), whole.left(whole.size() - 40));
+    frmCallRecord& form = open();
+    ASSERT_EQ(form.summaryRows(), 7);
+    const int row = rowOf(form, 0, QStringLiteral("1/5/2027"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form.summaryText(row, 3), QStringLiteral("C300"));
+    clickRow(form, row);
+    EXPECT_EQ(form.txtAcctNo->text(), QStringLiteral("C300"));
+    EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA5-1"));
+    EXPECT_TRUE(form.cmdCancel->isEnabled());
 }
 
 TEST_F(SlipBrowser, AMeetingRowSelectsTheMeetingsFile)
