@@ -239,6 +239,8 @@ public:
         m_window.show();
     }
 
+    int rows(int grid) const { return m_rows[grid].rowCount(); }
+
     QString load(const HistoryData& data, QDate from, QDate to, const QByteArray& account)
     {
         const qint64 first = plainDay(TextForms::shortDate(from).toLatin1());
@@ -294,8 +296,20 @@ void plainLoadGrid(benchmark::State& state, const QByteArray& account)
 {
     HistoryData& data = historyData();
     PlainHistory window;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(window.load(data, kToday.addYears(-1).addDays(1), kToday, account));
+    QString total;
+    for (auto _ : state) {
+        total = window.load(data, kToday.addYears(-1).addDays(1), kToday, account);
+        benchmark::DoNotOptimize(total.size());
+    }
+    // The same rows and total the window shows.
+    frmHistory& form = *data.form;
+    form.ckAccount->setChecked(!account.isEmpty());
+    form.cboAccounts->setCurrentText(QString::fromLatin1(account));
+    form.cmdHistory[1]->click();
+    check(total == form.txtAmount->text() &&
+              window.rows(0) == form.fgSHistory->model()->rowCount() &&
+              window.rows(1) == form.fgHistory->model()->rowCount(),
+          "the floor lists what the window lists");
 }
 
 void BM_HistoryOneAccount(benchmark::State& state)
