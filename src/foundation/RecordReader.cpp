@@ -23,15 +23,17 @@ QByteArray RecordReader::raw(int width)
 
 QString RecordReader::text(int width)
 {
-    const QByteArray field = take(width, ' ');
-    qsizetype begin = 0;
-    qsizetype end = field.size();
+    return trimmedText(take(width, ' '));
+}
+
+QString RecordReader::trimmedText(QByteArrayView field)
+{
     const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
-    while (begin < end && isPadding(field[begin]))
-        ++begin;
-    while (end > begin && isPadding(field[end - 1]))
-        --end;
-    return Cp1252::decode(QByteArrayView(field).sliced(begin, end - begin));
+    while (!field.isEmpty() && isPadding(field.front()))
+        field = field.sliced(1);
+    while (!field.isEmpty() && isPadding(field.back()))
+        field.chop(1);
+    return Cp1252::decode(field);
 }
 
 qint16 RecordReader::int16()

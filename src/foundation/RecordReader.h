@@ -17,6 +17,9 @@ public:
 
     // Trimmed of the padding: leading and trailing spaces and NUL bytes.
     QString text(int width);
+    // A field's stored bytes as text() reads them, for a reader that takes
+    // one field straight from the record.
+    static QString trimmedText(QByteArrayView field);
     qint16 int16();
     qint32 int32();
     // Any value but 0 reads as true.

@@ -60,14 +60,8 @@ SlipRecord SlipRecord::decode(const QByteArray& record)
 
 QString SlipRecord::fieldText(const QByteArray& record, QString SlipRecord::*member)
 {
-    for (const F& field : kFields) {
-        if (field.member == member) {
-            RecordReader reader(record);
-            reader.skip(field.offset);
-            return reader.text(field.width);
-        }
-    }
-    return {};
+    // The missing bytes of a short record would read as padding.
+    return RecordReader::trimmedText(fieldBytes(record, member));
 }
 
 QByteArrayView SlipRecord::fieldBytes(const QByteArray& record, QString SlipRecord::*member)

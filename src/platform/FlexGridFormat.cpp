@@ -51,23 +51,41 @@ void ApplyFormatString(QTableWidget* grid, const QString& format)
     grid->setProperty(kAlignmentProperty, alignments);
 }
 
+QList<Qt::Alignment> CellAlignments(const QTableWidget* grid)
+{
+    QList<Qt::Alignment> alignments;
+    for (const QVariant& alignment : grid->property(kAlignmentProperty).toList())
+        alignments.append(Qt::Alignment(alignment.toInt()));
+    return alignments;
+}
+
 Qt::Alignment CellAlignment(const QTableWidget* grid, int column)
 {
-    const QList<QVariant> alignments = grid->property(kAlignmentProperty).toList();
+    const QList<Qt::Alignment> alignments = CellAlignments(grid);
     if (column < 0 || column >= alignments.size())
         return Qt::AlignLeft | Qt::AlignVCenter;
-    return Qt::Alignment(alignments[column].toInt());
+    return alignments[column];
 }
 
 void SetText(QTableWidget* grid, int row, int column, const QString& text)
 {
-    QTableWidgetItem* cell = grid->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        cell->setTextAlignment(CellAlignment(grid, column));
-        grid->setItem(row, column, cell);
+    if (QTableWidgetItem* cell = grid->item(row, column))
+        cell->setText(text);
+    else
+        SetText(grid, row, column, text, CellAlignment(grid, column));
+}
+
+void SetText(QTableWidget* grid, int row, int column, const QString& text,
+             Qt::Alignment alignment)
+{
+    if (QTableWidgetItem* cell = grid->item(row, column)) {
+        cell->setText(text);
+        return;
     }
-    cell->setText(text);
+    // Filled before the grid holds it, so the grid is told of it once.
+    auto* cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(alignment);
+    grid->setItem(row, column, cell);
 }
 
 QString Text(const QTableWidget* grid, int row, int column)

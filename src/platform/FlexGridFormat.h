@@ -28,8 +28,14 @@ QList<Column> ParseFormatString(const QString& format, const QFontMetrics& metri
 
 // The alignment the format gave the column.
 Qt::Alignment CellAlignment(const QTableWidget* grid, int column);
+// The alignments of all the grid's columns, taken once by a fill that sets
+// many cells (the grid keeps them as a property, which is slow to look up).
+QList<Qt::Alignment> CellAlignments(const QTableWidget* grid);
 // Sets a cell's text, creating its item with the column's alignment.
 void SetText(QTableWidget* grid, int row, int column, const QString& text);
+// The same with the column's alignment taken by the caller (CellAlignments).
+void SetText(QTableWidget* grid, int row, int column, const QString& text,
+             Qt::Alignment alignment);
 QString Text(const QTableWidget* grid, int row, int column);
 
 } // namespace FlexGridFormat

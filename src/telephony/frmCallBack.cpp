@@ -184,28 +184,29 @@ void frmCallBack::LoadCallBackGrid()
     const QDate first = DTStarting->date();
     const QDate last = DTEnding->date();
 
-    struct Call
-    {
-        QDate date;
-        std::array<QString, 7> cells;
-    };
-    std::vector<Call> calls;
     // The slips of the record count taken at activation, read in one go.
     const QByteArray content = m_program.disk().ReadFile(kSlipsFile).value_or(QByteArray());
     const qint64 count =
         qMin(m_recordCount, RecordFile::countFor(content.size(), SlipRecord::Length));
+    // The record where it lies in the content, not a copy; the last of a
+    // damaged file may be short.
+    const auto record = [&content](qint64 i) {
+        const qsizetype at = qMin<qsizetype>(i * SlipRecord::Length, content.size());
+        return QByteArray::fromRawData(content.constData() + at,
+                                       qMin<qsizetype>(SlipRecord::Length, content.size() - at));
+    };
+    struct Call
+    {
+        QDate date;
+        qint64 record;
+    };
+    std::vector<Call> calls;
     for (qint64 i = 0; i < count; ++i) {
-        const QByteArray bytes = content.mid(i * SlipRecord::Length, SlipRecord::Length);
         const QDate date =
-            TextForms::parseShortDate(SlipRecord::fieldBytes(bytes, &SlipRecord::EventDate));
+            TextForms::parseShortDate(SlipRecord::fieldBytes(record(i), &SlipRecord::EventDate));
         // A date that does not read cannot be placed in the range.
-        if (!date.isValid() || date < first || date > last)
-            continue;
-        const SlipRecord slip = SlipRecord::decode(bytes);
-        calls.push_back({date,
-                         {slip.Name, slip.EventDate, slotLabel(vars, slip.StartSlot), slip.Tel,
-                          teamName(vars, slip.Team), slip.Reason,
-                          QString::number(date.year()) + QString::number(date.dayOfYear())}});
+        if (date.isValid() && date >= first && date <= last)
+            calls.push_back({date, i});
     }
     // By the whole date, earliest first, equal dates in file order: the "SI"
     // text does not sort by date, neither as text (day 45 before day 5) nor as
@@ -214,9 +215,26 @@ void frmCallBack::LoadCallBackGrid()
                      [](const Call& a, const Call& b) { return a.date < b.date; });
 
     fgTomorrow->setRowCount(int(calls.size()));
-    for (int row = 0; row < int(calls.size()); ++row)
+    const QList<Qt::Alignment> alignments = FlexGridFormat::CellAlignments(fgTomorrow);
+    for (int row = 0; row < int(calls.size()); ++row) {
+        const Call& call = calls[size_t(row)];
+        const QByteArray bytes = record(call.record);
+        // Only the fields the list shows: a year's calls are tens of
+        // thousands of records.
+        const auto field = [&bytes](QString SlipRecord::*member) {
+            return SlipRecord::fieldText(bytes, member);
+        };
+        const QString cells[7] = {
+            field(&SlipRecord::Name),
+            field(&SlipRecord::EventDate),
+            slotLabel(vars, field(&SlipRecord::StartSlot)),
+            field(&SlipRecord::Tel),
+            teamName(vars, field(&SlipRecord::Team)),
+            field(&SlipRecord::Reason),
+            QString::number(call.date.year()) + QString::number(call.date.dayOfYear())};
         for (int column = 0; column < 7; ++column)
-            FlexGridFormat::SetText(fgTomorrow, row, column, calls[row].cells[column]);
+            FlexGridFormat::SetText(fgTomorrow, row, column, cells[column], alignments[column]);
+    }
     if (!calls.empty())
         fgTomorrow->setCurrentCell(0, 0);
 }

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray slip(const char* date, const char* name, const char* tel = "555-0100",
@@ -141,6 +143,50 @@ TEST_F(CallBack, TheCellsOfARow)
     // A slot or team the lists do not hold shows a blank cell.
     EXPECT_EQ(column(form.fgTomorrow, 2), (QStringList{"09:00", "", ""}));
     EXPECT_EQ(column(form.fgTomorrow, 4), (QStringList{"Truck 2", "", ""}));
+}
+
+TEST_F(CallBack, EveryFillAlignsEachColumnAsItsHeading)
+{
+    put("/Slips.txt", slip("12/20/2026", "Mary Smith", "555-0199", "2", "4", "Leaking valve") +
+                          slip("12/21/2026", "Tom Jones"));
+    frmCallBack& form = open();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment expected[7] = {left, centred, centred, centred, left, left, left};
+    // The first fill, and a second over the grid the first one filled.
+    for (QPushButton* fill : {static_cast<QPushButton*>(nullptr), form.cmdWeekly[5]}) {
+        if (fill)
+            fill->click();
+        ASSERT_EQ(form.fgTomorrow->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < 7; ++c) {
+                EXPECT_EQ(Qt::Alignment(form.fgTomorrow->item(row, c)->textAlignment()),
+                          expected[c])
+                    << row << "," << c;
+                EXPECT_EQ(Qt::Alignment(form.fgTomorrow->horizontalHeaderItem(c)->textAlignment()),
+                          expected[c])
+                    << c;
+            }
+    }
+}
+
+TEST_F(CallBack, ADamagedFileListsWhatItsRecordsHold)
+{
+    // Padding of NUL bytes as well as blanks, on both sides of the name.
+    QByteArray padded = slip("12/20/2026", "  Mary Smith", "555-0101", "2", "4");
+    const auto fields = SlipRecord::fields();
+    const qsizetype name = std::find_if(fields.begin(), fields.end(), [](const auto& f) {
+                               return f.member == &SlipRecord::Name;
+                           })->offset;
+    padded[name] = '\0';
+    padded.replace(name + 12, 18, QByteArray(18, '\0'));
+    // The file's end cut off in the middle of the last record's telephone.
+    const QByteArray cut = slip("12/21/2026", "Cut short", "555-0199").left(SlipRecord::Length - 7);
+    put("/Slips.txt", padded + slip("13/40/2026", "Bad date") + cut);
+    frmCallBack& form = open();
+    EXPECT_EQ(column(form.fgTomorrow, 0), (QStringList{"Mary Smith", "Cut short"}));
+    EXPECT_EQ(column(form.fgTomorrow, 3), (QStringList{"555-0101", "555-01"}));
+    EXPECT_EQ(column(form.fgTomorrow, 4), (QStringList{"Truck 2", "Truck 1"}));
 }
 
 TEST_F(CallBack, PresetsRunFromToday)
