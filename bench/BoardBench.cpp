@@ -35,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -50,6 +51,9 @@ constexpr int kTeams = 30;
 const QDate kToday(2026, 12, 1);
 const QDate kDay(2026, 12, 14);
 constexpr int kTeam = 7;
+// The team whose day the day view scans: one of the three whose generated
+// slips fall on the day, so the scan decodes and places them.
+constexpr int kScanTeam = 8;
 
 // Every box would be a fault here: the generated data give no conflicts.
 class NoDialogs final : public Dialogs
@@ -170,10 +174,20 @@ struct BoardData
         }
         // Daily slip numbers, as start-up leaves them.
         check(LoadSlipCounter(*program), "the slip counter");
-        // The scanned day's grid, as the board shows it after its load.
-        const DaySlots day = LoadTeamDay(*program, kDay, QString::number(kTeam));
-        std::copy(day.begin(), day.end(), grid.begin());
-        bookedDay = day;
+        bookedDay = LoadTeamDay(*program, kDay, QString::number(kTeam));
+        // The scanned day's grid as the board shows it: the day's slips of
+        // the team booked in their start slots, the first at each slot, so
+        // the scan decodes every one of them and places those it owns.
+        const DaySlots scanned = LoadTeamDay(*program, kDay, QString::number(kScanTeam));
+        std::copy(scanned.begin(), scanned.end(), grid.begin());
+        for (int i = 0; i < kRecords; ++i) {
+            const SlipRecord slip = slipRecord(i, first.addDays(i % 730));
+            if (slip.Team != QString::number(kScanTeam) || slip.EventDate != TextForms::shortDate(kDay))
+                continue;
+            const int slot = slip.StartSlot.toInt();
+            if (!grid[slot - 1].startsWith(QStringLiteral("SA%1-").arg(kDay.dayOfYear())))
+                grid[slot - 1] = slip.SlipNo + QLatin1Char(' ') + slip.Name;
+        }
     }
 
     QString file(const char* name) const { return folder + QLatin1Char('/') + QLatin1String(name); }
@@ -290,9 +304,15 @@ void BM_BoardDayScan(benchmark::State& state)
             disk.FileExists(kSlipsFile) ? *disk.ReadFile(kSlipsFile) : QByteArray();
         const QByteArray meetings =
             disk.FileExists(kMeetingsFile) ? *disk.ReadFile(kMeetingsFile) : QByteArray();
-        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kTeam),
+        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kScanTeam),
                                                d.grid, program.vars().gSlotTime, true));
     }
+    const DayDetails placed = DayScan::Scan(*disk.ReadFile(kSlipsFile), *disk.ReadFile(kMeetingsFile),
+                                            kDay, QString::number(kScanTeam), d.grid,
+                                            program.vars().gSlotTime, true);
+    check(std::count_if(placed.slotData.begin(), placed.slotData.end(),
+                        [](const auto& row) { return !row[0].isEmpty(); }) >= 1,
+          "the scanned day's slips placed");
 }
 
 // Both files read, and in each the records of the team and day picked by
@@ -301,7 +321,7 @@ void BM_BoardDayScan(benchmark::State& state)
 void BM_BoardDayScan_Floor(benchmark::State& state)
 {
     BoardData& d = board();
-    const QByteArray team = QByteArray::number(kTeam);
+    const QByteArray team = QByteArray::number(kScanTeam);
     const QByteArray date = TextForms::shortDate(kDay).toLatin1();
     for (auto _ : state) {
         std::vector<SlipRecord> found;

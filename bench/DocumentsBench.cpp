@@ -498,10 +498,7 @@ struct BoardPrintData : PrintingProgram
         const QByteArray date =
             TextForms::shortDate(kDay).toLatin1().leftJustified(field(&SlipRecord::EventDate).width);
         for (const char* name : {"/Slips.txt", "/Meetings.txt"}) {
-            QFile file(folder + QLatin1String(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = file.readAll();
+            const QByteArray bytes = bench::plainWholeRead(folder + QLatin1String(name));
             const SlipRecord::Field& day = field(&SlipRecord::EventDate);
             const SlipRecord::Field& team = field(&SlipRecord::Team);
             for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();

@@ -1,14 +1,14 @@
-// Times the start-up's work on the disk (the data folders, the settings and
-// lists, the year folders, the purge, the slip counter) on a large program
-// folder, each beside its floor in the same run:
+// Times the start-up's work on the disk (what crashed writes left, the data
+// folders, the settings and lists, the year folders, the purge, the slip
+// counter) on a large program folder, each beside its floor in the same run:
 //
 // - FirstStartup: an office's existing data folder meeting the program for
 //   the first time: 20,000 customers and no AuxFiles folders yet, so the
 //   start-up makes 140,000 of them. Its floor makes the same folders with a
 //   plain loop of mkdir calls.
 // - SecondStartup: the same folder started again, every folder in place. Its
-//   floor is a start-up on a freshly configured folder (the setup's files and
-//   nothing else).
+//   floor is the second start-up on a freshly configured folder (the setup's
+//   files and nothing else), its own folders in place from the first.
 //
 // The large folder also holds 100,000 slip records, 30 teams with two years
 // of team-day files, and future meetings; it is generated once, on the first
@@ -178,11 +178,15 @@ LargeFolder* folders()
     return &made;
 }
 
-// Start-up's work on the disk, in Main's order, without its windows (whose
-// cost does not grow with the data).
+// Start-up's work on the disk, in Main's order, with the windows it loads
+// hidden but not the ones it shows: the removal of what crashed writes left
+// (a listing of every team folder), the data folders (a look at every
+// customer's), the settings and lists, the year folders, the purge and the
+// slip counter (a read of the slip files).
 void startUp(const QString& folder)
 {
     auto program = programIn(folder);
+    VorlanMasterModule::RemoveStrayTemporaryFiles(*program);
     VorlanMasterModule::CreateDataFolders(*program);
     VorlanMasterModule::InitDates(*program);
     VorlanMasterModule::InitApplication(*program);
@@ -239,17 +243,17 @@ void BM_SecondStartup(benchmark::State& state)
         startUp(large);
 }
 
+// Started once before it is timed, as the large folder is: a first start
+// makes some seventy folders, and its first sync pushes the setup's files
+// just written too, none of which the start-up on the large folder does.
 void BM_SecondStartup_Floor(benchmark::State& state)
 {
     const QString fresh = folders()->fresh;
-    for (auto _ : state) {
-        state.PauseTiming();
-        moveAside(fresh);
-        check(QDir().mkpath(fresh), "fresh folder");
-        configure(fresh);
-        state.ResumeTiming();
+    check(QDir().mkpath(fresh), "fresh folder");
+    configure(fresh);
+    startUp(fresh);
+    for (auto _ : state)
         startUp(fresh);
-    }
 }
 
 // CPU time of the whole process: the start-up looks at the customers'
@@ -262,7 +266,8 @@ void BM_SecondStartup_Floor(benchmark::State& state)
         ->Iterations(n)
 const bool startUpFloors =
     registerFloor("BM_FirstStartup", "the same 140,000 folders made by a loop of mkdir") &&
-    registerFloor("BM_SecondStartup", "a start-up on a freshly configured folder", 2.0);
+    registerFloor("BM_SecondStartup", "a second start-up on a freshly configured folder",
+                  2.0);
 STARTUP_BENCH(BM_FirstStartup, 2);
 STARTUP_BENCH(BM_FirstStartup_Floor, 2);
 STARTUP_BENCH(BM_SecondStartup, 5);

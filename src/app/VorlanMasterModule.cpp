@@ -9,6 +9,7 @@
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
+#include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <vector>
 
 namespace VorlanMasterModule {
 
@@ -121,8 +124,16 @@ void RemoveStrayTemporaryFiles(Program& program)
         for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             folders << folder.filePath(sub);
     }
-    for (const QString& folder : folders)
-        SafeFile::removeStrayTemporaries(folder);
+    // A year holds a folder of hundreds of day files per team: the folders
+    // are listed by a few threads at once, and what they find is removed
+    // here, folder by folder in their order.
+    std::vector<QStringList> strays(size_t(folders.size()));
+    ParallelShares::run(folders.size(), 8, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            strays[size_t(i)] = SafeFile::strayTemporaries(folders[i]);
+    });
+    for (const QStringList& paths : strays)
+        SafeFile::removeStrays(paths);
     for (const QString& name : root.entryList(QDir::Files | QDir::Hidden)) {
         if (probe.match(name).hasMatch())
             QFile::remove(root.filePath(name));

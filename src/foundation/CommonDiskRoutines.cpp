@@ -1,6 +1,7 @@
 #include "foundation/CommonDiskRoutines.h"
 
 #include "foundation/CrashPoints.h"
+#include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/ProgramName.h"
 
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -63,9 +62,9 @@ bool matchesWildcard(QStringView name, QStringView pattern)
 
 // How many sub-folders each folder of one parent holds, answered from the
 // folders' link counts without listing them. Most POSIX file systems give a
-// folder two links plus one per sub-folder; where the parent's own count does
-// not add up that way (some file systems report 1, or count no sub-folders),
-// no count is answered.
+// folder two links plus one per sub-folder; where a folder that looks
+// complete does not add up that way when it is listed (some file systems
+// report 1, or count no sub-folders), no count is answered.
 class SubfolderCounts
 {
 public:
@@ -93,18 +92,15 @@ public:
     // For each name, the sub-folders in the entry it resolves to (its own
     // spelling, else the first spelling that differs only in letter case, as
     // the name resolver chooses); -1 where that is not a plain folder, the
-    // name is not one entry name, or counts are not known.
-    std::vector<qint64> subfolderCounts(const QStringList& names)
+    // name is not one entry name, or counts are not known. A folder with the
+    // expected count is listed once to see that the count means sub-folders.
+    std::vector<qint64> subfolderCounts(const QStringList& names, qint64 expected)
     {
         std::vector<qint64> counts(size_t(names.size()), kUnknown);
 #ifdef Q_OS_UNIX
         if (!m_dir)
             return counts;
-        // One status call per folder is most of the cost on a large folder,
-        // and they do not depend on each other: a few threads share them
-        // while this one checks the parent's count, and they share nothing
-        // else (each fills its own slots of counts).
-        const auto countRange = [&](qsizetype from, qsizetype to) {
+        ParallelShares::run(names.size(), 250, [&](qsizetype from, qsizetype to) {
             // A handle of its own: calls through one shared handle from
             // several threads contend for it.
             const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -115,31 +111,11 @@ public:
             }
             if (own >= 0)
                 ::close(own);
-        };
-        constexpr qsizetype kPerThread = 250;
-        const qsizetype threads = std::clamp<qsizetype>(
-            names.size() / kPerThread, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-        const qsizetype share = (names.size() + threads - 1) / threads;
-        std::vector<std::thread> workers;
-        std::vector<std::pair<qsizetype, qsizetype>> leftOver;
-        for (qsizetype t = 0; t < threads; ++t) {
-            const qsizetype from = std::min(names.size(), t * share);
-            const qsizetype to = std::min(names.size(), (t + 1) * share);
-            if (threads > 1) {
-                try {
-                    workers.emplace_back(countRange, from, to);
-                    continue;
-                } catch (const std::system_error&) {
-                    // No thread to be had: this thread counts the share.
-                }
-            }
-            leftOver.emplace_back(from, to);
-        }
-        const bool counted = countsSubfolders();
-        for (const auto& [from, to] : leftOver)
-            countRange(from, to);
-        for (std::thread& worker : workers)
-            worker.join();
+        });
+        const auto sample = std::find(counts.begin(), counts.end(), expected);
+        const bool counted =
+            sample != counts.end() &&
+            countsSubfolders(QFile::encodeName(names[sample - counts.begin()]), expected);
         // Names not found in their own spelling may be there in another;
         // those in none are absent, whatever the file system counts.
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -157,6 +133,9 @@ public:
             if (count == kMissing)
                 count = kUnknown;
         }
+#else
+        Q_UNUSED(names);
+        Q_UNUSED(expected);
 #endif
         return counts;
     }
@@ -193,36 +172,48 @@ private:
         return qint64(info.st_nlink) - 2;
     }
 
-    // Whether the parent's link count is two plus its sub-folders, as the
-    // counts of its folders are then too.
-    bool countsSubfolders()
+    // Whether the folder's link count is two plus the sub-folders its
+    // listing shows, and those are as many as expected: the file system then
+    // counts sub-folders, and the counts of its other folders mean the same.
+    bool countsSubfolders(const QByteArray& entry, qint64 expected) const
     {
-        struct stat own;
-        if (::fstat(::dirfd(m_dir), &own) != 0)
+        const int fd = ::openat(::dirfd(m_dir), entry.constData(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             return false;
-        nlink_t folders = 0;
-        while (const dirent* entry = ::readdir(m_dir)) {
+        struct stat own;
+        if (::fstat(fd, &own) != 0) {
+            ::close(fd);
+            return false;
+        }
+        DIR* folder = ::fdopendir(fd);
+        if (!folder) {
+            ::close(fd);
+            return false;
+        }
+        qint64 folders = 0;
+        while (const dirent* entry = ::readdir(folder)) {
             if (isDotOrDotDot(entry->d_name))
                 continue;
             bool isFolder = entry->d_type == DT_DIR;
             if (entry->d_type == DT_UNKNOWN) {
                 struct stat info;
-                isFolder =
-                    ::fstatat(::dirfd(m_dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    S_ISDIR(info.st_mode);
+                isFolder = ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISDIR(info.st_mode);
             }
             if (isFolder)
                 ++folders;
         }
+        ::closedir(folder);
         // The count was read before the listing: a folder made or removed
         // meanwhile shows as a count that does not add up, and nothing is
         // trusted.
-        return own.st_nlink == folders + 2;
+        return folders == expected && qint64(own.st_nlink) == folders + 2;
     }
 
     // The first spelling in plain order of an entry that differs from the
-    // name only in letter case, or empty. The folder is listed again the
-    // first time it is needed.
+    // name only in letter case, or empty. The parent is listed the first
+    // time it is needed.
     QString otherSpelling(const QString& name)
     {
         if (!m_listed) {
@@ -365,7 +356,7 @@ bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QString
     const QString base =
         parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
     const QString resolvedBase = Resolve(base);
-    const std::vector<qint64> counts = SubfolderCounts(resolvedBase).subfolderCounts(names);
+    const std::vector<qint64> counts = SubfolderCounts(resolvedBase).subfolderCounts(names, subfolders.size());
     // Names made here without the resolver, in their case-folded form: one
     // that differs only in letter case is the same folder.
     QSet<QString> madeHere;

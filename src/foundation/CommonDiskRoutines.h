@@ -69,12 +69,13 @@ public:
     // For each name, makes the folder parent + "/" + name and in it each of
     // the sub-folders, every one only when no folder of that name exists, as
     // MakeAppFolder does; an empty name stands for the parent itself. For the
-    // thousands of folders under one parent: the parent is listed once, and
+    // thousands of folders under one parent: one status call per name, and
     // where the file system counts a folder's sub-folders in its link count
-    // (the parent's own count shows whether it does), a folder holding
+    // (one such folder, listed, shows whether it does), a folder holding
     // exactly as many sub-folders as asked for is taken as complete without a
     // look at each (so one that lacks one of them but holds a folder of
-    // another name instead is not completed here). False when a folder could
+    // another name instead is not completed here). The parent is listed only
+    // when a name is not there in its own spelling. False when a folder could
     // not be made.
     bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
                             const QStringList& subfolders);

@@ -12,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -165,18 +166,55 @@ bool SafeFile::isTemporaryName(const QString& fileName)
     return fileName.size() > suffix.size() && fileName.endsWith(suffix);
 }
 
-int SafeFile::removeStrayTemporaries(const QString& folder)
+QStringList SafeFile::strayTemporaries(const QString& folder)
 {
+    QStringList found;
+#ifdef Q_OS_UNIX
+    // One plain listing: only a name that ends in the suffix is looked at
+    // further, so a team folder of a year's days costs its listing alone.
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR* dir = ::opendir(encoded.constData());
+    if (!dir)
+        return found;
+    const QByteArrayView suffix(kTemporarySuffix);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() <= suffix.size() || !name.endsWith(suffix))
+            continue;
+        const QString path = folder + u'/' + QFile::decodeName(entry->d_name);
+        // A folder (or a link to one) is never a stray file.
+        if (entry->d_type == DT_DIR ||
+            (entry->d_type != DT_REG && QFileInfo(path).isDir()))
+            continue;
+        found << path;
+    }
+    ::closedir(dir);
+#else
     const QDir dir(folder);
     const QStringList names = dir.entryList(
         {QStringLiteral("*") + QLatin1String(kTemporarySuffix)},
         QDir::Files | QDir::Hidden | QDir::System);
-    int removed = 0;
     for (const QString& name : names) {
-        if (isTemporaryName(name) && QFile::remove(dir.filePath(name))) {
+        if (isTemporaryName(name))
+            found << dir.filePath(name);
+    }
+#endif
+    return found;
+}
+
+int SafeFile::removeStrays(const QStringList& paths)
+{
+    int removed = 0;
+    for (const QString& path : paths) {
+        if (QFile::remove(path)) {
             ++removed;
-            CrashPoints::reached("removed stray", name);
+            CrashPoints::reached("removed stray", QFileInfo(path).fileName());
         }
     }
     return removed;
+}
+
+int SafeFile::removeStrayTemporaries(const QString& folder)
+{
+    return removeStrays(strayTemporaries(folder));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,8 +37,13 @@ public:
     // of the program or of a user ends so.
     static constexpr char kTemporarySuffix[] = ".vdsafe~";
     static bool isTemporaryName(const QString& fileName);
-    // Removes the temporary files a crash left in the folder (not in its
-    // sub-folders); only names that end in kTemporarySuffix after a name of
-    // their own. Returns how many went.
+    // The temporary files a crash left in the folder (not in its
+    // sub-folders): only files whose names end in kTemporarySuffix after a
+    // name of their own, as full paths. It only lists, so several folders may
+    // be looked at from several threads.
+    static QStringList strayTemporaries(const QString& folder);
+    // Removes those files, in their order. Returns how many went.
+    static int removeStrays(const QStringList& paths);
+    // The two in one, for one folder.
     static int removeStrayTemporaries(const QString& folder);
 };

@@ -1,5 +1,6 @@
 #include "foundation/SlipNumbering.h"
 
+#include "foundation/ParallelShares.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
@@ -11,7 +12,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace DarivadiradUniqueRoutines {
 
@@ -43,33 +46,56 @@ bool writeSlipNo(Program& program, qint64 next)
 // slip (UnscheduledSlips.txt) gets its number only when it is booked.
 const QString* const kNumberedFiles[] = {&kSlipsFile, &kMeetingsFile, &kCompletedSlipsFile};
 
-// Runs `visit` on the slip-number field of every record of the numbered
-// files, with the whole record at hand. Each file is read once, in blocks of
-// whole records; a short last record is visited as far as it goes.
-template<typename Visit>
-void forEachStoredNumber(Program& program, Visit visit)
+// The largest value `valueOf` gives the slip-number field of a record of the
+// numbered files (with the whole record at hand and the largest value found so
+// far by its caller), or 0. Each file is read once, in blocks of whole records
+// into one buffer per share; a short last record is looked at as far as it
+// goes. The shares of a large file are read by a few threads at once, each
+// keeping its own largest value, so valueOf must touch nothing else.
+template<typename ValueOf>
+qint64 highestStoredNumber(Program& program, ValueOf valueOf)
 {
     constexpr int kLength = SlipRecord::Length;
     constexpr int kNumberAt = 10;
     constexpr int kNumberWidth = 10;
-    constexpr qint64 kBlock = (qint64(1) << 20) / kLength * kLength;
+    constexpr qint64 kBlockRecords = (qint64(1) << 18) / kLength;
+    constexpr qint64 kLeastPerShare = 4 * kBlockRecords;
+    qint64 highest = 0;
     for (const QString* name : kNumberedFiles) {
-        QFile file(program.disk().Resolve(*name));
-        if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        const QString path = program.disk().Resolve(*name);
+        const QFileInfo info(path);
+        if (!info.isFile())
             continue;
-        while (true) {
-            const QByteArray block = file.read(kBlock);
-            if (block.isEmpty())
-                break;
-            for (qsizetype at = 0; at + kNumberAt < block.size(); at += kLength) {
-                const QByteArrayView record =
-                    QByteArrayView(block).sliced(at, qMin<qsizetype>(kLength, block.size() - at));
-                const QByteArrayView number =
-                    record.sliced(kNumberAt, qMin<qsizetype>(kNumberWidth, record.size() - kNumberAt));
-                visit(number.trimmed(), record);
+        const qint64 records = (info.size() + kLength - 1) / kLength;
+        std::vector<qint64> highestOfShare(ParallelShares::kMostShares, 0);
+        std::atomic<int> nextShare = 0;
+        ParallelShares::run(records, kLeastPerShare, [&](qsizetype from, qsizetype to) {
+            qint64& own = highestOfShare[size_t(nextShare++)];
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || !file.seek(from * kLength))
+                return;
+            QByteArray buffer(kBlockRecords * kLength, Qt::Uninitialized);
+            for (qint64 first = from; first < to; first += kBlockRecords) {
+                const qint64 wanted = std::min(to - first, kBlockRecords) * kLength;
+                const qint64 got = file.read(buffer.data(), wanted);
+                if (got <= 0)
+                    break;
+                const QByteArrayView block(buffer.constData(), got);
+                for (qsizetype at = 0; at + kNumberAt < block.size(); at += kLength) {
+                    const QByteArrayView record =
+                        block.sliced(at, qMin<qsizetype>(kLength, block.size() - at));
+                    const QByteArrayView number = record.sliced(
+                        kNumberAt, qMin<qsizetype>(kNumberWidth, record.size() - kNumberAt));
+                    own = std::max(own, valueOf(number.trimmed(), record, own));
+                }
+                if (got < wanted)
+                    break;
             }
-        }
+        });
+        for (const qint64 value : highestOfShare)
+            highest = std::max(highest, value);
     }
+    return highest;
 }
 
 // The whole number the digits stand for, or -1 when they are not all digits
@@ -274,40 +300,41 @@ bool GiveBackSlipNumber(Program& program, const QString& number)
 int HighestStoredDailyCounter(Program& program, int day, QDate from)
 {
     const QByteArray prefix = "SA" + QByteArray::number(day) + '-';
-    int highest = 0;
-    forEachStoredNumber(program, [&](QByteArrayView number, QByteArrayView record) {
-        if (!number.startsWith(prefix))
-            return;
-        const qint64 counter = digitsValue(number.sliced(prefix.size()));
-        if (counter <= highest)
-            return;
-        // Last year's slips of the same day carry the same numbers; they
-        // were booked for a date long gone.
-        constexpr int kDateAt = 30;
-        constexpr int kDateWidth = 10;
-        const QDate date =
-            record.size() > kDateAt
-                ? TextForms::parseShortDate(
-                      record.sliced(kDateAt, qMin<qsizetype>(kDateWidth, record.size() - kDateAt))
-                          .trimmed())
-                : QDate();
-        if (!date.isValid() || date >= from)
-            highest = int(std::min<qint64>(counter, kDailyCountersUsedUp));
-    });
-    return highest;
+    const qint64 highest = highestStoredNumber(
+        program, [&](QByteArrayView number, QByteArrayView record, qint64 highestSoFar) -> qint64 {
+            if (!number.startsWith(prefix))
+                return 0;
+            const qint64 counter = digitsValue(number.sliced(prefix.size()));
+            if (counter <= highestSoFar)
+                return 0;
+            // Last year's slips of the same day carry the same numbers; they
+            // were booked for a date long gone.
+            constexpr int kDateAt = 30;
+            constexpr int kDateWidth = 10;
+            const QDate date =
+                record.size() > kDateAt
+                    ? TextForms::parseShortDate(
+                          record
+                              .sliced(kDateAt, qMin<qsizetype>(kDateWidth, record.size() - kDateAt))
+                              .trimmed())
+                    : QDate();
+            if (!date.isValid() || date >= from)
+                return std::min<qint64>(counter, kDailyCountersUsedUp);
+            return 0;
+        });
+    return int(highest);
 }
 
 qint64 HighestStoredSlipSeq(Program& program, qint64 from)
 {
-    qint64 highest = 0;
-    forEachStoredNumber(program, [&](QByteArrayView number, QByteArrayView) {
-        if (number.isEmpty() || number.front() < '0' || number.front() > '9')
-            return;
-        const qint64 value = digitsValue(number);
-        if (value >= from && value > highest)
-            highest = value;
-    });
-    return highest;
+    return highestStoredNumber(program,
+                               [from](QByteArrayView number, QByteArrayView, qint64) -> qint64 {
+                                   if (number.isEmpty() || number.front() < '0' ||
+                                       number.front() > '9')
+                                       return 0;
+                                   const qint64 value = digitsValue(number);
+                                   return value >= from ? value : 0;
+                               });
 }
 
 std::optional<qint32> ParseNextSlip(const QString& text)

@@ -380,15 +380,19 @@ TEST_F(StartUpOnAnOfficeFolder, RemovesWhatCrashedWritesLeftAndNothingOfTheUsers
     // A crash between a safe write's sync and its rename leaves its temporary
     // file; one during the writability test leaves the probe.
     const QString stray = QLatin1String(SafeFile::kTemporarySuffix);
-    const QStringList leftovers = {"/Counter.txt" + stray, "/Backup/Slips.txt" + stray,
-                                   "/2026/Team#1/348.txt" + stray,
-                                   "/Templates/Contracts/Generic.rtf" + stray,
-                                   "/.VorlanDispatcher-a1B2c3"};
+    QStringList leftovers = {"/Counter.txt" + stray, "/Backup/Slips.txt" + stray,
+                             "/2026/Team#1/348.txt" + stray,
+                             "/Templates/Contracts/Generic.rtf" + stray,
+                             "/.VorlanDispatcher-a1B2c3"};
+    // Team folders enough that several threads list them.
+    for (int team = 3; team <= 30; team += 3)
+        leftovers << QStringLiteral("/2027/Team#%1/%2.txt").arg(team).arg(team) + stray;
     for (const QString& name : leftovers)
         put(name, "half written");
     const QStringList users = {"/Notes.txt~", "/2026/Team#1/348.txt.bak",
                                "/Backup/Slips.vdsafe", "/.VorlanDispatcher-notes.txt",
-                               "/AuxFiles/Letter.txt" + stray.chopped(1)};
+                               "/AuxFiles/Letter.txt" + stray.chopped(1),
+                               "/2027/Team#6/Photos" + stray + "/1.txt"};
     for (const QString& name : users)
         put(name, "the user's");
 

@@ -296,6 +296,42 @@ TEST_F(SlipNumberingTest, TheStartUpScanReadsOnlyNumbersOfTodayOnEventsFromToday
     EXPECT_EQ(HighestStoredSlipSeq(program(), 1235), 0);
 }
 
+// A slip file of an office's size is read in blocks, by several threads at
+// once: the one number of today is found wherever it lies.
+class LargeSlipFileScan : public SlipNumberingTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(LargeSlipFileScan, FindsTheOneNumberOfTodayAnywhere)
+{
+    constexpr int kRecords = 30'000;
+    const int at = GetParam();
+    auto slip = [](const QString& number) {
+        SlipRecord r;
+        r.EventType = QStringLiteral("Service");
+        r.SlipNo = number;
+        r.EventDate = QStringLiteral("2/20/2026");
+        return r.encode();
+    };
+    const QByteArray other = slip(QStringLiteral("SA44-30"));
+    QByteArray slips;
+    slips.reserve(qsizetype(kRecords) * SlipRecord::Length);
+    for (int i = 0; i < kRecords; ++i)
+        slips += i == at ? slip(QStringLiteral("SA45-%1").arg(at % 9000 + 2)) : other;
+    put("/Slips.txt", slips);
+    put("/Meetings.txt", slip(QStringLiteral("1%1").arg(at, 5, 10, QLatin1Char('0'))).repeated(3));
+    EXPECT_EQ(HighestStoredDailyCounter(program(), 45, kDay45), at % 9000 + 2);
+    EXPECT_EQ(HighestStoredSlipSeq(program(), 1000), 100000 + at);
+
+    // The same number in a short last record, as a crash in an append leaves it.
+    put("/Slips.txt", slips.left(qsizetype(at + 1) * SlipRecord::Length - 200));
+    EXPECT_EQ(HighestStoredDailyCounter(program(), 45, kDay45), at % 9000 + 2);
+}
+
+// The first record, the last of a read block and the first of the next, the
+// edges of the threads' shares, the last record.
+INSTANTIATE_TEST_SUITE_P(SlipNumbering, LargeSlipFileScan,
+                         ::testing::Values(0, 881, 882, 4999, 5000, 5001, 14999, 15000, 29999));
+
 class LoadSlipNumberCases : public SlipNumberingTest,
                             public ::testing::WithParamInterface<StoredFileCase>
 {
