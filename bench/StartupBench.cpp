@@ -181,15 +181,18 @@ LargeFolder* folders()
 // Start-up's work on the disk, in Main's order, with the windows it loads
 // hidden but not the ones it shows: the removal of what crashed writes left
 // (a listing of every team folder), the data folders (a look at every
-// customer's), the settings and lists, the year folders, the purge and the
-// slip counter (a read of the slip files).
+// customer's, which goes on while the rest runs, as in Main), the settings
+// and lists, the year folders, the purge and the slip counter (a read of the
+// slip files).
 void startUp(const QString& folder)
 {
     auto program = programIn(folder);
     VorlanMasterModule::RemoveStrayTemporaryFiles(*program);
-    VorlanMasterModule::CreateDataFolders(*program);
+    const auto customerFolders = VorlanMasterModule::BeginDataFolders(*program);
     VorlanMasterModule::InitDates(*program);
     VorlanMasterModule::InitApplication(*program);
+    if (customerFolders)
+        customerFolders->finish();
     benchmark::DoNotOptimize(program->vars().gSlipNo);
 }
 

@@ -62,7 +62,7 @@ void Main(Program& program)
     InstallEndProgram(program);
     program.setShowMenu([&program] { program.form<frmStartup>().Show(); });
 
-    CreateDataFolders(program);
+    const PendingCustomerFolders customerFolders = BeginDataFolders(program);
     InitDates(program);
     // Its Load runs the loaders of the setup's own files and the modem probe.
     program.form<frmSetup>();
@@ -72,11 +72,18 @@ void Main(Program& program)
     // The rest of start-up may take a while (the modem probe, the purges):
     // the splash is on screen meanwhile.
     splash.paintNow();
-    if (program.forms().isEnding())
+    if (program.forms().isEnding()) {
+        if (customerFolders)
+            customerFolders->finish();
         return;
+    }
 
     program.form<frmStartup>();
     InitApplication(program);
+    // Looked at meanwhile; what is missing is made before the first event
+    // can open a customer's data box.
+    if (customerFolders)
+        customerFolders->finish();
 }
 
 bool CheckPrevInstance(Program& program)
@@ -142,6 +149,12 @@ void RemoveStrayTemporaryFiles(Program& program)
 
 void CreateDataFolders(Program& program)
 {
+    if (const PendingCustomerFolders customerFolders = BeginDataFolders(program))
+        customerFolders->finish();
+}
+
+PendingCustomerFolders BeginDataFolders(Program& program)
+{
     CommonDiskRoutines& disk = program.disk();
     const QString year = QString::number(program.clock().today().year()).rightJustified(4, '0');
     disk.MakeAppFolder(QLatin1Char('/') + year);
@@ -155,8 +168,9 @@ void CreateDataFolders(Program& program)
     disk.MakeAppFolder(QStringLiteral("/Templates"));
     disk.MakeAppFolder(QStringLiteral("/AuxFiles"));
     RepairCustomerFiles(program);
-    CreateCustomerAuxFolders(program);
+    PendingCustomerFolders customerFolders = BeginCustomerAuxFolders(program);
     CreateBackupFolders(program);
+    return customerFolders;
 }
 
 void RepairCustomerFiles(Program& program)
@@ -174,9 +188,15 @@ void RepairCustomerFiles(Program& program)
 
 void CreateCustomerAuxFolders(Program& program)
 {
+    if (const PendingCustomerFolders customerFolders = BeginCustomerAuxFolders(program))
+        customerFolders->finish();
+}
+
+PendingCustomerFolders BeginCustomerAuxFolders(Program& program)
+{
     const QStringList numbers = CustomerFiles::ReadAccountNumbers(program.disk());
     if (numbers.isEmpty())
-        return;
+        return nullptr;
     QStringList accounts;
     accounts.reserve(numbers.size());
     for (const QString& number : numbers) {
@@ -187,7 +207,8 @@ void CreateCustomerAuxFolders(Program& program)
         if (const auto folderName = AccountNames::folderNameFor(number))
             accounts << *folderName;
     }
-    program.disk().MakeAppFolderTrees(QStringLiteral("/AuxFiles"), accounts, auxFolderNames());
+    return program.disk().BeginAppFolderTrees(QStringLiteral("/AuxFiles"), accounts,
+                                              auxFolderNames());
 }
 
 void CreateBackupFolders(Program& program)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "foundation/CommonDiskRoutines.h"
+
 #include <QString>
+
+#include <memory>
 
 class Program;
 
@@ -32,12 +36,23 @@ bool CheckProgramFolderWritable(Program& program);
 // not walked (there can be a hundred thousand): a leftover there is started
 // afresh by the next write of its file.
 void RemoveStrayTemporaryFiles(Program& program);
+
+// The customers' data-box folders being looked at on threads of their own
+// while start-up goes on; finish() makes the missing ones. Empty when there
+// is no customer.
+using PendingCustomerFolders = std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>;
+
 void CreateDataFolders(Program& program);
+// The same with the customers' data-box folders only begun: the caller
+// finishes them, Main at the end of start-up. A look at 20,000 folders takes
+// about as long as the rest of start-up, which it need not wait for.
+PendingCustomerFolders BeginDataFolders(Program& program);
 // Finishes or undoes a change of the three customer files that a crash
 // interrupted, before anything reads them; says so only when it cannot.
 void RepairCustomerFiles(Program& program);
 // The data-box folders of every customer in CustomerData.txt.
 void CreateCustomerAuxFolders(Program& program);
+PendingCustomerFolders BeginCustomerAuxFolders(Program& program);
 void CreateBackupFolders(Program& program);
 void InitDates(Program& program);
 void InitApplication(Program& program);

@@ -68,11 +68,33 @@ bool matchesWildcard(QStringView name, QStringView pattern)
 class SubfolderCounts
 {
 public:
-    explicit SubfolderCounts(const QString& path)
+    // Begins the status calls, on threads of their own: the calling thread
+    // may go on with other work until it asks for the counts.
+    SubfolderCounts(const QString& path, QStringList names)
+        : m_names(std::move(names)), m_counts(size_t(m_names.size()), kUnknown)
     {
 #ifdef Q_OS_UNIX
         m_path = QFile::encodeName(path);
         m_dir = ::opendir(m_path.constData());
+        if (!m_dir)
+            return;
+        m_looks = std::make_unique<ParallelShares::Shares>(
+            m_names.size(), 250,
+            [this](qsizetype from, qsizetype to) {
+                // A handle of its own: calls through one shared handle from
+                // several threads contend for it.
+                const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                const int dir = own >= 0 ? own : ::dirfd(m_dir);
+                for (qsizetype i = from; i < to; ++i) {
+                    // at(): read only, never a detach shared by the threads.
+                    const QString& name = m_names.at(i);
+                    if (isOneEntryName(name))
+                        m_counts[size_t(i)] = countOf(dir, QFile::encodeName(name));
+                }
+                if (own >= 0)
+                    ::close(own);
+            },
+            false);
 #else
         Q_UNUSED(path);
 #endif
@@ -81,6 +103,7 @@ public:
     ~SubfolderCounts()
     {
 #ifdef Q_OS_UNIX
+        m_looks.reset();
         if (m_dir)
             ::closedir(m_dir);
 #endif
@@ -89,29 +112,22 @@ public:
     SubfolderCounts(const SubfolderCounts&) = delete;
     SubfolderCounts& operator=(const SubfolderCounts&) = delete;
 
-    // For each name, the sub-folders in the entry it resolves to (its own
-    // spelling, else the first spelling that differs only in letter case, as
-    // the name resolver chooses); -1 where that is not a plain folder, the
-    // name is not one entry name, or counts are not known. A folder with the
-    // expected count is listed once to see that the count means sub-folders.
-    std::vector<qint64> subfolderCounts(const QStringList& names, qint64 expected)
+    const QStringList& names() const { return m_names; }
+
+    // Waits for the status calls, then for each name the sub-folders in the
+    // entry it resolves to (its own spelling, else the first spelling that
+    // differs only in letter case, as the name resolver chooses); -1 where
+    // that is not a plain folder, the name is not one entry name, or counts
+    // are not known. A folder with the expected count is listed once to see
+    // that the count means sub-folders.
+    std::vector<qint64> subfolderCounts(qint64 expected)
     {
-        std::vector<qint64> counts(size_t(names.size()), kUnknown);
 #ifdef Q_OS_UNIX
         if (!m_dir)
-            return counts;
-        ParallelShares::run(names.size(), 250, [&](qsizetype from, qsizetype to) {
-            // A handle of its own: calls through one shared handle from
-            // several threads contend for it.
-            const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            const int dir = own >= 0 ? own : ::dirfd(m_dir);
-            for (qsizetype i = from; i < to; ++i) {
-                if (isOneEntryName(names[i]))
-                    counts[size_t(i)] = countOf(dir, QFile::encodeName(names[i]));
-            }
-            if (own >= 0)
-                ::close(own);
-        });
+            return m_counts;
+        m_looks->wait();
+        std::vector<qint64> counts = m_counts;
+        const QStringList& names = m_names;
         const auto sample = std::find(counts.begin(), counts.end(), expected);
         const bool counted =
             sample != counts.end() &&
@@ -133,11 +149,11 @@ public:
             if (count == kMissing)
                 count = kUnknown;
         }
-#else
-        Q_UNUSED(names);
-        Q_UNUSED(expected);
-#endif
         return counts;
+#else
+        Q_UNUSED(expected);
+        return m_counts;
+#endif
     }
 
     // Not a plain folder, or its sub-folders are not counted.
@@ -233,9 +249,12 @@ private:
 
     QByteArray m_path;
     DIR* m_dir = nullptr;
+    std::unique_ptr<ParallelShares::Shares> m_looks;
     bool m_listed = false;
     QHash<QString, QString> m_folded;
 #endif
+    QStringList m_names;
+    std::vector<qint64> m_counts;
 };
 
 } // namespace
@@ -348,15 +367,56 @@ bool CommonDiskRoutines::MakeAppFolder(const QString& path)
     return true;
 }
 
+struct CommonDiskRoutines::PendingFolderTrees::Look
+{
+    bool parentMade = false;
+    bool finished = false;
+    bool allMade = false;
+    QString base;
+    QString resolvedBase;
+    QStringList subfolders;
+    std::unique_ptr<SubfolderCounts> counts;
+};
+
+CommonDiskRoutines::PendingFolderTrees::PendingFolderTrees(CommonDiskRoutines& disk,
+                                                           std::unique_ptr<Look> look)
+    : m_disk(disk), m_look(std::move(look))
+{}
+
+CommonDiskRoutines::PendingFolderTrees::~PendingFolderTrees() = default;
+
+std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
+CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, const QStringList& names,
+                                        const QStringList& subfolders)
+{
+    auto look = std::make_unique<PendingFolderTrees::Look>();
+    look->parentMade = MakeAppFolder(parent);
+    if (look->parentMade) {
+        look->base = parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
+        look->resolvedBase = Resolve(look->base);
+        look->subfolders = subfolders;
+        look->counts = std::make_unique<SubfolderCounts>(look->resolvedBase, names);
+    }
+    return std::unique_ptr<PendingFolderTrees>(new PendingFolderTrees(*this, std::move(look)));
+}
+
 bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
                                             const QStringList& subfolders)
 {
-    if (!MakeAppFolder(parent))
-        return false;
-    const QString base =
-        parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
-    const QString resolvedBase = Resolve(base);
-    const std::vector<qint64> counts = SubfolderCounts(resolvedBase).subfolderCounts(names, subfolders.size());
+    return BeginAppFolderTrees(parent, names, subfolders)->finish();
+}
+
+bool CommonDiskRoutines::PendingFolderTrees::finish()
+{
+    Look& look = *m_look;
+    if (!look.parentMade || look.finished)
+        return look.parentMade && look.allMade;
+    look.finished = true;
+    const QString& base = look.base;
+    const QString& resolvedBase = look.resolvedBase;
+    const QStringList& subfolders = look.subfolders;
+    const QStringList& names = look.counts->names();
+    const std::vector<qint64> counts = look.counts->subfolderCounts(subfolders.size());
     // Names made here without the resolver, in their case-folded form: one
     // that differs only in letter case is the same folder.
     QSet<QString> madeHere;
@@ -386,16 +446,18 @@ bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QString
         }
         if (listingStale) {
             // The resolver's listing of the parent lacks what was made above.
-            m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+            m_disk.m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
             listingStale = false;
         }
         const QString folder = name.isEmpty() ? base : base + u'/' + name;
-        allMade = MakeAppFolder(folder) && allMade;
+        allMade = m_disk.MakeAppFolder(folder) && allMade;
         for (const QString& subfolder : subfolders)
-            allMade = MakeAppFolder(folder + u'/' + subfolder) && allMade;
+            allMade = m_disk.MakeAppFolder(folder + u'/' + subfolder) && allMade;
     }
     if (listingStale)
-        m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+        m_disk.m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+    look.counts.reset();
+    look.allMade = allMade;
     return allMade;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The program's one layer over the file system. Every name it takes is
@@ -79,6 +80,15 @@ public:
     // not be made.
     bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
                             const QStringList& subfolders);
+    // MakeAppFolderTrees in two halves, so that the calling thread can go on
+    // with other work while the folders are looked at: the parent is made at
+    // once and the status calls begin on threads of their own; finish(), on
+    // the same thread, waits for them and makes what is missing. One never
+    // finished makes nothing more.
+    class PendingFolderTrees;
+    std::unique_ptr<PendingFolderTrees> BeginAppFolderTrees(const QString& parent,
+                                                            const QStringList& names,
+                                                            const QStringList& subfolders);
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
     bool RenameFile(const QString& from, const QString& to);
@@ -154,4 +164,23 @@ public:
 private:
     QString m_folder;
     PathResolver m_resolver;
+};
+
+class CommonDiskRoutines::PendingFolderTrees
+{
+public:
+    ~PendingFolderTrees();
+    PendingFolderTrees(const PendingFolderTrees&) = delete;
+    PendingFolderTrees& operator=(const PendingFolderTrees&) = delete;
+
+    // False when a folder could not be made; a second call makes nothing.
+    bool finish();
+
+private:
+    friend class CommonDiskRoutines;
+    struct Look;
+    PendingFolderTrees(CommonDiskRoutines& disk, std::unique_ptr<Look> look);
+
+    CommonDiskRoutines& m_disk;
+    std::unique_ptr<Look> m_look;
 };

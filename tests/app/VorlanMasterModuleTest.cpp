@@ -487,8 +487,12 @@ TEST_F(AuxFolders, AccountsThatDifferOnlyInLetterCaseShareOneFolder)
 }
 
 // Enough customers that their folders are looked at by several threads:
-// every gap is found, wherever it lies.
-TEST_F(AuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
+// every gap is found, wherever it lies, by the data folders' step alone and
+// by a whole start-up, where the look goes on beside the rest.
+class ManyAuxFolders : public AuxFolders, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(ManyAuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
 {
     const auto account = [](int i) {
         return QStringLiteral("AC%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -509,9 +513,20 @@ TEST_F(AuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
     ASSERT_TRUE(QDir(aux.filePath(account(123))).removeRecursively());
     ASSERT_EQ(allFolders(folder() + "/AuxFiles").size(), 1000 * 7 - 14);
 
-    VorlanMasterModule::CreateDataFolders(program());
+    if (GetParam()) {
+        Main(program());
+        settle();
+    } else {
+        VorlanMasterModule::CreateDataFolders(program());
+    }
     EXPECT_EQ(allFolders(folder() + "/AuxFiles"), complete);
 }
+
+INSTANTIATE_TEST_SUITE_P(AuxFolders, ManyAuxFolders, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ThroughTheWholeStartUp"
+                                               : "ThroughTheDataFoldersStep";
+                         });
 
 TEST_F(AuxFolders, EmptyCustomerFileMakesNone)
 {
