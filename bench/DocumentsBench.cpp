@@ -67,9 +67,13 @@ public:
     void print(const QString& text, bool endLine) override
     {
         if (noting && !text.isEmpty()) {
+            // The printer's own font: outlines without hinting.
             QFont font(fontName());
+            font.setHintingPreference(QFont::PreferNoHinting);
+            font.setStyleStrategy(QFont::ForceOutline);
             font.setPointSizeF(fontSize());
             font.setBold(fontBold());
+            font.setItalic(fontItalic());
             font.setUnderline(fontUnderline());
             jobs.back().ops.push_back(
                 {true, currentX(), currentY(), 0, 0, font, toQColor(foreColor()), text});

@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QPushButton>
@@ -216,7 +215,8 @@ bool sameAccount(const char* stored, const QByteArray& wanted)
 }
 
 // A plain program's history window: the two grids and the total, on screen.
-// Its "Load Grid": both files read, each grid letting go of its last listing
+// Its "Load Grid": both files read whole with the system's calls into buffers
+// of their size, as the window reads them, each grid letting go of its last listing
 // as its file is read again; each record (of the account, when one is chosen)
 // whose date is in the range kept, its text looked at for a line break (a
 // two-line row), the kept amounts totalled; the kept rows given to the grids
@@ -239,6 +239,8 @@ public:
         m_window.show();
     }
 
+    int rows(int grid) const { return m_rows[grid].rowCount(); }
+
     QString load(const HistoryData& data, QDate from, QDate to, const QByteArray& account)
     {
         const qint64 first = plainDay(TextForms::shortDate(from).toLatin1());
@@ -247,9 +249,7 @@ public:
         for (int f = 0; f < 2; ++f) {
             const Layout& file = kFiles[f];
             m_rows[f].show({}, {});
-            QFile in(data.root.filePath(QLatin1String(file.name)));
-            in.open(QIODevice::ReadOnly);
-            const QByteArray content = in.readAll();
+            const QByteArray content = plainWholeRead(data.root.filePath(QLatin1String(file.name)));
             std::vector<qsizetype> kept;
             kept.reserve(size_t(content.size() / file.length));
             std::vector<int> tall;
@@ -296,8 +296,20 @@ void plainLoadGrid(benchmark::State& state, const QByteArray& account)
 {
     HistoryData& data = historyData();
     PlainHistory window;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(window.load(data, kToday.addYears(-1).addDays(1), kToday, account));
+    QString total;
+    for (auto _ : state) {
+        total = window.load(data, kToday.addYears(-1).addDays(1), kToday, account);
+        benchmark::DoNotOptimize(total.size());
+    }
+    // The same rows and total the window shows.
+    frmHistory& form = *data.form;
+    form.ckAccount->setChecked(!account.isEmpty());
+    form.cboAccounts->setCurrentText(QString::fromLatin1(account));
+    form.cmdHistory[1]->click();
+    check(total == form.txtAmount->text() &&
+              window.rows(0) == form.fgSHistory->model()->rowCount() &&
+              window.rows(1) == form.fgHistory->model()->rowCount(),
+          "the floor lists what the window lists");
 }
 
 void BM_HistoryOneAccount(benchmark::State& state)
@@ -350,10 +362,9 @@ void BM_HistoryOpen_Floor(benchmark::State& state)
 {
     HistoryData& data = historyData();
     for (auto _ : state) {
-        QComboBox accounts;
-        QFile file(data.root.filePath(QStringLiteral("CustomerData.txt")));
-        file.open(QIODevice::ReadOnly);
-        const QByteArray content = file.readAll();
+        auto accounts = std::make_unique<QComboBox>();
+        const QByteArray content =
+            plainWholeRead(data.root.filePath(QStringLiteral("CustomerData.txt")));
         QStringList numbers;
         for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
              at += CustomerRecord::kLength)
@@ -361,9 +372,14 @@ void BM_HistoryOpen_Floor(benchmark::State& state)
         std::sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
-        accounts.addItems(numbers);
-        PlainHistory window;
-        benchmark::DoNotOptimize(window.load(data, kToday.addDays(-30), kToday, QByteArray()));
+        accounts->addItems(numbers);
+        auto window = std::make_unique<PlainHistory>();
+        benchmark::DoNotOptimize(window->load(data, kToday.addDays(-30), kToday, QByteArray()));
+        // Closed untimed, as the routine's window is.
+        state.PauseTiming();
+        window.reset();
+        accounts.reset();
+        state.ResumeTiming();
     }
 }
 

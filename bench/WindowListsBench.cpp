@@ -7,10 +7,12 @@
 //   each team's day file of each day with the system's calls (a missing one
 //   fails to open), reads it and puts the blocked days into a table.
 // - CallBackList: the call-back list of a year ahead ("Next Year") from
-//   100,000 slip records. Its floor reads Slips.txt, decodes the records of
-//   the range, sorts them by date and puts them into a table.
+//   100,000 slip records. Its floor reads Slips.txt whole, keeps the records
+//   whose date is in the range, sorts them by date and puts the seven fields
+//   the list shows into a table.
 
 #include "BenchSupport.h"
+#include "foundation/Cp1252.h"
 #include "foundation/Program.h"
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmBlock.h"
@@ -154,41 +156,118 @@ void BM_CallBackList(benchmark::State& state)
     check(d.callBack->fgTomorrow->rowCount() > 1000, "call-backs listed");
 }
 
+// Where a slip field lies in each record.
+struct SlipField
+{
+    qsizetype at = 0;
+    qsizetype width = 0;
+};
+
+SlipField slipField(QString SlipRecord::*member)
+{
+    for (const SlipRecord::Field& field : SlipRecord::fields()) {
+        if (field.member == member)
+            return {field.offset, field.width};
+    }
+    return {};
+}
+
+// A field's text as the window shows it: its padding cut off.
+QString plainFieldText(const char* record, SlipField field)
+{
+    QByteArrayView bytes(record + field.at, field.width);
+    while (!bytes.isEmpty() && (bytes.back() == ' ' || bytes.back() == '\0'))
+        bytes.chop(1);
+    while (!bytes.isEmpty() && (bytes.front() == ' ' || bytes.front() == '\0'))
+        bytes = bytes.sliced(1);
+    return Cp1252::decode(bytes);
+}
+
+// A number of one to nine digits, padding around it allowed; 0 otherwise.
+int plainNumber(const char* record, SlipField field)
+{
+    const QByteArrayView bytes = QByteArrayView(record + field.at, field.width).trimmed();
+    if (bytes.isEmpty() || bytes.size() > 9)
+        return 0;
+    int number = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// A plain program's call-back list: Slips.txt read whole, each record's date
+// looked at, where the records of the range begin kept and sorted by date,
+// then the seven fields shown read from each kept record into a cell of the
+// same grid (one item per cell, as the window's grid holds them), the middle
+// three centred as the window shows them.
 void BM_CallBackList_Floor(benchmark::State& state)
 {
     ListsData& d = lists();
+    const DarivadiradVariables& vars = d.program->vars();
     QTableWidget table(0, 7);
     const QDate last = kToday.addYears(1);
+    const SlipField date = slipField(&SlipRecord::EventDate);
+    const SlipField name = slipField(&SlipRecord::Name);
+    const SlipField slot = slipField(&SlipRecord::StartSlot);
+    const SlipField tel = slipField(&SlipRecord::Tel);
+    const SlipField team = slipField(&SlipRecord::Team);
+    const SlipField reason = slipField(&SlipRecord::Reason);
     for (auto _ : state) {
-        QFile file(d.root.filePath(QStringLiteral("Slips.txt")));
-        file.open(QIODevice::ReadOnly);
-        const QByteArray content = file.readAll();
-        std::vector<std::pair<QDate, SlipRecord>> calls;
+        const QByteArray content = plainWholeRead(d.root.filePath(QStringLiteral("Slips.txt")));
+        std::vector<std::pair<QDate, qsizetype>> calls;
         for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
              at += SlipRecord::Length) {
-            const QByteArray raw = QByteArray::fromRawData(content.constData() + at,
-                                                           SlipRecord::Length);
-            const QDate date = TextForms::parseShortDate(
-                SlipRecord::fieldBytes(raw, &SlipRecord::EventDate));
-            if (date.isValid() && date >= kToday && date <= last)
-                calls.emplace_back(date, SlipRecord::decode(raw));
+            const QDate day = TextForms::parseShortDate(
+                QByteArrayView(content.constData() + at + date.at, date.width));
+            if (day.isValid() && day >= kToday && day <= last)
+                calls.emplace_back(day, at);
         }
         std::stable_sort(calls.begin(), calls.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         table.clearContents();
         table.setRowCount(int(calls.size()));
         for (int row = 0; row < int(calls.size()); ++row) {
-            const SlipRecord& s = calls[size_t(row)].second;
-            const QString cells[7] = {s.Name, s.EventDate, s.StartSlot, s.Tel,
-                                      s.Team, s.Reason,    s.SlipNo};
-            for (int column = 0; column < 7; ++column)
-                table.setItem(row, column, new QTableWidgetItem(cells[column]));
+            const auto& [day, at] = calls[size_t(row)];
+            const char* record = content.constData() + at;
+            const int slotNumber = plainNumber(record, slot);
+            const int teamNumber = plainNumber(record, team);
+            const QString cells[7] = {
+                plainFieldText(record, name),
+                plainFieldText(record, date),
+                slotNumber >= 1 && slotNumber <= 12 ? vars.gSlotTime[slotNumber] : QString(),
+                plainFieldText(record, tel),
+                teamNumber >= 1 && teamNumber <= vars.teamCount() ? vars.gAssign[teamNumber]
+                                                                  : QString(),
+                plainFieldText(record, reason),
+                QString::number(day.year()) + QString::number(day.dayOfYear())};
+            for (int column = 0; column < 7; ++column) {
+                auto* cell = new QTableWidgetItem(cells[column]);
+                if (column >= 1 && column <= 3)
+                    cell->setTextAlignment(Qt::AlignCenter);
+                table.setItem(row, column, cell);
+            }
         }
         benchmark::DoNotOptimize(table.rowCount());
     }
+    // The same list the window shows, cell for cell.
+    d.callBack->cmdWeekly[5]->click();
+    const QTableWidget& shown = *d.callBack->fgTomorrow;
+    bool same = shown.rowCount() == table.rowCount();
+    for (int row = 0; same && row < table.rowCount(); ++row) {
+        for (int column = 0; same && column < 7; ++column)
+            same = shown.item(row, column)->text() == table.item(row, column)->text() &&
+                   shown.item(row, column)->textAlignment() ==
+                       (table.item(row, column)->textAlignment() |
+                        (column < 1 || column > 3 ? Qt::AlignLeft | Qt::AlignVCenter : 0));
+    }
+    check(same, "the floor lists what the window lists");
 }
 
 } // namespace
 
 BENCH_WITH_FLOOR(BM_BlockedSearch, 3, "each team's day file of each day opened, read, listed");
-BENCH_WITH_FLOOR(BM_CallBackList, 5, "Slips.txt read, a year's calls decoded, sorted, listed");
+BENCH_WITH_FLOOR(BM_CallBackList, 5,
+                 "Slips.txt read whole, a year's calls sorted, their seven fields listed");
