@@ -36,6 +36,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace bench;
@@ -238,10 +240,19 @@ void BM_FirstStartup_Floor(benchmark::State& state)
     }
 }
 
+// What the rounds before left unwritten (the 140,000 folders a first start
+// makes, its floor's as many) is pushed to the disk before a second start-up
+// is timed: otherwise the first syncs of the timed start-ups wait for it.
+void settleDisk()
+{
+    ::sync();
+}
+
 void BM_SecondStartup(benchmark::State& state)
 {
     const QString large = folders()->large;
     startUp(large); // every folder in place from here on
+    settleDisk();
     for (auto _ : state)
         startUp(large);
 }
@@ -255,6 +266,7 @@ void BM_SecondStartup_Floor(benchmark::State& state)
     check(QDir().mkpath(fresh), "fresh folder");
     configure(fresh);
     startUp(fresh);
+    settleDisk();
     for (auto _ : state)
         startUp(fresh);
 }

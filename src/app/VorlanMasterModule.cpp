@@ -194,21 +194,34 @@ void CreateCustomerAuxFolders(Program& program)
 
 PendingCustomerFolders BeginCustomerAuxFolders(Program& program)
 {
-    const QStringList numbers = CustomerFiles::ReadAccountNumbers(program.disk());
-    if (numbers.isEmpty())
+    // Found (and put back from its copy when missing) here, since the name
+    // resolver serves one thread; read and decoded beside the rest of
+    // start-up with the look at the folders.
+    CommonDiskRoutines& disk = program.disk();
+    const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
         return nullptr;
-    QStringList accounts;
-    accounts.reserve(numbers.size());
-    for (const QString& number : numbers) {
-        // An account number that could leave AuxFiles or split into several
-        // folders gets none; the customer's data boxes refuse it the same way.
-        // A blank one gives an empty name: its six folders lie straight under
-        // AuxFiles.
-        if (const auto folderName = AccountNames::folderNameFor(number))
-            accounts << *folderName;
-    }
-    return program.disk().BeginAppFolderTrees(QStringLiteral("/AuxFiles"), accounts,
-                                              auxFolderNames());
+    const QString path = disk.Resolve(fileName);
+    return disk.BeginAppFolderTrees(
+        QStringLiteral("/AuxFiles"),
+        [path] {
+            const std::optional<QByteArray> content = CommonDiskRoutines::ReadKnownFile(path);
+            if (!content)
+                return QStringList();
+            const QStringList numbers = CustomerFiles::AccountNumbersIn(*content);
+            QStringList accounts;
+            accounts.reserve(numbers.size());
+            for (const QString& number : numbers) {
+                // An account number that could leave AuxFiles or split into
+                // several folders gets none; the customer's data boxes refuse
+                // it the same way. A blank one gives an empty name: its six
+                // folders lie straight under AuxFiles.
+                if (const auto folderName = AccountNames::folderNameFor(number))
+                    accounts << *folderName;
+            }
+            return accounts;
+        },
+        auxFolderNames());
 }
 
 void CreateBackupFolders(Program& program)

@@ -22,7 +22,9 @@
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -33,6 +35,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -47,13 +51,62 @@ using VerifyDataRoutines::BuildFullName;
 namespace {
 
 // Light blue captions and labels, white boxes with blue text, on black.
-const char kStyle[] =
-    "frmCustomer, QWidget#customerBoard { background: black; }"
+// The window and its customer boxes take these as palettes: a style sheet on
+// the window would put every control under the style-sheet style, the account
+// list among them, which then costs twice as much for each key typed into it.
+// The framed groups keep a sheet of their own for the border no palette draws;
+// none of them holds the account list.
+const QColor kBoardColour(Qt::black);
+const QColor kCaptionColour(0x80, 0x80, 0xff);
+const QColor kBoxColour(Qt::white);
+const QColor kBoxTextColour(Qt::blue);
+const char kGroupStyle[] =
     "QLabel, QGroupBox { color: #8080ff; }"
     "QGroupBox { border: 1px solid #8080ff; margin-top: 8px; padding-top: 4px; }"
     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }"
-    "QLineEdit, QComboBox { background: white; color: blue; }"
-    "QLabel#lbLType { color: black; border: 1px solid #808080; padding: 1px 6px; }";
+    "QLineEdit, QComboBox { background: white; color: blue; }";
+
+// The window's bold Arial sizes the window and the results grid's columns;
+// the controls show the application's font.
+QFont controlFont()
+{
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void setColours(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles,
+                const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void paintBackground(QWidget* widget, const QColor& colour)
+{
+    setColours(widget, {QPalette::Base, QPalette::Button, QPalette::Window, widget->backgroundRole()},
+               colour);
+}
+
+void paintText(QWidget* widget, const QColor& colour)
+{
+    setColours(widget,
+               {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
+                widget->foregroundRole()},
+               colour);
+    // Placeholders show in the text's colour, half covered.
+    QColor placeholder = colour;
+    placeholder.setAlpha(128);
+    setColours(widget, {QPalette::PlaceholderText}, placeholder);
+}
+
+void paintBox(QWidget* box)
+{
+    paintBackground(box, kBoxColour);
+    paintText(box, kBoxTextColour);
+}
 
 constexpr int kTypeYellow = 0xFFFF00;
 constexpr int kTypeOrange = 0xFFC080;
@@ -109,7 +162,6 @@ frmCustomer::~frmCustomer() = default;
 
 void frmCustomer::buildWindow()
 {
-    setStyleSheet(QString::fromLatin1(kStyle));
     QFont font(QStringLiteral("Arial"), 9);
     font.setBold(true);
     setFont(font);
@@ -122,7 +174,7 @@ void frmCustomer::buildWindow()
 
     auto* board = new QWidget(this);
     board->setObjectName(QStringLiteral("customerBoard"));
-    board->setAutoFillBackground(true);
+    board->setFont(controlFont());
     outer->addWidget(board, 1);
 
     auto* columns = new QHBoxLayout(board);
@@ -154,13 +206,49 @@ void frmCustomer::buildWindow()
 
     buildAuxScreen(board);
     wireAccountList();
+    paintControls();
 
     resize(twipsToPixels(this, 10305), twipsToPixels(this, 7365) + menuBar->sizeHint().height());
+}
+
+// Painted rather than given as the window's palette: a palette would pass the
+// black on to every control, and the buttons draw their edges from it.
+void frmCustomer::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), kBoardColour);
+}
+
+void frmCustomer::paintControls()
+{
+    for (QWidget* control : m_customerPage->findChildren<QWidget*>()) {
+        if (control == lbLType)
+            continue;
+        if (qobject_cast<QLabel*>(control)) {
+            paintText(control, kCaptionColour);
+        } else if (qobject_cast<QLineEdit*>(control)) {
+            paintBox(control);
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            // The list that drops down shows its entries in the ordinary
+            // colours within the box's frame; they are all its own, since it
+            // would inherit the box's.
+            paintBox(list);
+            QPalette ordinary = QApplication::palette(list->view());
+            ordinary.setResolveMask(~QPalette::ResolveMask(0));
+            const QWidget* dropDown = list->view()->window();
+            for (QWidget* part : dropDown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                part->setPalette(ordinary);
+        }
+    }
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        if (!qobject_cast<QGroupBox*>(group->parentWidget()))
+            group->setStyleSheet(QString::fromLatin1(kGroupStyle) + group->styleSheet());
+    }
 }
 
 void frmCustomer::buildMenus()
 {
     menuBar = new QMenuBar(this);
+    menuBar->setFont(controlFont());
     mnuFiles = menuBar->addMenu(QStringLiteral("Files"));
     mnuAdd = mnuFiles->addAction(QStringLiteral("Add a New Customer"));
     mnuDelete = mnuFiles->addAction(QStringLiteral("DELETE This customer"));
@@ -565,11 +653,10 @@ void frmCustomer::cmdAcctType_Click()
 void frmCustomer::setTypeLabel(bool business)
 {
     lbLType->setText(business ? QStringLiteral("Business") : QStringLiteral("Individual"));
-    QPalette palette = lbLType->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(business ? kTypeOrange : kTypeYellow));
-    lbLType->setPalette(palette);
-    lbLType->setStyleSheet(QStringLiteral("background: %1;").arg(
-        QColor::fromRgb(business ? kTypeOrange : kTypeYellow).name()));
+    // A leaf: its sheet reaches no other control.
+    lbLType->setStyleSheet(
+        QStringLiteral("color: black; border: 1px solid #808080; padding: 1px 6px; background: %1;")
+            .arg(QColor::fromRgb(business ? kTypeOrange : kTypeYellow).name()));
 }
 
 void frmCustomer::SetAccountType(const QString& type)

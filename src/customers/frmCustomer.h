@@ -212,6 +212,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildWindow();
@@ -222,6 +223,7 @@ private:
     QWidget* buildLocateArea();
     QWidget* buildActionsArea();
     void buildMenus();
+    void paintControls();
     QWidget* buildSearchFrame();
     QWidget* buildResultsFrame();
     void wireAccountList();

@@ -140,6 +140,7 @@ void frmCustomer::buildAuxScreen(QWidget* customerBoard)
     m_auxBoard = customerBoard;
     fraAux = new QGroupBox(QStringLiteral("Data for "), this);
     fraAux->setStyleSheet(QString::fromLatin1(kAuxStyle));
+    fraAux->setFont(customerBoard->font());
     // The screen takes the place of the customer boxes while it is shown.
     if (auto* outer = qobject_cast<QBoxLayout*>(layout()))
         outer->addWidget(fraAux, 1);

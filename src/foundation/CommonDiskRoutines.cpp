@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -68,42 +70,54 @@ bool matchesWildcard(QStringView name, QStringView pattern)
 class SubfolderCounts
 {
 public:
-    // Begins the status calls, on threads of their own: the calling thread
-    // may go on with other work until it asks for the counts.
-    SubfolderCounts(const QString& path, QStringList names)
-        : m_names(std::move(names)), m_counts(size_t(m_names.size()), kUnknown)
+    // Takes the names from names() and looks at them; in the background,
+    // on threads of their own (the first one gets the names), so that the
+    // calling thread may go on with other work until it asks for the counts.
+    SubfolderCounts(const QString& path, std::function<QStringList()> names, bool inBackground)
     {
 #ifdef Q_OS_UNIX
         m_path = QFile::encodeName(path);
         m_dir = ::opendir(m_path.constData());
-        if (!m_dir)
-            return;
-        m_looks = std::make_unique<ParallelShares::Shares>(
-            m_names.size(), 250,
-            [this](qsizetype from, qsizetype to) {
-                // A handle of its own: calls through one shared handle from
-                // several threads contend for it.
-                const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                const int dir = own >= 0 ? own : ::dirfd(m_dir);
-                for (qsizetype i = from; i < to; ++i) {
-                    // at(): read only, never a detach shared by the threads.
-                    const QString& name = m_names.at(i);
-                    if (isOneEntryName(name))
-                        m_counts[size_t(i)] = countOf(dir, QFile::encodeName(name));
-                }
-                if (own >= 0)
-                    ::close(own);
-            },
-            false);
 #else
         Q_UNUSED(path);
 #endif
+        auto look = [this, names = std::move(names)] {
+            m_names = names();
+            m_counts.assign(size_t(m_names.size()), kUnknown);
+#ifdef Q_OS_UNIX
+            if (m_dir)
+                ParallelShares::run(m_names.size(), 250, [this](qsizetype from, qsizetype to) {
+                    // A handle of its own: calls through one shared handle
+                    // from several threads contend for it.
+                    const int own =
+                        ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    const int dir = own >= 0 ? own : ::dirfd(m_dir);
+                    for (qsizetype i = from; i < to; ++i) {
+                        // at(): read only, never a detach shared by the threads.
+                        const QString& name = m_names.at(i);
+                        if (isOneEntryName(name))
+                            m_counts[size_t(i)] = countOf(dir, QFile::encodeName(name));
+                    }
+                    if (own >= 0)
+                        ::close(own);
+                });
+#endif
+        };
+        if (inBackground) {
+            try {
+                m_leader = std::thread(std::move(look));
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: the look is made here and now.
+            }
+        }
+        look();
     }
 
     ~SubfolderCounts()
     {
+        waitForLook();
 #ifdef Q_OS_UNIX
-        m_looks.reset();
         if (m_dir)
             ::closedir(m_dir);
 #endif
@@ -112,7 +126,18 @@ public:
     SubfolderCounts(const SubfolderCounts&) = delete;
     SubfolderCounts& operator=(const SubfolderCounts&) = delete;
 
-    const QStringList& names() const { return m_names; }
+    void waitForLook()
+    {
+        if (m_leader.joinable())
+            m_leader.join();
+    }
+
+    // The names looked at, once the look is done.
+    const QStringList& names()
+    {
+        waitForLook();
+        return m_names;
+    }
 
     // Waits for the status calls, then for each name the sub-folders in the
     // entry it resolves to (its own spelling, else the first spelling that
@@ -122,10 +147,10 @@ public:
     // that the count means sub-folders.
     std::vector<qint64> subfolderCounts(qint64 expected)
     {
+        waitForLook();
 #ifdef Q_OS_UNIX
         if (!m_dir)
             return m_counts;
-        m_looks->wait();
         std::vector<qint64> counts = m_counts;
         const QStringList& names = m_names;
         const auto sample = std::find(counts.begin(), counts.end(), expected);
@@ -249,10 +274,10 @@ private:
 
     QByteArray m_path;
     DIR* m_dir = nullptr;
-    std::unique_ptr<ParallelShares::Shares> m_looks;
     bool m_listed = false;
     QHash<QString, QString> m_folded;
 #endif
+    std::thread m_leader;
     QStringList m_names;
     std::vector<qint64> m_counts;
 };
@@ -386,8 +411,17 @@ CommonDiskRoutines::PendingFolderTrees::PendingFolderTrees(CommonDiskRoutines& d
 CommonDiskRoutines::PendingFolderTrees::~PendingFolderTrees() = default;
 
 std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
-CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, const QStringList& names,
+CommonDiskRoutines::BeginAppFolderTrees(const QString& parent,
+                                        std::function<QStringList()> names,
                                         const QStringList& subfolders)
+{
+    return beginAppFolderTrees(parent, std::move(names), subfolders, true);
+}
+
+std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
+CommonDiskRoutines::beginAppFolderTrees(const QString& parent,
+                                        std::function<QStringList()> names,
+                                        const QStringList& subfolders, bool inBackground)
 {
     auto look = std::make_unique<PendingFolderTrees::Look>();
     look->parentMade = MakeAppFolder(parent);
@@ -395,7 +429,8 @@ CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, const QStringList
         look->base = parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
         look->resolvedBase = Resolve(look->base);
         look->subfolders = subfolders;
-        look->counts = std::make_unique<SubfolderCounts>(look->resolvedBase, names);
+        look->counts =
+            std::make_unique<SubfolderCounts>(look->resolvedBase, std::move(names), inBackground);
     }
     return std::unique_ptr<PendingFolderTrees>(new PendingFolderTrees(*this, std::move(look)));
 }
@@ -403,7 +438,7 @@ CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, const QStringList
 bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
                                             const QStringList& subfolders)
 {
-    return BeginAppFolderTrees(parent, names, subfolders)->finish();
+    return beginAppFolderTrees(parent, [names] { return names; }, subfolders, false)->finish();
 }
 
 bool CommonDiskRoutines::PendingFolderTrees::finish()

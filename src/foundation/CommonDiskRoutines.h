@@ -82,12 +82,13 @@ public:
                             const QStringList& subfolders);
     // MakeAppFolderTrees in two halves, so that the calling thread can go on
     // with other work while the folders are looked at: the parent is made at
-    // once and the status calls begin on threads of their own; finish(), on
-    // the same thread, waits for them and makes what is missing. One never
-    // finished makes nothing more.
+    // once, and names() (which must touch nothing of the caller's but what it
+    // captured) and the status calls run on threads of their own; finish(),
+    // on the calling thread, waits for them and makes what is missing. One
+    // never finished makes nothing more.
     class PendingFolderTrees;
     std::unique_ptr<PendingFolderTrees> BeginAppFolderTrees(const QString& parent,
-                                                            const QStringList& names,
+                                                            std::function<QStringList()> names,
                                                             const QStringList& subfolders);
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
@@ -162,6 +163,11 @@ public:
     static const QStringList& BackupFileNames();
 
 private:
+    std::unique_ptr<PendingFolderTrees> beginAppFolderTrees(const QString& parent,
+                                                            std::function<QStringList()> names,
+                                                            const QStringList& subfolders,
+                                                            bool inBackground);
+
     QString m_folder;
     PathResolver m_resolver;
 };

@@ -145,13 +145,18 @@ QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
     const std::optional<QByteArray> content = disk.ReadFile(fileName);
     if (!content)
         return {};
-    const qint64 count = RecordFile::countFor(content->size(), CustomerRecord::kLength);
+    return AccountNumbersIn(*content);
+}
+
+QStringList AccountNumbersIn(const QByteArray& content)
+{
+    const qint64 count = RecordFile::countFor(content.size(), CustomerRecord::kLength);
     const int width = kCustomerRecordFields[0].width;
     QStringList numbers;
     numbers.reserve(count);
     // Trimmed as bytes where they lie, then decoded once: the padding bytes
     // (blank and NUL) are the characters TrimmedField takes off.
-    const QByteArrayView bytes(*content);
+    const QByteArrayView bytes(content);
     const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype at = i * CustomerRecord::kLength;

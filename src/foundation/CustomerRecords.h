@@ -188,6 +188,9 @@ CustomerRecord ReadCustomer(CommonDiskRoutines& disk, qint64 n);
 QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk);
 // Trimmed account numbers, and display names, of records 1..count in order.
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk);
+// The same of the customer file's bytes, read already; touches nothing else,
+// so another thread may decode them.
+QStringList AccountNumbersIn(const QByteArray& content);
 QStringList ReadAccountNames(CommonDiskRoutines& disk);
 // Hands records 1 to `limit` to `visit` in order (the record number and its
 // bytes; a short last record, counted as the data files always are, as the

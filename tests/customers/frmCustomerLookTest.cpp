@@ -1,0 +1,119 @@
+#include "CustomerFixture.h"
+
+#include "support/Screenshots.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+
+using namespace UserInput;
+
+namespace {
+
+// The customer window in each of its looks: both account types, the boxes
+// enabled and disabled, the account list typed into, the search and its
+// results, the data screen and the international address.
+class Look : public CustomerFixture
+{
+protected:
+    void putTown()
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= 6; ++i) {
+            CustomerRecord c = business(QStringLiteral("A%1").arg(i),
+                                        QStringLiteral("Customer %1").arg(i));
+            if (i % 2) {
+                c.AcctType = QStringLiteral("Individual");
+                c.Title = QStringLiteral("Mr");
+                c.FirstName = QStringLiteral("John");
+                c.LastName = QStringLiteral("Smith %1").arg(i);
+            }
+            c.Address1 = QStringLiteral("%1 Main Street").arg(i);
+            c.CityAddr3 = QStringLiteral("Springfield");
+            c.State = QStringLiteral("IL");
+            c.Tel = QStringLiteral("217-555-010%1").arg(i);
+            bytes += c.toBytes();
+        }
+        put("/CustomerData.txt", bytes);
+        put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
+        put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+    }
+};
+
+TEST_F(Look, EveryStateOfTheWindowIsPictured)
+{
+    Screenshots shots;
+    putTown();
+    frmCustomer& form = open();
+    Screenshots::shoot(form, QStringLiteral("look-individual"));
+    form.cboTitle->showPopup();
+    settle();
+    Screenshots::shoot(*form.cboTitle->view()->window(), QStringLiteral("look-title-list"));
+    form.cboTitle->hidePopup();
+    settle();
+
+    form.cmdNav[2]->click();
+    settle();
+    Screenshots::shoot(form, QStringLiteral("look-business"));
+
+    form.Command1[1]->click();
+    settle();
+    type(form.cboAccounts->lineEdit(), QStringLiteral("A"));
+    settle();
+    Screenshots::shoot(form, QStringLiteral("look-account-list"));
+
+    form.Command1[0]->click();
+    settle();
+    form.optSearch[3]->click();
+    form.txtSearchfor->setText(QStringLiteral("field"));
+    Screenshots::shoot(form, QStringLiteral("look-search"));
+    form.cmdStartSearch->click();
+    settle();
+    Screenshots::shoot(form, QStringLiteral("look-results"));
+    form.cmdHideSearch->click();
+    form.Hide();
+    settle();
+
+    open();
+    form.mnuAux->trigger();
+    settle();
+    Screenshots::shoot(form, QStringLiteral("look-data-screen"));
+    form.mnuAux->trigger();
+    settle();
+
+    form.Hide();
+    settle();
+    program().config().cmdAddressCaption = Configuration::kInternationalAddress;
+    open();
+    Screenshots::shoot(form, QStringLiteral("look-international"));
+    form.Hide();
+    settle();
+
+    QFile::remove(path(QStringLiteral("/CustomerData.txt")));
+    dialogs().expectMessage(MsgResult::OK,
+                            "Your Customer File is Empty\nCreate your First Customer Now");
+    open();
+    Screenshots::shoot(form, QStringLiteral("look-empty-file"));
+}
+
+// Typed into many times a second, the account list is drawn by the plain
+// style, not through a style sheet, and still in the window's colours.
+TEST_F(Look, TheAccountListIsDrawnInThePlainStyleAndTheWindowsColours)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.Command1[1]->click();
+    settle();
+    const char* plain = QApplication::style()->metaObject()->className();
+    for (QWidget* box : {static_cast<QWidget*>(form.cboAccounts),
+                         static_cast<QWidget*>(form.cboAccounts->lineEdit())}) {
+        EXPECT_STREQ(box->style()->metaObject()->className(), plain);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::blue));
+    }
+}
+
+} // namespace
