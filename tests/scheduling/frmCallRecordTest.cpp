@@ -204,8 +204,9 @@ TEST_P(SlipBrowserAfterListing, ARowFindsItsRecordOrSaysItIsGone)
     clickRow(form, row);
     EXPECT_EQ(form.txtReference->text(), GetParam().shown ? QStringLiteral("SA350-2") : QString());
     EXPECT_EQ(form.cmdCancel->isEnabled(), GetParam().shown);
-    if (GetParam().shown)
+    if (GetParam().shown) {
         EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
