@@ -61,7 +61,7 @@ const QColor kCaptionColour(0x80, 0x80, 0xff);
 const QColor kBoxColour(Qt::white);
 const QColor kBoxTextColour(Qt::blue);
 const char kGroupStyle[] =
-    "QLabel, QGroupBox { color: #8080ff; }"
+    "QLabel, QGroupBox, QRadioButton { color: #8080ff; }"
     "QGroupBox { border: 1px solid #8080ff; margin-top: 8px; padding-top: 4px; }"
     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; }"
     "QLineEdit, QComboBox { background: white; color: blue; }";

@@ -116,4 +116,28 @@ TEST_F(Look, TheAccountListIsDrawnInThePlainStyleAndTheWindowsColours)
     }
 }
 
+// The search criteria's captions stand on the black board: each must show
+// in a colour of its own, not black on black.
+TEST_F(Look, EverySearchCriterionCanBeRead)
+{
+    putTown();
+    frmCustomer& form = open();
+    form.Command1[0]->click();
+    settle();
+    for (QRadioButton* option : form.optSearch) {
+        SCOPED_TRACE(option->text().toStdString());
+        // Taken from the window, so the caption stands on the board as shown.
+        const QImage picture =
+            form.grab(QRect(option->mapTo(&form, QPoint(0, 0)), option->size())).toImage();
+        const int textFrom = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                          nullptr, option) + 2;
+        int lit = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = textFrom; x < picture.width(); ++x)
+                lit += qBlue(picture.pixel(x, y)) > 128;
+        }
+        EXPECT_GT(lit, 10);
+    }
+}
+
 } // namespace
