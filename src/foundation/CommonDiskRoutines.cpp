@@ -673,11 +673,20 @@ std::optional<QByteArray> CommonDiskRoutines::ReadKnownFile(const QString& path)
     // next power of two, and past 32 MB of that the allocator hands it back
     // to the system at every free, so each read of a big slip file faulted
     // all its pages in anew.
-    QByteArray content(file.size(), Qt::Uninitialized);
-    const qint64 got = file.read(content.data(), content.size());
+    const qint64 size = file.size();
+    QByteArray content(size, Qt::Uninitialized);
+    const qint64 got = file.read(content.data(), size);
     if (got < 0 || file.error() != QFileDevice::NoError)
         return std::nullopt;
     content.truncate(got); // a file that shrank meanwhile
+    if (got == size) {
+        // A record another program appended meanwhile is read too, as a read
+        // to the end always did.
+        const QByteArray grown = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        content += grown;
+    }
     return content;
 }
 

@@ -538,4 +538,19 @@ TEST_F(DiskTest, TextReadersSeeNothingInAMissingFile)
     EXPECT_TRUE(disk.ReadPlainLines("/Assignto.txt").isEmpty());
 }
 
+// A file that holds more than its size said when it was opened (one another
+// program appends to meanwhile; the system's status files say 0) is read to
+// its end, as a read to the end always did.
+TEST_F(DiskTest, AFileIsReadToItsEndWhateverItsSizeSaid)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/status")).exists())
+        GTEST_SKIP() << "no /proc here to stand for a file that grows while read";
+    ASSERT_EQ(QFileInfo(QStringLiteral("/proc/self/status")).size(), 0);
+    const std::optional<QByteArray> status =
+        CommonDiskRoutines::ReadKnownFile(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->startsWith("Name:"));
+    EXPECT_TRUE(status->contains("\nPid:"));
+}
+
 } // namespace
