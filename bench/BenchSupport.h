@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/LayoutStore.h"
+#include "platform/PlatformServices.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -110,6 +112,18 @@ public:
     bool openUrl(const QString&) override { return false; }
     void setBusy(bool) override {}
 };
+
+// A window benchmark's program services: a fixed day, no stored layouts,
+// every question answered with `answer`, and a desktop that does nothing.
+inline PlatformServices quietServices(QDate today, MsgResult answer = MsgResult::OK)
+{
+    PlatformServices services;
+    services.clock = std::make_unique<FixedClock>(today);
+    services.layouts = std::make_unique<NoLayouts>();
+    services.dialogs = std::make_unique<AnsweringDialogs>(answer);
+    services.desktop = std::make_unique<QuietDesktop>();
+    return services;
+}
 
 // The i-th booked service call of the generated office: one of 30 teams,
 // one to three hours from one of the first ten slots, for one of 20,000

@@ -116,11 +116,7 @@ struct ListData
             customers += customer(i).toBytes();
         writeFile(folder + QStringLiteral("/CustomerData.txt"), customers);
 
-        PlatformServices services;
-        services.clock = std::make_unique<FixedClock>(QDate(2026, 12, 14));
-        services.layouts = std::make_unique<NoLayouts>();
-        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::Yes);
-        services.desktop = std::make_unique<QuietDesktop>();
+        PlatformServices services = quietServices(QDate(2026, 12, 14), MsgResult::Yes);
         auto printerOwned = std::make_unique<NotingPrinter>(pdfs + QStringLiteral("/first.pdf"));
         printer = printerOwned.get();
         services.printer = std::move(printerOwned);

@@ -69,11 +69,7 @@ struct LookupData
         writeFile(root.filePath(QStringLiteral("ContractInfo.txt")), contracts);
         writeFile(root.filePath(QStringLiteral("CycleInfo.txt")), cycles);
 
-        PlatformServices services;
-        services.clock = std::make_unique<FixedClock>(QDate(2026, 12, 14));
-        services.layouts = std::make_unique<NoLayouts>();
-        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::OK);
-        services.desktop = std::make_unique<QuietDesktop>();
+        PlatformServices services = quietServices(QDate(2026, 12, 14));
         program = std::make_unique<Program>(root.path(), std::move(services));
         form = &program->form<frmCustomer>();
         form->RecCount = kCustomers;

@@ -61,11 +61,7 @@ struct BrowserData
     {
         std::fprintf(stderr, "Generating %d slip records for the slip browser...\n",
                      kSlips + kMeetings);
-        PlatformServices services;
-        services.clock = std::make_unique<FixedClock>(kToday);
-        services.layouts = std::make_unique<NoLayouts>();
-        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::OK);
-        services.desktop = std::make_unique<QuietDesktop>();
+        PlatformServices services = quietServices(kToday);
         program = std::make_unique<Program>(root.path(), std::move(services));
         QByteArray slips;
         QByteArray meetings;

@@ -52,11 +52,7 @@ struct ListsData
         std::fprintf(stderr, "Generating a year of %d teams' days and %d slip records...\n",
                      kTeams, kSlips);
         check(root.isValid(), "temporary folder");
-        PlatformServices services;
-        services.clock = std::make_unique<FixedClock>(kToday);
-        services.layouts = std::make_unique<NoLayouts>();
-        services.dialogs = std::make_unique<AnsweringDialogs>(MsgResult::OK);
-        services.desktop = std::make_unique<QuietDesktop>();
+        PlatformServices services = quietServices(kToday);
         program = std::make_unique<Program>(root.path(), std::move(services));
         DarivadiradVariables& v = program->vars();
         v.gAssign = QStringList{QStringLiteral("populated")};
