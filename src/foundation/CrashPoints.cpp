@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +22,10 @@ struct Settings
     long long stopAt = 0; // 0: never stop
     QByteArray log;
     bool fromMark = false;
+    long long failAt = 0; // 0: never fail
+    int failErrno = 0;
+    QByteArray attemptLog;
+    bool failing = false;
 };
 
 const Settings& settings()
@@ -31,13 +36,18 @@ const Settings& settings()
         read.stopAt = stop.toLongLong();
         read.log = qgetenv("VORLAN_DISPATCHER_POINT_LOG");
         read.fromMark = qgetenv("VORLAN_DISPATCHER_COUNT_FROM_MARK") == "1";
-        read.armed = read.stopAt > 0 || !read.log.isEmpty();
+        read.failAt = qgetenv("VORLAN_DISPATCHER_FAIL_AT").toLongLong();
+        read.failErrno = qgetenv("VORLAN_DISPATCHER_FAIL_ERRNO") == "EIO" ? EIO : ENOSPC;
+        read.attemptLog = qgetenv("VORLAN_DISPATCHER_ATTEMPT_LOG");
+        read.failing = read.failAt > 0 || !read.attemptLog.isEmpty();
+        read.armed = read.stopAt > 0 || !read.log.isEmpty() || read.failing;
         return read;
     }();
     return s;
 }
 
 std::atomic<long long> g_count{0};
+std::atomic<long long> g_attempts{0};
 std::atomic<bool> g_marked{false};
 
 void appendToLog(const QByteArray& path, const QByteArray& line)
@@ -71,6 +81,16 @@ void hit(const Settings& s, const QByteArray& label)
     }
 }
 
+int attempt(const Settings& s, const QByteArray& label)
+{
+    if (s.fromMark && !g_marked.load())
+        return 0;
+    const long long number = ++g_attempts;
+    if (!s.attemptLog.isEmpty())
+        appendToLog(s.attemptLog, QByteArray::number(number) + ' ' + label + '\n');
+    return s.failAt == number ? s.failErrno : 0;
+}
+
 } // namespace
 
 namespace CrashPoints {
@@ -94,9 +114,22 @@ void reached(const char* what, const QString& file)
         hit(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8());
 }
 
+int failure(const char* what)
+{
+    const Settings& s = settings();
+    return s.failing ? attempt(s, QByteArray(what)) : 0;
+}
+
+int failure(const char* what, const QString& file)
+{
+    const Settings& s = settings();
+    return s.failing ? attempt(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8()) : 0;
+}
+
 void mark()
 {
     g_count = 0;
+    g_attempts = 0;
     g_marked = true;
 }
 

@@ -15,6 +15,15 @@
 //                                        "<number> <label>" to that file;
 //   VORLAN_DISPATCHER_COUNT_FROM_MARK=1  points are counted only after mark(),
 //                                        so start-up's own writes are not.
+//
+// The same moments can fail instead of completing, as a full disk or a bad
+// sector makes them fail. Each write primitive asks failure() just before its
+// system call; the crash test arms it through the environment:
+//   VORLAN_DISPATCHER_FAIL_AT=N          the Nth write attempted fails;
+//   VORLAN_DISPATCHER_FAIL_ERRNO=EIO     with that error (ENOSPC otherwise);
+//   VORLAN_DISPATCHER_ATTEMPT_LOG=path   each attempt appends a line
+//                                        "<number> <label>" to that file.
+// Attempts are counted after mark() too, when COUNT_FROM_MARK is set.
 namespace CrashPoints {
 
 // True when the environment armed the points; the write primitives then push
@@ -25,6 +34,12 @@ bool armed();
 void reached(const char* what);
 // The same, the label followed by a file's name (only built when armed).
 void reached(const char* what, const QString& file);
+
+// 0 when the write about to be made goes ahead; else the error number it
+// must fail with (the primitive then behaves as its system call would have:
+// a write on a full disk may have written part of its bytes first).
+int failure(const char* what);
+int failure(const char* what, const QString& file);
 
 // Starts the count afresh at this moment (see COUNT_FROM_MARK).
 void mark();
