@@ -9,6 +9,7 @@
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
+#include "foundation/DataBoxSaves.h"
 #include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
@@ -141,6 +142,9 @@ void RemoveStrayTemporaryFiles(Program& program)
     });
     for (const QStringList& paths : strays)
         SafeFile::removeStrays(paths);
+    // The customers' data boxes lie in far too many folders to list: the one
+    // account whose save was under way is noted.
+    DataBoxSaves::removeStrays(program.disk());
     for (const QString& name : root.entryList(QDir::Files | QDir::Hidden)) {
         if (probe.match(name).hasMatch())
             QFile::remove(root.filePath(name));

@@ -11,6 +11,7 @@
 #include "foundation/AccountNames.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Cp1252.h"
+#include "foundation/DataBoxSaves.h"
 #include "foundation/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
@@ -51,8 +52,7 @@ const char kAuxStyle[] =
 
 QString auxFolder(const QString& folderName, int box)
 {
-    return QStringLiteral("/AuxFiles/") + folderName + QStringLiteral("/AuxFile") +
-           QString::number(box);
+    return DataBoxSaves::boxFolder(folderName, box);
 }
 
 QString auxFile(const QString& folderName, int box)
@@ -416,6 +416,8 @@ bool frmCustomer::SaveAuxData()
         }
     }
 
+    // Noted so that start-up finds what a crash leaves of these writes.
+    DataBoxSaves::begin(disk, *folder);
     QList<int> failed;
     for (int i = 0; i < kAuxBoxes; ++i) {
         const QString text = txtAux[i]->toPlainText();
@@ -426,6 +428,7 @@ bool frmCustomer::SaveAuxData()
         if (!disk.OverwriteFile(auxFile(*folder, i), fileContent(text)))
             failed << i;
     }
+    DataBoxSaves::end(disk);
     m_auxUnread.fill(false);
     if (failed.isEmpty())
         return true;

@@ -282,6 +282,21 @@ private:
     std::vector<qint64> m_counts;
 };
 
+// Pushes everything written to the file system that holds the folder down to
+// the disk in one call (Linux); elsewhere the folder itself.
+void syncFileSystemOf(const QString& folder)
+{
+#if defined(Q_OS_LINUX)
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+#else
+    SafeFile::syncFolder(folder);
+#endif
+}
+
 } // namespace
 
 CommonDiskRoutines::CommonDiskRoutines(QString programFolder)
@@ -358,25 +373,35 @@ bool CommonDiskRoutines::KillFile(const QString& name)
         const QString path = Resolve(name);
         if (!QFileInfo(path).isFile())
             return true;
+        if (CrashPoints::failure("remove", path))
+            return false;
         const bool removed = QFile::remove(path);
         m_resolver.noteChanged(path);
-        if (removed)
+        if (removed) {
+            // A later step may rely on the file being gone, a power cut too.
+            SafeFile::syncFolder(QFileInfo(path).absolutePath());
             CrashPoints::reached("removed", path);
+        }
         return removed;
     }
 
     const QDir folder(Resolve(name.left(qMax<qsizetype>(split, 0))));
     bool allGone = true;
+    bool anyGone = false;
     const QStringList files =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& file : files) {
         if (!matchesWildcard(file, pattern))
             continue;
-        if (QFile::remove(folder.filePath(file)))
+        if (!CrashPoints::failure("remove", file) && QFile::remove(folder.filePath(file))) {
+            anyGone = true;
             CrashPoints::reached("removed", file);
-        else
+        } else {
             allGone = false;
+        }
     }
+    if (anyGone)
+        SafeFile::syncFolder(folder.path());
     m_resolver.noteChanged(folder.filePath(QStringLiteral("*")));
     return allGone;
 }
@@ -386,8 +411,27 @@ bool CommonDiskRoutines::MakeAppFolder(const QString& path)
     const QString resolved = Resolve(path);
     if (QFileInfo(resolved).isDir())
         return true;
-    if (!QDir().mkpath(resolved))
-        return false;
+    // The folders missing on the way, made one at a time from the top, each
+    // pushed to the disk in its parent: what is written into the last one
+    // must not lose its folder in a power cut.
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(resolved); !folder.isEmpty();) {
+        const QFileInfo info(folder);
+        if (info.isDir())
+            break;
+        missing.prepend(folder);
+        const QString parent = info.absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    for (const QString& folder : std::as_const(missing)) {
+        if (CrashPoints::failure("make folder", folder))
+            return false;
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            return false;
+        SafeFile::syncFolder(QFileInfo(folder).absolutePath());
+    }
     m_resolver.noteMadeFolder(resolved);
     return true;
 }
@@ -456,6 +500,7 @@ bool CommonDiskRoutines::PendingFolderTrees::finish()
     // that differs only in letter case is the same folder.
     QSet<QString> madeHere;
     bool listingStale = false;
+    bool madeAny = false;
     bool allMade = true;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
@@ -470,10 +515,13 @@ bool CommonDiskRoutines::PendingFolderTrees::finish()
         if (counts[size_t(i)] == SubfolderCounts::kAbsent &&
             !madeHere.contains(name.toCaseFolded())) {
             const QString folder = resolvedBase + u'/' + name;
-            bool made = QDir().mkdir(folder);
+            bool made = !CrashPoints::failure("make folder", folder) && QDir().mkdir(folder);
             listingStale = listingStale || made;
-            for (qsizetype f = 0; made && f < subfolders.size(); ++f)
-                made = QDir().mkdir(folder + u'/' + subfolders[f]);
+            madeAny = madeAny || made;
+            for (qsizetype f = 0; made && f < subfolders.size(); ++f) {
+                const QString subfolder = folder + u'/' + subfolders[f];
+                made = !CrashPoints::failure("make folder", subfolder) && QDir().mkdir(subfolder);
+            }
             if (made) {
                 madeHere.insert(name.toCaseFolded());
                 continue;
@@ -491,6 +539,10 @@ bool CommonDiskRoutines::PendingFolderTrees::finish()
     }
     if (listingStale)
         m_disk.m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+    // Thousands of folders are pushed to the disk in one call, not a folder
+    // sync each.
+    if (madeAny)
+        syncFileSystemOf(resolvedBase);
     look.counts.reset();
     look.allMade = allMade;
     return allMade;
@@ -506,11 +558,18 @@ bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
         return true;
     if (QFileInfo::exists(target))
         return false;
+    if (CrashPoints::failure("rename", target))
+        return false;
     const bool renamed = QFile::rename(source, target);
     m_resolver.noteChanged(source);
     m_resolver.noteChanged(target);
-    if (renamed)
+    if (renamed) {
+        const QString targetFolder = QFileInfo(target).absolutePath();
+        SafeFile::syncFolder(targetFolder);
+        if (const QString sourceFolder = QFileInfo(source).absolutePath(); sourceFolder != targetFolder)
+            SafeFile::syncFolder(sourceFolder);
         CrashPoints::reached("renamed", target);
+    }
     return renamed;
 }
 
@@ -553,8 +612,12 @@ RecordFile CommonDiskRoutines::OpenCycleInfoFile() const
 bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QByteArray& record)
 {
     FileExists(name);
+    // A failed write or push cuts the file back (RecordFile): no torn record
+    // stays to be read as one.
     RecordFile file = OpenRandomFile(name, length);
-    return file.append(record) && file.flush();
+    const bool appended = file.append(record) && file.flush();
+    m_resolver.noteChanged(file.path());
+    return appended;
 }
 
 bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
@@ -597,7 +660,8 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
             if (keep(n, record))
                 keptBytes.append(record);
         }
-        written = kept.write(keptBytes) == keptBytes.size();
+        written = !CrashPoints::failure("record write", temporary) &&
+                  kept.write(keptBytes) == keptBytes.size();
         keptBytes.clear();
     }
     if (!written || !SafeFile::syncToDisk(kept)) {
@@ -605,6 +669,9 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
         QFile::remove(temporary);
         return false;
     }
+    // A change that renames several copies over their files relies on each
+    // copy's name being on the disk before it says the change takes place.
+    SafeFile::syncFolder(QFileInfo(temporary).absolutePath());
     return true;
 }
 
@@ -626,7 +693,7 @@ bool CommonDiskRoutines::TruncateFile(const QString& name, qint64 length)
         return false;
     if (file.size() <= length)
         return true;
-    if (!file.resize(length))
+    if (CrashPoints::failure("truncate", path) || !file.resize(length))
         return false;
     CrashPoints::reached("truncated", path);
     return SafeFile::syncToDisk(file);

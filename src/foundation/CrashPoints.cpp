@@ -49,6 +49,10 @@ const Settings& settings()
 std::atomic<long long> g_count{0};
 std::atomic<long long> g_attempts{0};
 std::atomic<bool> g_marked{false};
+// failAttempt(): attempts left before the one that fails (0: none armed).
+std::atomic<long long> g_failIn{0};
+std::atomic<int> g_failErrno{0};
+std::atomic<bool> g_failed{false};
 
 void appendToLog(const QByteArray& path, const QByteArray& line)
 {
@@ -114,16 +118,46 @@ void reached(const char* what, const QString& file)
         hit(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8());
 }
 
+namespace {
+
+int armedInProcess()
+{
+    if (g_failIn.load(std::memory_order_relaxed) <= 0)
+        return 0;
+    if (--g_failIn != 0)
+        return 0;
+    g_failed = true;
+    return g_failErrno.load();
+}
+
+} // namespace
+
 int failure(const char* what)
 {
     const Settings& s = settings();
+    if (const int failed = armedInProcess())
+        return failed;
     return s.failing ? attempt(s, QByteArray(what)) : 0;
 }
 
 int failure(const char* what, const QString& file)
 {
     const Settings& s = settings();
+    if (const int failed = armedInProcess())
+        return failed;
     return s.failing ? attempt(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8()) : 0;
+}
+
+void failAttempt(long long n, int errorNumber)
+{
+    g_failErrno = errorNumber;
+    g_failed = false;
+    g_failIn = n > 0 ? n : 0;
+}
+
+bool attemptFailed()
+{
+    return g_failed.load();
 }
 
 void mark()

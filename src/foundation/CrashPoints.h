@@ -44,4 +44,10 @@ int failure(const char* what, const QString& file);
 // Starts the count afresh at this moment (see COUNT_FROM_MARK).
 void mark();
 
+// For a test within one process: the Nth write attempted from this call on
+// fails with that error; n = 0 makes every write go ahead again.
+void failAttempt(long long n, int errorNumber);
+// True once the attempt armed by failAttempt has failed.
+bool attemptFailed();
+
 } // namespace CrashPoints

@@ -44,14 +44,38 @@ public:
     // n = count() + 1 appends.
     bool write(qint64 n, QByteArrayView record);
     bool append(QByteArrayView record) { return write(count() + 1, record); }
-    // Pushes what was written down to the disk.
+    // Pushes what was written down to the disk (and, for a file this object
+    // made, its name in its folder).
     bool flush();
     void close();
 
+    // A write or a flush that fails (a full disk, a failing one) cuts the
+    // file back to its length before the first record written past its end
+    // since the last flush that succeeded: a record is in the file whole or
+    // not at all, and a file this object made and could not fill goes again.
+    // The records written in place before the failure stay as written.
+
 private:
     bool seekTo(qint64 offset);
+    void fail(int errorNumber);
+    void cutBack();
 
     std::unique_ptr<QFile> m_file;
     QString m_path;
     int m_length = 0;
+    Mode m_mode = Mode::ReadWrite;
+    // The file's length as last known: at the open, at each count(), and as
+    // each write left it.
+    qint64 m_size = 0;
+    // Where a failure cuts the file back to; -1 while nothing was written past
+    // the end since the last flush.
+    qint64 m_cutBackTo = -1;
+    // The bytes from the first such record's start to m_cutBackTo (a torn
+    // last record written over), put back when the file is cut.
+    QByteArray m_overwritten;
+    // The file did not exist before this object opened it.
+    bool m_made = false;
+    // Its name is not yet pushed to the disk in its folder.
+    bool m_nameUnsynced = false;
+    QString m_error;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -34,30 +36,25 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// Pushes the folder's entries to the disk, so that a rename in it outlives a
-// power cut as well as a crash.
-void syncFolder(const QString& folder)
-{
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
-}
-
 bool renameOver(const QString& from, const QString& to, QString* error)
 {
+    if (const int failed = CrashPoints::failure("rename", to)) {
+        setError(error, SafeFile::errorText(failed));
+        return false;
+    }
     std::error_code code;
     std::filesystem::rename(nativePath(from), nativePath(to), code);
     if (code) {
         setError(error, QString::fromStdString(code.message()));
         return false;
     }
-    syncFolder(QFileInfo(to).absolutePath());
+    // Both names' folders: a power cut must not bring back the old name
+    // beside the new one, nor lose the new one.
+    const QString toFolder = QFileInfo(to).absolutePath();
+    const QString fromFolder = QFileInfo(from).absolutePath();
+    SafeFile::syncFolder(toFolder);
+    if (fromFolder != toFolder)
+        SafeFile::syncFolder(fromFolder);
     return true;
 }
 
@@ -89,8 +86,13 @@ bool SafeFile::write(const QString& path, const Producer& produce, QString* erro
     if (!produce(file) || file.error() != QFileDevice::NoError)
         return abandon(file.error() != QFileDevice::NoError ? file.errorString()
                                                             : QStringLiteral("write abandoned"));
-    if (!syncToDisk(file))
-        return abandon(file.errorString());
+    // The content goes to the system at the flush below: that write is the
+    // one a full disk refuses.
+    if (const int failed = CrashPoints::failure("safe write", target))
+        return abandon(errorText(failed));
+    QString syncError;
+    if (!syncToDisk(file, &syncError))
+        return abandon(syncError);
     file.close();
     if (file.error() != QFileDevice::NoError)
         return abandon(file.errorString());
@@ -146,18 +148,47 @@ bool SafeFile::replace(const QString& from, const QString& to, QString* error)
     return true;
 }
 
-bool SafeFile::syncToDisk(QFile& file)
+bool SafeFile::syncToDisk(QFile& file, QString* error)
 {
-    if (!file.flush())
+    if (!file.flush()) {
+        setError(error, file.errorString());
         return false;
+    }
+    if (const int failed = CrashPoints::failure("sync", file.fileName())) {
+        setError(error, errorText(failed));
+        return false;
+    }
 #ifdef Q_OS_WIN
     const bool synced = ::_commit(file.handle()) == 0;
 #else
     const bool synced = ::fsync(file.handle()) == 0;
 #endif
-    if (synced)
-        CrashPoints::reached("synced", file.fileName());
+    if (!synced) {
+        setError(error, errorText(errno));
+        return false;
+    }
+    CrashPoints::reached("synced", file.fileName());
+    return true;
+}
+
+bool SafeFile::syncFolder(const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
     return synced;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
+QString SafeFile::errorText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
 bool SafeFile::isTemporaryName(const QString& fileName)
@@ -205,12 +236,23 @@ QStringList SafeFile::strayTemporaries(const QString& folder)
 int SafeFile::removeStrays(const QStringList& paths)
 {
     int removed = 0;
+    QString folder;
     for (const QString& path : paths) {
+        // Each folder pushed to the disk once its strays are gone, before the
+        // next folder's: a later step never finds one come back.
+        const QString in = QFileInfo(path).absolutePath();
+        if (in != folder && !folder.isEmpty())
+            syncFolder(folder);
+        folder = in;
+        if (CrashPoints::failure("remove stray", path))
+            continue;
         if (QFile::remove(path)) {
             ++removed;
             CrashPoints::reached("removed stray", QFileInfo(path).fileName());
         }
     }
+    if (!folder.isEmpty())
+        syncFolder(folder);
     return removed;
 }
 

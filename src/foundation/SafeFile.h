@@ -30,8 +30,15 @@ public:
     // Renames a finished file over another one in a single step. The target
     // may exist (it is replaced) but must not be a folder.
     static bool replace(const QString& from, const QString& to, QString* error = nullptr);
-    // Pushes what was written to an open file down to the disk.
-    static bool syncToDisk(QFile& file);
+    // Pushes what was written to an open file down to the disk. On failure
+    // the error says why, when asked for.
+    static bool syncToDisk(QFile& file, QString* error = nullptr);
+    // Pushes a folder's entries to the disk: a file or folder made in it, a
+    // rename into or out of it and a removal from it then outlive a power
+    // cut. False when the system refused.
+    static bool syncFolder(const QString& folder);
+    // The system's words for an error number.
+    static QString errorText(int errorNumber);
 
     // What a safe write's temporary file adds to its target's name. No file
     // of the program or of a user ends so.

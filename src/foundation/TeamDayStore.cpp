@@ -5,6 +5,7 @@
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 
 #include <QDir>
@@ -462,14 +463,21 @@ bool RemovePreviousYearFolders(Program& program)
     QDir year(base);
     const QStringList folders =
         year.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    bool removedAny = false;
     for (const QString& folder : folders) {
         if (!teamFolder.match(folder).hasMatch())
             continue;
         disk.KillFile(QStringLiteral("/%1/%2/*.*").arg(previous, folder));
-        year.rmdir(folder);
+        if (!CrashPoints::failure("remove folder", year.filePath(folder)) && year.rmdir(folder))
+            removedAny = true;
     }
+    if (removedAny)
+        SafeFile::syncFolder(base);
     // Fails while something else is left in it; start-up goes on regardless.
-    return QDir().rmdir(base);
+    if (CrashPoints::failure("remove folder", base) || !QDir().rmdir(base))
+        return false;
+    SafeFile::syncFolder(QFileInfo(base).absolutePath());
+    return true;
 }
 
 bool CheckScheduleYear(Program& program, int year)
@@ -488,10 +496,35 @@ void PurgeOldSchedules(Program& program)
     const int last = today.dayOfYear() - 1;
 
     qint64 first = 1;
-    if (disk.FileExists(kPurgedDateFile)) {
-        const qint64 stored = disk.OpenForInput(kPurgedDateFile).readInteger(0);
-        if (stored >= 1 && stored <= std::numeric_limits<qint32>::max())
-            first = stored;
+    PathResolver::Entry stored;
+    disk.Resolve(kPurgedDateFile, stored);
+    std::optional<QByteArray> content;
+    bool unreadable = false;
+    if (stored.exists) {
+        if (stored.isFile)
+            content = disk.ReadFile(kPurgedDateFile);
+        unreadable = !content;
+    } else if (disk.FileExists(kPurgedDateFile)) {
+        content = disk.ReadFile(kPurgedDateFile);
+        unreadable = !content;
+    }
+    if (unreadable) {
+        // Where the last purge stopped is not known: purging from the first
+        // day and writing the file over would hide that it is damaged (and
+        // keep a mode that nobody can read, so every start would do it
+        // again). The days stay as they are until the file can be read.
+        program.dialogs().MsgBox(
+            QStringLiteral("PurgedDate.txt could not be read, so the past days of the Schedule "
+                           "were not cleared.\nThe file is left as it is: make it readable, or "
+                           "remove it, and start the program again."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Schedule not Purged"));
+        PurgeOldMeetings(program);
+        return;
+    }
+    if (content) {
+        const qint64 number = WrittenLineReader(*content).readInteger(0);
+        if (number >= 1 && number <= std::numeric_limits<qint32>::max())
+            first = number;
     }
 
     if (first <= last) {
@@ -504,19 +537,32 @@ void PurgeOldSchedules(Program& program)
             const QDir folder(disk.Resolve(teamFolderName(year, team)));
             if (!folder.exists())
                 continue;
+            bool removed = false;
             const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
             for (const QString& file : files) {
                 const QRegularExpressionMatch match = dayFile.match(file);
                 if (!match.hasMatch())
                     continue;
                 const int day = match.captured(1).toInt();
-                if (day >= first && day <= last && QFile::remove(folder.filePath(file)))
+                if (day < first || day > last)
+                    continue;
+                const QString path = folder.filePath(file);
+                if (!CrashPoints::failure("purge", path) && QFile::remove(path)) {
+                    removed = true;
                     CrashPoints::reached("purged", file);
+                }
             }
+            // On the disk before the purge date says these days are gone.
+            if (removed)
+                SafeFile::syncFolder(folder.path());
         }
     }
 
-    disk.OverwriteFile(kPurgedDateFile, WrittenLineWriter().integer(last).endLine().bytes());
+    if (!disk.OverwriteFile(kPurgedDateFile, WrittenLineWriter().integer(last).endLine().bytes()))
+        program.dialogs().MsgBox(
+            QStringLiteral("PurgedDate.txt could not be Saved.\nThe past days of the Schedule "
+                           "are looked at again at the next start."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Schedule not Purged"));
     PurgeOldMeetings(program);
 }
 

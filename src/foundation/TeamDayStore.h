@@ -155,8 +155,10 @@ bool CheckScheduleYear(Program& program, int year);
 
 // Start-up: deletes the current year's team-day files, for every team of
 // gAssign, from the day stored in PurgedDate.txt (day 1 when it is missing or
-// unreadable) up to yesterday, stores yesterday's day of the year there, then
-// purges the past meetings. Today is the clock's.
+// holds no number) up to yesterday, stores yesterday's day of the year there,
+// then purges the past meetings. Today is the clock's. A PurgedDate.txt that
+// is there but cannot be read is said, and then neither days nor the file
+// are touched; a purge date that cannot be stored is said too.
 void PurgeOldSchedules(Program& program);
 
 } // namespace DarivadiradUniqueRoutines

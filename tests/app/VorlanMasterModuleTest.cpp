@@ -405,6 +405,39 @@ TEST_F(StartUpOnAnOfficeFolder, RemovesWhatCrashedWritesLeftAndNothingOfTheUsers
         EXPECT_EQ(get(name), "the user's") << name.toStdString();
 }
 
+TEST_F(StartUpOnAnOfficeFolder, RemovesWhatACrashedSaveOfDataBoxesLeftInItsAccountsFolders)
+{
+    // Far too many account folders to list: the save notes its account.
+    const QString stray = QLatin1String(SafeFile::kTemporarySuffix);
+    put("/DataBoxSave.txt", "C7\r\n");
+    put("/AuxFiles/C7/AuxFile2/Data.txt", "saved before");
+    put("/AuxFiles/C7/AuxFile2/Data.txt" + stray, "half written");
+    put("/AuxFiles/C7/AuxFile5/Data.txt" + stray, "half written");
+    put("/AuxFiles/C8/AuxFile1/Notes.txt", "the user's");
+
+    Main(program());
+    settle();
+
+    EXPECT_FALSE(QFileInfo::exists(path("/AuxFiles/C7/AuxFile2/Data.txt" + stray)));
+    EXPECT_FALSE(QFileInfo::exists(path("/AuxFiles/C7/AuxFile5/Data.txt" + stray)));
+    EXPECT_FALSE(QFileInfo::exists(path("/DataBoxSave.txt")));
+    EXPECT_EQ(get("/AuxFiles/C7/AuxFile2/Data.txt"), "saved before");
+    EXPECT_EQ(get("/AuxFiles/C8/AuxFile1/Notes.txt"), "the user's");
+}
+
+TEST_F(StartUpOnAnOfficeFolder, ANoteOfADataBoxSaveLeadsNowhereOutsideTheDataBoxes)
+{
+    const QString stray = QLatin1String(SafeFile::kTemporarySuffix);
+    put("/DataBoxSave.txt", "..\r\n");
+    put("/AuxFile0/Data.txt" + stray, "the user's");
+
+    Main(program());
+    settle();
+
+    EXPECT_EQ(get("/AuxFile0/Data.txt" + stray), "the user's");
+    EXPECT_FALSE(QFileInfo::exists(path("/DataBoxSave.txt")));
+}
+
 class AuxFolders : public StartUp
 {
 protected:

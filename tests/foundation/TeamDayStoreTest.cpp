@@ -1,5 +1,6 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/SafeFile.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -596,6 +597,44 @@ TEST_F(TeamDayStoreTest, PurgeDeletesThePastDaysOfEveryTeamFromTheStoredDay)
         }
         EXPECT_EQ(get("PurgedDate.txt"), c.storedAfter);
         EXPECT_EQ(vars().gDayOfYear, c.today.dayOfYear());
+    }
+}
+
+TEST_F(TeamDayStoreTest, APurgeDateThatCannotBeReadIsSaidAndNeitherItNorAnyDayIsTouched)
+{
+    // A folder in its place, and (where permissions hold for this user) a
+    // file nobody may read.
+    const bool permissionsHold = ::geteuid() != 0;
+    for (const bool folderInPlace : {true, false}) {
+        if (!folderInPlace && !permissionsHold)
+            continue;
+        SCOPED_TRACE(folderInPlace ? "a folder in its place" : "a file nobody may read");
+        wipe();
+        setTeams(1);
+        put("2026/Team#1/5.txt", "\"Holiday\"\r\n");
+        put("Backup/PurgedDate.txt", "1\r\n");
+        if (folderInPlace) {
+            ASSERT_TRUE(QDir().mkpath(path("PurgedDate.txt")));
+        } else {
+            put("PurgedDate.txt", "300\r\n");
+            QFile::setPermissions(path("PurgedDate.txt"), QFileDevice::Permissions());
+        }
+        dialogs().clear();
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("PurgedDate.txt could not be read"));
+
+        PurgeOldSchedules(program());
+
+        EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
+        EXPECT_EQ(dialogs().messages().size(), 1u);
+        EXPECT_TRUE(isFile("2026/Team#1/5.txt"));
+        if (folderInPlace) {
+            EXPECT_TRUE(isDir("PurgedDate.txt"));
+        } else {
+            EXPECT_EQ(QFile::permissions(path("PurgedDate.txt")), QFileDevice::Permissions());
+            QFile::setPermissions(path("PurgedDate.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            EXPECT_EQ(get("PurgedDate.txt"), "300\r\n");
+        }
+        EXPECT_EQ(entries().filter(SafeFile::kTemporarySuffix), QStringList());
     }
 }
 
