@@ -355,9 +355,9 @@ qint64 CommonDiskRoutines::RecordCount(const QString& name, int length)
 
 bool CommonDiskRoutines::DeleteFileAndBackup(const QString& name)
 {
-    const bool backupGone = KillFile(BackupName(name));
-    const bool fileGone = KillFile(name);
-    return backupGone && fileGone;
+    // The file stays while its copy does: with the file gone, the copy would
+    // come back in its place at the next look.
+    return KillFile(BackupName(name)) && KillFile(name);
 }
 
 bool CommonDiskRoutines::KillFile(const QString& name)

@@ -57,7 +57,8 @@ public:
     // 0 when it does not exist.
     qint64 RecordCount(const QString& name, int length);
 
-    // Deletes the backup copy, then the file. False when one of them stays.
+    // Deletes the backup copy, then the file. False when one of them stays;
+    // the file stays when its copy could not be deleted.
     bool DeleteFileAndBackup(const QString& name);
     // Deletes every file the last component matches, with the wildcards of
     // the old file system ("*.*" matches every name, with or without a dot),

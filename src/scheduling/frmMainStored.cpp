@@ -169,8 +169,11 @@ void frmMain::cmdUnscheduled_Click(int index)
                            QStringLiteral("File Deletion")) != MsgResult::Yes)
             return;
         if (dialogs.MsgBox(QStringLiteral("Are you Sure?"), MsgButtons::YesNo, MsgIcon::None,
-                           QStringLiteral("Confirmation")) == MsgResult::Yes)
-            m_program.disk().DeleteFileAndBackup(kUnscheduledSlipsFile);
+                           QStringLiteral("Confirmation")) == MsgResult::Yes &&
+            !m_program.disk().DeleteFileAndBackup(kUnscheduledSlipsFile))
+            dialogs.MsgBox(QStringLiteral("The Unscheduled Slip Records could not be Deleted.\n"
+                                          "They are kept as they were."),
+                           MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("File Deletion"));
         leaveToMenu();
         break;
     default:

@@ -524,7 +524,11 @@ void frmCallID::cmdClear_Click()
     if (answer != MsgResult::Yes)
         return;
     m_callCount = 0;
-    m_program.disk().DeleteFileAndBackup(kTelCallFile);
+    if (!m_program.disk().DeleteFileAndBackup(kTelCallFile))
+        m_program.dialogs().MsgBox(
+            QStringLiteral("TelCall.txt could not be Deleted.\nThe next calls are written over "
+                           "the calls it holds."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Clear Call List"));
     ResetDisplay();
     cmdExit->setEnabled(true);
 }

@@ -281,6 +281,9 @@ void addCustomer(Program& program)
 {
     frmCustomer& form = customerWindow(program);
     form.cmdNew->click();
+    // A user types the new customer only into the blank screen of an add; a
+    // store of the customer shown that failed (and said so) keeps it there.
+    ASSERT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form)) << "the window did not go to a new customer";
     form.txtCustomer[0]->setText(QStringLiteral("N9"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Ng"));
@@ -292,6 +295,10 @@ void deleteCustomer(Program& program)
 {
     frmCustomer& form = customerWindow(program);
     form.cmdNav[2]->click(); // the second customer
+    // Deleted only once the window shows it: a store of the first customer
+    // that failed (and said so) keeps the first on screen.
+    ASSERT_EQ(form.txtCustomer[0]->text().trimmed(), QStringLiteral("C2"))
+        << "the window did not go to the second customer";
     form.mnuDelete->trigger();
     settle(program);
 }

@@ -14,15 +14,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 
 namespace {
 
-// The operations whose repairs are not built yet, with the owner who builds
-// them: their failures skip the test, saying what failed, until the owner
-// takes the operation off this list.
-const QSet<QString> kAwaitingFix = {
+// The operations whose repairs are not built yet, as "<operation>/<mode>",
+// with who builds them: their failures skip the test, saying what failed,
+// until the owner takes the entry off this list.
+const QHash<QString, QString> kAwaitingFix = {
+    // CustomerFileStore::DeleteCustomer answers true when a copy could not
+    // be renamed over its file after the journal: start-up finishes the
+    // delete, but the user is not told that it was not done.
+    {QStringLiteral("CustomerDelete/ENOSPC at each write"), QStringLiteral("the lead (the journal)")},
+    {QStringLiteral("CustomerDelete/EIO at each write"), QStringLiteral("the lead (the journal)")},
 };
+
+// What the child prints of each message box it showed, one line each.
+constexpr char kBoxLine[] = "CRASH-TEST-BOX\t";
 
 void copyFolder(const QString& from, const QString& to)
 {
@@ -39,62 +49,272 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
+QStringList linesOf(const QString& path)
+{
+    QStringList lines;
+    const QByteArray bytes = TestFiles::isFile(path) ? TestFiles::get(path) : QByteArray();
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+// One run of the child: the operation (or start-up alone) on a folder.
+struct ChildRun
+{
+    QString operation;
+    QString folder;
+    bool startUpOnly = false; // start-up alone, its points counted from the start
+    qint64 stopAt = 0;        // 0: never stopped
+    qint64 failAt = 0;        // 0: no write fails
+    QString failErrno;        // "ENOSPC" or "EIO"
+};
+
 struct ChildResult
 {
     bool killed = false;
     int exitCode = -1;
-    QStringList points; // "<n> <label>", in order
+    QStringList points;   // "<n> <label>", in order
+    QStringList attempts; // the write attempts, the same way
+    QStringList boxes;    // the message boxes shown, in order
     QString output;
 };
 
-// The operation in a child process: this test program again, running only
-// the child's test, the crash points armed through the environment.
-ChildResult runChild(const QString& operation, const QString& folder, qint64 stopAt)
+QProcessEnvironment childEnvironment(const ChildRun& run)
 {
-    const QString log = folder + QStringLiteral(".points");
-    QFile::remove(log);
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORLAN_CRASH_OPERATION"), operation);
-    env.insert(QStringLiteral("VORLAN_CRASH_FOLDER"), folder);
-    env.insert(QStringLiteral("VORLAN_DISPATCHER_COUNT_FROM_MARK"), QStringLiteral("1"));
-    env.insert(QStringLiteral("VORLAN_DISPATCHER_POINT_LOG"), log);
-    if (stopAt > 0)
-        env.insert(QStringLiteral("VORLAN_DISPATCHER_STOP_AT"), QString::number(stopAt));
+    env.insert(QStringLiteral("VORLAN_CRASH_OPERATION"), run.operation);
+    env.insert(QStringLiteral("VORLAN_CRASH_FOLDER"), run.folder);
+    if (run.startUpOnly)
+        env.insert(QStringLiteral("VORLAN_CRASH_STARTUP_ONLY"), QStringLiteral("1"));
+    else
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_COUNT_FROM_MARK"), QStringLiteral("1"));
+    env.insert(QStringLiteral("VORLAN_DISPATCHER_POINT_LOG"), run.folder + QStringLiteral(".points"));
+    env.insert(QStringLiteral("VORLAN_DISPATCHER_ATTEMPT_LOG"),
+               run.folder + QStringLiteral(".attempts"));
+    if (run.stopAt > 0)
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_STOP_AT"), QString::number(run.stopAt));
+    if (run.failAt > 0) {
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_FAIL_AT"), QString::number(run.failAt));
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_FAIL_ERRNO"), run.failErrno);
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CrashChild.DISABLED_RunOperation"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    ChildResult result;
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-    }
-    result.killed = child.exitStatus() == QProcess::CrashExit;
-    result.exitCode = child.exitCode();
-    result.output = QString::fromLocal8Bit(child.readAll());
-    const QByteArray points = TestFiles::isFile(log) ? TestFiles::get(log) : QByteArray();
-    for (const QByteArray& line : points.split('\n')) {
-        if (!line.isEmpty())
-            result.points << QString::fromUtf8(line);
-    }
-    return result;
+    return env;
 }
 
-// Runs in the child only: start-up on the folder, then the operation.
+// The children, several at a time (VORLAN_CRASH_JOBS, 2 unless set): this
+// test program again, running only the child's test, the crash points armed
+// through the environment.
+std::vector<ChildResult> runChildren(const std::vector<ChildRun>& runs)
+{
+    const int jobs = std::max(1, qEnvironmentVariableIntValue("VORLAN_CRASH_JOBS") > 0
+                                     ? qEnvironmentVariableIntValue("VORLAN_CRASH_JOBS")
+                                     : 2);
+    std::vector<ChildResult> results(runs.size());
+    for (size_t first = 0; first < runs.size(); first += size_t(jobs)) {
+        const size_t last = std::min(runs.size(), first + size_t(jobs));
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (size_t i = first; i < last; ++i) {
+            QFile::remove(runs[i].folder + QStringLiteral(".points"));
+            QFile::remove(runs[i].folder + QStringLiteral(".attempts"));
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(childEnvironment(runs[i]));
+            child->setProcessChannelMode(QProcess::MergedChannels);
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=CrashChild.DISABLED_RunOperation"),
+                          QStringLiteral("--gtest_also_run_disabled_tests")});
+            children.push_back(std::move(child));
+        }
+        for (size_t i = first; i < last; ++i) {
+            QProcess& child = *children[i - first];
+            if (!child.waitForFinished(120000)) {
+                child.kill();
+                child.waitForFinished();
+            }
+            ChildResult& result = results[i];
+            result.killed = child.exitStatus() == QProcess::CrashExit;
+            result.exitCode = child.exitCode();
+            result.output = QString::fromLocal8Bit(child.readAll());
+            for (const QString& line : result.output.split(u'\n')) {
+                if (line.startsWith(QLatin1String(kBoxLine)))
+                    result.boxes << line.mid(int(strlen(kBoxLine)));
+            }
+            result.points = linesOf(runs[i].folder + QStringLiteral(".points"));
+            result.attempts = linesOf(runs[i].folder + QStringLiteral(".attempts"));
+        }
+    }
+    return results;
+}
+
+ChildResult runChild(const ChildRun& run)
+{
+    return runChildren({run}).front();
+}
+
+// Runs in the child only: start-up on the folder, then the operation; every
+// message box shown is printed for the parent.
 TEST(CrashChild, DISABLED_RunOperation)
 {
     const QString name = qEnvironmentVariable("VORLAN_CRASH_OPERATION");
     const crash::Operation* operation = crash::findOperation(name);
     ASSERT_NE(operation, nullptr) << name.toStdString();
     crash::RunningProgram running(qEnvironmentVariable("VORLAN_CRASH_FOLDER"));
+    struct PrintBoxes
+    {
+        ScriptedDialogs& dialogs;
+        ~PrintBoxes()
+        {
+            for (const QString& text : dialogs.messageTexts()) {
+                QString line = text;
+                line.replace(u'\n', QStringLiteral("\\n"));
+                std::cout << kBoxLine << line.toStdString() << '\n';
+            }
+            std::cout.flush();
+        }
+    } print{*running.dialogs};
     VorlanMasterModule::Main(*running.program);
     crash::settle(*running.program);
+    if (qEnvironmentVariable("VORLAN_CRASH_STARTUP_ONLY") == QLatin1String("1"))
+        return;
     ASSERT_FALSE(running.ended);
     CrashPoints::mark();
     operation->run(*running.program);
+}
+
+// The program started again on what a child left, the folder checked, one
+// more booking made and the folder checked again.
+QStringList restartAndCheck(const QString& folder)
+{
+    crash::RunningProgram restarted(folder);
+    VorlanMasterModule::Main(*restarted.program);
+    crash::settle(*restarted.program);
+    QStringList problems = crash::checkInvariants(*restarted.program);
+    if (problems.isEmpty()) {
+        const QString booked = crash::bookOnce(*restarted.program);
+        if (booked.isEmpty())
+            problems << QStringLiteral("the booking after the restart stored nothing");
+        else
+            problems << crash::checkInvariants(*restarted.program);
+    }
+    return problems;
+}
+
+// A fresh folder of the prepared office for each run of one test.
+class Folders
+{
+public:
+    explicit Folders(const crash::Operation& operation)
+    {
+        m_prepared = m_tmp.filePath(QStringLiteral("prepared"));
+        QDir().mkpath(m_prepared);
+        crash::prepareOffice(m_prepared, operation.continuousNumbers);
+    }
+    bool valid() const { return m_tmp.isValid(); }
+    QString copyOfPrepared(const QString& name) const
+    {
+        const QString folder = m_tmp.filePath(name);
+        copyFolder(m_prepared, folder);
+        return folder;
+    }
+    QString copyOf(const QString& from, const QString& name) const
+    {
+        const QString folder = m_tmp.filePath(name);
+        copyFolder(from, folder);
+        return folder;
+    }
+
+private:
+    QTemporaryDir m_tmp;
+    QString m_prepared;
+};
+
+// What each mode found, printed as the test ends and checked.
+class Tally
+{
+public:
+    Tally(const crash::Operation& operation, const char* mode)
+        : m_name(QLatin1String(operation.name)), m_owner(QLatin1String(operation.owner)),
+          m_mode(QLatin1String(mode))
+    {}
+    void held(const QString& what)
+    {
+        ++m_tried;
+        ++m_held;
+        Q_UNUSED(what);
+    }
+    void failed(const QString& what, const QStringList& problems)
+    {
+        ++m_tried;
+        m_failures << QStringLiteral("  %1: %2").arg(what, problems.join(QStringLiteral("; ")));
+    }
+    void record(const QString& what, const QStringList& problems)
+    {
+        if (problems.isEmpty())
+            held(what);
+        else
+            failed(what, problems);
+    }
+    void finish()
+    {
+        const QString summary = QStringLiteral("%1 (%2) %3: %4 tried, %5 held")
+                                    .arg(m_name, m_owner, m_mode)
+                                    .arg(m_tried)
+                                    .arg(m_held);
+        std::cout << summary.toStdString() << '\n';
+        for (const QString& failure : std::as_const(m_failures))
+            std::cout << failure.toStdString() << '\n';
+        std::cout.flush();
+        if (!m_failures.isEmpty() && kAwaitingFix.contains(m_name + u'/' + m_mode))
+            GTEST_SKIP() << summary.toStdString() << ", awaiting the fix of "
+                         << kAwaitingFix.value(m_name + u'/' + m_mode).toStdString();
+        EXPECT_TRUE(m_failures.isEmpty()) << summary.toStdString() << '\n'
+                                          << m_failures.join(u'\n').toStdString();
+    }
+
+private:
+    QString m_name;
+    QString m_owner;
+    QString m_mode;
+    int m_tried = 0;
+    int m_held = 0;
+    QStringList m_failures;
+};
+
+// The operation once through, undisturbed: its write points and attempts.
+ChildResult wholeRun(const crash::Operation& operation, const Folders& folders, QString* folder)
+{
+    *folder = folders.copyOfPrepared(QStringLiteral("whole"));
+    ChildResult whole = runChild({QLatin1String(operation.name), *folder});
+    EXPECT_FALSE(whole.killed) << whole.output.toStdString();
+    EXPECT_EQ(whole.exitCode, 0) << whole.output.toStdString();
+    EXPECT_FALSE(whole.points.isEmpty()) << "the operation wrote nothing";
+    return whole;
+}
+
+// The operation stopped after each of its write points in turn: the folders
+// it left, with the label of the point each stopped at (empty where the
+// point was not reached, with the problem in `missed`).
+std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation& operation,
+                                                         const Folders& folders, qint64 points,
+                                                         Tally& tally)
+{
+    std::vector<ChildRun> runs;
+    for (qint64 i = 1; i <= points; ++i)
+        runs.push_back({QLatin1String(operation.name),
+                        folders.copyOfPrepared(QStringLiteral("stop%1").arg(i)), false, i});
+    const std::vector<ChildResult> results = runChildren(runs);
+    std::vector<std::pair<QString, QString>> stopped;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const ChildResult& r = results[k];
+        if (!r.killed || r.points.size() != runs[k].stopAt) {
+            tally.failed(QStringLiteral("stop %1").arg(runs[k].stopAt),
+                         {QStringLiteral("the point was not reached: ") + r.output.right(2000)});
+            continue;
+        }
+        stopped.emplace_back(runs[k].folder, r.points.last());
+    }
+    return stopped;
 }
 
 class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
@@ -103,69 +323,186 @@ class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
 TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
     const crash::Operation& operation = GetParam();
-    const QString name = QLatin1String(operation.name);
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const QString prepared = tmp.filePath(QStringLiteral("prepared"));
-    QDir().mkpath(prepared);
-    crash::prepareOffice(prepared, operation.continuousNumbers);
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
     ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
 
-    // Once through, counting its write points.
-    const QString counting = tmp.filePath(QStringLiteral("counting"));
-    copyFolder(prepared, counting);
-    const ChildResult whole = runChild(name, counting, 0);
-    ASSERT_FALSE(whole.killed) << whole.output.toStdString();
-    ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
-    const qint64 points = whole.points.size();
-    ASSERT_GT(points, 0) << "the operation wrote nothing";
-
-    int held = 0;
-    QStringList failures;
-    for (qint64 i = 1; i <= points; ++i) {
-        const QString folder = tmp.filePath(QStringLiteral("stop%1").arg(i));
-        copyFolder(prepared, folder);
-        const ChildResult stopped = runChild(name, folder, i);
-        if (!stopped.killed || stopped.points.size() != i) {
-            ADD_FAILURE() << "point " << i << " was not reached: " << stopped.output.toStdString();
-            continue;
-        }
-        crash::RunningProgram restarted(folder);
-        VorlanMasterModule::Main(*restarted.program);
-        crash::settle(*restarted.program);
-        QStringList problems = crash::checkInvariants(*restarted.program);
-        if (problems.isEmpty()) {
-            const QString booked = crash::bookOnce(*restarted.program);
-            if (booked.isEmpty())
-                problems << QStringLiteral("the booking after the restart stored nothing");
-            else
-                problems << crash::checkInvariants(*restarted.program);
-        }
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
-                  << stopped.points.last().toStdString() << '\n';
-        if (problems.isEmpty()) {
-            ++held;
+    Tally tally(operation, "stop after each write");
+    for (const auto& [folder, point] : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
+        const QStringList problems = restartAndCheck(folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << point.toStdString()
+                  << '\n';
+        tally.record(QStringLiteral("after ") + point, problems);
+        if (problems.isEmpty())
             QDir(folder).removeRecursively();
-        } else {
-            failures << QStringLiteral("  after %1: %2").arg(stopped.points.last(), problems.join(QStringLiteral("; ")));
-        }
     }
-
-    const QString summary = QStringLiteral("%1 (%2): %3 points tried, %4 held")
-                                .arg(name, QLatin1String(operation.owner))
-                                .arg(points)
-                                .arg(held);
-    std::cout << summary.toStdString() << '\n';
-    for (const QString& failure : failures)
-        std::cout << failure.toStdString() << '\n';
-    if (!failures.isEmpty() && kAwaitingFix.contains(name))
-        GTEST_SKIP() << summary.toStdString() << ", awaiting the fix of " << operation.owner;
-    EXPECT_TRUE(failures.isEmpty()) << summary.toStdString() << '\n'
-                                    << failures.join(u'\n').toStdString();
+    tally.finish();
 }
 
+// After each stop of the operation, start-up's own repair is stopped at each
+// of its write points in turn (counted from the start of the program), and
+// the folder is started again and checked.
+class CrashInStartUpRepair : public ::testing::TestWithParam<crash::Operation>
+{};
+
+TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
+{
+    const crash::Operation& operation = GetParam();
+    const QString name = QLatin1String(operation.name);
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
+
+    Tally tally(operation, "stop in start-up after each stop");
+    const auto stopped = stopAtEachPoint(operation, folders, whole.points.size(), tally);
+
+    // Start-up's points on each folder a stop left.
+    std::vector<ChildRun> counting;
+    for (size_t i = 0; i < stopped.size(); ++i)
+        counting.push_back({name, folders.copyOf(stopped[i].first, QStringLiteral("count%1").arg(i)),
+                            true});
+    const std::vector<ChildResult> counted = runChildren(counting);
+
+    for (size_t i = 0; i < stopped.size(); ++i) {
+        if (counted[i].killed || counted[i].exitCode != 0) {
+            tally.failed(QStringLiteral("start-up after ") + stopped[i].second,
+                         {QStringLiteral("start-up did not run through: ") +
+                          counted[i].output.right(2000)});
+            continue;
+        }
+        std::vector<ChildRun> runs;
+        for (qint64 j = 1; j <= counted[i].points.size(); ++j)
+            runs.push_back({name,
+                            folders.copyOf(stopped[i].first,
+                                           QStringLiteral("repair%1-%2").arg(i).arg(j)),
+                            true, j});
+        const std::vector<ChildResult> results = runChildren(runs);
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const ChildResult& r = results[k];
+            const QString what = QStringLiteral("after %1, start-up stopped after %2")
+                                     .arg(stopped[i].second, counted[i].points[qsizetype(k)]);
+            QStringList problems;
+            if (!r.killed || r.points.size() != runs[k].stopAt)
+                problems << QStringLiteral("the point was not reached: ") + r.output.right(2000);
+            else
+                problems = restartAndCheck(runs[k].folder);
+            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
+                      << what.toStdString() << '\n';
+            tally.record(what, problems);
+            if (problems.isEmpty())
+                QDir(runs[k].folder).removeRecursively();
+        }
+        QDir(counting[i].folder).removeRecursively();
+        QDir(stopped[i].first).removeRecursively();
+    }
+    tally.finish();
+}
+
+// The data an operation changes, to tell whether a change is whole: the
+// record files and the day files, byte for byte (numbers' counters aside: a
+// number given back is no part of the change).
+QByteArray dataOf(const QString& folder)
+{
+    QByteArray data;
+    static const char* const files[] = {
+        "/Slips.txt",       "/Meetings.txt",     "/CompletedSlips.txt", "/UnscheduledSlips.txt",
+        "/CustomerData.txt", "/ContractInfo.txt", "/CycleInfo.txt",
+    };
+    for (const char* file : files) {
+        const QString path = folder + QLatin1String(file);
+        data += QByteArray(file) + '=' +
+                (TestFiles::isFile(path) ? TestFiles::get(path) : QByteArray("(none)")) + '\n';
+    }
+    QStringList days;
+    QDirIterator it(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (relative.contains(QLatin1String("/Team#")) && !relative.startsWith(u'B'))
+            days << relative;
+    }
+    days.sort();
+    for (const QString& day : std::as_const(days))
+        data += day.toUtf8() + '=' + TestFiles::get(folder + u'/' + day) + '\n';
+    return data;
+}
+
+// Each write attempt of the operation in turn fails, as a full disk and then
+// as a failing disk would make it fail; the program goes on and the child
+// finishes the operation. Then: the user was told when the change is not
+// whole, and start-up leaves the files whole and in step.
+class FailureAtEveryWriteAttempt : public ::testing::TestWithParam<crash::Operation>
+{};
+
+TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
+{
+    const crash::Operation& operation = GetParam();
+    const QString name = QLatin1String(operation.name);
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(whole.attempts.isEmpty()) << "the operation attempted no write";
+    const QByteArray wholeData = dataOf(wholeFolder);
+
+    for (const char* error : {"ENOSPC", "EIO"}) {
+        Tally tally(operation, error == QByteArrayView("EIO") ? "EIO at each write"
+                                                              : "ENOSPC at each write");
+        std::vector<ChildRun> runs;
+        for (qint64 k = 1; k <= whole.attempts.size(); ++k)
+            runs.push_back({name,
+                            folders.copyOfPrepared(QStringLiteral("%1-%2").arg(QLatin1String(error)).arg(k)),
+                            false, 0, k, QLatin1String(error)});
+        const std::vector<ChildResult> results = runChildren(runs);
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const ChildResult& r = results[k];
+            const QString what = QStringLiteral("%1 at %2").arg(QLatin1String(error),
+                                                                 whole.attempts[qsizetype(k)]);
+            QStringList problems;
+            // A change left other than whole is said: some box the
+            // undisturbed run did not show. The operation may stop there, as
+            // the user would (the window it goes on in did not open).
+            bool told = false;
+            for (const QString& box : r.boxes)
+                told = told || !whole.boxes.contains(box);
+            if (r.killed || (r.exitCode != 0 && r.output.indexOf(QLatin1String("[ RUN      ]")) < 0)) {
+                problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
+            } else if (r.attempts.size() < runs[k].failAt) {
+                problems << QStringLiteral("the failing write was never attempted");
+            } else {
+                if (r.exitCode != 0 && !told)
+                    problems << QStringLiteral("the operation stopped and no box said why: ") +
+                                    r.output.right(1500);
+                else if (dataOf(runs[k].folder) != wholeData && !told)
+                    problems << QStringLiteral("the change is not whole and no box said so (boxes: %1)")
+                                    .arg(r.boxes.join(QStringLiteral(" | ")));
+                problems << restartAndCheck(runs[k].folder);
+            }
+            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
+                      << '\n';
+            tally.record(what, problems);
+            if (problems.isEmpty())
+                QDir(runs[k].folder).removeRecursively();
+        }
+        tally.finish();
+    }
+}
+
+const auto kOperationName = [](const auto& info) { return std::string(info.param.name); };
+
 INSTANTIATE_TEST_SUITE_P(Operations, CrashAtEveryWritePoint,
-                         ::testing::ValuesIn(crash::operations()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, CrashInStartUpRepair,
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, FailureAtEveryWriteAttempt,
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
 
 } // namespace

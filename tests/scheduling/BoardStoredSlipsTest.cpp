@@ -1,9 +1,12 @@
 #include "BoardFixture.h"
 
 #include "app/frmStartup.h"
+#include "foundation/CrashPoints.h"
 #include "platform/ClickableLabel.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -197,6 +200,24 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
     EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
     EXPECT_EQ(menuShown, 2);
+}
+
+TEST_F(StoredSlips, DeleteAllThatFailsSaysSoAndKeepsTheSlips)
+{
+    for (const long long failing : {1, 2}) { // the copy's removal, the file's
+        SCOPED_TRACE(failing);
+        put(QStringLiteral("/UnscheduledSlips.txt"), three());
+        put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
+        frmMain& board = open(9);
+        dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+        dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be Deleted"));
+        CrashPoints::failAttempt(failing, EIO);
+        board.cmdUnscheduled[3]->click();
+        CrashPoints::failAttempt(0, 0);
+        EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
+        EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+    }
 }
 
 TEST_F(StoredSlips, CancelExitReturnsToTheMenu)

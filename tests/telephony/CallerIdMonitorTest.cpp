@@ -1,4 +1,5 @@
 #include "app/frmStartup.h"
+#include "foundation/CrashPoints.h"
 #include "support/AccessibleCheck.h"
 #include "support/FakeModem.h"
 #include "support/LayoutCheck.h"
@@ -6,6 +7,8 @@
 #include "support/Screenshots.h"
 #include "telephony/frmCallID.h"
 #include "telephony/frmDialer.h"
+
+#include <cerrno>
 
 #include <QAccessible>
 #include <QAction>
@@ -407,6 +410,20 @@ TEST_F(CallerIdMonitor, ClearAsksAndYesDeletesTheFileAndItsBackup)
     EXPECT_EQ(form.lblName->text(), "Name");
     EXPECT_FALSE(form.cmdClear->isEnabled());
     EXPECT_TRUE(form.cmdExit->isEnabled());
+}
+
+TEST_F(CallerIdMonitor, AClearThatCannotDeleteTheFileSaysSo)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    put("/Backup/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    frmCallID& form = open();
+    dialogs().expectMessage(MsgResult::Yes, "Clear All Entries?");
+    dialogs().expectMessage(MsgResult::OK, "TelCall.txt could not be Deleted");
+    CrashPoints::failAttempt(1, EIO);
+    form.cmdClear->click();
+    CrashPoints::failAttempt(0, 0);
+    EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
+    EXPECT_TRUE(isFile("/TelCall.txt"));
 }
 
 TEST_F(CallerIdMonitor, ClearWithoutCallsAsksNothing)
