@@ -13,9 +13,6 @@ class CommonDiskRoutines;
 // delete").
 namespace CustomerFileStore {
 
-// The change under way, while it is under way: "Add" or "Delete" and the
-// record, so that start-up can finish or undo it.
-inline constexpr char kJournal[] = "/CustomerChange.txt";
 // The compacted files of a delete, complete before any of them replaces its
 // file.
 inline constexpr char kCustomerCopy[] = "/CUSTOMER.TMP";
@@ -33,8 +30,10 @@ struct Records
 // Stores customer n of the three files. A customer the file already holds is
 // written in place. A new one (n past the file's last customer) goes right
 // after the last: its contract and cycle records first, the customer record
-// last, under the journal, so a crash leaves either no new customer and the
-// billing files as they were, or the whole customer. Answers the record
+// last, under the change journal, so a crash or a failed write leaves either
+// no new customer and the billing files as they were, or the whole customer.
+// A change left pending must have been finished first
+// (ChangeJournal::FinishPending): while one is, nothing is stored. Answers the record
 // written, 0 (with the reason in *error) when nothing could be stored.
 qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
              QString* error = nullptr);
@@ -48,20 +47,15 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
 // changed.
 bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
 
-// What start-up found and did.
-struct Repair
-{
-    bool deleteCompleted = false; // a delete the crash interrupted was finished
-    bool addUndone = false;       // an add that never stored its customer was taken back
-    bool addCompleted = false;    // an add whose customer was stored was finished
-    bool failed = false;          // a file could not be repaired; the journal stays
-};
+// Makes the change journal's repairs of an add and a delete known
+// (ChangeJournal::RegisterKind); start-up does it before it finishes a
+// pending change.
+void RegisterRepair();
 
-// Run at start-up, before anything reads the customer files: finishes or
-// undoes the change the journal names, and removes compacted copies that a
-// delete left before it took effect. Touches nothing when there is no
-// journal and no copy.
-Repair RepairAfterCrash(CommonDiskRoutines& disk, QDate today);
+// Start-up, after the pending change is finished: copies a delete left
+// beside the files before its journal was written (so it never took effect)
+// are removed. False when one of them stays.
+bool RemoveLeftCopies(CommonDiskRoutines& disk);
 
 // A CustomerData.txt whose length is not a whole number of records ends in a
 // record a crash or another program left half written. Its bytes are kept:

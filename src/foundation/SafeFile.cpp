@@ -146,6 +146,21 @@ bool SafeFile::replace(const QString& from, const QString& to, QString* error)
     return true;
 }
 
+bool SafeFile::syncFolder(const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
 bool SafeFile::syncToDisk(QFile& file)
 {
     if (!file.flush())

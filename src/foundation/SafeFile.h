@@ -30,6 +30,9 @@ public:
     // Renames a finished file over another one in a single step. The target
     // may exist (it is replaced) but must not be a folder.
     static bool replace(const QString& from, const QString& to, QString* error = nullptr);
+    // Pushes a folder's entries (names made, renamed, removed) to the disk,
+    // so they outlive a power cut as well as a crash.
+    static bool syncFolder(const QString& folder);
     // Pushes what was written to an open file down to the disk.
     static bool syncToDisk(QFile& file);
 
