@@ -348,11 +348,11 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
     return 0;
 }
 
-bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
+Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
 {
     // Copies left by a delete that never took effect are not this one's.
     if (!removeCopies(disk))
-        return false;
+        return Deletion::NotDeleted;
     const auto allBut = [n](qint64 record, const QByteArray&) { return record != n; };
     DeleteJournal d;
     d.n = n;
@@ -377,13 +377,14 @@ bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
     written = written && SafeFile::syncFolder(disk.programFolder());
     if (!written || !ChangeJournal::Begin(disk, kDeleteKind, deleteDescription(d))) {
         removeCopies(disk);
-        return false;
+        return Deletion::NotDeleted;
     }
     // From here on the delete takes place: what a failure or a crash leaves
     // undone, start-up finishes.
-    if (finishDelete(disk, d, 0))
-        ChangeJournal::End(disk);
-    return true;
+    if (!finishDelete(disk, d, 0))
+        return Deletion::Pending;
+    ChangeJournal::End(disk);
+    return Deletion::Deleted;
 }
 
 void RegisterRepair()

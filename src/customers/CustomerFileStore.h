@@ -43,9 +43,14 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
 // their files and the backup mirror's copies of CustomerData.txt and
 // ContractInfo.txt are refreshed from the new files, so a copy restored
 // later is parallel with the others. A billing file that does not exist
-// stays missing, so the next activation rebuilds it. False when nothing was
-// changed.
-bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
+// stays missing, so the next activation rebuilds it.
+enum class Deletion
+{
+    Deleted,
+    NotDeleted, // nothing was changed
+    Pending,    // under way, a write failed: start-up finishes it
+};
+Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
 
 // Makes the change journal's repairs of an add and a delete known
 // (ChangeJournal::RegisterKind); start-up does it before it finishes a

@@ -6,6 +6,7 @@
 #include "customers/frmCustomer.h"
 
 #include "foundation/AccountNames.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
@@ -218,6 +219,8 @@ bool frmCustomer::writeRecordFiles()
         vars.gCustomer.Flag2 = 0;
     }
     QString error;
+    // A change a failed write left pending is finished before this one.
+    ChangeJournal::FinishPending(m_program);
     const qint64 written = CustomerFileStore::Store(
         disk, CurRec, {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()},
         m_program.clock().today(), &error);
@@ -317,10 +320,18 @@ void frmCustomer::mnuDelete_Click()
         txtCustomer[0]->setFocus();
         return;
     }
-    if (!CustomerFileStore::DeleteCustomer(m_program.disk(), CurRec)) {
+    ChangeJournal::FinishPending(m_program);
+    using CustomerFileStore::Deletion;
+    const Deletion deleted = CustomerFileStore::DeleteCustomer(m_program.disk(), CurRec);
+    if (deleted == Deletion::NotDeleted) {
         dialogs.MsgBox(QStringLiteral("The Customer could not be deleted."), MsgButtons::OK,
                        MsgIcon::Exclamation, QStringLiteral("Customer not Deleted"));
         return;
+    }
+    if (deleted == Deletion::Pending) {
+        dialogs.MsgBox(QStringLiteral("The Customer Files could not all be written.\n"
+                                      "The Customer is deleted when the program starts again."),
+                       MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Deleted"));
     }
     if (RecCount > 1)
         RecCount -= 1;

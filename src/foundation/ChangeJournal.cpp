@@ -16,8 +16,10 @@ namespace ChangeJournal {
 
 namespace {
 
-const QString kChange = QStringLiteral("Change");
-const QByteArray kDoneMark = QByteArrayLiteral("\"Done\",");
+// Plain characters, not objects: a journal may be built while another file's
+// statics are initialised (a table of test cases).
+constexpr char kChange[] = "Change";
+constexpr char kDoneMark[] = "\"Done\",";
 
 quint32 crc32(QByteArrayView bytes)
 {
@@ -45,7 +47,7 @@ QHash<QString, Finisher>& registry()
 
 QByteArray mark(int step)
 {
-    return kDoneMark + QByteArray::number(step) + "\r\n";
+    return QByteArray(kDoneMark) + QByteArray::number(step) + "\r\n";
 }
 
 // Kept for whoever looks into it, under a name nothing reads at start-up,
@@ -68,7 +70,7 @@ QByteArray Bytes(const QString& kind, const QByteArray& description, int stepsDo
     // The checksum covers the kind as well: a journal whose first line was
     // damaged into another kind's name must not be applied as that kind.
     const QByteArray header = WrittenLineWriter()
-                                  .text(kChange)
+                                  .text(QString::fromLatin1(kChange))
                                   .text(kind)
                                   .integer(description.size())
                                   .integer(crc32(kind.toLatin1() + description))
@@ -92,7 +94,7 @@ std::optional<Entry> Parse(const QByteArray& bytes)
     const qint64 length = header.readInteger(-1);
     const qint64 check = header.readInteger(-1);
     const qsizetype start = headerEnd + 2;
-    if (change != kChange || entry.kind.isEmpty() || length < 0 || check < 0 ||
+    if (change != QLatin1String(kChange) || entry.kind.isEmpty() || length < 0 || check < 0 ||
         start + length > bytes.size())
         return std::nullopt;
     entry.description = bytes.mid(start, length);

@@ -117,7 +117,7 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")).count("SA348-1 Harbour Bakery"), 2);
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",2\r\n");
 }
 
@@ -244,7 +244,7 @@ TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
     auto team1 = freeDay();
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
 }
 
 } // namespace

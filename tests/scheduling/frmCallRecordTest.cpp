@@ -626,14 +626,14 @@ TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextSt
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
     // Not yet a completed slip while its hours still show it booked.
     EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
-    EXPECT_TRUE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+    EXPECT_TRUE(isFile(QStringLiteral("/PendingChange.txt")));
 
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     StartedAgain again = startAgain(folder(), QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
     EXPECT_EQ(get(day), this->day(freeDay()));
     EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].encode());
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
 }
 
 TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)
