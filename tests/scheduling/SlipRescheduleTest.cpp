@@ -2,6 +2,8 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipNumbering.h"
+#include "platform/TextBox.h"
+#include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
 #include "support/StartAgain.h"
 
@@ -224,6 +226,40 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team2));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), team1Before);
     EXPECT_TRUE(get(QStringLiteral("/2026/Team#2/352.txt")).contains("Mtg - 09:00 - Office"));
+}
+
+// Put back on its own team, day and hours, a meeting keeps its record and
+// its hours: the stored record is the same record, never lost for looking
+// like the one it replaces.
+TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
+{
+    const QByteArray meetingsBefore = get(QStringLiteral("/Meetings.txt"));
+    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#2/351.txt"));
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
+    frmMain& board = program().form<frmMain>();
+    board.lstTeam->setCurrentIndex(1);
+    Q_EMIT board.lstTeam->activated(1);
+    clickDate(board, QDate(2026, 12, 17));
+    // Its two hours, as it had them.
+    for (int guard = 0; guard < 12 && board.txtTime->text().toInt() < 2; ++guard)
+        Q_EMIT board.updnTime->upClicked();
+    clickRow(board, 2);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    ASSERT_EQ(meetings.size(), 2 * 297);
+    EXPECT_EQ(meetings.left(297), meeting("1").encode());
+    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(stored.Team.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(stored.EventDate, QStringLiteral("12/17/2026"));
+    EXPECT_EQ(stored.StartSlot.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 07:00 - Office"));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), dayBefore);
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
+    if (stored.encode() == meeting("2").encode())
+        EXPECT_EQ(meetings, meetingsBefore);
 }
 
 TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
