@@ -76,8 +76,9 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
     vars.gWorkDate = date;
     vars.gTeam = slip.Team.trimmed();
     DaySlots slots = LoadTeamDay(program, date, vars.gTeam);
-    const std::array<bool, 12> owned =
-        SlotOwnership::OwnedSlots(file, slip, slots, vars.gSlotTime);
+    // The record has left its file: every record still there keeps the
+    // hours it owns, a twin of this one included.
+    const std::array<bool, 12> owned = SlotOwnership::FreedSlots(program, file, slip, slots);
     bool changed = false;
     for (size_t i = 0; i < 12; ++i) {
         if (owned[i]) {
@@ -121,6 +122,10 @@ Result finish(Program& program, const Request& r)
 
 Result Remove(Program& program, const Request& request)
 {
+    // Hours that cannot be read cannot be freed: the record stays, with
+    // them, until its day can be read.
+    if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
+        return Result::DayUnreadable;
     FinishPendingRemoval(program);
     if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
         return Result::NotFound;
