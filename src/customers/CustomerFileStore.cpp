@@ -149,10 +149,45 @@ bool finishAdd(CommonDiskRoutines& disk, const QStringList& journal, QDate today
            disk.TruncateFile(name(CycleRecord::kFileName), cycleBefore) && removeJournal(disk);
 }
 
+// The customer the window loaded, written where it is now, and only what
+// changed of it.
+qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
+                    const QByteArray& customer, QDate today, QString* error)
+{
+    const QString customers = name(CustomerRecord::kFileName);
+    RecordFile file = disk.OpenRandomFile(customers, CustomerRecord::kLength);
+    if (!file.isOpen()) {
+        if (error)
+            *error = file.errorString();
+        return 0;
+    }
+    // Another program that added or removed a customer before this one has
+    // moved it: record n is then somebody else.
+    const QByteArray stored = file.read(n);
+    if (stored.isEmpty() || TrimmedField(CustomerRecord::fromBytes(stored).AcctNo) != acctNo)
+        return kMoved;
+    if (stored != customer.leftJustified(CustomerRecord::kLength, ' ', true) &&
+        !(file.write(n, customer) && file.flush())) {
+        if (error)
+            *error = file.errorString();
+        return 0;
+    }
+    file.close();
+    // The billing records are the sibling programs' to change; a file that
+    // falls short of this customer gets default records up to it, so the
+    // three stay parallel.
+    if (!padBilling(disk, n, today)) {
+        if (error)
+            *error = QStringLiteral("The billing files could not be completed.");
+        return 0;
+    }
+    return n;
+}
+
 } // namespace
 
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
-             QString* error)
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
+             QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
     disk.FileExists(customers);
@@ -171,8 +206,8 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
                WriteRecord(disk, customers, CustomerRecord::kLength, at, records.customer,
                            QByteArray(), error);
     };
-    if (n >= 1 && n <= count)
-        return writeAll(n) ? n : 0;
+    if (n >= 1)
+        return storeInPlace(disk, n, acctNo, records.customer, today, error);
 
     // A new customer, right after the last one.
     const qint64 at = count + 1;
