@@ -282,10 +282,45 @@ bool repairDelete(Program& program, const ChangeJournal::Entry& entry)
     return !d || finishDelete(program.disk(), *d, entry.stepsDone);
 }
 
+// The customer the window loaded, written where it is now, and only what
+// changed of it.
+qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
+                    const QByteArray& customer, QDate today, QString* error)
+{
+    const QString customers = name(CustomerRecord::kFileName);
+    RecordFile file = disk.OpenRandomFile(customers, CustomerRecord::kLength);
+    if (!file.isOpen()) {
+        if (error)
+            *error = file.errorString();
+        return 0;
+    }
+    // Another program that added or removed a customer before this one has
+    // moved it: record n is then somebody else.
+    const QByteArray stored = file.read(n);
+    if (stored.isEmpty() || TrimmedField(CustomerRecord::fromBytes(stored).AcctNo) != acctNo)
+        return kMoved;
+    if (stored != customer.leftJustified(CustomerRecord::kLength, ' ', true) &&
+        !(file.write(n, customer) && file.flush())) {
+        if (error)
+            *error = file.errorString();
+        return 0;
+    }
+    file.close();
+    // The billing records are the sibling programs' to change; a file that
+    // falls short of this customer gets default records up to it, so the
+    // three stay parallel.
+    if (!padBilling(disk, n, today)) {
+        if (error)
+            *error = QStringLiteral("The billing files could not be completed.");
+        return 0;
+    }
+    return n;
+}
+
 } // namespace
 
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
-             QString* error)
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
+             QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
     disk.FileExists(customers);
@@ -296,16 +331,8 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
         return 0;
     }
     const qint64 count = CustomerFiles::CustomerCount(disk);
-    const auto writeAll = [&](qint64 at) {
-        return WriteRecord(disk, name(ContractRecord::kFileName), ContractRecord::kLength, at,
-                           records.contract, fillerFor(kFiles[1], today), error) &&
-               WriteRecord(disk, name(CycleRecord::kFileName), CycleRecord::kLength, at,
-                           records.cycle, fillerFor(kFiles[2], today), error) &&
-               WriteRecord(disk, customers, CustomerRecord::kLength, at, records.customer,
-                           QByteArray(), error);
-    };
-    if (n >= 1 && n <= count)
-        return writeAll(n) ? n : 0;
+    if (n >= 1)
+        return storeInPlace(disk, n, acctNo, records.customer, today, error);
 
     // A new customer, right after the last one.
     AddJournal add;
@@ -331,10 +358,11 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate t
         ChangeJournal::End(disk);
         return add.n;
     }
-    if (sizeOf(disk, CustomerRecord::kFileName) >= add.n * CustomerRecord::kLength &&
-        !ChangeJournal::MarkDone(disk, CustomerWritten)) {
-        // Stored whole, only its mark failed: the journal stays, and start-up
-        // finds the customer there and keeps it.
+    if (sizeOf(disk, CustomerRecord::kFileName) >= add.n * CustomerRecord::kLength) {
+        // Stored whole, only its mark failed: should it fail again, the
+        // journal stays, and start-up finds the customer there and keeps it.
+        if (ChangeJournal::MarkDone(disk, CustomerWritten))
+            ChangeJournal::End(disk);
         return add.n;
     }
     // Nothing of the new customer stays; should that fail too, start-up

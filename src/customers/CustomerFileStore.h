@@ -27,16 +27,27 @@ struct Records
     QByteArray cycle;
 };
 
-// Stores customer n of the three files. A customer the file already holds is
-// written in place. A new one (n past the file's last customer) goes right
-// after the last: its contract and cycle records first, the customer record
-// last, under the change journal, so a crash or a failed write leaves either
-// no new customer and the billing files as they were, or the whole customer.
-// A change left pending must have been finished first
-// (ChangeJournal::FinishPending): while one is, nothing is stored. Answers the record
-// written, 0 (with the reason in *error) when nothing could be stored.
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
-             QString* error = nullptr);
+// What Store answers when the customer is no longer where it was loaded.
+inline constexpr qint64 kMoved = -1;
+
+// Stores a customer.
+// A new customer (n < 1) goes right after the last customer the file holds
+// now, whatever count the window took: its contract and cycle records first,
+// the customer record last, under the change journal, so a crash or a failed
+// write leaves either no new customer and the billing files as they were, or
+// the whole customer. A change left pending must have been finished first
+// (ChangeJournal::FinishPending): while one is, nothing is stored.
+// A customer loaded from record n is written in place, and only what changed:
+// its customer record when it differs from the stored one, never its contract
+// and cycle records, which the sibling programs change while the customer is
+// on screen (a billing file shorter than n gets default records up to n).
+// First record n must still hold acctNo, the account number the customer
+// was loaded with: when another program added or removed a customer before
+// it meanwhile, nothing is written and the answer is kMoved.
+// Otherwise answers the record written, 0 (with the reason in *error) when
+// nothing could be stored.
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
+             QDate today, QString* error = nullptr);
 
 // Removes customer n from the three files together: each compacted file is
 // written beside its file, then, under the journal, all of them replace

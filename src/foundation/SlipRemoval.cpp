@@ -104,8 +104,9 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
     vars.gWorkDate = date;
     vars.gTeam = slip.Team.trimmed();
     DaySlots slots = LoadTeamDay(program, date, vars.gTeam);
-    const std::array<bool, 12> owned =
-        SlotOwnership::OwnedSlots(file, slip, slots, vars.gSlotTime);
+    // The record has left its file: every record still there keeps the
+    // hours it owns, a twin of this one included.
+    const std::array<bool, 12> owned = SlotOwnership::FreedSlots(program, file, slip, slots);
     bool changed = false;
     for (size_t i = 0; i < 12; ++i) {
         if (owned[i]) {
@@ -184,6 +185,10 @@ void RegisterRepair()
 Result Remove(Program& program, const Request& request)
 {
     registerRepair();
+    // Hours that cannot be read cannot be freed: the record stays, with
+    // them, until its day can be read.
+    if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
+        return Result::DayUnreadable;
     if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
         return Result::NotFound;
     Journalled j;

@@ -35,6 +35,7 @@ enum class Result
     NotRemoved,    // the slip file could not be rewritten; nothing changed
     HoursNotFreed, // removed, but its day could not be saved
     CopyNotStored, // removed and freed, but the completion copy is not stored
+    DayUnreadable, // its day's file is there but cannot be read; nothing changed
 };
 
 // Removes the record as above, after finishing a removal left pending. The

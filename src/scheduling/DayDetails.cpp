@@ -6,6 +6,8 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
+#include <vector>
+
 namespace DayScan {
 
 namespace {
@@ -24,10 +26,17 @@ bool holds(QByteArrayView bytes, QByteArrayView text)
     return false;
 }
 
+// A record of the day, and its claim on the slots.
+struct Candidate
+{
+    SlipRecord record;
+    SlotOwnership::Owner owner;
+    QString reason; // as stored, padding included
+};
+
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
-              const QString& team,
-              const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
-              bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
+              const QString& team, const std::array<QString, 13>& slotTime,
+              std::vector<Candidate>& candidates)
 {
     const EventDateTest onTheDay(date);
     // A record of the team holds the team's text in its field, byte for byte
@@ -48,46 +57,52 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
             continue;
-        const SlipRecord record = SlipRecord::decode(raw);
-        const SlotOwnership::Owner owner(file, record, slotTime);
+        SlipRecord record = SlipRecord::decode(raw);
+        SlotOwnership::Owner owner(file, record, slotTime);
         if (owner.range().isEmpty())
             continue;
+        candidates.push_back({std::move(record), std::move(owner),
+                              Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason))});
+    }
+}
 
-        const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
-                             QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
-                             record.State.trimmed() + QLatin1Char('\n') + record.Tel.trimmed() +
-                             QLatin1Char('\n') + record.Reason.trimmed();
-        const QString cityLine = usaAddress ? record.City.trimmed() + QStringLiteral(", ") +
-                                                  record.State.trimmed() + QLatin1Char(' ') +
-                                                  record.Zip.trimmed()
-                                            : record.City.trimmed();
-        const QString reason = Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason));
-        bool first = true;
-        for (int slot = owner.range().first; slot <= owner.range().last; ++slot) {
-            const int row = slot - 1;
-            if (owned[row] || !owner.owns(slot, grid[row]))
-                continue;
-            owned[row] = true;
-            day.hourText[row] = text;
-            day.hourTag[row] = record.Name.trimmed();
-            day.labelTag[row] = record.Tel.trimmed();
-            day.slotReason[row] = reason;
-            auto& data = day.slotData[row];
-            data[0] = record.Tel.trimmed();
-            data[1] = record.Name.trimmed();
-            data[2] = record.Street.trimmed();
-            data[3] = cityLine;
-            if (first) {
-                // The slip number and the rest stand on the first slot the
-                // booking holds: the printouts print one invoice from there.
-                data[4] = record.SlipNo.trimmed();
-                data[5] = record.EventDate.trimmed();
-                if (!usaAddress)
-                    data[6] = record.Zip.trimmed();
-                data[7] = record.AcctNo.trimmed();
-                day.slotRow = row;
-                first = false;
-            }
+// Fills the slots the record owns among all the day's records.
+void fill(const Candidate& c, int index, const SlotOwnership::DayOwners& owners, bool usaAddress,
+          DayDetails& day)
+{
+    const SlipRecord& record = c.record;
+    const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
+                         QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
+                         record.State.trimmed() + QLatin1Char('\n') + record.Tel.trimmed() +
+                         QLatin1Char('\n') + record.Reason.trimmed();
+    const QString cityLine = usaAddress ? record.City.trimmed() + QStringLiteral(", ") +
+                                              record.State.trimmed() + QLatin1Char(' ') +
+                                              record.Zip.trimmed()
+                                        : record.City.trimmed();
+    bool first = true;
+    for (int slot = c.owner.range().first; slot <= c.owner.range().last; ++slot) {
+        const int row = slot - 1;
+        if (owners.ownerOf(slot) != index)
+            continue;
+        day.hourText[row] = text;
+        day.hourTag[row] = record.Name.trimmed();
+        day.labelTag[row] = record.Tel.trimmed();
+        day.slotReason[row] = c.reason;
+        auto& data = day.slotData[row];
+        data[0] = record.Tel.trimmed();
+        data[1] = record.Name.trimmed();
+        data[2] = record.Street.trimmed();
+        data[3] = cityLine;
+        if (first) {
+            // The slip number and the rest stand on the first slot the
+            // booking holds: the printouts print one invoice from there.
+            data[4] = record.SlipNo.trimmed();
+            data[5] = record.EventDate.trimmed();
+            if (!usaAddress)
+                data[6] = record.Zip.trimmed();
+            data[7] = record.AcctNo.trimmed();
+            day.slotRow = row;
+            first = false;
         }
     }
 }
@@ -122,11 +137,16 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
 {
     DayDetails day;
     day.hourText.fill(freeHourText());
-    std::array<bool, 12> owned{};
     const QString wanted = team.trimmed();
-    scanFile(SlotOwnership::Slips, slips, date, wanted, grid, slotTime, usaAddress, owned, day);
-    scanFile(SlotOwnership::Meetings, meetings, date, wanted, grid, slotTime, usaAddress, owned,
-             day);
+    std::vector<Candidate> candidates;
+    scanFile(SlotOwnership::Slips, slips, date, wanted, slotTime, candidates);
+    scanFile(SlotOwnership::Meetings, meetings, date, wanted, slotTime, candidates);
+    // Which record each slot shows is decided among all of the day's.
+    SlotOwnership::DayOwners owners(grid);
+    for (const Candidate& c : candidates)
+        owners.add(c.owner);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        fill(candidates[i], int(i), owners, usaAddress, day);
     return day;
 }
 

@@ -644,6 +644,14 @@ bool frmCallRecord::DeleteCallRec(bool completed)
                                       "started again"),
                        MsgButtons::OK, MsgIcon::Exclamation);
         return true;
+    case SlipRemoval::Result::DayUnreadable: {
+        const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+        dialogs.MsgBox(frmMain::UnreadableDayText(m_program, slip.Team,
+                                                  TextForms::parseShortDate(slip.EventDate.trimmed())) +
+                           QStringLiteral("\nNothing was changed."),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
     case SlipRemoval::Result::CopyNotStored:
         dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored in its file yet; "
                                       "it is stored when the program is started again"),
@@ -695,6 +703,15 @@ void frmCallRecord::cmdReschedule_Click()
     // change. A crash while the board is open loses nothing.
     DarivadiradVariables& vars = m_program.vars();
     const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+    // Hours that cannot be read cannot be given up for new ones.
+    if (SlotOwnership::DayUnreadable(m_program, slip)) {
+        m_program.dialogs().MsgBox(
+            frmMain::UnreadableDayText(m_program, slip.Team,
+                                       TextForms::parseShortDate(slip.EventDate.trimmed())) +
+                QStringLiteral("\nNothing was changed."),
+            MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
     vars.gWorkDate = TextForms::parseShortDate(slip.EventDate);
     vars.gTeam = slip.Team.trimmed();
     frmMain::RescheduleRequest request;

@@ -343,7 +343,12 @@ void frmDisplay::fgHours_Click(int grid, int row)
         vars.gSlotKind = kind;
         vars.gSlotTeam = lblTeam[grid]->text();
         frmSlip& slip = m_program.form<frmSlip>();
-        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid, row + 1);
+        SlotOwnership::DayTexts day;
+        for (int r = 0; r < 12; ++r) {
+            if (const QTableWidgetItem* hour = fgHours[grid]->item(r, 1))
+                day[size_t(r)] = hour->text();
+        }
+        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid, row + 1, day);
         slip.ShowModal();
         return;
     }

@@ -386,6 +386,30 @@ void frmMain::SetRescheduleRequest(RescheduleRequest request)
     m_reschedule = std::move(request);
 }
 
+QString frmMain::UnreadableDayText(Program& program, const QString& team, QDate date)
+{
+    const DarivadiradVariables& vars = program.vars();
+    const int n = TeamNumber(team);
+    const QString name = n >= 1 && n <= vars.teamCount() ? vars.gAssign[n]
+                                                         : QStringLiteral("Team ") + team.trimmed();
+    return QStringLiteral("The Schedule of ") + name + QStringLiteral(" for ") +
+           TextForms::shortDate(date) + QStringLiteral(" could not be read.");
+}
+
+bool frmMain::replacedDayUnreadable()
+{
+    // The hours the slip leaves are not known: nothing is booked in their
+    // place, so none stays booked without its record.
+    if (!m_replacing || !SlotOwnership::DayUnreadable(m_program, m_replacing->slip))
+        return false;
+    m_program.dialogs().MsgBox(
+        UnreadableDayText(m_program, m_replacing->slip.Team,
+                          TextForms::parseShortDate(m_replacing->slip.EventDate.trimmed())) +
+            QStringLiteral("\nNothing has been Scheduled."),
+        MsgButtons::OK, MsgIcon::Critical);
+    return true;
+}
+
 void frmMain::activate(bool keepStoredSlip)
 {
     DarivadiradVariables& vars = m_program.vars();
@@ -1025,8 +1049,10 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
         return owned;
     const SlotOwnership::SlipFile file =
         m_replacing->file == kSlipsFile ? SlotOwnership::Slips : SlotOwnership::Meetings;
+    // The slip is still in its file; any other record of the day, a twin of
+    // it too, keeps the hours it owns.
     const std::array<bool, 12> mine =
-        SlotOwnership::OwnedSlots(file, m_replacing->slip, day, m_program.vars().gSlotTime);
+        SlotOwnership::FreedSlots(m_program, file, m_replacing->slip, day, m_replacing->record);
     for (int i = 0; i < 12; ++i) {
         if (mine[size_t(i)])
             owned[size_t(i)] = day[size_t(i)];
@@ -1091,6 +1117,8 @@ void frmMain::cmdSave_Click()
         return;
     const bool service = mode() == kServiceSlip;
 
+    if (replacedDayUnreadable())
+        return;
     if (service && ckSaveUnscheduled->isChecked()) {
         BuildSlipRecord();
         if (!storeUnscheduled()) {

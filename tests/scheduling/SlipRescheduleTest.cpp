@@ -10,6 +10,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 
 namespace {
@@ -134,6 +137,44 @@ TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
+}
+
+// The day the slip leaves became unreadable while the board was open (a
+// folder in its file's place, as any user can meet it): its hours are not
+// known, so no new booking takes the slip's place, booked or unscheduled.
+// Readable again, the same Schedule goes through.
+TEST_F(SlipReschedule, AnOldDayThatCannotBeReadIsSaidAndNothingIsBookedInItsPlace)
+{
+    frmMain& board = placeSA350(kDec17, 5);
+    const QByteArray dayBefore = get(kDay350);
+    const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+    const QByteArray dec17 = get(QStringLiteral("/2026/Team#1/351.txt"));
+    ASSERT_TRUE(QFile::remove(path(kDay350)));
+    ASSERT_TRUE(QDir().mkpath(path(kDay350)));
+    for (const bool unscheduled : {false, true}) {
+        board.ckSaveUnscheduled->setChecked(unscheduled);
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("The Schedule of Truck 1 for 12/16/2026 could not "
+                                               "be read.\nNothing has been Scheduled."));
+        board.cmdSave->click();
+        settle();
+        EXPECT_TRUE(dialogs().scriptUsed());
+        EXPECT_TRUE(board.isVisible());
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+        EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), dec17);
+        EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
+        EXPECT_TRUE(QFileInfo(path(kDay350)).isDir());
+    }
+    board.ckSaveUnscheduled->setChecked(false);
+    ASSERT_TRUE(QDir(path(kDay350)).removeRecursively());
+    put(kDay350, dayBefore);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
 }
 
 TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)

@@ -636,6 +636,64 @@ TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextSt
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
 }
 
+// A record whose day has a file that cannot be read (a folder in its place,
+// as any user can meet it): its hours are not known, so it is not deleted,
+// completed or rescheduled, in the board's words, and nothing changes. Once
+// the day can be read the same delete goes through and frees them.
+TEST_F(SlipBrowser, ARecordWhoseDayCannotBeReadIsNeverTakenOffWithoutAWord)
+{
+    struct Way
+    {
+        const char* name;
+        const char* question;
+        bool confirmed; // asked "Are You Sure?" after the question
+        std::function<void(frmCallRecord&)> click;
+    };
+    const Way ways[] = {
+        {"delete", "Delete this Attention", true, [](frmCallRecord& f) { f.cmdCancel->click(); }},
+        {"complete", "Service Slip has been completed?", true,
+         [](frmCallRecord& f) { f.cmdCompleted->click(); }},
+        {"reschedule", "Reschedule this Attention", false,
+         [](frmCallRecord& f) { f.cmdReschedule->click(); }},
+    };
+    const QString dayFile = QStringLiteral("/2026/Team#1/350.txt");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        putBookings();
+        ASSERT_TRUE(QFile::remove(path(dayFile)));
+        ASSERT_TRUE(QDir().mkpath(path(dayFile)));
+        const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+        frmCallRecord& form = open();
+        clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+        dialogs().expectMessage(MsgResult::Yes, QString::fromLatin1(way.question));
+        if (way.confirmed)
+            dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("The Schedule of Truck 1 for 12/16/2026 could not "
+                                               "be read.\nNothing was changed."));
+        way.click(form);
+        settle();
+        EXPECT_TRUE(dialogs().scriptUsed());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+        EXPECT_TRUE(QFileInfo(path(dayFile)).isDir());
+        EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+        EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
+        ASSERT_TRUE(QDir(path(dayFile)).removeRecursively());
+        form.cmdExit->click();
+        settle();
+    }
+
+    putBookings();
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(dayFile), day(team1));
+}
+
 TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)
 {
     putBookings();
