@@ -25,6 +25,7 @@
 #include "support/TestFiles.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -190,15 +191,22 @@ frmCallRecord& slipBrowser(Program& program)
     return browser;
 }
 
-void showSlip(frmCallRecord& browser, const QString& slipNo)
+// The first row whose column shows the text, clicked: column 5 holds the slip
+// number, column 0 the date.
+void showRow(frmCallRecord& browser, const QString& text, int column = 5)
 {
     for (int row = 0; row < browser.summaryRows(); ++row) {
-        if (browser.summaryText(row, 5) == slipNo) {
+        if (browser.summaryText(row, column) == text) {
             browser.fgSummary_Click(row);
             return;
         }
     }
-    ADD_FAILURE() << "no row for " << slipNo.toStdString();
+    ADD_FAILURE() << "no row for " << text.toStdString();
+}
+
+void showSlip(frmCallRecord& browser, const QString& slipNo)
+{
+    showRow(browser, slipNo);
 }
 
 frmCustomer& customerWindow(Program& program)
@@ -263,6 +271,34 @@ void rescheduleWithBoardOpen(Program& program)
     ASSERT_TRUE(board.isVisible());
     clickDate(board, QDate(2026, 12, 22));
     clickRow(board, 8);
+    board.cmdSave->click();
+    settle(program);
+}
+
+// The meeting moved to another hour of its own day and team: the new record
+// replaces one of its own file on the very day it frees.
+void rescheduleMeetingOnItsOwnDay(Program& program)
+{
+    frmCallRecord& browser = slipBrowser(program);
+    showRow(browser, QStringLiteral("12/17/2026"), 0);
+    browser.cmdReschedule->click();
+    settle(program);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    pickTeam(board, 0);
+    clickDate(board, QDate(2026, 12, 17));
+    clickRow(board, 5);
+    board.cmdSave->click();
+    settle(program);
+}
+
+void rescheduleToAnUnscheduledSlip(Program& program)
+{
+    pressForSlip(program, QStringLiteral("SA348-2"), &frmCallRecord::cmdReschedule);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    board.ckSaveUnscheduled->setChecked(true);
+    board.ckSaveUnscheduled_Click();
     board.cmdSave->click();
     settle(program);
 }
@@ -388,6 +424,8 @@ const std::vector<Operation>& operations()
         {"RecurringSchedule", "sched", false, scheduleRecurring},
         {"RecurringScheduleContinuousNumbers", "sched", true, scheduleRecurring},
         {"RescheduleWithBoardOpen", "sched", false, rescheduleWithBoardOpen},
+        {"RescheduleMeetingOnItsOwnDay", "sched", false, rescheduleMeetingOnItsOwnDay},
+        {"RescheduleToAnUnscheduledSlip", "sched", false, rescheduleToAnUnscheduledSlip},
         {"SlipBrowserDelete", "slots", false, deleteFromBrowser},
         {"Completion", "slots", false, completeFromBrowser},
         {"CustomerAdd", "cust", false, addCustomer},
@@ -474,6 +512,8 @@ QStringList checkInvariants(Program& program)
     const std::vector<SlipRecord> slips = recordsOf(fileBytes(program, kSlipsFile));
     const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
     const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
+    const std::vector<SlipRecord> unscheduled =
+        recordsOf(fileBytes(program, kUnscheduledSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
     const auto claim = [&](SlotOwnership::SlipFile file, const std::vector<SlipRecord>& records) {
         for (const SlipRecord& r : records) {
@@ -545,11 +585,12 @@ QStringList checkInvariants(Program& program)
     }
 
     // No booking lost or doubled: each customer of the prepared slips is
-    // booked, or completed, exactly once (a deleted one at most once).
+    // booked, completed or stored unscheduled exactly once (a deleted one at
+    // most once).
     for (const Booked& b : kBooked) {
         const QString name = customerName(b.customer);
         int count = 0;
-        for (const std::vector<SlipRecord>* records : {&slips, &completed}) {
+        for (const std::vector<SlipRecord>* records : {&slips, &completed, &unscheduled}) {
             for (const SlipRecord& r : *records)
                 count += r.Name.trimmed() == name;
         }
@@ -559,6 +600,13 @@ QStringList checkInvariants(Program& program)
                             .arg(name, QLatin1String(b.slipNo))
                             .arg(count);
     }
+
+    // The meeting is never lost nor doubled, wherever it was moved.
+    int officeMeetings = 0;
+    for (const SlipRecord& r : meetings)
+        officeMeetings += r.Name.trimmed() == QLatin1String("Office");
+    if (officeMeetings != 1)
+        problems << QStringLiteral("the meeting is stored %1 times").arg(officeMeetings);
 
     // The three customer files of equal length and parallel.
     const QByteArray customers = fileBytes(program, QStringLiteral("/CustomerData.txt"));
