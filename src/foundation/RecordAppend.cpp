@@ -56,6 +56,10 @@ bool Once(CommonDiskRoutines& disk, const QString& file, int length, qint64 at,
             return true;
     } else if (size > at && !disk.TruncateFile(file, at)) {
         return false;
+    } else if (size < at && holdsFrom(path, 0, length, record)) {
+        // Another program made the file shorter than where the record was to
+        // go: its offset says nothing any more, only its bytes can.
+        return true;
     }
     // The file as another program left it, or as the cut left it: the
     // record goes after its last whole record.
