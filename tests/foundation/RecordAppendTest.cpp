@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"AnotherRecordAtItsOffset", kOld + QByteArray("sibling!"), 8,
                    kOld + QByteArray("sibling!") + kNew},
         // Another program made the file shorter meanwhile.
-        AppendCase{"TheFileShorterThanItsOffset", QByteArray(), 8, kNew},
+        AppendCase{"TheFileShorterThanItsOffset", QByteArray(), 16, kNew},
         AppendCase{"AForeignTornTail", kOld + QByteArray("xyz"), 8, kOld + kNew}),
     [](const auto& info) { return std::string(info.param.name); });
 
