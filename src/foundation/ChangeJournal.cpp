@@ -166,7 +166,12 @@ bool MarkDone(CommonDiskRoutines& disk, int step)
         if (error == ENOSPC)
             file.write(line.left(line.size() / 2));
     } else {
-        written = file.write(line) == line.size() && SafeFile::syncToDisk(file);
+        // Written through to the system, which a crash of the program cannot
+        // take back; not pushed to the disk: a mark a power cut loses only
+        // makes the repair check that step again by its own facts.
+        written = file.write(line) == line.size() && file.flush();
+        if (written)
+            CrashPoints::reached("marked", path);
     }
     if (!written) {
         // A torn mark would keep every later mark from being read.

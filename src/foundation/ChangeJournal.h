@@ -17,8 +17,7 @@ class Program;
 //   "Change","<kind>",<length of the description>,<its checksum>   CR LF
 //   <the description: the kind's own written lines>
 //   "Done",1                                                        CR LF
-//   "Done",2 ...  one line appended (and pushed to the disk) as each step
-//                 of the change is done
+//   "Done",2 ...  one line appended as each step of the change is done
 //
 // The description is written whole (safe write) before the first step; each
 // step is marked as it is done, so a repair knows how far the change got
