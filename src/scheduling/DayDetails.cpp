@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/Program.h"
+#include "foundation/RecordBlocks.h"
 #include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
@@ -127,6 +128,30 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
     scanFile(SlotOwnership::Slips, slips, date, wanted, grid, slotTime, usaAddress, owned, day);
     scanFile(SlotOwnership::Meetings, meetings, date, wanted, grid, slotTime, usaAddress, owned,
              day);
+    return day;
+}
+
+QByteArray RecordsOfDay(Program& program, const QString& name, QDate date)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(name))
+        return {};
+    PathResolver::Entry entry;
+    const QString path = disk.Resolve(name, entry);
+    if (!entry.isFile)
+        return {};
+    const EventDateTest onTheDay(date);
+    QByteArray day;
+    // A short last record is no record of the day: the scan never placed one.
+    RecordBlocks::Read(path, SlipRecord::Length, [&](const char* bytes, qsizetype count) {
+        for (qsizetype n = 0; n < count; ++n) {
+            const QByteArray raw =
+                QByteArray::fromRawData(bytes + n * SlipRecord::Length, SlipRecord::Length);
+            if (onTheDay.matches(raw))
+                day.append(raw.constData(), SlipRecord::Length);
+        }
+        return true;
+    });
     return day;
 }
 
