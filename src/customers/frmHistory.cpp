@@ -365,9 +365,7 @@ void frmHistory::LoadHistoryGrids()
     std::optional<std::future<HistoryListing>> services;
     if (disk.FileExists(kServiceHistoryFile)) {
         const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter] {
-            const QByteArray content =
-                CommonDiskRoutines::ReadResolvedFile(path).value_or(QByteArray());
-            return ServiceListing(content, filter);
+            return ServiceListingOfFile(path, filter).value_or(HistoryListing());
         };
         try {
             services = std::async(std::launch::async, choose);
@@ -381,8 +379,11 @@ void frmHistory::LoadHistoryGrids()
     // expect to find it.
     if (!disk.FileExists(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
-    const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
-    HistoryListing bills = BillingListing(billing, filter);
+    PathResolver::Entry billingEntry;
+    const QString billingPath = disk.Resolve(kBillingHistoryFile, billingEntry);
+    HistoryListing bills = billingEntry.isFile
+                               ? BillingListingOfFile(billingPath, filter).value_or(HistoryListing())
+                               : HistoryListing();
     if (services)
         showListing(fgSHistory, m_services, services->get());
     // An amount that is no number is left out of the total.
