@@ -215,10 +215,16 @@ bool holdsLineBreak(QByteArrayView text)
 template <class R, std::size_t N> class ListingBuilder
 {
 public:
-    ListingBuilder(const HistoryFilter& filter, const RecordLayout<R, N>& layout, bool billing)
+    ListingBuilder(const HistoryFilter& filter, const RecordLayout<R, N>& layout, bool billing,
+                   HistoryListing spare = {})
         : m_billing(billing), m_first(filter.first.toJulianDay()),
           m_last(filter.last.toJulianDay()), m_byAccount(filter.account.has_value())
     {
+        // The spare's memory, emptied; its size is kept where it is not shared.
+        m_listing.content = std::move(spare.content);
+        m_listing.content.truncate(0);
+        m_listing.kept = std::move(spare.kept);
+        m_listing.kept.clear();
         static_assert(N == 5);
         for (std::size_t i = 0; i < N; ++i)
             m_listing.fields[i] = {layout[i].offset, layout[i].width};
@@ -294,9 +300,10 @@ HistoryListing listingOf(const QByteArray& content, const HistoryFilter& filter,
 
 template <class R, std::size_t N>
 std::optional<HistoryListing> listingOfFile(const QString& path, const HistoryFilter& filter,
-                                            const RecordLayout<R, N>& layout, bool billing)
+                                            const RecordLayout<R, N>& layout, bool billing,
+                                            HistoryListing spare)
 {
-    ListingBuilder<R, N> builder(filter, layout, billing);
+    ListingBuilder<R, N> builder(filter, layout, billing, std::move(spare));
     qint64 whole = 0;
     QByteArray tail;
     const bool read = RecordBlocks::Read(
@@ -335,14 +342,16 @@ HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& fi
     return listingOf(content, filter, kBillingHistoryRecordFields, true);
 }
 
-std::optional<HistoryListing> ServiceListingOfFile(const QString& path, const HistoryFilter& filter)
+std::optional<HistoryListing> ServiceListingOfFile(const QString& path, const HistoryFilter& filter,
+                                                   HistoryListing spare)
 {
-    return listingOfFile(path, filter, kServiceHistoryRecordFields, false);
+    return listingOfFile(path, filter, kServiceHistoryRecordFields, false, std::move(spare));
 }
 
-std::optional<HistoryListing> BillingListingOfFile(const QString& path, const HistoryFilter& filter)
+std::optional<HistoryListing> BillingListingOfFile(const QString& path, const HistoryFilter& filter,
+                                                   HistoryListing spare)
 {
-    return listingOfFile(path, filter, kBillingHistoryRecordFields, true);
+    return listingOfFile(path, filter, kBillingHistoryRecordFields, true, std::move(spare));
 }
 
 } // namespace HistoryRecords

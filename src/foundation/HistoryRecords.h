@@ -113,11 +113,16 @@ HistoryListing ServiceListing(const QByteArray& content, const HistoryFilter& fi
 HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& filter);
 
 // The same of the file at the path, read from start to end in reused blocks;
-// nothing when it cannot be opened or read.
+// nothing when it cannot be opened or read. The listing is made in the memory
+// of `spare`, a listing no longer shown: a window that lists a year again and
+// again then does not ask the system for megabytes, and fault them in, each
+// time.
 std::optional<HistoryListing> ServiceListingOfFile(const QString& path,
-                                                   const HistoryFilter& filter);
+                                                   const HistoryFilter& filter,
+                                                   HistoryListing spare = {});
 std::optional<HistoryListing> BillingListingOfFile(const QString& path,
-                                                   const HistoryFilter& filter);
+                                                   const HistoryFilter& filter,
+                                                   HistoryListing spare = {});
 
 // The same account, as account numbers compare.
 bool SameAccount(const QString& a, const QString& b);
