@@ -45,6 +45,8 @@ public:
     explicit EventDateTest(QDate date);
 
     bool matches(const QByteArray& record) const;
+    // The same, given the record's date field.
+    bool matchesField(QByteArrayView dateField) const;
 
 private:
     QDate m_date;

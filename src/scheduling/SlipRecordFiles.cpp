@@ -42,6 +42,10 @@ bool readInto(const QString& path, QByteArray& content)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const qint64 size = file.size();
+    // Room for the bookings of a while: a file that grew by a record since
+    // the last opening is still read into the same memory.
+    if (content.capacity() < size)
+        content.reserve(size + size / 16);
     content.resize(size);
     const qint64 got = file.read(content.data(), size);
     if (got < 0)
