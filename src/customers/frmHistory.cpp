@@ -30,6 +30,7 @@
 
 #include <future>
 #include <optional>
+#include <utility>
 #include <system_error>
 
 using namespace HistoryRecords;
@@ -59,14 +60,19 @@ public:
     {
     }
 
-    // Two empty rows.
+    // Two empty rows. The listing shown until now is kept aside, for the
+    // next listing to be made in its memory.
     void clear()
     {
         beginResetModel();
+        if (m_listing.content.capacity() >= m_spare.content.capacity())
+            m_spare = std::move(m_listing);
         m_listing = HistoryListing();
         m_blankRows = 2;
         endResetModel();
     }
+
+    HistoryListing takeSpare() { return std::exchange(m_spare, HistoryListing()); }
 
     // The kept records, then one empty row.
     void show(HistoryListing listing)
@@ -132,6 +138,7 @@ private:
     QList<FlexGridFormat::Column> m_columns;
     bool m_billing;
     HistoryListing m_listing;
+    HistoryListing m_spare;
     int m_blankRows = 2;
 };
 
@@ -364,16 +371,15 @@ void frmHistory::LoadHistoryGrids()
     // the disk routines keep their listings for one thread.
     std::optional<std::future<HistoryListing>> services;
     if (disk.FileExists(kServiceHistoryFile)) {
-        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter] {
-            const QByteArray content =
-                CommonDiskRoutines::ReadResolvedFile(path).value_or(QByteArray());
-            return ServiceListing(content, filter);
+        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter](
+                                HistoryListing spare) {
+            return ServiceListingOfFile(path, filter, std::move(spare)).value_or(HistoryListing());
         };
         try {
-            services = std::async(std::launch::async, choose);
+            services = std::async(std::launch::async, choose, m_services->takeSpare());
         } catch (const std::system_error&) {
             // No thread to be had: the records are chosen when shown.
-            services = std::async(std::launch::deferred, choose);
+            services = std::async(std::launch::deferred, choose, HistoryListing());
         }
     }
 
@@ -381,8 +387,13 @@ void frmHistory::LoadHistoryGrids()
     // expect to find it.
     if (!disk.FileExists(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
-    const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
-    HistoryListing bills = BillingListing(billing, filter);
+    PathResolver::Entry billingEntry;
+    const QString billingPath = disk.Resolve(kBillingHistoryFile, billingEntry);
+    HistoryListing bills =
+        billingEntry.isFile
+            ? BillingListingOfFile(billingPath, filter, m_bills->takeSpare())
+                  .value_or(HistoryListing())
+            : HistoryListing();
     if (services)
         showListing(fgSHistory, m_services, services->get());
     // An amount that is no number is left out of the total.

@@ -5,6 +5,7 @@
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 
 #include <QDir>
@@ -13,9 +14,12 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,10 +146,26 @@ enum class FirstOpen
 // spelt as stored. Only a regular file is read here: a folder or a device in
 // its place, or a refused open, takes the resolver's way, which knows those
 // cases. Opened without waiting, so a pipe in its place cannot block.
+#ifdef Q_OS_UNIX
+FirstOpen readOpened(int fd, std::optional<DaySlots>& slots);
+#endif
+
 FirstOpen openAsWritten(const QString& path, std::optional<DaySlots>& slots)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return readOpened(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), slots);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(slots);
+    return FirstOpen::Unsure;
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// The same, for the file an open gave (an error when below 0).
+FirstOpen readOpened(int fd, std::optional<DaySlots>& slots)
+{
     if (fd < 0)
         return errno == ENOENT ? FirstOpen::Missing : FirstOpen::Unsure;
     struct stat info;
@@ -174,12 +194,8 @@ FirstOpen openAsWritten(const QString& path, std::optional<DaySlots>& slots)
     bytes.truncate(got);
     slots = failed ? std::nullopt : std::optional<DaySlots>(DayScheduleFromBytes(bytes));
     return FirstOpen::Read;
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(slots);
-    return FirstOpen::Unsure;
-#endif
 }
+#endif
 
 // The twelve slots of a day file known to be a file; none when it cannot be
 // opened or read.
@@ -269,6 +285,20 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* un
 
 TeamDayReader::TeamDayReader(Program& program, int team) : m_program(program), m_team(team) {}
 
+TeamDayReader::~TeamDayReader()
+{
+    closeFolder();
+}
+
+void TeamDayReader::closeFolder()
+{
+#ifdef Q_OS_UNIX
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+#endif
+    m_folderFd = -1;
+}
+
 std::optional<DaySlots> TeamDayReader::read(QDate date)
 {
     if (m_team < 1 || !date.isValid())
@@ -276,17 +306,37 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
     if (date.year() != m_year) {
         m_year = date.year();
         m_listing.reset();
+        closeFolder();
         PathResolver::Entry folder;
         m_folder = m_program.disk().Resolve(teamFolderName(yearText(m_year), m_team), folder);
         if (!folder.isDir)
             m_folder.clear();
+#ifdef Q_OS_UNIX
+        // Each day of the folder is opened by its name within it: a search
+        // over a year of days makes no path of its own for each.
+        else
+            m_folderFd = ::open(QFile::encodeName(m_folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
     }
     // No team folder: no day file in it either.
     if (m_folder.isEmpty())
         return freeDay();
-    const QString name = dayFileName(date);
     std::optional<DaySlots> slots;
-    switch (openAsWritten(m_folder + u'/' + name, slots)) {
+    FirstOpen first = FirstOpen::Unsure;
+#ifdef Q_OS_UNIX
+    if (m_folderFd >= 0) {
+        char written[16];
+        std::snprintf(written, sizeof written, "%d.txt", date.dayOfYear());
+        first = readOpened(::openat(m_folderFd, written, O_RDONLY | O_CLOEXEC | O_NONBLOCK), slots);
+    }
+#endif
+    if (m_folderFd < 0)
+        first = openAsWritten(m_folder + u'/' + dayFileName(date), slots);
+    if (first == FirstOpen::Read)
+        return slots;
+    const QString name = dayFileName(date);
+    switch (first) {
     case FirstOpen::Read:
         return slots;
     case FirstOpen::Missing:
@@ -479,6 +529,54 @@ bool CheckScheduleYear(Program& program, int year)
     return MakeYearFolders(program, yearText(year));
 }
 
+namespace {
+
+// The day of the year a team-day file's name gives ("1.txt" to "999.txt", the
+// extension in any letter case); 0 for any other name.
+int dayOfFileName(const char* name)
+{
+    int day = 0;
+    int digits = 0;
+    for (; name[digits] >= '0' && name[digits] <= '9'; ++digits) {
+        if (digits == 3)
+            return 0;
+        day = day * 10 + (name[digits] - '0');
+    }
+    if (digits == 0 || name[0] == '0')
+        return 0;
+    const char* extension = name + digits;
+    return qstricmp(extension, ".txt") == 0 ? day : 0;
+}
+
+// Deletes the day files of the days first..last from the team folder. The
+// folder is read once, unsorted, with the system's own calls: that finds the
+// files whatever the letter case of their names, and a purge of a year of
+// thirty teams deletes ten thousand files, where every step per file counts.
+void purgeDayFiles(const QString& folder, qint64 first, qint64 last)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return;
+    const int fd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const int day = dayOfFileName(entry->d_name);
+        if (day < first || day > last)
+            continue;
+        // Only files (or links to files): a folder of that name is not ours
+        // to remove.
+        if (entry->d_type != DT_REG) {
+            struct stat status;
+            if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+                continue;
+        }
+        if (::unlinkat(fd, entry->d_name, 0) == 0)
+            CrashPoints::reached("purged", QString::fromLatin1(entry->d_name));
+    }
+    ::closedir(listing);
+}
+
+} // namespace
+
 void PurgeOldSchedules(Program& program)
 {
     DarivadiradVariables& v = program.vars();
@@ -488,35 +586,26 @@ void PurgeOldSchedules(Program& program)
     const int last = today.dayOfYear() - 1;
 
     qint64 first = 1;
-    if (disk.FileExists(kPurgedDateFile)) {
-        const qint64 stored = disk.OpenForInput(kPurgedDateFile).readInteger(0);
+    std::optional<QByteArray> purged;
+    if (disk.FileExists(kPurgedDateFile))
+        purged = disk.ReadFile(kPurgedDateFile);
+    if (purged) {
+        const qint64 stored = WrittenLineReader(*purged).readInteger(0);
         if (stored >= 1 && stored <= std::numeric_limits<qint32>::max())
             first = stored;
     }
 
     if (first <= last) {
-        // Listing each team folder once finds the day files whatever the
-        // letter case of their names, and costs less than a look-up per day.
-        static const QRegularExpression dayFile(QStringLiteral("^([1-9]\\d{0,2})\\.txt$"),
-                                                QRegularExpression::CaseInsensitiveOption);
         const QString year = yearText(today.year());
-        for (int team = 1; team <= v.teamCount(); ++team) {
-            const QDir folder(disk.Resolve(teamFolderName(year, team)));
-            if (!folder.exists())
-                continue;
-            const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
-            for (const QString& file : files) {
-                const QRegularExpressionMatch match = dayFile.match(file);
-                if (!match.hasMatch())
-                    continue;
-                const int day = match.captured(1).toInt();
-                if (day >= first && day <= last && QFile::remove(folder.filePath(file)))
-                    CrashPoints::reached("purged", file);
-            }
-        }
+        for (int team = 1; team <= v.teamCount(); ++team)
+            purgeDayFiles(disk.Resolve(teamFolderName(year, team)), first, last);
     }
 
-    disk.OverwriteFile(kPurgedDateFile, WrittenLineWriter().integer(last).endLine().bytes());
+    // A start on a day already purged finds the file as it would write it,
+    // and leaves it alone rather than push the same bytes to the disk again.
+    const QByteArray purgedDate = WrittenLineWriter().integer(last).endLine().bytes();
+    if (!purged || *purged != purgedDate)
+        disk.OverwriteFile(kPurgedDateFile, purgedDate);
     PurgeOldMeetings(program);
 }
 

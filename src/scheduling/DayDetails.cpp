@@ -2,10 +2,13 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/Program.h"
+#include "foundation/RecordBlocks.h"
+#include "foundation/RecordReader.h"
 #include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 
+#include <cstring>
 #include <vector>
 
 namespace DayScan {
@@ -123,12 +126,32 @@ EventDateTest::EventDateTest(QDate date)
 
 bool EventDateTest::matches(const QByteArray& record) const
 {
+    return matchesField(SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
+}
+
+bool EventDateTest::matchesField(QByteArrayView dateField) const
+{
     // Digits and "/" are the same bytes in the code page as in the text, and
-    // the year is four digits, the day one or two.
-    if (!holds(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+    // the year is four digits, the day one or two. A scan asks this of every
+    // record of years of them: the year is looked for four bytes at a time,
+    // and the day only where the year stands.
+    const qsizetype dayBytes = m_dayAndYear.size() - 4;
+    // No day to look for: only the full reading can tell.
+    if (dayBytes < 2)
+        return TextForms::parseShortDate(RecordReader::trimmedText(dateField).trimmed()) == m_date;
+    quint32 year;
+    std::memcpy(&year, m_dayAndYear.constData() + dayBytes, 4);
+    bool found = false;
+    for (qsizetype at = dayBytes; !found && at + 4 <= dateField.size(); ++at) {
+        quint32 here;
+        std::memcpy(&here, dateField.data() + at, 4);
+        found = here == year &&
+                std::memcmp(dateField.data() + at - dayBytes, m_dayAndYear.constData(),
+                            size_t(dayBytes)) == 0;
+    }
+    if (!found)
         return false;
-    return TextForms::parseShortDate(
-               SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
+    return TextForms::parseShortDate(RecordReader::trimmedText(dateField).trimmed()) == m_date;
 }
 
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
@@ -147,6 +170,32 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
         owners.add(c.owner);
     for (size_t i = 0; i < candidates.size(); ++i)
         fill(candidates[i], int(i), owners, usaAddress, day);
+    return day;
+}
+
+QByteArray RecordsOfDay(Program& program, const QString& name, QDate date)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(name))
+        return {};
+    PathResolver::Entry entry;
+    const QString path = disk.Resolve(name, entry);
+    if (!entry.isFile)
+        return {};
+    const EventDateTest onTheDay(date);
+    static const QByteArray blank(SlipRecord::Length, ' ');
+    static const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
+    const qsizetype dateAt = dateField.data() - blank.constData();
+    QByteArray day;
+    // A short last record is no record of the day: the scan never placed one.
+    RecordBlocks::Read(path, SlipRecord::Length, [&](const char* bytes, qsizetype count) {
+        for (const char* record = bytes; record < bytes + count * SlipRecord::Length;
+             record += SlipRecord::Length) {
+            if (onTheDay.matchesField(QByteArrayView(record + dateAt, dateField.size())))
+                day.append(record, SlipRecord::Length);
+        }
+        return true;
+    });
     return day;
 }
 

@@ -32,26 +32,29 @@ const QString kCompletionProgram = QStringLiteral("/VorlanServiceCompletion.exe"
 
 } // namespace
 
-// The summary grid's rows, held as plain values: a busy office's slip file has
-// a hundred thousand of them, far too many for an item per cell.
+// The summary grid's rows: a busy office's slip files hold a hundred thousand
+// records, and a row's texts are made from its record's bytes only when the
+// grid shows it.
 class SlipSummaryModel final : public QAbstractTableModel
 {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The rows, and the day their key column counts from.
-    void setRows(std::vector<SummaryRow> rows, QDate today)
+    // The rows of the slip files as they are now, and the day their key
+    // column counts from.
+    void read(Program& program, QDate today)
     {
         beginResetModel();
-        m_rows = std::move(rows);
+        ReadSummary(program, m_summary);
         m_today = today;
         endResetModel();
     }
-    const std::vector<SummaryRow>& rows() const { return m_rows; }
+    const Summary& summary() const { return m_summary; }
+    const SummaryRow& row(int row) const { return m_summary.rows[size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : int(m_summary.rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -59,7 +62,7 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || index.row() >= int(m_rows.size()))
+        if (!index.isValid() || index.row() >= rowCount())
             return {};
         if (role == Qt::TextAlignmentRole)
             return index.column() == 2 ? QVariant() : QVariant(Qt::AlignCenter);
@@ -78,27 +81,27 @@ public:
     }
     QString text(int row, int column) const
     {
-        const SummaryRow& r = m_rows[size_t(row)];
+        const SummaryRow& r = m_summary.rows[size_t(row)];
         switch (column) {
         case 0:
-            return r.dateText;
+            return m_summary.text(r, &SlipRecord::EventDate);
         case 1:
             return r.file == Slips ? QStringLiteral("Sevice Attn") : QString();
         case 2:
-            return r.name;
+            return m_summary.text(r, &SlipRecord::Name);
         case 3:
-            return r.acct;
+            return m_summary.text(r, &SlipRecord::AcctNo);
         case 4:
-            return JulDateKey(r.date, m_today);
+            return JulDateKey(m_summary.date(r), m_today);
         case 5:
-            return r.slipNo;
+            return r.file == Slips ? m_summary.text(r, &SlipRecord::SlipNo) : QString();
         default:
             return {};
         }
     }
 
 private:
-    std::vector<SummaryRow> m_rows;
+    Summary m_summary;
     QDate m_today;
 };
 
@@ -354,11 +357,9 @@ void frmCallRecord::Form_Deactivate()
 
 void frmCallRecord::BuildSummaryGrid()
 {
-    Summary summary = ReadSummary(m_program);
-    m_paths = summary.paths;
-    m_model->setRows(std::move(summary.rows), m_program.clock().today());
+    m_model->read(m_program, m_program.clock().today());
     for (const int file : {Meetings, Slips}) {
-        const int count = summary.records[size_t(file)];
+        const int count = m_model->summary().records[size_t(file)];
         if (count > 0) {
             optSearchfor[file]->setEnabled(true);
             selectSearchFor(file);
@@ -437,10 +438,10 @@ void frmCallRecord::fgSummary_Click(int row)
 {
     if (row < 0 || row >= summaryRows())
         return;
-    const SummaryRow& summary = m_model->rows()[size_t(row)];
+    const QDate date = m_model->summary().date(m_model->row(row));
     const DarivadiradVariables& vars = m_program.vars();
     const QDate today = m_program.clock().today();
-    if (!summary.date.isValid() || summary.date < today) {
+    if (!date.isValid() || date < today) {
         if (vars.gAlarms)
             m_program.dialogs().Beep();
         if (vars.gPrompts)
@@ -458,25 +459,26 @@ void frmCallRecord::fgSummary_Click(int row)
 // same in the grid). False, with the user told, when it is gone.
 bool frmCallRecord::FindGridSlip(int row, QDate today)
 {
-    const SummaryRow summary = m_model->rows()[size_t(row)];
+    const SummaryRow summary = m_model->row(row);
+    const QByteArrayView listed = m_model->summary().record(summary);
     // The row's record is read where it was listed, in the file the listing
     // found; only a record that is no longer there has the file looked for
     // again (and put back from its backup copy when it is gone) and read
     // whole to find it.
-    if (const QByteArray record = ReadRecordAt(m_paths[size_t(summary.file)], summary.recordNo);
-        !record.isEmpty() && ContentOf(record) == summary.content) {
+    if (const QByteArray record =
+            ReadRecordAt(m_model->summary().paths[size_t(summary.file)], summary.recordNo);
+        !record.isEmpty() && record == listed) {
         ShowRecord(record, summary.file, summary.recordNo, today);
         selectSearchFor(summary.file);
         return true;
     }
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
-    if (summary.recordNo <= qint64(records.size()) &&
-        ContentOf(records[summary.recordNo - 1]) == summary.content) {
+    if (summary.recordNo <= qint64(records.size()) && records[summary.recordNo - 1] == listed) {
         found = summary.recordNo;
     } else {
         for (qint64 n = 1; n <= qint64(records.size()); ++n) {
-            if (ContentOf(records[n - 1]) == summary.content) {
+            if (records[n - 1] == listed) {
                 found = n;
                 break;
             }
@@ -527,10 +529,10 @@ void frmCallRecord::ReadCallSlip()
 void frmCallRecord::ReadSequentually()
 {
     const int file = m_fileKind == 2 ? Meetings : Slips;
-    const std::vector<QByteArray> records = ReadAll(m_program, file);
-    const qint64 count = qint64(records.size());
-    if (m_walkIndex >= 1 && m_walkIndex <= count) {
-        ShowRecord(records[m_walkIndex - 1], file, m_walkIndex, m_program.clock().today());
+    const CountedRecord read = ReadCounted(m_program, file, m_walkIndex);
+    const qint64 count = read.count;
+    if (m_walkIndex >= 1 && m_walkIndex <= count && !read.record.isEmpty()) {
+        ShowRecord(read.record, file, m_walkIndex, m_program.clock().today());
         cmdContinue->show();
         cmdContinue->setFocus();
         if (m_walkIndex + 1 > count) {

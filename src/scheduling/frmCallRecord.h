@@ -115,8 +115,6 @@ private:
 
     Program& m_program;
     SlipSummaryModel* m_model = nullptr;
-    // Where the grid's files were read from, by file.
-    std::array<QString, 2> m_paths;
     int m_fileKind = 0;
     int m_found = 0;
     qint64 m_walkIndex = 0;

@@ -757,7 +757,11 @@ void frmMain::lstTeam_Click()
     const bool team = index >= 0 && index < teams;
     if (team) {
         vars.gTeam = QString::number(index + 1);
-        if (mnuTeamCal->isVisible())
+        // The month calendar is built while it is on screen: "Toggle
+        // Team/Month" shows it and then runs this click, so a calendar shown
+        // is always the team's; a hidden one read the month's day files for
+        // nothing at every pick of a team.
+        if (mnuTeamCal->isVisible() && !fraTeamCal->isHidden())
             BuildTeamMonthCalendar();
         loadDay();
         txtCurrentTeam->setText(lstTeam->currentText());

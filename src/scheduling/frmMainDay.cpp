@@ -213,16 +213,14 @@ void frmMain::cmdView_Click(int index)
 void frmMain::LoadDayDetails()
 {
     DarivadiradVariables& vars = m_program.vars();
-    CommonDiskRoutines& disk = m_program.disk();
-    auto fileBytes = [&disk](const QString& name) {
-        return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray()) : QByteArray();
-    };
     std::array<QString, 12> grid;
     for (int r = 1; r <= 12; ++r)
         grid[r - 1] = slotText(r);
-    const DayDetails day =
-        DayScan::Scan(fileBytes(kSlipsFile), fileBytes(kMeetingsFile), Calender->selectedDate(),
-                      vars.gTeam, grid, vars.gSlotTime, m_program.config().usaAddress());
+    const QDate date = Calender->selectedDate();
+    const DayDetails day = DayScan::Scan(DayScan::RecordsOfDay(m_program, kSlipsFile, date),
+                                         DayScan::RecordsOfDay(m_program, kMeetingsFile, date),
+                                         date, vars.gTeam, grid, vars.gSlotTime,
+                                         m_program.config().usaAddress());
     SlotData = day.slotData;
     SlotReason = day.slotReason;
     SlotRow = day.slotRow;

@@ -220,6 +220,42 @@ TEST_F(History, ManyRecordsWithRepeatedDatesAreListedInFileOrder)
     EXPECT_EQ(form.txtAmount->text(), TextForms::currency(cents * 100));
 }
 
+// The history files grow by the years a sibling program keeps appending, and
+// are read a block at a time: every record in the range is listed, in file
+// order, wherever a block begins or ends, and the last record that the file
+// cut short still counts when more than half of it is there.
+TEST_F(History, FilesOfManyBlocksAreListedWholeInFileOrder)
+{
+    QByteArray services;
+    QByteArray bills;
+    QStringList shown;
+    qint64 total = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const bool inRange = i % 3 != 1;
+        const char* date = inRange ? "12/10/2026" : "10/10/2026";
+        const QByteArray text = QByteArray("Visit ") + QByteArray::number(i);
+        services += service("A100", date, text.constData());
+        bills += billing("A100", date, "2.5", text.constData());
+        if (inRange) {
+            shown << QString::fromLatin1(text);
+            total += 25000;
+        }
+    }
+    services += service("A100", "12/11/2026", "Cut short").left(100);
+    bills += billing("A100", "12/11/2026", "1", "Cut short").left(100);
+    put("/ServiceHistory.txt", services);
+    put("/CAHistory.txt", bills);
+    frmHistory& form = open();
+    const QStringList serviceTexts = column(form.fgSHistory, 3);
+    EXPECT_EQ(serviceTexts.size(), shown.size() + 1);
+    EXPECT_TRUE(serviceTexts == shown + QStringList{"Cut short"});
+    // The billing record was cut in its reference: it counts, with no amount.
+    const QStringList references = column(form.fgHistory, 3);
+    EXPECT_EQ(references.size(), shown.size() + 1);
+    EXPECT_TRUE(references == shown + QStringList{"Cut short"});
+    EXPECT_EQ(form.txtAmount->text(), TextForms::currency(total));
+}
+
 TEST_F(History, AShortLastRecordIsShownAsFarAsItGoes)
 {
     // A sibling program stopped part-way through its last record.

@@ -147,6 +147,61 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
     }
 }
 
+// A busy office's slip files hold years of records and are read a block at a
+// time: the day's records are found wherever they lie, at a block's first or
+// last place, in the middle or at the end, and a short last record the file
+// was cut at is no booking.
+TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
+{
+    const QDate day = kToday.addDays(1);
+    // 882 records of 297 bytes fill one block of the read.
+    constexpr int kPerBlock = 256 * 1024 / SlipRecord::Length;
+    struct Place
+    {
+        int at;
+        int start;
+        const char* name;
+    };
+    const Place places[] = {{0, 1, "First"},
+                            {kPerBlock - 1, 3, "Block End"},
+                            {kPerBlock, 5, "Block Start"},
+                            {2 * kPerBlock + 17, 7, "Middle"},
+                            {3 * kPerBlock + 400, 9, "Last"}};
+    QByteArray slips;
+    int next = 0;
+    for (int n = 0; n <= places[4].at; ++n) {
+        if (n == places[next].at) {
+            const Place& p = places[next++];
+            slips += record("Service", "SA349-1", 2, day, p.start, 1, p.name, "555-0100").encode();
+        } else {
+            // Other days and other teams of the same day.
+            slips += record("Service", "SA1-1", n % 3 == 0 ? 1 : 2,
+                            n % 3 == 0 ? day : day.addDays(1 + n % 700), 11, 1, "Other", "555-0999")
+                         .encode();
+        }
+    }
+    // A booking of the day cut short by a crash: no slot is its.
+    slips += record("Service", "SA349-1", 2, day, 11, 1, "Cut Short", "555-0101")
+                 .encode()
+                 .left(SlipRecord::Length / 4);
+    put(QStringLiteral("/Slips.txt"), slips);
+    putDay(2, day, {"SA349-1 First", nullptr, "SA349-1 Block End", nullptr, "SA349-1 Block Start",
+                    nullptr, "SA349-1 Middle", nullptr, "SA349-1 Last", nullptr,
+                    "SA349-1 Cut Short"});
+
+    frmMain& board = open(3);
+    clickDate(board, day);
+    pickTeam(board, 1);
+    board.cmdView[0]->click();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(board.SlotData[p.start - 1][1], p.name);
+        EXPECT_TRUE(board.txtHourSlot[p.start - 1]->toPlainText().startsWith(p.name));
+    }
+    EXPECT_EQ(board.SlotData[10][1], "");
+    EXPECT_EQ(board.SlotRow, 8);
+}
+
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;

@@ -86,6 +86,54 @@ TEST_F(SlipBrowser, RowsOfOneDateKeepTheOrderOfTheirFiles)
     EXPECT_EQ(names, (QStringList{"First", "Office", "Yard", "Third", "Fourth", "Fifth"}));
 }
 
+// The grid shows the files as they were when the window opened, whatever
+// changes in them meanwhile; each opening lists them as they are then, grown
+// by another program's bookings or cut down by deletions.
+TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    ASSERT_EQ(form.summaryRows(), 7);
+
+    // Another program books a slip; the listing on screen stays as it was.
+    SlipRecord added = slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe");
+    put(QStringLiteral("/Slips.txt"), bytes(slips()) + added.encode());
+    EXPECT_EQ(form.summaryRows(), 7);
+    EXPECT_EQ(rowOf(form, 2, QStringLiteral("Ferry Cafe")), -1);
+
+    form.Hide();
+    open();
+    ASSERT_EQ(form.summaryRows(), 8);
+    const int row = rowOf(form, 2, QStringLiteral("Ferry Cafe"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form.summaryText(row, 0), QStringLiteral("12/18/2026"));
+    EXPECT_EQ(form.summaryText(row, 3), QStringLiteral("D400"));
+    EXPECT_EQ(form.summaryText(row, 5), QStringLiteral("SA352-1"));
+
+    // The files cut down to one slip each way (and a short last meeting,
+    // shown with its missing bytes as blanks): the rows of records no
+    // longer there are gone, and the texts are the new records'.
+    put(QStringLiteral("/Slips.txt"), added.encode());
+    SlipRecord yard = meeting("2");
+    yard.Name = QStringLiteral("Yard");
+    put(QStringLiteral("/Meetings.txt"), yard.encode().left(SlipRecord::Length - 20));
+    // Until it opens again, the rows are the ones listed, texts and all.
+    EXPECT_EQ(form.summaryText(row, 2), QStringLiteral("Ferry Cafe"));
+    EXPECT_EQ(form.summaryText(0, 0), QStringLiteral("12/16/2025"));
+    form.Hide();
+    open();
+    ASSERT_EQ(form.summaryRows(), 2);
+    EXPECT_EQ(form.summaryText(0, 2), QStringLiteral("Yard"));
+    EXPECT_EQ(form.summaryText(0, 1), QString());
+    EXPECT_EQ(form.summaryText(1, 2), QStringLiteral("Ferry Cafe"));
+    EXPECT_EQ(form.summaryText(1, 1), QStringLiteral("Sevice Attn"));
+
+    // The meeting's row shows its record, read where the listing found it.
+    form.fgSummary_Click(0);
+    EXPECT_EQ(form.txtName->text(), QStringLiteral("Yard"));
+    EXPECT_EQ(form.fileKind(), 2);
+}
+
 struct FilesCase
 {
     const char* name;
