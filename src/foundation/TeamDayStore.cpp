@@ -455,10 +455,13 @@ bool RemovePreviousYearFolders(Program& program)
     if (!QFileInfo(base).isDir())
         return true;
 
-    // Every team folder goes, also those of teams removed during that year;
-    // anything else is not ours to delete.
-    static const QRegularExpression teamFolder(QStringLiteral("^Team#\\d+$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    // Every team folder goes, also those of teams removed during that year
+    // and the folder of a deleted team that could not be removed at its
+    // delete ("Deleted Team#2", "Deleted Team#2 3"); anything else is not
+    // ours to delete.
+    static const QRegularExpression teamFolder(
+        QStringLiteral("^(Team#\\d+|Deleted Team#\\d+( \\d+)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
     QDir year(base);
     const QStringList folders =
         year.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -505,14 +508,22 @@ void PurgeOldSchedules(Program& program)
             if (!folder.exists())
                 continue;
             const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+            bool removed = false;
             for (const QString& file : files) {
                 const QRegularExpressionMatch match = dayFile.match(file);
                 if (!match.hasMatch())
                     continue;
                 const int day = match.captured(1).toInt();
-                if (day >= first && day <= last && QFile::remove(folder.filePath(file)))
+                if (day >= first && day <= last && QFile::remove(folder.filePath(file))) {
+                    removed = true;
                     CrashPoints::reached("purged", file);
+                }
             }
+            // PurgedDate.txt says these days are gone: after a power cut it
+            // must not outlive their removal, or a day file that came back
+            // would never be purged.
+            if (removed)
+                SafeFile::syncFolder(folder.path());
         }
     }
 
