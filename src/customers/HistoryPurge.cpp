@@ -87,13 +87,14 @@ struct Stop
     bool purged = false;
 };
 
-// The files from the one after `done` on, each marked.
-Stop purgeFrom(CommonDiskRoutines& disk, const Purge& purge, int done)
+// The files from the one after `done` on, each marked unless the journal
+// is an abandoned one (which takes no marks; each file is purged again).
+Stop purgeFrom(CommonDiskRoutines& disk, const Purge& purge, int done, bool marking = true)
 {
     for (int i = done; i < int(std::size(kFiles)); ++i) {
         if (!purgeFile(disk, kFiles[i], purge))
             return {i, false};
-        if (!ChangeJournal::MarkDone(disk, i + 1))
+        if (marking && !ChangeJournal::MarkDone(disk, i + 1))
             return {i, true};
     }
     return {};
@@ -104,7 +105,7 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     const std::optional<Purge> purge = parse(entry.description);
     // A purge asked for is never taken back (and its records cannot come
     // back): it is finished, also when it was given up.
-    return !purge || purgeFrom(program.disk(), *purge, entry.stepsDone).file < 0;
+    return !purge || purgeFrom(program.disk(), *purge, entry.stepsDone, !entry.undo).file < 0;
 }
 
 void registerRepair()

@@ -115,9 +115,11 @@ bool removeCopies(CommonDiskRoutines& disk)
     return removed;
 }
 
+// An abandoned journal (step 0 here) takes no marks: its steps are found
+// done by their facts.
 bool mark(CommonDiskRoutines& disk, int step, QString* failure)
 {
-    if (ChangeJournal::MarkDone(disk, step))
+    if (step == 0 || ChangeJournal::MarkDone(disk, step))
         return true;
     *failure = QStringLiteral("PendingChange.txt could not be written.");
     return false;
@@ -198,24 +200,24 @@ QString removeAsides(CommonDiskRoutines& disk, const Journalled& j)
                           "and may be deleted by hand.");
 }
 
-// The steps after the first `done`, each marked.
+// The steps after the first `done`, each marked unless `marking` is false.
 bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString* failure,
-                QString* leftOver)
+                QString* leftOver, bool marking = true)
 {
     int step = 0;
+    const auto marked = [&] { return mark(disk, marking ? step : 0, failure); };
     for (const Rename& rename : j.renames) {
         ++step;
-        if (step > done && !(renameFolder(disk, rename, failure) && mark(disk, step, failure)))
+        if (step > done && !(renameFolder(disk, rename, failure) && marked()))
             return false;
     }
     for (const SeenFile& file : j.files) {
         ++step;
-        if (step > done &&
-            !(replaceSlipFile(disk, file, j.team, failure) && mark(disk, step, failure)))
+        if (step > done && !(replaceSlipFile(disk, file, j.team, failure) && marked()))
             return false;
     }
     ++step;
-    if (step > done && !(replaceAssignto(disk, failure) && mark(disk, step, failure)))
+    if (step > done && !(replaceAssignto(disk, failure) && marked()))
         return false;
     *leftOver = removeAsides(disk, j);
     return true;
@@ -258,7 +260,7 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     if (entry.undo && entry.stepsDone <= j->renameSteps())
         return takeBack(disk, *j, entry.stepsDone);
     QString failure, leftOver;
-    if (!finishFrom(disk, *j, entry.stepsDone, &failure, &leftOver))
+    if (!finishFrom(disk, *j, entry.stepsDone, &failure, &leftOver, !entry.undo))
         return false;
     // Finished while the program runs (before another change), the lists
     // in memory follow the file.
