@@ -3,6 +3,7 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "customers/CustomerFileStore.h"
+#include "customers/HistoryPurge.h"
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
 #include "foundation/ChangeJournal.h"
@@ -20,6 +21,7 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "setup/TeamDeletion.h"
 #include "setup/frmSetup.h"
 
 #include <QDir>
@@ -119,6 +121,8 @@ void RegisterChangeKinds()
     BookingJournal::RegisterRepair();
     SlipRemoval::RegisterRepair();
     CustomerFileStore::RegisterRepair();
+    TeamDeletion::RegisterRepair();
+    HistoryPurge::RegisterRepair();
 }
 
 void RepairAfterCrash(Program& program)
@@ -131,6 +135,13 @@ void RepairAfterCrash(Program& program)
                            "They belong to a Customer delete that never took place; your "
                            "Customer Files are as they were."),
             MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
+    }
+    if (!TeamDeletion::RemoveLeftCopies(program.disk())) {
+        program.dialogs().MsgBox(
+            QStringLiteral("A copy of a Slip file or of Assignto.txt ending in \".renumbered\" "
+                           "could not be removed.\nIt belongs to an Assignment delete that never "
+                           "took place; your files are as they were."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Assignments"));
     }
 }
 

@@ -32,8 +32,8 @@ bool CheckProgramFolderWritable(Program& program);
 
 // Start-up's repairs, first of all, in the order of WriteOrder.md: stray
 // temporary files, then the change a crash or a failed write left pending
-// (FinishPendingChange), then the copies of a customer delete that never
-// took effect.
+// (FinishPendingChange), then the copies of a customer delete or a team
+// delete that never took effect.
 void RepairAfterCrash(Program& program);
 // The repairs of every kind of change are made known to the change journal.
 void RegisterChangeKinds();

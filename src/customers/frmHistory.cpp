@@ -1,5 +1,7 @@
 #include "customers/frmHistory.h"
 
+#include "customers/HistoryPurge.h"
+
 #include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/HistoryRecords.h"
@@ -423,10 +425,9 @@ void frmHistory::cmdHistory_Click(int index)
             return;
         if (!HistoryFilesReadable(QStringLiteral("Purge History Files")))
             return;
-        if (!m_program.disk().DeleteFileAndBackup(kServiceHistoryFile) ||
-            !m_program.disk().DeleteFileAndBackup(kBillingHistoryFile)) {
-            dialogs.MsgBox(QStringLiteral("The History Files could not all be Deleted.\n"
-                                          "Check the Program Folder, then Purge again."),
+        if (const HistoryPurge::Result purged = HistoryPurge::PurgeAll(m_program);
+            purged.outcome != HistoryPurge::Outcome::Purged) {
+            dialogs.MsgBox(notPurged(purged, QStringLiteral("No History was Deleted.")),
                            MsgButtons::OK, MsgIcon::Exclamation,
                            QStringLiteral("Purge History Files"));
             Form_Activate();
@@ -487,40 +488,24 @@ bool frmHistory::PurgeAccountHistory()
     const QString title = QStringLiteral("Purge Account History");
     if (!HistoryFilesReadable(title))
         return false;
-    const QString account = cboAccounts->currentText();
-    CommonDiskRoutines& disk = m_program.disk();
-    // The kept records go to AccountsTemp.txt, which then replaces the history
-    // file in one step: at every moment one complete copy is on the disk. The
-    // records are copied as the sibling programs wrote them.
-    const auto purge = [&](const QString& file, int length, int accountOffset) {
-        disk.KillFile(kAccountsTempFile);
-        return disk.CompactRecordFile(
-            file, length,
-            [&](qint64, const QByteArray& record) {
-                return !SameAccount(Cp1252::decode(QByteArrayView(record).sliced(accountOffset, 25)),
-                                    account);
-            },
-            kAccountsTempFile);
-    };
-    if (!purge(kServiceHistoryFile, ServiceHistoryRecord::kLength,
-               kServiceHistoryRecordFields[1].offset)) {
-        m_program.dialogs().MsgBox(kServiceHistoryFile.mid(1) +
-                                       QStringLiteral(" could not be Purged.\n"
-                                                      "No History was Purged."),
-                                   MsgButtons::OK, MsgIcon::Exclamation, title);
-        return false;
-    }
-    if (!purge(kBillingHistoryFile, BillingHistoryRecord::kLength,
-               kBillingHistoryRecordFields[1].offset)) {
-        m_program.dialogs().MsgBox(kBillingHistoryFile.mid(1) +
-                                       QStringLiteral(" could not be Purged.\n") +
-                                       kServiceHistoryFile.mid(1) +
-                                       QStringLiteral(" was Purged: Purge this Account again."),
+    const HistoryPurge::Result purged =
+        HistoryPurge::PurgeAccount(m_program, cboAccounts->currentText());
+    if (purged.outcome != HistoryPurge::Outcome::Purged) {
+        m_program.dialogs().MsgBox(notPurged(purged, QStringLiteral("No History was Purged.")),
                                    MsgButtons::OK, MsgIcon::Exclamation, title);
         return false;
     }
     ClearHistoryGrids();
     return true;
+}
+
+QString frmHistory::notPurged(const HistoryPurge::Result& result, const QString& nothing)
+{
+    if (result.outcome == HistoryPurge::Outcome::NotPurged)
+        return result.file + QStringLiteral(" could not be Purged.\n") + nothing;
+    return result.file + QStringLiteral(" could not be Purged now.\n") +
+           kServiceHistoryFile.mid(1) +
+           QStringLiteral(" was Purged; the Purge is completed when the program starts again.");
 }
 
 void frmHistory::cmdIncome_Click(int index)

@@ -505,10 +505,13 @@ bool RemovePreviousYearFolders(Program& program)
     if (!QFileInfo(base).isDir())
         return true;
 
-    // Every team folder goes, also those of teams removed during that year;
-    // anything else is not ours to delete.
-    static const QRegularExpression teamFolder(QStringLiteral("^Team#\\d+$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    // Every team folder goes, also those of teams removed during that year
+    // and the folder of a deleted team that could not be removed at its
+    // delete ("Deleted Team#2", "Deleted Team#2 3"); anything else is not
+    // ours to delete.
+    static const QRegularExpression teamFolder(
+        QStringLiteral("^(Team#\\d+|Deleted Team#\\d+( \\d+)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
     QDir year(base);
     const QStringList folders =
         year.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -558,6 +561,7 @@ void purgeDayFiles(const QString& folder, qint64 first, qint64 last)
     if (!listing)
         return;
     const int fd = ::dirfd(listing);
+    bool removed = false;
     while (const dirent* entry = ::readdir(listing)) {
         const int day = dayOfFileName(entry->d_name);
         if (day < first || day > last)
@@ -569,9 +573,16 @@ void purgeDayFiles(const QString& folder, qint64 first, qint64 last)
             if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
                 continue;
         }
-        if (::unlinkat(fd, entry->d_name, 0) == 0)
+        if (::unlinkat(fd, entry->d_name, 0) == 0) {
+            removed = true;
             CrashPoints::reached("purged", QString::fromLatin1(entry->d_name));
+        }
     }
+    // PurgedDate.txt says these days are gone: after a power cut it must not
+    // outlive their removal, or a day file that came back would never be
+    // purged.
+    if (removed)
+        ::fsync(fd);
     ::closedir(listing);
 }
 

@@ -522,6 +522,26 @@ TEST_F(YearFoldersTest, ForeignContentInLastYearsFolderIsLeftAndStartUpGoesOn)
     EXPECT_EQ(entries("2027").join(' ').toStdString(), "Team#1 Team#2 Team#3");
 }
 
+// The folder a team delete moves a deleted team's days into, left behind
+// when it could not be removed then, goes with its year like a team folder;
+// a name that only looks like it is not ours.
+TEST_F(YearFoldersTest, AFolderOfADeletedTeamGoesWithItsYear)
+{
+    put("2025/Deleted Team#2/300.txt", "\"Holiday\"\r\n");
+    put("2025/Deleted Team#2 3/301.txt", "\"Holiday\"\r\n");
+    put("2025/Deleted Team#x/keep.txt", "mine");
+    put("2025/Team#2 3/keep.txt", "mine too");
+    clock().set(QDate(2026, 5, 1));
+    InitYearFolders(program());
+    EXPECT_EQ(entries("2025").join(' ').toStdString(), "Deleted Team#x Team#2 3");
+
+    QDir(path("2025/Deleted Team#x")).removeRecursively();
+    QDir(path("2025/Team#2 3")).removeRecursively();
+    put("2025/Deleted Team#4/1.txt", "\"Holiday\"\r\n");
+    InitYearFolders(program());
+    EXPECT_EQ(entries().join(' ').toStdString(), "2026 2027") << "nothing keeps the year";
+}
+
 TEST_F(YearFoldersTest, AnExistingNextYearIsLeftAsItIs)
 {
     put("2027/Team#1/5.txt", "\"Vacation\"\r\n");
