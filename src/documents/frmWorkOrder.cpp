@@ -455,6 +455,7 @@ void frmWorkOrder::PrintWorkOrderJob()
     const QDate today = m_program.clock().today();
     const QString acct = lblAccount[0]->text();
     const QString name = PrintJobName(cboHeading->currentText(), today, acct);
+    const PrintRun run(dialogs, printer);
     // One printer dialog for both documents; the narrative is stored for
     // printing only once the user has chosen to print.
     if (!ChoosePrinter(dialogs, printer, name,

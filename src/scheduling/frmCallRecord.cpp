@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace SlipRecordFiles;
 
 namespace {
@@ -511,15 +513,41 @@ void frmCallRecord::ReadCallSlip()
     const std::vector<QByteArray> records = ReadAll(m_program, file);
     const bool byConfirmation = optSearchby[2]->isChecked();
     const QString wanted = byConfirmation ? txtConfNo->text() : txtTelNo->text().trimmed();
+    const QDate today = m_program.clock().today();
+    // Daily confirmation numbers come round again every year, so of several
+    // records with one number the one still to come is meant, the nearest
+    // first; failing that the latest one past; a date that cannot be read
+    // comes last.
+    const auto rank = [&today](QDate date) {
+        if (!date.isValid())
+            return std::pair{2, qint64(0)};
+        if (date >= today)
+            return std::pair{0, date.toJulianDay()};
+        return std::pair{1, -date.toJulianDay()};
+    };
+    qint64 found = 0;
+    std::pair<int, qint64> best;
     for (qint64 n = 1; n <= qint64(records.size()); ++n) {
         const QByteArray& record = records[n - 1];
         const QString value = SlipRecord::fieldText(
             record, byConfirmation ? &SlipRecord::SlipNo : &SlipRecord::AcctNo);
-        if (value == wanted) {
-            m_found = 1;
-            ShowRecord(record, file, n, m_program.clock().today());
-            return;
+        if (value != wanted)
+            continue;
+        if (!byConfirmation) {
+            found = n;
+            break;
         }
+        const auto candidate =
+            rank(TextForms::parseShortDate(SlipRecord::fieldText(record, &SlipRecord::EventDate)));
+        if (found == 0 || candidate < best) {
+            found = n;
+            best = candidate;
+        }
+    }
+    if (found > 0) {
+        m_found = 1;
+        ShowRecord(records[found - 1], file, found, today);
+        return;
     }
     m_program.dialogs().MsgBox(QStringLiteral("No Call Record with this Search Criteria Exists"),
                                MsgButtons::OK, MsgIcon::None, QStringLiteral("Search Not found"));

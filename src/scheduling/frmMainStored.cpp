@@ -8,6 +8,7 @@
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FlexGrid.h"
+#include "foundation/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/Desktop.h"
@@ -90,6 +91,9 @@ void frmMain::buildMemo(QWidget* parent)
     txtMemo->setAccessibleName(QStringLiteral("Invoice Memo"));
     txtMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtMemo->setMinimumHeight(110);
+    // ServiceInvoiceMemo.txt is single-byte: a character it cannot hold is
+    // refused as it is typed or pasted, never stored as "?".
+    attachKeyFilter(txtMemo, KeyFilterKind::Text, m_program.dialogs());
     lblMemo = new QLabel(QStringLiteral("A Memo is Loaded"), fraMemo);
     layout->addWidget(txtMemo);
     layout->addWidget(lblMemo);

@@ -373,6 +373,7 @@ void frmCallID::DiscardModemInput()
     // Only what was taken is dropped: input that came in since is the start
     // of the next block or ring.
     m_inputText.clear();
+    m_nameWaitedMs = 0;
     tmrMain->start(kPollMs);
 }
 
@@ -416,6 +417,14 @@ void frmCallID::tmrMain_Timer()
     // its rest is read a moment later, and it is parsed only once whole.
     if (!arrived.isEmpty() && !CallerIdParser::IsWholeBlock(m_inputText) &&
         m_inputText.size() < kMaxPending) {
+        tmrMain->start(kQuietMs);
+        return;
+    }
+    // Gone quiet after a number without its name: the name may still come.
+    if (arrived.isEmpty() && !poll && m_nameWaitedMs + kQuietMs < kNameWaitMs &&
+        m_inputText.contains(CallerIdParser::kNumberLabel) &&
+        !m_inputText.contains(CallerIdParser::kNameLabel) && m_inputText.size() < kMaxPending) {
+        m_nameWaitedMs += kQuietMs;
         tmrMain->start(kQuietMs);
         return;
     }

@@ -373,6 +373,60 @@ TEST_F(SlipBrowser, SearchesByAccountAndBySlipNumber)
     EXPECT_FALSE(form.cmdCompleted->isEnabled());
 }
 
+// Daily confirmation numbers come round every year (SA349-22 is 15 December
+// of every year): the search shows the visit still to come, else the latest
+// one past, wherever the file holds them.
+TEST_F(SlipBrowser, SearchByConfirmationNumberShowsTheComingVisitElseTheLatestPast)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> dates; // of the SA349-22 records, in file order
+        QDate today;
+        const char* shown;
+    };
+    const QDate monday(2026, 12, 14);
+    const Case cases[] = {
+        {"coming last in the file",
+         {"12/15/2024", "12/15/2025", "12/15/2026"},
+         monday,
+         "12/15/2026"},
+        {"coming first in the file",
+         {"12/15/2026", "12/15/2025", "12/15/2024"},
+         monday,
+         "12/15/2026"},
+        {"the nearest of two to come",
+         {"12/15/2027", "12/15/2026", "12/15/2025"},
+         monday,
+         "12/15/2026"},
+        {"dated today", {"12/15/2025", "12/14/2026"}, monday, "12/14/2026"},
+        {"all past: the latest", {"12/15/2024", "12/15/2025", "12/15/2023"}, monday, "12/15/2025"},
+        {"a date that cannot be read comes last", {"", "12/15/2024"}, monday, "12/15/2024"},
+        {"only one", {"12/15/2024"}, monday, "12/15/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SlipRecord> records = {
+            slip("SA349-2", "12/15/2026", "1", "1", "1", "B200", "Mill Garage")};
+        for (const char* date : c.dates)
+            records.push_back(slip("SA349-22", QString::fromLatin1(date), "2", "4", "1", "A100",
+                                   QStringLiteral("Harbour Bakery %1").arg(QLatin1String(date))));
+        put(QStringLiteral("/Slips.txt"), bytes(records));
+        clock().set(c.today);
+
+        frmCallRecord& form = open();
+        form.optSearchby[2]->click();
+        form.txtConfNo->setText(QStringLiteral("SA349-22"));
+        form.cmdSearch->click();
+        EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA349-22"));
+        EXPECT_EQ(form.txtDate->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(form.txtName->text(),
+                  QStringLiteral("Harbour Bakery %1").arg(QLatin1String(c.shown)));
+        form.Hide();
+    }
+    EXPECT_TRUE(dialogs().messages().empty());
+}
+
 TEST_F(SlipBrowser, TheWalkShowsEachRecordThenStartsAgain)
 {
     putBookings();

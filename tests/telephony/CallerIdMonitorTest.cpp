@@ -109,7 +109,7 @@ protected:
     // once-a-second poll, having taken or dropped what it gathered.
     void goQuiet()
     {
-        for (int tick = 0; tick < 4; ++tick) {
+        for (int tick = 0; tick < 8; ++tick) {
             const std::vector<ManualTimer*> active = timers().activeTimers();
             if (active.empty() || active.front()->interval() != frmCallID::kQuietMs)
                 return;
@@ -281,6 +281,43 @@ TEST_F(CallerIdMonitor, ABlockCutByThePollsIsTakenWhole)
     }
     EXPECT_EQ(get("/TelCall.txt").size(), qsizetype(calls) * 35);
     EXPECT_TRUE(form.isMonitoring());
+}
+
+// A NAME line may come well after its NMBR line: while the line is quiet the
+// monitor keeps gathering up to a second after the number before it takes
+// the call without a name.
+TEST_F(CallerIdMonitor, ANameComingWithinASecondOfItsNumberIsKept)
+{
+    frmCallID& form = open();
+    handshake(form);
+    const int quietTicks = frmCallID::kNameWaitMs / frmCallID::kQuietMs;
+    ASSERT_EQ(quietTicks, 4);
+    int calls = 0;
+    for (int quiet = 0; quiet < quietTicks; ++quiet) {
+        SCOPED_TRACE(quiet);
+        arrive("\r\nDATE = 1214\r\nTIME = 1000\r\nNMBR = 4075551212\r\n");
+        for (int tick = 0; tick < quiet; ++tick)
+            timers().fireAll();
+        ASSERT_EQ(form.callCount(), calls) << "taken before its name came";
+        arrive("NAME = LATE CALLER\r\n");
+        goQuiet();
+        ASSERT_EQ(form.callCount(), ++calls);
+        EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
+        EXPECT_EQ(form.lblName->text(), "LATE CALLER");
+    }
+
+    // A second of quiet: the call is taken without its name, and a name
+    // coming after that is no call of its own.
+    arrive("\r\nDATE = 1214\r\nTIME = 1001\r\nNMBR = 2125550123\r\n");
+    for (int tick = 0; tick < quietTicks; ++tick)
+        timers().fireAll();
+    ASSERT_EQ(form.callCount(), ++calls);
+    EXPECT_EQ(form.lblNumber->text(), "212-555-0123");
+    EXPECT_EQ(form.lblName->text(), "");
+    arrive("NAME = TOO LATE\r\n");
+    goQuiet();
+    EXPECT_EQ(form.callCount(), calls);
+    EXPECT_EQ(get("/TelCall.txt").size(), qsizetype(calls) * 35);
 }
 
 TEST_F(CallerIdMonitor, RingsAroundASplitBlockAreDropped)
