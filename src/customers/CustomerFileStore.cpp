@@ -9,7 +9,6 @@
 #include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <optional>
@@ -38,11 +37,6 @@ constexpr std::array<File, 3> kFiles{{
 }};
 
 // The length of a file in bytes; 0 when it is not there.
-qint64 sizeOf(const CommonDiskRoutines& disk, const char* fileName)
-{
-    const QFileInfo info(disk.Resolve(name(fileName)));
-    return info.isFile() ? info.size() : 0;
-}
 
 QByteArray fillerFor(const File& file, QDate today)
 {
@@ -255,25 +249,21 @@ bool takeBackAdd(CommonDiskRoutines& disk, const AddJournal& a)
 // customer file says whether the add took place: when the record is there
 // whole the customer is kept with its billing records; otherwise every file
 // goes back to its length before the add.
-bool finishAdd(CommonDiskRoutines& disk, const ChangeJournal::Entry& entry, QDate today,
-               bool* undone)
+bool finishAdd(CommonDiskRoutines& disk, const ChangeJournal::Entry& entry, QDate today)
 {
     const std::optional<AddJournal> a = parseAdd(entry.description);
     if (!a)
         return true; // not one this program wrote: nothing to undo
-    *undone = false;
     if (entry.stepsDone >= CustomerWritten)
         return true;
-    if (!entry.undo && sizeOf(disk, CustomerRecord::kFileName) >= a->n * CustomerRecord::kLength)
+    if (!entry.undo && disk.FileSize(name(CustomerRecord::kFileName)) >= a->n * CustomerRecord::kLength)
         return padBilling(disk, a->n, today);
-    *undone = true;
     return takeBackAdd(disk, *a);
 }
 
 bool repairAdd(Program& program, const ChangeJournal::Entry& entry)
 {
-    bool undone = false;
-    return finishAdd(program.disk(), entry, program.clock().today(), &undone);
+    return finishAdd(program.disk(), entry, program.clock().today());
 }
 
 bool repairDelete(Program& program, const ChangeJournal::Entry& entry)
@@ -324,7 +314,7 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
 {
     const QString customers = name(CustomerRecord::kFileName);
     disk.FileExists(customers);
-    if (sizeOf(disk, CustomerRecord::kFileName) % CustomerRecord::kLength != 0) {
+    if (disk.FileSize(name(CustomerRecord::kFileName)) % CustomerRecord::kLength != 0) {
         // Written after a half record, the customer would land inside it.
         if (error)
             *error = QStringLiteral("CustomerData.txt ends in an incomplete record.");
@@ -338,8 +328,8 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
     AddJournal add;
     add.n = count + 1;
     disk.FileExists(name(ContractRecord::kFileName));
-    add.contractBefore = sizeOf(disk, ContractRecord::kFileName);
-    add.cycleBefore = sizeOf(disk, CycleRecord::kFileName);
+    add.contractBefore = disk.FileSize(name(ContractRecord::kFileName));
+    add.cycleBefore = disk.FileSize(name(CycleRecord::kFileName));
     if (!ChangeJournal::Begin(disk, kAddKind, addDescription(add))) {
         if (error)
             *error = QStringLiteral("The change could not be prepared.");
@@ -358,7 +348,7 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
         ChangeJournal::End(disk);
         return add.n;
     }
-    if (sizeOf(disk, CustomerRecord::kFileName) >= add.n * CustomerRecord::kLength) {
+    if (disk.FileSize(name(CustomerRecord::kFileName)) >= add.n * CustomerRecord::kLength) {
         // Stored whole, only its mark failed: should it fail again, the
         // journal stays, and start-up finds the customer there and keeps it.
         if (ChangeJournal::MarkDone(disk, CustomerWritten))
@@ -437,7 +427,7 @@ bool RemoveLeftCopies(CommonDiskRoutines& disk)
 
 qint64 CompletePartialCustomer(CommonDiskRoutines& disk, QDate today)
 {
-    const qint64 size = sizeOf(disk, CustomerRecord::kFileName);
+    const qint64 size = disk.FileSize(name(CustomerRecord::kFileName));
     const qint64 rest = size % CustomerRecord::kLength;
     if (rest == 0)
         return 0;

@@ -10,7 +10,6 @@
 #include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace BookingJournal {
 
@@ -149,12 +148,6 @@ qint64 findRecord(const QByteArray& content, const QByteArray& record, qint64 hi
     return 0;
 }
 
-qint64 sizeOf(Program& program, const QString& file)
-{
-    const QFileInfo info(program.disk().Resolve(file));
-    return info.isFile() ? info.size() : 0;
-}
-
 bool freeHours(Program& program, const Day& hours)
 {
     Day day = hours;
@@ -176,7 +169,7 @@ bool freeHours(Program& program, const Day& hours)
 bool removeReplaced(Program& program, const Journalled& j)
 {
     const Booking& b = j.booking;
-    const qint64 size = sizeOf(program, b.replacedFile);
+    const qint64 size = program.disk().FileSize(b.replacedFile);
     if (j.replacedFileLength > 0 && size == j.replacedFileLength - SlipRecord::Length)
         return true;
     return RemoveRecord(program, b.replacedFile, b.replaced, b.replacedNo);
@@ -284,12 +277,12 @@ Result Store(Program& program, const Booking& booking)
     j.booking = booking;
     // A missing file comes back from its copy before its length is taken.
     disk.FileExists(booking.file);
-    j.appendAt = RecordAppend::Position(sizeOf(program, booking.file), SlipRecord::Length);
+    j.appendAt = RecordAppend::Position(program.disk().FileSize(booking.file), SlipRecord::Length);
     if (!booking.replaced.isEmpty()) {
         disk.FileExists(booking.replacedFile);
         j.replacedFileLength = booking.replacedFile == booking.file
                                    ? j.appendAt + SlipRecord::Length
-                                   : sizeOf(program, booking.replacedFile);
+                                   : program.disk().FileSize(booking.replacedFile);
     }
     if (!ChangeJournal::Begin(program, kBooking, description(j)))
         return Result::NothingStored;

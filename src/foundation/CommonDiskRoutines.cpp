@@ -345,6 +345,12 @@ bool CommonDiskRoutines::DeleteFileAndBackup(const QString& name)
     return backupGone && fileGone;
 }
 
+qint64 CommonDiskRoutines::FileSize(const QString& name) const
+{
+    const QFileInfo info(Resolve(name));
+    return info.isFile() ? info.size() : 0;
+}
+
 bool CommonDiskRoutines::KillFile(const QString& name)
 {
     qsizetype split = name.size() - 1;

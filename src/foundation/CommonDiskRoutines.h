@@ -52,6 +52,9 @@ public:
     // back from the Backup folder.
     bool FileIsPresent(const QString& name) const;
 
+    // The file's length in bytes; 0 when it is not a file. No restore.
+    qint64 FileSize(const QString& name) const;
+
     // Records of that length in the file after FileExists (so restored when
     // it can be), rounded to the nearest whole number, halves to the even one;
     // 0 when it does not exist.

@@ -12,7 +12,6 @@
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 
-#include <QFileInfo>
 
 #include <optional>
 
@@ -47,12 +46,6 @@ struct Journalled
 const QString& fileName(SlotOwnership::SlipFile file)
 {
     return file == SlotOwnership::Meetings ? kMeetingsFile : kSlipsFile;
-}
-
-qint64 sizeOf(Program& program, const QString& file)
-{
-    const QFileInfo info(program.disk().Resolve(file));
-    return info.isFile() ? info.size() : 0;
 }
 
 QByteArray description(const Journalled& j)
@@ -124,7 +117,7 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
 bool removeRecord(Program& program, const Journalled& j)
 {
     const QString& file = fileName(j.request.file);
-    if (j.fileLength > 0 && sizeOf(program, file) == j.fileLength - SlipRecord::Length)
+    if (j.fileLength > 0 && program.disk().FileSize(file) == j.fileLength - SlipRecord::Length)
         return true;
     return BookingJournal::RemoveRecord(program, file, j.request.record, j.request.recordNo);
 }
@@ -193,9 +186,9 @@ Result Remove(Program& program, const Request& request)
         return Result::NotFound;
     Journalled j;
     j.request = request;
-    j.fileLength = sizeOf(program, fileName(request.file));
+    j.fileLength = program.disk().FileSize(fileName(request.file));
     program.disk().FileExists(kCompletedSlipsFile);
-    j.copyAt = RecordAppend::Position(sizeOf(program, kCompletedSlipsFile), SlipRecord::Length);
+    j.copyAt = RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
     if (!ChangeJournal::Begin(program, kRemoval, description(j)))
         return Result::NotRemoved;
     const Result result = finishFrom(program, j, 0);
