@@ -90,6 +90,8 @@ public:
 
     int callCount() const { return m_callCount; }
     bool isMonitoring() const;
+    // Whether the blinking phone shows its picture at the moment.
+    bool isPhoneShown() const { return m_phoneShown; }
 
 protected:
     void Form_Load() override;
@@ -109,6 +111,7 @@ private:
     void SaveCallRecord(qint64 recNo);
     void tmrMain_Timer();
     void setSpinner(int value, int maximum, bool enabled);
+    void showPhone(bool shown);
     void step(int delta);
     frmDialer& dialer();
 
@@ -120,4 +123,5 @@ private:
     QByteArray m_inputText;
     int m_updnValue = 1;
     int m_updnMax = 0;
+    bool m_phoneShown = false;
 };
