@@ -74,6 +74,9 @@ frmWorkOrder::frmWorkOrder(Program& program)
         }
         connect(cmdWO[i], &QPushButton::clicked, this, [this, i] { cmdWO_Click(i); });
     }
+    // Two "Select All" side by side: the desktop hears which list each fills.
+    cmdWO[9]->setAccessibleName(QStringLiteral("Select All Items"));
+    cmdWO[10]->setAccessibleName(QStringLiteral("Select All Services"));
 
     // Heading and narrative.
     cboHeading = new QComboBox(this);

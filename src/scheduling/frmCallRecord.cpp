@@ -135,7 +135,6 @@ frmCallRecord::frmCallRecord(Program& program)
     for (int i = 0; i < 2; ++i) {
         optSearchfor[i] = new QRadioButton(QString::fromLatin1(forCaptions[i]), fraSearcfor);
         optSearchfor[i]->setObjectName(QStringLiteral("optSearchfor%1").arg(i));
-        optSearchfor[i]->setAutoExclusive(false);
         optSearchfor[i]->setEnabled(false);
         forLayout->addWidget(optSearchfor[i]);
         connect(optSearchfor[i], &QRadioButton::clicked, this, [this, i] { selectSearchFor(i); });
@@ -368,7 +367,7 @@ void frmCallRecord::BuildSummaryGrid()
             cmdSearch->show();
             cmdSearch->setFocus();
         } else {
-            optSearchfor[file]->setChecked(false);
+            clearSearchFor(file);
             optSearchfor[file]->setEnabled(false);
         }
     }
@@ -377,12 +376,19 @@ void frmCallRecord::BuildSummaryGrid()
     optSearchby_Click(0);
 }
 
-// Selecting one "For" option clears the other, as option buttons do.
 void frmCallRecord::selectSearchFor(int index)
 {
     optSearchfor[index]->setChecked(true);
-    optSearchfor[1 - index]->setChecked(false);
     optSearchfor_Click(index);
+}
+
+// The options stay exclusive, so the desktop knows them as options; only the
+// file that holds no record loses its option, which exclusive options refuse.
+void frmCallRecord::clearSearchFor(int index)
+{
+    optSearchfor[index]->setAutoExclusive(false);
+    optSearchfor[index]->setChecked(false);
+    optSearchfor[index]->setAutoExclusive(true);
 }
 
 void frmCallRecord::optSearchfor_Click(int index)

@@ -110,6 +110,7 @@ private:
     void ShowRecord(const QByteArray& record, int file, qint64 recordNo, QDate today);
     void LoadRecData(QDate today);
     void selectSearchFor(int index);
+    void clearSearchFor(int index);
     void setRecordButtons(bool enabled);
     void setSummaryShown(bool shown);
 

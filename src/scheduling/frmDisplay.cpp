@@ -100,7 +100,6 @@ frmDisplay::frmDisplay(Program& program)
 
         QTableWidget* grid = new QTableWidget(12, 2, this);
         grid->setObjectName(QStringLiteral("fgHours_%1").arg(g));
-        grid->setAccessibleName(QStringLiteral("Team %1 Schedule").arg(g));
         grid->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Event")});
         grid->verticalHeader()->hide();
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,6 +113,7 @@ frmDisplay::frmDisplay(Program& program)
         connect(grid, &QTableWidget::cellClicked, this,
                 [this, g](int row, int) { fgHours_Click(g, row); });
         fgHours[g] = grid;
+        grid->setAccessibleName(QStringLiteral("No Team %1").arg(g));
 
         const int r = (g - 1) / 2 * 2;
         const int c = (g - 1) % 2;
@@ -222,7 +222,20 @@ void frmDisplay::LoadTeamGroups()
         GroupLast = 0;
         for (int g = 1; g <= 4; ++g)
             lblTeam[g]->clear();
+        nameGrids();
         ClearScheduleGrids();
+    }
+}
+
+// Each grid is named by the team it shows, as its caption above it; a grid
+// past the last team says that it has none.
+void frmDisplay::nameGrids()
+{
+    for (int g = 1; g <= 4; ++g) {
+        const QString team = lblTeam[g]->text().trimmed();
+        fgHours[g]->setAccessibleName(
+            team.isEmpty() ? QStringLiteral("No Team %1").arg(qMax(GroupLast - 4, 0) + g)
+                           : team + QStringLiteral(" Schedule"));
     }
 }
 
@@ -241,6 +254,7 @@ void frmDisplay::lstTeams_Click()
         if (team <= vars.teamCount())
             lblTeam[k]->setText(vars.gAssign[team]);
     }
+    nameGrids();
     DTPicker1_Change();
 }
 

@@ -173,6 +173,7 @@ QWidget* frmMain::buildLeftColumn()
 
     fraCalendar = new QGroupBox(column);
     Calender = new QCalendarWidget(fraCalendar);
+    nameCalendarButtons(Calender);
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Weeks start on Sunday, as in the team month calendar.
     Calender->setFirstDayOfWeek(Qt::Sunday);
@@ -183,6 +184,8 @@ QWidget* frmMain::buildLeftColumn()
     auto* square = new QLabel(fraCalendar);
     square->setFixedSize(14, 14);
     square->setStyleSheet(QStringLiteral("background: rgb(128, 0, 0);"));
+    // The swatch says its colour to those who cannot see it.
+    square->setAccessibleName(QStringLiteral("Dark red"));
     auto* legend = new QLabel(QStringLiteral("=  Highlight Date Selected"), fraCalendar);
     auto* legendRow = new QHBoxLayout;
     legendRow->addWidget(square);
@@ -205,8 +208,10 @@ QWidget* frmMain::buildLeftColumn()
     connect(Calender, &QCalendarWidget::activated, this, userDate);
 
     lstTeam = new QComboBox(column);
-    nameChoice(lstTeam, QStringLiteral("Team"));
-    layout->addWidget(lstTeam);
+    auto* teamRow = new QHBoxLayout;
+    teamRow->addWidget(followingLabel(QStringLiteral("Team"), lstTeam, column));
+    teamRow->addWidget(lstTeam, 1);
+    layout->addLayout(teamRow);
     connect(lstTeam, &QComboBox::activated, this, [this] { lstTeam_Click(); });
 
     fraTime = new QGroupBox(column);
@@ -234,12 +239,14 @@ QWidget* frmMain::buildLeftColumn()
     cboService = new QComboBox(column);
     cboService->setEditable(true);
     cboService->setInsertPolicy(QComboBox::NoInsert);
-    nameChoice(cboService, QStringLiteral("Problem Codes"));
     cboService->lineEdit()->setPlaceholderText(QStringLiteral("Problem Codes"));
     // ProblemCode.txt holds quoted texts: a double quote would break it.
     attachKeyFilter(cboService->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
     cboService->installEventFilter(this);
-    layout->addWidget(cboService);
+    auto* serviceRow = new QHBoxLayout;
+    serviceRow->addWidget(followingLabel(QStringLiteral("Problem"), cboService, column));
+    serviceRow->addWidget(cboService, 1);
+    layout->addLayout(serviceRow);
 
     ckSaveUnscheduled = new QCheckBox(QStringLiteral("Create an Unscheduled Slip"), column);
     layout->addWidget(ckSaveUnscheduled);

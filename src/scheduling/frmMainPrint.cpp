@@ -104,6 +104,9 @@ void frmMain::buildPrintFrames(QWidget* parent)
     feed->addWidget(Picture2);
     feed->addStretch(1);
     cmdInvoiceContinue = new QPushButton(QStringLiteral("&Print"), fraInvoice);
+    // The board's own Print, which opens this frame, stays in view beside it:
+    // the desktop tells the two apart by name.
+    cmdInvoiceContinue->setAccessibleName(QStringLiteral("Print Now"));
     cmdCancelPrint = new QPushButton(QStringLiteral("Cancel Print"), fraInvoice);
     auto* paperButtons = new QHBoxLayout;
     paperButtons->addWidget(cmdInvoiceContinue);

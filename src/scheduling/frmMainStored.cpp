@@ -105,6 +105,9 @@ void frmMain::buildMemo(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         cmdInvoiceMemo[i] = new QPushButton(QString::fromLatin1(captions[i]), fraMemo);
         cmdInvoiceMemo[i]->setToolTip(QString::fromLatin1(tips[i]));
+        // The board has a Clear and a Hide of its own beside these.
+        cmdInvoiceMemo[i]->setAccessibleName(QString::fromLatin1(captions[i]) +
+                                             QStringLiteral(" Memo"));
         buttons->addWidget(cmdInvoiceMemo[i]);
         connect(cmdInvoiceMemo[i], &QPushButton::clicked, this,
                 [this, i] { cmdInvoiceMemo_Click(i); });

@@ -94,6 +94,8 @@ public:
 
     int callCount() const { return m_callCount; }
     bool isMonitoring() const;
+    // Whether the blinking phone shows its picture at the moment.
+    bool isPhoneShown() const { return m_phoneShown; }
 
 protected:
     void Form_Load() override;
@@ -113,6 +115,7 @@ private:
     void SaveCallRecord(qint64 recNo);
     void tmrMain_Timer();
     void setSpinner(int value, int maximum, bool enabled);
+    void showPhone(bool shown);
     void step(int delta);
     frmDialer& dialer();
 
@@ -126,4 +129,5 @@ private:
     int m_nameWaitedMs = 0;
     int m_updnValue = 1;
     int m_updnMax = 0;
+    bool m_phoneShown = false;
 };

@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <QAccessible>
+
 #include "telephony/frmDialer.h"
 
 #include <QLabel>
@@ -286,6 +288,37 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     board.Text1_Click(2 + 21 - 1);
     EXPECT_TRUE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
+}
+
+// What a day box means is in its name, not in its colour alone: its date, and
+// the hours booked when it shows a count.
+TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
+{
+    putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A", "SA1 A", "SA1 A"});
+    putDay(1, kToday.addDays(2), {"SA2 B"});
+    putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
+    frmMain& board = open(2);
+    board.mnuTeamCal->trigger();
+    const auto name = [&board](int box) {
+        return QAccessible::queryAccessibleInterface(board.Text1[box])->text(QAccessible::Name);
+    };
+    const auto day = [](int d) { return 2 + d - 1; }; // December 2026 starts on a Tuesday
+    EXPECT_EQ(name(0), "No day");
+    EXPECT_EQ(name(day(1)), "1 December");
+    EXPECT_EQ(name(day(13)), "13 December"); // a past day is not counted
+    EXPECT_EQ(name(day(14)), "14 December");
+    EXPECT_EQ(name(day(15)), "15 December: 5 hours booked");
+    EXPECT_EQ(name(day(16)), "16 December: 1 hour booked");
+    EXPECT_EQ(name(day(31)), "31 December");
+    EXPECT_EQ(name(day(32)), "No day");
+
+    Q_EMIT board.UpDnTeam->upClicked(); // another team, nothing booked
+    EXPECT_EQ(name(day(15)), "15 December");
+    clickDate(board, QDate(2027, 2, 1));
+    if (!board.fraTeamCal->isHidden())
+        board.mnuTeamCal->trigger();
+    board.mnuTeamCal->trigger();
+    EXPECT_EQ(name(1), "1 February"); // February 2027 starts on a Monday
 }
 
 TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFull)
