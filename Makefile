@@ -27,7 +27,10 @@ run: build
 	@# The state list comes with the program; an office's own list is kept.
 	@[ -e "$(PROGRAM_DIR)/StatesList.txt" ] || install -m 644 data/StatesList.txt "$(PROGRAM_DIR)/StatesList.txt"
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display here: run it with  xvfb-run -a \"$(PROGRAM_DIR)/vorlan-dispatcher\""; \
+	  echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the program was not started."; \
+	  echo "It is installed in $(PROGRAM_DIR). Start it from a desktop session: run  make run  there,"; \
+	  echo "or  \"$(PROGRAM_DIR)/vorlan-dispatcher\"  (over ssh, log in with  ssh -X  first)."; \
+	  echo "To check only that it starts, without seeing it: scripts/smoke-run $(BUILD_DIR)"; \
 	else \
 	  "$(PROGRAM_DIR)/vorlan-dispatcher"; \
 	fi

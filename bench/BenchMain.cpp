@@ -5,10 +5,14 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +75,32 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
+// Every benchmark's data go under one folder of the run, removed at its end
+// whichever way it ends: some data sets live to the process's end, and one
+// whose set-up fails ends it.
+QString& runFolder()
+{
+    static QString path;
+    return path;
+}
+
+void removeRunFolder()
+{
+    if (!runFolder().isEmpty())
+        QDir(runFolder()).removeRecursively();
+}
+
+// The offscreen platform says at every window shown that it cannot pass size
+// hints on: nothing the table is about.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +109,15 @@ int main(int argc, char** argv)
     // without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir run(QDir::tempPath() + QStringLiteral("/dispatcher_bench-XXXXXX"));
+    run.setAutoRemove(false);
+    if (run.isValid()) {
+        runFolder() = run.path();
+        // QTemporaryDir and QDir::tempPath read it at every call.
+        qputenv("TMPDIR", QFile::encodeName(run.path()));
+        std::atexit(removeRunFolder);
+    }
+    defaultHandler = qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

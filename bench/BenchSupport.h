@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -215,6 +216,32 @@ inline QByteArray plainWholeRead(const QString& path)
     return bytes;
 }
 
+// A whole file read as a plain program that keeps its buffer reads it: into
+// the buffer given, resized to the file's size in the memory it already has
+// (when no one else holds it), with the system's own calls. Empty when it
+// cannot be opened.
+inline void plainReadInto(const QString& path, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        bytes.truncate(0);
+        return;
+    }
+    bytes.resize(qsizetype(status.st_size));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+}
+
 // A small file read to its end as a plain program reads it, with the
 // system's own calls: opened, read into the buffer until a read gives
 // nothing more (or the buffer is full), closed. The bytes read; -1 when it
@@ -253,6 +280,78 @@ inline std::array<QByteArrayView, 12> plainDayLines(QByteArrayView bytes)
         at = end + 2;
     }
     return lines;
+}
+
+// The day a stored M/d/yyyy date names, as a count of days, read digit by
+// digit: the least a program can do to place a record in a range. -1 when the
+// text is no such date.
+inline qint64 plainDay(QByteArrayView text)
+{
+    int parts[3] = {0, 0, 0};
+    int part = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    for (; i < text.size() && text[i] != ' '; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            parts[part] = parts[part] * 10 + (c - '0');
+        else if (c == '/' && part < 2)
+            ++part;
+        else
+            return -1;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] != ' ')
+            return -1;
+    }
+    const int month = parts[0];
+    const int day = parts[1];
+    if (part != 2 || month < 1 || month > 12 || day < 1 || day > 31)
+        return -1;
+    // Days from the civil date (March-based years).
+    const int year = parts[2] - (month <= 2 ? 1 : 0);
+    const int era = year / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    return qint64(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 +
+           dayOfYear;
+}
+
+// A plain program's reused block for reading a large file from start to end:
+// a quarter of a megabyte, a whole number of records of the length.
+inline char* plainBlock(qsizetype& size, int recordLength)
+{
+    constexpr qsizetype kBytes = 256 * 1024;
+    static char block[kBytes];
+    size = kBytes / recordLength * recordLength;
+    return block;
+}
+
+// Reads the file at the path from start to end, a block of whole records at a
+// time, with the system's own calls, into the reused block; gives each block
+// to `take`. A short last record is left out.
+template<typename Take>
+inline void plainBlockRead(const QString& path, int recordLength, Take&& take)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    qsizetype capacity = 0;
+    char* const block = plainBlock(capacity, recordLength);
+    qsizetype held = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, block + held, size_t(capacity - held));
+        if (n <= 0)
+            break;
+        held += n;
+        const qsizetype whole = held / recordLength * recordLength;
+        take(block, whole / recordLength);
+        held -= whole;
+        if (held > 0)
+            std::memmove(block, block + whole, size_t(held));
+    }
+    ::close(fd);
 }
 
 // A whole file replaced as a careful plain program does it: the bytes

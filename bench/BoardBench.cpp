@@ -298,24 +298,21 @@ void BM_BoardDayScan(benchmark::State& state)
 {
     BoardData& d = board();
     Program& program = *d.program;
-    CommonDiskRoutines& disk = program.disk();
-    for (auto _ : state) {
-        const QByteArray slips =
-            disk.FileExists(kSlipsFile) ? *disk.ReadFile(kSlipsFile) : QByteArray();
-        const QByteArray meetings =
-            disk.FileExists(kMeetingsFile) ? *disk.ReadFile(kMeetingsFile) : QByteArray();
-        benchmark::DoNotOptimize(DayScan::Scan(slips, meetings, kDay, QString::number(kScanTeam),
-                                               d.grid, program.vars().gSlotTime, true));
-    }
-    const DayDetails placed = DayScan::Scan(*disk.ReadFile(kSlipsFile), *disk.ReadFile(kMeetingsFile),
-                                            kDay, QString::number(kScanTeam), d.grid,
-                                            program.vars().gSlotTime, true);
+    const auto scan = [&] {
+        return DayScan::Scan(DayScan::RecordsOfDay(program, kSlipsFile, kDay),
+                             DayScan::RecordsOfDay(program, kMeetingsFile, kDay), kDay,
+                             QString::number(kScanTeam), d.grid, program.vars().gSlotTime, true);
+    };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scan());
+    const DayDetails placed = scan();
     check(std::count_if(placed.slotData.begin(), placed.slotData.end(),
                         [](const auto& row) { return !row[0].isEmpty(); }) >= 1,
           "the scanned day's slips placed");
 }
 
-// Both files read, and in each the records of the team and day picked by
+// One file at a time read from start to end into a reused block with the
+// system's calls, and in each the records of the team and day picked by
 // their bytes and decoded: every record's team field is looked at, as the
 // day view needs.
 void BM_BoardDayScan_Floor(benchmark::State& state)
@@ -323,23 +320,35 @@ void BM_BoardDayScan_Floor(benchmark::State& state)
     BoardData& d = board();
     const QByteArray team = QByteArray::number(kScanTeam);
     const QByteArray date = TextForms::shortDate(kDay).toLatin1();
+    const QByteArray blank(SlipRecord::Length, ' ');
+    const auto at = [&blank](QString SlipRecord::*member) {
+        const QByteArrayView field = SlipRecord::fieldBytes(blank, member);
+        return std::pair{field.data() - blank.constData(), field.size()};
+    };
+    const std::pair<qsizetype, qsizetype> teamField = at(&SlipRecord::Team);
+    const std::pair<qsizetype, qsizetype> dateField = at(&SlipRecord::EventDate);
+    const qsizetype teamAt = teamField.first, teamWidth = teamField.second;
+    const qsizetype dateAt = dateField.first, dateWidth = dateField.second;
+    std::vector<SlipRecord> found;
     for (auto _ : state) {
-        std::vector<SlipRecord> found;
+        found.clear();
         for (const char* name : {"Slips.txt", "Meetings.txt"}) {
-            QFile file(d.file(name));
-            file.open(QIODevice::ReadOnly);
-            const QByteArray bytes = file.readAll();
-            for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();
-                 at += SlipRecord::Length) {
-                const QByteArray raw =
-                    QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
-                if (trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::Team)) == team &&
-                    trimmedFieldBytes(SlipRecord::fieldBytes(raw, &SlipRecord::EventDate)) == date)
-                    found.push_back(SlipRecord::decode(raw));
-            }
+            plainBlockRead(d.file(name), SlipRecord::Length,
+                           [&](const char* block, qsizetype count) {
+                               for (qsizetype n = 0; n < count; ++n) {
+                                   const char* record = block + n * SlipRecord::Length;
+                                   if (trimmedFieldBytes(QByteArrayView(record + teamAt,
+                                                                        teamWidth)) == team &&
+                                       trimmedFieldBytes(QByteArrayView(record + dateAt,
+                                                                        dateWidth)) == date)
+                                       found.push_back(SlipRecord::decode(
+                                           QByteArray(record, SlipRecord::Length)));
+                               }
+                           });
         }
         benchmark::DoNotOptimize(found);
     }
+    check(!found.empty(), "the floor finds the day's slips");
 }
 
 // The team month calendar's counts of December.
@@ -373,7 +382,7 @@ void BM_BoardMonth_Floor(benchmark::State& state)
 
 BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
                  "3 files read, visit dates compared; counter, journal, day replaced, record appended, synced");
-BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read, the day's records picked");
+BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read in a reused block, the day's records picked");
 BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 
 } // namespace

@@ -93,21 +93,26 @@ void BM_CustomerStore(benchmark::State& state)
     d.restore();
     CommonDiskRoutines disk(d.folder);
     const qint64 n = kCustomers / 2;
-    const CustomerRecord customer = CustomerFiles::ReadCustomer(disk, n);
+    CustomerRecord customer = CustomerFiles::ReadCustomer(disk, n);
     const ContractRecord contract = CustomerFiles::ReadContract(disk, n, QDate(2026, 12, 14));
     const CycleRecord cycle = CustomerFiles::ReadCycle(disk, n);
+    const QString acctNo = TrimmedField(customer.AcctNo);
+    // Each round stores a change, as a user's store does.
+    const QString streets[] = {QStringLiteral("1 Changed Road"), QStringLiteral("2 Changed Road")};
+    int round = 0;
     for (auto _ : state) {
         // The duplicate test reads the whole customer file once.
         benchmark::DoNotOptimize(CustomerFiles::ReadAccountNumbers(disk).size());
-        CustomerFileStore::Store(disk, n,
+        customer.Address1 = streets[round++ % 2];
+        CustomerFileStore::Store(disk, n, acctNo,
                                  {customer.toBytes(), contract.toBytes(), cycle.toBytes()},
                                  QDate(2026, 12, 14));
     }
 }
 
 // A plain program's store: the customer file read and its account numbers
-// taken out for the duplicate test, then the record written in place in each
-// of the three files and pushed to the disk.
+// taken out for the duplicate test, then the customer record written in
+// place and pushed to the disk (the billing records are not the store's).
 void BM_CustomerStore_Floor(benchmark::State& state)
 {
     CustomerData& d = data();
@@ -128,9 +133,8 @@ void BM_CustomerStore_Floor(benchmark::State& state)
              at += CustomerRecord::kLength)
             numbers.append(QString::fromLatin1(content.constData() + at, 20).trimmed());
         benchmark::DoNotOptimize(numbers.size());
-        for (int f = 0; f < 3; ++f)
-            syncedWriteAt(d.folder + u'/' + QLatin1String(kFiles[f]), (n - 1) * kLengths[f],
-                          records[f]);
+        syncedWriteAt(d.folder + u'/' + QLatin1String(kFiles[0]), (n - 1) * kLengths[0],
+                      records[0]);
     }
 }
 

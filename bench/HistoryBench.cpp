@@ -144,42 +144,6 @@ private:
     std::vector<qsizetype> m_kept;
 };
 
-// The day a stored M/d/yyyy date names, as a count of days, read digit by
-// digit: the least a program can do to place a record in a range. -1 when the
-// text is no such date.
-qint64 plainDay(QByteArrayView text)
-{
-    int parts[3] = {0, 0, 0};
-    int part = 0;
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    for (; i < text.size() && text[i] != ' '; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            parts[part] = parts[part] * 10 + (c - '0');
-        else if (c == '/' && part < 2)
-            ++part;
-        else
-            return -1;
-    }
-    for (; i < text.size(); ++i) {
-        if (text[i] != ' ')
-            return -1;
-    }
-    const int month = parts[0];
-    const int day = parts[1];
-    if (part != 2 || month < 1 || month > 12 || day < 1 || day > 31)
-        return -1;
-    // Days from the civil date (March-based years).
-    const int year = parts[2] - (month <= 2 ? 1 : 0);
-    const int era = year / 400;
-    const int yearOfEra = year - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    return qint64(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 +
-           dayOfYear;
-}
-
 // A stored amount ("125.50") in ten-thousandths, read digit by digit.
 qint64 plainAmount(QByteArrayView text)
 {
@@ -215,9 +179,8 @@ bool sameAccount(const char* stored, const QByteArray& wanted)
 }
 
 // A plain program's history window: the two grids and the total, on screen.
-// Its "Load Grid": both files read whole with the system's calls into buffers
-// of their size, as the window reads them, each grid letting go of its last listing
-// as its file is read again; each record (of the account, when one is chosen)
+// Its "Load Grid": both files read whole with the system's calls, each into
+// the buffer of the last load, which its grid lets go of first; each record (of the account, when one is chosen)
 // whose date is in the range kept, its text looked at for a line break (a
 // two-line row), the kept amounts totalled; the kept rows given to the grids
 // and the total shown.
@@ -249,7 +212,8 @@ public:
         for (int f = 0; f < 2; ++f) {
             const Layout& file = kFiles[f];
             m_rows[f].show({}, {});
-            const QByteArray content = plainWholeRead(data.root.filePath(QLatin1String(file.name)));
+            QByteArray& content = m_contents[f];
+            plainReadInto(data.root.filePath(QLatin1String(file.name)), content);
             std::vector<qsizetype> kept;
             kept.reserve(size_t(content.size() / file.length));
             std::vector<int> tall;
@@ -288,6 +252,9 @@ private:
 
     QWidget m_window;
     PlainRows m_rows[2];
+    // Each file's bytes, read into the last load's buffer once its grid has
+    // let go of it.
+    QByteArray m_contents[2];
     QTableView* m_grids[2] = {};
     QLineEdit* m_total = nullptr;
 };

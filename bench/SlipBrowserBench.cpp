@@ -1,9 +1,10 @@
 // Times the slip browser on 100,000 slip records (80,000 service slips and
 // 20,000 meetings), through the window: its activation fills the summary grid
-// (both files read, every row made, the rows sorted by date), and a row picked
-// in the grid shows its record. The floors: both files read, each record's
-// shown texts and date taken out and the rows sorted; and today looked up,
-// the one record read where it lies and shown in the window's boxes.
+// (both files read, every row listed, the rows sorted by date), and a row
+// picked in the grid shows its record. The floors: a plain lazy grid's
+// opening (both files read into kept buffers, each record's date read, the
+// rows sorted); and today looked up, the one record read where it lies and
+// shown in the window's boxes.
 
 #include "BenchSupport.h"
 #include "foundation/Program.h"
@@ -100,45 +101,48 @@ void BM_BrowserOpen(benchmark::State& state)
     check(data.browser->summaryRows() == kSlips + kMeetings, "every row in the grid");
 }
 
+// A plain lazy grid's row: the record's day, its file and its place there;
+// its texts are made from the kept bytes when the grid shows it.
 struct PlainRow
 {
-    QDate date;
-    QString dateText, name, acct, slipNo;
+    qint64 day;
+    int file;
+    int place;
 };
 
-// A field's text as the grid shows it, without its padding.
-QString text(const QByteArray& record, QString SlipRecord::*member)
-{
-    return QString::fromLatin1(SlipRecord::fieldBytes(record, member).trimmed());
-}
-
+// Both files read whole into buffers kept from the last opening, with the
+// system's calls; each record's date read digit by digit; the rows sorted by
+// day, those of one day in file order.
 void BM_BrowserOpen_Floor(benchmark::State& state)
 {
     BrowserData& data = browserData();
+    static QByteArray content[2];
+    std::vector<PlainRow> rows;
+    const QByteArray blank(SlipRecord::Length, ' ');
+    const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
+    const qsizetype dateAt = dateField.data() - blank.constData();
     for (auto _ : state) {
-        std::vector<PlainRow> rows;
-        for (const char* name : {"/Meetings.txt", "/Slips.txt"}) {
-            QFile file(data.root.path() + QLatin1String(name));
-            file.open(QIODevice::ReadOnly);
-            const QByteArray content = file.readAll();
-            rows.reserve(rows.size() + size_t(content.size() / SlipRecord::Length));
-            for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
-                 at += SlipRecord::Length) {
-                const QByteArray record =
-                    QByteArray::fromRawData(content.constData() + at, SlipRecord::Length);
-                PlainRow& row = rows.emplace_back();
-                row.dateText = text(record, &SlipRecord::EventDate);
-                row.date = TextForms::parseShortDate(row.dateText);
-                row.name = text(record, &SlipRecord::Name);
-                row.acct = text(record, &SlipRecord::AcctNo);
-                row.slipNo = text(record, &SlipRecord::SlipNo);
-            }
+        rows.clear();
+        for (const int file : {1, 0}) {
+            const QString path =
+                data.root.path() + (file == 0 ? QStringLiteral("/Slips.txt")
+                                              : QStringLiteral("/Meetings.txt"));
+            QByteArray& bytes = content[file];
+            plainReadInto(path, bytes);
+            const int count = int(bytes.size() / SlipRecord::Length);
+            rows.reserve(rows.size() + size_t(count));
+            for (int n = 0; n < count; ++n)
+                rows.push_back(PlainRow{
+                    plainDay(QByteArrayView(bytes.constData() + qsizetype(n) * SlipRecord::Length +
+                                                dateAt,
+                                            dateField.size())),
+                    file, n});
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const PlainRow& a, const PlainRow& b) {
-            return a.date.toJulianDay() < b.date.toJulianDay();
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const PlainRow& a, const PlainRow& b) { return a.day < b.day; });
         benchmark::DoNotOptimize(rows.data());
     }
+    check(rows.size() == size_t(kSlips + kMeetings), "every row listed");
 }
 
 // A row of next year picked in the grid: its record shown.
@@ -228,6 +232,6 @@ void BM_BrowserPick_Floor(benchmark::State& state)
 
 BENCH_WITH_FLOOR(BM_BrowserPick, 500,
                  "today looked up, the one record read, decoded, shown in its boxes on screen");
-BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read, each row's texts taken out, rows sorted");
+BENCH_WITH_FLOOR(BM_BrowserOpen, 10, "both files read into kept buffers, dates read, rows sorted");
 
 } // namespace

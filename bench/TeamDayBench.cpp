@@ -23,8 +23,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+
+#include <dirent.h>
+#include <unistd.h>
 
 using namespace DarivadiradUniqueRoutines;
 
@@ -308,23 +312,33 @@ void BM_PurgeYear(benchmark::State& state)
     }
 }
 
-// A plain program's purge: the date of the last purge read, each team folder
-// listed and its past day files deleted, the new date written safely.
+// A plain program's purge, with the system's own calls: the date of the last
+// purge read, each team folder listed and its past day files deleted, the new
+// date written safely.
 void BM_PurgeYear_Floor(benchmark::State& state)
 {
     const QString scratch = data().scratch;
+    char buffer[64];
     for (auto _ : state) {
         state.PauseTiming();
         data().freshTree(scratch);
         writeFile(scratch + QStringLiteral("/PurgedDate.txt"), "1\r\n");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(plainRead(scratch + QStringLiteral("/PurgedDate.txt")));
+        benchmark::DoNotOptimize(
+            plainSmallRead(scratch + QStringLiteral("/PurgedDate.txt"), buffer, sizeof buffer));
         for (int t = 1; t <= kTeams; ++t) {
-            const QDir folder(QStringLiteral("%1/%2/Team#%3").arg(scratch).arg(kYear).arg(t));
-            for (const QString& file : folder.entryList(QDir::Files)) {
-                if (QStringView(file).chopped(4).toInt() < kToday.dayOfYear())
-                    QFile::remove(folder.filePath(file));
+            DIR* folder = ::opendir(QFile::encodeName(QStringLiteral("%1/%2/Team#%3")
+                                                          .arg(scratch)
+                                                          .arg(kYear)
+                                                          .arg(t))
+                                        .constData());
+            if (!folder)
+                continue;
+            while (const dirent* entry = ::readdir(folder)) {
+                if (entry->d_type == DT_REG && std::atoi(entry->d_name) < kToday.dayOfYear())
+                    ::unlinkat(::dirfd(folder), entry->d_name, 0);
             }
+            ::closedir(folder);
         }
         syncedReplace(scratch + QStringLiteral("/PurgedDate.txt"), "364\r\n");
     }
@@ -361,7 +375,7 @@ BENCH_WITH_FLOOR(BM_RecordCount, 2000, "one status call on Slips.txt");
 BENCH_WITH_FLOOR(BM_Append, 200, "one record appended and synced");
 BENCH_WITH_FLOOR(BM_Compact, 10, "read, kept half written, synced, renamed");
 BENCH_WITH_FLOOR(BM_LoadTeamDay, 5000, "the day file opened, read, closed, split into lines");
-BENCH_WITH_FLOOR(BM_PurgeYear, 3, "30 folders listed, 10,920 files deleted, date synced");
+BENCH_WITH_FLOOR(BM_PurgeYear, 3, "30 folders listed, 10,920 files deleted, date synced: system calls");
 BENCH_WITH_FLOOR(BM_PurgeOldMeetings, 10, "read, future half written, synced, renamed");
 
 } // namespace

@@ -31,6 +31,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace bench;
@@ -115,33 +118,61 @@ void BM_BlockedSearch(benchmark::State& state)
     check(d.block->FGBlocked->rowCount() > 100, "blocked days found");
 }
 
+// A plain program's search, with the system's own calls: each team's year
+// folder opened once and each day file in it opened by its name there, read
+// and closed; its first line compared with the reasons as bytes; a blocked
+// day's row given to the grid.
 void BM_BlockedSearch_Floor(benchmark::State& state)
 {
     ListsData& d = lists();
     QTableWidget table(2, 3);
     static char buffer[64 * 1024];
+    QList<QByteArray> reasons;
+    for (const QString& reason : frmBlock::Reasons())
+        reasons << reason.toLatin1();
     for (auto _ : state) {
         table.clearContents();
         table.setRowCount(2);
         int row = 1;
         for (int t = 1; t <= kTeams; ++t) {
+            int folder = -1;
+            int folderYear = 0;
             for (QDate day = kToday; day <= kToday.addYears(1); day = day.addDays(1)) {
-                const qsizetype n = plainSmallRead(d.dayFile(t, day), buffer, sizeof buffer);
-                if (n < 0)
+                if (day.year() != folderYear) {
+                    if (folder >= 0)
+                        ::close(folder);
+                    folderYear = day.year();
+                    folder = ::open(QFile::encodeName(d.root.filePath(
+                                                          QStringLiteral("%1/Team#%2")
+                                                              .arg(folderYear)
+                                                              .arg(t)))
+                                        .constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                }
+                char name[16];
+                std::snprintf(name, sizeof name, "%d.txt", day.dayOfYear());
+                const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
+                if (fd < 0)
                     continue;
-                const QString first =
-                    QString::fromLatin1(plainDayLines(QByteArrayView(buffer, n)).front());
-                if (!frmBlock::Reasons().contains(first))
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                ::close(fd);
+                const QByteArrayView first =
+                    plainDayLines(QByteArrayView(buffer, std::max<ssize_t>(n, 0))).front();
+                if (std::none_of(reasons.begin(), reasons.end(),
+                                 [first](const QByteArray& reason) { return reason == first; }))
                     continue;
                 table.setItem(row, 0, new QTableWidgetItem(d.program->vars().gAssign[t]));
                 table.setItem(row, 1, new QTableWidgetItem(TextForms::shortDate(day)));
-                table.setItem(row, 2, new QTableWidgetItem(first));
+                table.setItem(row, 2, new QTableWidgetItem(QString::fromLatin1(first)));
                 ++row;
                 table.setRowCount(row + 1);
             }
+            if (folder >= 0)
+                ::close(folder);
         }
         benchmark::DoNotOptimize(table.rowCount());
     }
+    check(table.rowCount() > 100, "the floor lists the blocked days");
 }
 
 void BM_CallBackList(benchmark::State& state)
@@ -264,6 +295,6 @@ void BM_CallBackList_Floor(benchmark::State& state)
 
 } // namespace
 
-BENCH_WITH_FLOOR(BM_BlockedSearch, 3, "each team's day file of each day opened, read, listed");
+BENCH_WITH_FLOOR(BM_BlockedSearch, 3, "each team folder opened, each day file in it opened, read, listed");
 BENCH_WITH_FLOOR(BM_CallBackList, 5,
                  "Slips.txt read whole, a year's calls sorted, their seven fields listed");

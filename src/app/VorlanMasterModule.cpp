@@ -3,8 +3,10 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "customers/CustomerFileStore.h"
+#include "customers/HistoryPurge.h"
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/SlipRemoval.h"
 #include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
@@ -20,6 +22,7 @@
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "setup/TeamDeletion.h"
 #include "setup/frmSetup.h"
 
 #include <QDir>
@@ -59,7 +62,7 @@ void Main(Program& program)
         return;
     if (!CheckProgramFolderWritable(program))
         return;
-    RemoveStrayTemporaryFiles(program);
+    RepairAfterCrash(program);
     InstallEndProgram(program);
     program.setShowMenu([&program] { program.form<frmStartup>().Show(); });
 
@@ -112,6 +115,65 @@ bool CheckProgramFolderWritable(Program& program)
                              MsgButtons::OK, MsgIcon::Critical);
     program.terminate(kExitFolderNotWritable);
     return false;
+}
+
+void RegisterChangeKinds()
+{
+    BookingJournal::RegisterRepair();
+    SlipRemoval::RegisterRepair();
+    CustomerFileStore::RegisterRepair();
+    TeamDeletion::RegisterRepair();
+    HistoryPurge::RegisterRepair();
+}
+
+void RepairAfterCrash(Program& program)
+{
+    RemoveStrayTemporaryFiles(program);
+    FinishPendingChange(program);
+    if (!CustomerFileStore::RemoveLeftCopies(program.disk())) {
+        program.dialogs().MsgBox(
+            QStringLiteral("CUSTOMER.TMP, CONTRACT.TMP or CYCLE.TMP could not be removed.\n"
+                           "They belong to a Customer delete that never took place; your "
+                           "Customer Files are as they were."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
+    }
+    if (!TeamDeletion::RemoveLeftCopies(program.disk())) {
+        program.dialogs().MsgBox(
+            QStringLiteral("A copy of a Slip file or of Assignto.txt ending in \".renumbered\" "
+                           "could not be removed.\nIt belongs to an Assignment delete that never "
+                           "took place; your files are as they were."),
+            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Assignments"));
+    }
+}
+
+void FinishPendingChange(Program& program)
+{
+    // A slip's own hours are found by the slot texts, times among them.
+    DarivadiradUniqueRoutines::BuildSlotTimes(program);
+    RegisterChangeKinds();
+    const QString title = QStringLiteral("Unfinished Change");
+    switch (ChangeJournal::FinishPending(program)) {
+    case ChangeJournal::Finished::Nothing:
+    case ChangeJournal::Finished::Done:
+        break;
+    case ChangeJournal::Finished::Left:
+        program.dialogs().MsgBox(
+            QStringLiteral("A change of your files that was under way when the program stopped "
+                           "could not be completed.\nNothing more is changed; it is tried again "
+                           "at the next start."),
+            MsgButtons::OK, MsgIcon::Exclamation, title);
+        break;
+    case ChangeJournal::Finished::Unknown:
+    case ChangeJournal::Finished::SetAside:
+        program.dialogs().MsgBox(
+            QStringLiteral("A change of your files was under way when the program stopped, but "
+                           "its record (PendingChange.txt) is damaged or not of this program.\n"
+                           "Nothing of it was applied; the record was kept as "
+                           "PendingChange.damaged.\nCheck the last Booking, Slip or Customer you "
+                           "changed."),
+            MsgButtons::OK, MsgIcon::Exclamation, title);
+        break;
+    }
 }
 
 void RemoveStrayTemporaryFiles(Program& program)
@@ -171,23 +233,9 @@ PendingCustomerFolders BeginDataFolders(Program& program)
     disk.MakeAppFolder(QStringLiteral("/Backup/VNActiveAccountsBACK"));
     disk.MakeAppFolder(QStringLiteral("/Templates"));
     disk.MakeAppFolder(QStringLiteral("/AuxFiles"));
-    RepairCustomerFiles(program);
     PendingCustomerFolders customerFolders = BeginCustomerAuxFolders(program);
     CreateBackupFolders(program);
     return customerFolders;
-}
-
-void RepairCustomerFiles(Program& program)
-{
-    const CustomerFileStore::Repair repair =
-        CustomerFileStore::RepairAfterCrash(program.disk(), program.clock().today());
-    if (repair.failed) {
-        program.dialogs().MsgBox(
-            QStringLiteral("A change of your Customer Files that was under way when the "
-                           "program stopped\ncould not be completed. Nothing more is changed; "
-                           "it is tried again at the next start."),
-            MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Files"));
-    }
 }
 
 void CreateCustomerAuxFolders(Program& program)
@@ -244,10 +292,6 @@ void InitDates(Program& program)
 void InitApplication(Program& program)
 {
     using namespace DarivadiradUniqueRoutines;
-    // A booking a crash interrupted is finished or dropped before anything
-    // reads the slip files or hands out a number.
-    BookingJournal::FinishPendingBooking(program);
-    SlipRemoval::FinishPendingRemoval(program);
     LoadSettings(program);
     program.form<frmMain>();
     LoadAssignments(program);

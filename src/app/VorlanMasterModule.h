@@ -30,6 +30,17 @@ bool CheckPrevInstance(Program& program);
 // folder cannot be written: every later save would fail.
 bool CheckProgramFolderWritable(Program& program);
 
+// Start-up's repairs, first of all, in the order of WriteOrder.md: stray
+// temporary files, then the change a crash or a failed write left pending
+// (FinishPendingChange), then the copies of a customer delete or a team
+// delete that never took effect.
+void RepairAfterCrash(Program& program);
+// The repairs of every kind of change are made known to the change journal.
+void RegisterChangeKinds();
+// Finishes or takes back the change the journal names; says so when it
+// cannot, or when the journal is damaged (set aside, never half applied).
+void FinishPendingChange(Program& program);
+
 // Removes what crashed writes left: the temporary files of safe writes in the
 // program folder, the Backup and Templates folders and the year and team
 // folders, and the write test's own probe. A customer's data-box folders are
@@ -47,9 +58,6 @@ void CreateDataFolders(Program& program);
 // finishes them, Main at the end of start-up. A look at 20,000 folders takes
 // about as long as the rest of start-up, which it need not wait for.
 PendingCustomerFolders BeginDataFolders(Program& program);
-// Finishes or undoes a change of the three customer files that a crash
-// interrupted, before anything reads them; says so only when it cannot.
-void RepairCustomerFiles(Program& program);
 // The data-box folders of every customer in CustomerData.txt.
 void CreateCustomerAuxFolders(Program& program);
 PendingCustomerFolders BeginCustomerAuxFolders(Program& program);

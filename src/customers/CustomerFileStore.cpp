@@ -1,21 +1,22 @@
 #include "customers/CustomerFileStore.h"
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
-#include "foundation/PlainLines.h"
+#include "foundation/Program.h"
 #include "foundation/SafeFile.h"
+#include "foundation/WrittenLineReader.h"
+#include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
+#include <optional>
 
 namespace CustomerFileStore {
 
 namespace {
 
-const QString kAdd = QStringLiteral("Add");
-const QString kDelete = QStringLiteral("Delete");
 
 QString name(const char* fileName)
 {
@@ -36,11 +37,6 @@ constexpr std::array<File, 3> kFiles{{
 }};
 
 // The length of a file in bytes; 0 when it is not there.
-qint64 sizeOf(const CommonDiskRoutines& disk, const char* fileName)
-{
-    const QFileInfo info(disk.Resolve(name(fileName)));
-    return info.isFile() ? info.size() : 0;
-}
 
 QByteArray fillerFor(const File& file, QDate today)
 {
@@ -51,14 +47,45 @@ QByteArray fillerFor(const File& file, QDate today)
     return CustomerRecord().toBytes();
 }
 
-bool writeJournal(CommonDiskRoutines& disk, const QStringList& lines)
-{
-    return disk.OverwriteFile(name(kJournal), PlainLines::write(lines));
-}
+const QString kAddKind = QStringLiteral("CustomerAdd");
+const QString kDeleteKind = QStringLiteral("CustomerDelete");
 
-bool removeJournal(CommonDiskRoutines& disk)
+// The steps of an add and of a delete, marked in the journal as each is done.
+enum AddStep
 {
-    return disk.KillFile(name(kJournal));
+    ContractWritten = 1,
+    CycleWritten,
+    CustomerWritten,
+};
+enum DeleteStep
+{
+    CustomerReplaced = 1, // then ContractReplaced, CycleReplaced: one per file of kFiles
+    BackupsRefreshed = 4,
+};
+
+// A file's content as a delete found it when it made the file's copy: the
+// copy replaces the file only while the file is still so, else the record
+// is taken out of what the file holds now (another program may have
+// written it since).
+struct Seen
+{
+    bool copied = false;
+    qint64 size = 0;
+    quint32 checksum = 0;
+};
+
+std::optional<Seen> seenNow(CommonDiskRoutines& disk, const char* fileName)
+{
+    Seen seen;
+    const QString file = name(fileName);
+    if (!disk.FileIsPresent(file))
+        return seen;
+    const std::optional<QByteArray> content = disk.ReadFile(file);
+    if (!content)
+        return std::nullopt;
+    seen.size = content->size();
+    seen.checksum = ChangeJournal::Checksum(*content);
+    return seen;
 }
 
 bool removeCopies(CommonDiskRoutines& disk)
@@ -103,164 +130,304 @@ bool padBilling(CommonDiskRoutines& disk, qint64 n, QDate today)
     return padded;
 }
 
-// The delete past its journal: every copy still beside its file replaces it,
-// the mirror's copies follow, and the journal goes.
-bool finishDelete(CommonDiskRoutines& disk)
+struct DeleteJournal
 {
-    for (const File& file : kFiles) {
+    qint64 n = 0;
+    std::array<Seen, 3> seen;
+};
+
+QByteArray deleteDescription(const DeleteJournal& d)
+{
+    WrittenLineWriter writer;
+    writer.integer(d.n).endLine();
+    for (const Seen& seen : d.seen)
+        writer.flag(seen.copied).integer(seen.size).integer(seen.checksum).endLine();
+    return writer.bytes();
+}
+
+std::optional<DeleteJournal> parseDelete(const QByteArray& bytes)
+{
+    WrittenLineReader reader(bytes);
+    DeleteJournal d;
+    d.n = reader.readInteger(0);
+    for (Seen& seen : d.seen) {
+        seen.copied = reader.readFlag(false);
+        seen.size = reader.readInteger(-1);
+        seen.checksum = quint32(reader.readInteger(-1));
+        if (seen.size < 0)
+            return std::nullopt;
+    }
+    if (d.n < 1)
+        return std::nullopt;
+    return d;
+}
+
+// The delete past its journal, from the step after `done`: each copy still
+// beside its file replaces it (a copy that is gone has replaced it already),
+// the mirror's copies follow.
+bool finishDelete(CommonDiskRoutines& disk, const DeleteJournal& d, int done)
+{
+    const auto allBut = [n = d.n](qint64 record, const QByteArray&) { return record != n; };
+    for (int i = 0; i < int(kFiles.size()); ++i) {
+        if (done >= CustomerReplaced + i)
+            continue;
+        const File& file = kFiles[size_t(i)];
         const QString copy = name(file.copyName);
-        if (disk.FileIsPresent(copy) && !disk.ReplaceFile(copy, name(file.fileName)))
+        const Seen& seen = d.seen[size_t(i)];
+        if (seen.copied && disk.FileIsPresent(copy)) {
+            const std::optional<Seen> now = seenNow(disk, file.fileName);
+            if (!now)
+                return false;
+            bool replaced = false;
+            if (now->size == seen.size && now->checksum == seen.checksum) {
+                replaced = disk.ReplaceFile(copy, name(file.fileName));
+            } else {
+                // Changed since its copy was made: the record leaves what the
+                // file holds now, and the older copy goes.
+                replaced = disk.CompactRecordFile(name(file.fileName), file.length, allBut) &&
+                           disk.KillFile(copy);
+            }
+            if (!replaced)
+                return false;
+        }
+        if (!ChangeJournal::MarkDone(disk, CustomerReplaced + i))
             return false;
     }
-    // A copy older than the delete would bring the deleted customer back in
-    // one file and not in the others, shifting every later customer's
-    // billing records. Where it cannot be refreshed it goes.
-    for (const char* fileName : {CustomerRecord::kFileName, ContractRecord::kFileName}) {
-        const QString file = name(fileName);
-        if (!disk.BackupFile(file))
-            disk.KillFile(CommonDiskRoutines::BackupName(file));
+    if (done < BackupsRefreshed) {
+        // A copy older than the delete would bring the deleted customer back
+        // in one file and not in the others, shifting every later customer's
+        // billing records. Where it cannot be refreshed it goes.
+        for (const char* fileName : {CustomerRecord::kFileName, ContractRecord::kFileName}) {
+            const QString file = name(fileName);
+            if (!disk.BackupFile(file) && !disk.KillFile(CommonDiskRoutines::BackupName(file)))
+                return false;
+        }
     }
-    return removeJournal(disk);
+    return true;
+}
+
+struct AddJournal
+{
+    qint64 n = 0;
+    qint64 contractBefore = 0;
+    qint64 cycleBefore = 0;
+};
+
+QByteArray addDescription(const AddJournal& a)
+{
+    return WrittenLineWriter()
+        .integer(a.n)
+        .integer(a.contractBefore)
+        .integer(a.cycleBefore)
+        .endLine()
+        .bytes();
+}
+
+std::optional<AddJournal> parseAdd(const QByteArray& bytes)
+{
+    WrittenLineReader reader(bytes);
+    AddJournal a;
+    a.n = reader.readInteger(0);
+    a.contractBefore = reader.readInteger(-1);
+    a.cycleBefore = reader.readInteger(-1);
+    if (a.n < 1 || a.contractBefore < 0 || a.cycleBefore < 0)
+        return std::nullopt;
+    return a;
+}
+
+// Every file back to its length before the add: nothing of the new customer
+// stays, not even a torn record.
+bool takeBackAdd(CommonDiskRoutines& disk, const AddJournal& a)
+{
+    return disk.TruncateFile(name(CustomerRecord::kFileName),
+                             (a.n - 1) * CustomerRecord::kLength) &&
+           disk.TruncateFile(name(ContractRecord::kFileName), a.contractBefore) &&
+           disk.TruncateFile(name(CycleRecord::kFileName), a.cycleBefore);
 }
 
 // An add past its journal. The customer record is written last, so the
-// customer file says whether the add took place: when it reached the file
-// (even torn) the customer is kept, completed with blanks, with its billing
-// records; when it did not, the billing files go back to their lengths
-// before the add.
-bool finishAdd(CommonDiskRoutines& disk, const QStringList& journal, QDate today, bool* undone)
+// customer file says whether the add took place: when the record is there
+// whole the customer is kept with its billing records; otherwise every file
+// goes back to its length before the add.
+bool finishAdd(CommonDiskRoutines& disk, const ChangeJournal::Entry& entry, QDate today)
 {
-    bool ok = journal.size() >= 4;
-    const qint64 n = ok ? journal.at(1).toLongLong(&ok) : 0;
-    bool contractOk = false;
-    bool cycleOk = false;
-    const qint64 contractBefore = ok ? journal.at(2).toLongLong(&contractOk) : 0;
-    const qint64 cycleBefore = ok ? journal.at(3).toLongLong(&cycleOk) : 0;
-    if (!ok || !contractOk || !cycleOk || n < 1)
-        return removeJournal(disk); // not one this program wrote: nothing to undo
-    const qint64 stored = sizeOf(disk, CustomerRecord::kFileName);
-    if (stored > (n - 1) * CustomerRecord::kLength) {
-        *undone = false;
-        return CompletePartialCustomer(disk, today) >= 0 && padBilling(disk, n, today) &&
-               removeJournal(disk);
+    const std::optional<AddJournal> a = parseAdd(entry.description);
+    if (!a)
+        return true; // not one this program wrote: nothing to undo
+    if (entry.stepsDone >= CustomerWritten)
+        return true;
+    if (!entry.undo && disk.FileSize(name(CustomerRecord::kFileName)) >= a->n * CustomerRecord::kLength)
+        return padBilling(disk, a->n, today);
+    return takeBackAdd(disk, *a);
+}
+
+bool repairAdd(Program& program, const ChangeJournal::Entry& entry)
+{
+    return finishAdd(program.disk(), entry, program.clock().today());
+}
+
+bool repairDelete(Program& program, const ChangeJournal::Entry& entry)
+{
+    const std::optional<DeleteJournal> d = parseDelete(entry.description);
+    return !d || finishDelete(program.disk(), *d, entry.stepsDone);
+}
+
+// The customer the window loaded, written where it is now, and only what
+// changed of it.
+qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
+                    const QByteArray& customer, QDate today, QString* error)
+{
+    const QString customers = name(CustomerRecord::kFileName);
+    RecordFile file = disk.OpenRandomFile(customers, CustomerRecord::kLength);
+    if (!file.isOpen()) {
+        if (error)
+            *error = file.errorString();
+        return 0;
     }
-    *undone = true;
-    return disk.TruncateFile(name(ContractRecord::kFileName), contractBefore) &&
-           disk.TruncateFile(name(CycleRecord::kFileName), cycleBefore) && removeJournal(disk);
+    // Another program that added or removed a customer before this one has
+    // moved it: record n is then somebody else.
+    const QByteArray stored = file.read(n);
+    if (stored.isEmpty() || TrimmedField(CustomerRecord::fromBytes(stored).AcctNo) != acctNo)
+        return kMoved;
+    if (stored != customer.leftJustified(CustomerRecord::kLength, ' ', true) &&
+        !(file.write(n, customer) && file.flush())) {
+        if (error)
+            *error = file.errorString();
+        return 0;
+    }
+    file.close();
+    // The billing records are the sibling programs' to change; a file that
+    // falls short of this customer gets default records up to it, so the
+    // three stay parallel.
+    if (!padBilling(disk, n, today)) {
+        if (error)
+            *error = QStringLiteral("The billing files could not be completed.");
+        return 0;
+    }
+    return n;
 }
 
 } // namespace
 
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
-             QString* error)
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
+             QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
     disk.FileExists(customers);
-    if (sizeOf(disk, CustomerRecord::kFileName) % CustomerRecord::kLength != 0) {
+    if (disk.FileSize(name(CustomerRecord::kFileName)) % CustomerRecord::kLength != 0) {
         // Written after a half record, the customer would land inside it.
         if (error)
             *error = QStringLiteral("CustomerData.txt ends in an incomplete record.");
         return 0;
     }
     const qint64 count = CustomerFiles::CustomerCount(disk);
-    const auto writeAll = [&](qint64 at) {
-        return WriteRecord(disk, name(ContractRecord::kFileName), ContractRecord::kLength, at,
-                           records.contract, fillerFor(kFiles[1], today), error) &&
-               WriteRecord(disk, name(CycleRecord::kFileName), CycleRecord::kLength, at,
-                           records.cycle, fillerFor(kFiles[2], today), error) &&
-               WriteRecord(disk, customers, CustomerRecord::kLength, at, records.customer,
-                           QByteArray(), error);
-    };
-    if (n >= 1 && n <= count)
-        return writeAll(n) ? n : 0;
+    if (n >= 1)
+        return storeInPlace(disk, n, acctNo, records.customer, today, error);
 
     // A new customer, right after the last one.
-    const qint64 at = count + 1;
+    AddJournal add;
+    add.n = count + 1;
     disk.FileExists(name(ContractRecord::kFileName));
-    const qint64 contractBefore = sizeOf(disk, ContractRecord::kFileName);
-    const qint64 cycleBefore = sizeOf(disk, CycleRecord::kFileName);
-    if (!writeJournal(disk, {kAdd, QString::number(at), QString::number(contractBefore),
-                             QString::number(cycleBefore)})) {
+    add.contractBefore = disk.FileSize(name(ContractRecord::kFileName));
+    add.cycleBefore = disk.FileSize(name(CycleRecord::kFileName));
+    if (!ChangeJournal::Begin(disk, kAddKind, addDescription(add))) {
         if (error)
             *error = QStringLiteral("The change could not be prepared.");
         return 0;
     }
-    if (writeAll(at)) {
-        // The customer is stored; a journal left behind only finishes it again.
-        removeJournal(disk);
-        return at;
+    const auto step = [&](const QString& fileName, int length, const QByteArray& record,
+                          const QByteArray& filler, int done) {
+        return WriteRecord(disk, fileName, length, add.n, record, filler, error) &&
+               ChangeJournal::MarkDone(disk, done);
+    };
+    if (step(name(ContractRecord::kFileName), ContractRecord::kLength, records.contract,
+             fillerFor(kFiles[1], today), ContractWritten) &&
+        step(name(CycleRecord::kFileName), CycleRecord::kLength, records.cycle,
+             fillerFor(kFiles[2], today), CycleWritten) &&
+        step(customers, CustomerRecord::kLength, records.customer, QByteArray(), CustomerWritten)) {
+        ChangeJournal::End(disk);
+        return add.n;
+    }
+    if (disk.FileSize(name(CustomerRecord::kFileName)) >= add.n * CustomerRecord::kLength) {
+        // Stored whole, only its mark failed: should it fail again, the
+        // journal stays, and start-up finds the customer there and keeps it.
+        if (ChangeJournal::MarkDone(disk, CustomerWritten))
+            ChangeJournal::End(disk);
+        return add.n;
     }
     // Nothing of the new customer stays; should that fail too, start-up
-    // takes it back by the journal.
-    if (disk.TruncateFile(customers, count * CustomerRecord::kLength) &&
-        disk.TruncateFile(name(ContractRecord::kFileName), contractBefore) &&
-        disk.TruncateFile(name(CycleRecord::kFileName), cycleBefore))
-        removeJournal(disk);
+    // takes it back by the abandoned journal.
+    if (takeBackAdd(disk, add))
+        ChangeJournal::End(disk);
+    else
+        ChangeJournal::Abandon(disk);
+    if (error && error->isEmpty())
+        *error = QStringLiteral("The customer files could not be written.");
     return 0;
 }
 
-bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
+Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
 {
     // Copies left by a delete that never took effect are not this one's.
     if (!removeCopies(disk))
-        return false;
+        return Deletion::NotDeleted;
     const auto allBut = [n](qint64 record, const QByteArray&) { return record != n; };
+    DeleteJournal d;
+    d.n = n;
     bool written = true;
-    for (const File& file : kFiles) {
+    for (size_t i = 0; written && i < kFiles.size(); ++i) {
+        const File& file = kFiles[i];
         const QString fileName = name(file.fileName);
         // The customer file is always compacted; a billing file only when it
         // is there (FileExists brings it back from its copy first).
         if (file.length != CustomerRecord::kLength && !disk.FileExists(fileName))
             continue;
-        written = written &&
+        const std::optional<Seen> seen = seenNow(disk, file.fileName);
+        written = seen &&
                   disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName));
+        if (written) {
+            d.seen[i] = *seen;
+            d.seen[i].copied = true;
+        }
     }
-    if (!written || !writeJournal(disk, {kDelete, QString::number(n)})) {
+    // The copies' names reach the disk before the journal that relies on
+    // them: after a power cut a journal never names a copy that is not there.
+    written = written && SafeFile::syncFolder(disk.programFolder());
+    if (!written || !ChangeJournal::Begin(disk, kDeleteKind, deleteDescription(d))) {
         removeCopies(disk);
-        return false;
+        return Deletion::NotDeleted;
     }
-    // From here on the delete takes place: what a crash leaves undone,
-    // start-up finishes.
-    finishDelete(disk);
-    return true;
+    // From here on the delete takes place: what a failure or a crash leaves
+    // undone, start-up finishes.
+    if (!finishDelete(disk, d, 0))
+        return Deletion::Pending;
+    ChangeJournal::End(disk);
+    return Deletion::Deleted;
 }
 
-Repair RepairAfterCrash(CommonDiskRoutines& disk, QDate today)
+void RegisterRepair()
 {
-    Repair repair;
-    const QString journalName = name(kJournal);
-    if (!disk.FileIsPresent(journalName)) {
-        // A delete that stopped before its journal: its files are untouched.
-        if (!removeCopies(disk))
-            repair.failed = true;
-        return repair;
-    }
-    const std::optional<QByteArray> content = disk.ReadFile(journalName);
-    if (!content) {
-        repair.failed = true;
-        return repair;
-    }
-    const QStringList journal = PlainLines::read(*content);
-    const QString change = journal.value(0);
-    bool done = false;
-    if (change == kDelete) {
-        done = finishDelete(disk);
-        repair.deleteCompleted = done;
-    } else if (change == kAdd) {
-        bool undone = false;
-        done = finishAdd(disk, journal, today, &undone);
-        repair.addUndone = done && undone;
-        repair.addCompleted = done && !undone;
-    } else {
-        done = removeJournal(disk);
-    }
-    repair.failed = !done;
-    return repair;
+    static const bool registered = [] {
+        ChangeJournal::RegisterKind(kAddKind, repairAdd);
+        ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+bool RemoveLeftCopies(CommonDiskRoutines& disk)
+{
+    // Copies beside the files with no change under way belong to a delete
+    // that stopped before its journal: its files are untouched.
+    if (!disk.FileIsPresent(ChangeJournal::kJournalFile) &&
+        !disk.FileIsPresent(ChangeJournal::kUndoFile))
+        return removeCopies(disk);
+    return true;
 }
 
 qint64 CompletePartialCustomer(CommonDiskRoutines& disk, QDate today)
 {
-    const qint64 size = sizeOf(disk, CustomerRecord::kFileName);
+    const qint64 size = disk.FileSize(name(CustomerRecord::kFileName));
     const qint64 rest = size % CustomerRecord::kLength;
     if (rest == 0)
         return 0;

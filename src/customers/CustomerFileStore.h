@@ -13,9 +13,6 @@ class CommonDiskRoutines;
 // delete").
 namespace CustomerFileStore {
 
-// The change under way, while it is under way: "Add" or "Delete" and the
-// record, so that start-up can finish or undo it.
-inline constexpr char kJournal[] = "/CustomerChange.txt";
 // The compacted files of a delete, complete before any of them replaces its
 // file.
 inline constexpr char kCustomerCopy[] = "/CUSTOMER.TMP";
@@ -30,38 +27,51 @@ struct Records
     QByteArray cycle;
 };
 
-// Stores customer n of the three files. A customer the file already holds is
-// written in place. A new one (n past the file's last customer) goes right
-// after the last: its contract and cycle records first, the customer record
-// last, under the journal, so a crash leaves either no new customer and the
-// billing files as they were, or the whole customer. Answers the record
-// written, 0 (with the reason in *error) when nothing could be stored.
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const Records& records, QDate today,
-             QString* error = nullptr);
+// What Store answers when the customer is no longer where it was loaded.
+inline constexpr qint64 kMoved = -1;
+
+// Stores a customer.
+// A new customer (n < 1) goes right after the last customer the file holds
+// now, whatever count the window took: its contract and cycle records first,
+// the customer record last, under the change journal, so a crash or a failed
+// write leaves either no new customer and the billing files as they were, or
+// the whole customer. A change left pending must have been finished first
+// (ChangeJournal::FinishPending): while one is, nothing is stored.
+// A customer loaded from record n is written in place, and only what changed:
+// its customer record when it differs from the stored one, never its contract
+// and cycle records, which the sibling programs change while the customer is
+// on screen (a billing file shorter than n gets default records up to n).
+// First record n must still hold acctNo, the account number the customer
+// was loaded with: when another program added or removed a customer before
+// it meanwhile, nothing is written and the answer is kMoved.
+// Otherwise answers the record written, 0 (with the reason in *error) when
+// nothing could be stored.
+qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
+             QDate today, QString* error = nullptr);
 
 // Removes customer n from the three files together: each compacted file is
 // written beside its file, then, under the journal, all of them replace
 // their files and the backup mirror's copies of CustomerData.txt and
 // ContractInfo.txt are refreshed from the new files, so a copy restored
 // later is parallel with the others. A billing file that does not exist
-// stays missing, so the next activation rebuilds it. False when nothing was
-// changed.
-bool DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
-
-// What start-up found and did.
-struct Repair
+// stays missing, so the next activation rebuilds it.
+enum class Deletion
 {
-    bool deleteCompleted = false; // a delete the crash interrupted was finished
-    bool addUndone = false;       // an add that never stored its customer was taken back
-    bool addCompleted = false;    // an add whose customer was stored was finished
-    bool failed = false;          // a file could not be repaired; the journal stays
+    Deleted,
+    NotDeleted, // nothing was changed
+    Pending,    // under way, a write failed: start-up finishes it
 };
+Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
 
-// Run at start-up, before anything reads the customer files: finishes or
-// undoes the change the journal names, and removes compacted copies that a
-// delete left before it took effect. Touches nothing when there is no
-// journal and no copy.
-Repair RepairAfterCrash(CommonDiskRoutines& disk, QDate today);
+// Makes the change journal's repairs of an add and a delete known
+// (ChangeJournal::RegisterKind); start-up does it before it finishes a
+// pending change.
+void RegisterRepair();
+
+// Start-up, after the pending change is finished: copies a delete left
+// beside the files before its journal was written (so it never took effect)
+// are removed. False when one of them stays.
+bool RemoveLeftCopies(CommonDiskRoutines& disk);
 
 // A CustomerData.txt whose length is not a whole number of records ends in a
 // record a crash or another program left half written. Its bytes are kept:

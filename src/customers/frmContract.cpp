@@ -146,6 +146,7 @@ frmContract::frmContract(Program& program)
 
     steps->addWidget(hintLabel(QStringLiteral("Click on the Calendar to select a commencement Date."), this));
     Calendar1 = new QCalendarWidget(this);
+    nameCalendarButtons(Calendar1);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGridVisible(true);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -580,6 +580,7 @@ void frmCustomer::Form_Activate()
     m_fileUnreadable = false;
     cmdNew->setEnabled(true);
     m_storedAcctNo.clear();
+    m_onFile = false;
     if (disk.FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
         const std::optional<ListedNames> customers = readListedCustomers();
         if (!customers) {
@@ -953,7 +954,10 @@ void frmCustomer::SaveCustomer()
     DarivadiradVariables& vars = m_program.vars();
     vars.gSelAcctNo = trimmed(txtCustomer[0]->text());
     if (trimmed(vars.gCustomer.AcctType) == u"Business") {
-        vars.gSelName = txtCustomer[1]->text();
+        // As the record stores it: the board and the recurring events write
+        // the name into the hour as well as into the slip, and the two must
+        // be the same name for the hour to be the slip's.
+        vars.gSelName = trimmed(txtCustomer[1]->text());
     } else {
         QString name;
         if (const QString title = trimmed(cboTitle->currentText()); !title.isEmpty())
@@ -964,7 +968,7 @@ void frmCustomer::SaveCustomer()
             name += trimmed(txtCustomer[9]->text()) + QLatin1Char(' ');
         if (!txtCustomer[10]->text().isEmpty())
             name += trimmed(txtCustomer[10]->text());
-        vars.gSelName = name;
+        vars.gSelName = trimmed(name);
     }
     vars.gSelStreet = trimmed(txtCustomer[2]->text());
     vars.gSelApt = trimmed(txtCustomer[3]->text());

@@ -38,8 +38,10 @@ class TextBox;
 // the whole run and hides itself when it hands over or returns to the menu.
 //
 // The three customer files (CustomerData.txt, ContractInfo.txt, CycleInfo.txt)
-// are kept parallel: every store writes record CurRec of all three, every
-// delete compacts all three.
+// are kept parallel: an add writes the new customer's record in all three,
+// every delete compacts all three. A store of a customer on file writes only
+// its customer record: its contract and cycle records belong to the sibling
+// programs.
 //
 // Controls are public: they are the window's surface, driven by tests as a
 // person would use them, and other windows read the boxes after a hand-over.
@@ -241,6 +243,9 @@ private:
     bool acctNoRefused(const QString& acctNo);
     void refuseDuplicateAcct();
     bool writeRecordFiles();
+    // Another program moved the customer on screen: says so and shows the
+    // file as it is now.
+    void customerMoved();
     // Says so, and answers true, while the customer file could not be read
     // at the last activation: nothing may be shown from it or written to it.
     bool customerFileUnreadable();
@@ -281,6 +286,9 @@ private:
     // The account number of the record on screen as the file holds it; a
     // number the user typed or changed differs from it.
     QString m_storedAcctNo;
+    // The customer on screen was read from the file (or stored there): a
+    // store writes it in place. Otherwise a store adds it after the last.
+    bool m_onFile = false;
     // The account box was emptied by a refused duplicate and not typed in since.
     bool m_acctRefused = false;
     bool m_fileUnreadable = false;

@@ -15,6 +15,7 @@
 #include "foundation/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
+#include "foundation/SafeFile.h"
 #include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -407,13 +409,21 @@ bool frmCustomer::SaveAuxData()
 
     // Accounts added or renumbered since the start have no folders yet.
     CommonDiskRoutines& disk = m_program.disk();
+    bool made = false;
     for (int i = 0; i < kAuxBoxes; ++i) {
+        made = made || !QFileInfo(disk.Resolve(auxFolder(*folder, i))).isDir();
         if (!disk.MakeAppFolder(auxFolder(*folder, i))) {
             dialogs.MsgBox(QStringLiteral("The Data folders of this Account could not be made.\n"
                                           "The Data was not Saved."),
                            MsgButtons::OK, MsgIcon::Critical, kNotSaved);
             return false;
         }
+    }
+    // The folders made reach the disk before the files saved in them: a
+    // power cut must not take a saved box away with its folder.
+    if (made) {
+        SafeFile::syncFolder(disk.Resolve(QStringLiteral("/AuxFiles/") + *folder));
+        SafeFile::syncFolder(disk.Resolve(QStringLiteral("/AuxFiles")));
     }
 
     // Noted so that start-up finds what a crash leaves of these writes.

@@ -6,6 +6,7 @@
 #include "customers/frmCustomer.h"
 
 #include "foundation/AccountNames.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
@@ -212,24 +213,50 @@ bool frmCustomer::writeRecordFiles()
 {
     CommonDiskRoutines& disk = m_program.disk();
     DarivadiradVariables& vars = m_program.vars();
-    if (CurRec > CustomerFiles::CustomerCount(disk)) {
+    if (!m_onFile) {
         // A record this program creates, whatever the buffer held before.
         vars.gCustomer.Flag1 = 1;
         vars.gCustomer.Flag2 = 0;
     }
     QString error;
+    // A change a failed write left pending is finished before this one.
+    ChangeJournal::FinishPending(m_program);
     const qint64 written = CustomerFileStore::Store(
-        disk, CurRec, {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()},
+        disk, m_onFile ? CurRec : 0, m_storedAcctNo,
+        {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()},
         m_program.clock().today(), &error);
+    if (written == CustomerFileStore::kMoved) {
+        customerMoved();
+        return false;
+    }
     if (written < 1) {
         m_program.dialogs().MsgBox(
             QStringLiteral("The Customer could not be saved.\n") + error, MsgButtons::OK,
             MsgIcon::Exclamation, QStringLiteral("Customer not Saved"));
         return false;
     }
-    // A new customer always follows the last one in the file.
+    // A new customer always follows the last one in the file, and the count
+    // is the file's as it is now, other programs' customers included.
     CurRec = int(written);
+    RecCount = int(CustomerFiles::CustomerCount(disk));
+    m_onFile = true;
     return true;
+}
+
+void frmCustomer::customerMoved()
+{
+    m_program.dialogs().MsgBox(
+        QStringLiteral("Another program has added or removed a Customer since this one was shown.\n"
+                       "Nothing was stored: the Customer File has been read again."),
+        MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer File Changed"));
+    // The customer where the file holds it now; when it is gone, the one
+    // now at its place.
+    CommonDiskRoutines& disk = m_program.disk();
+    RecCount = int(CustomerFiles::CustomerCount(disk));
+    const qsizetype at = CustomerFiles::ReadAccountNumbers(disk).indexOf(m_storedAcctNo);
+    CurRec = at >= 0 ? int(at) + 1 : qBound(1, CurRec, qMax(RecCount, 1));
+    FillAccountAndCityLists();
+    LoadCustomer();
 }
 
 void frmCustomer::GetContractRecord()
@@ -253,6 +280,8 @@ void frmCustomer::LoadCustomer()
     ClearCustomerBoxes();
     CustomerRecord& c = m_program.vars().gCustomer;
     c = CustomerFiles::ReadCustomer(m_program.disk(), CurRec);
+    // Past the file's end the boxes are empty and a store adds a customer.
+    m_onFile = CurRec <= CustomerFiles::CustomerCount(m_program.disk());
     m_storedAcctNo = TrimmedField(c.AcctNo);
     txtCustomer[0]->setText(m_storedAcctNo);
     txtCustomer[1]->setText(TrimmedField(c.Name));
@@ -295,6 +324,7 @@ void frmCustomer::NewCustomer()
     vars.gCustomer.LastName = QStringLiteral("'");
     vars.gCustomer.Flag1 = 1;
     m_storedAcctNo.clear();
+    m_onFile = false;
 
     ClearCustomerBoxes();
     SetAccountType(QStringLiteral("Individual"));
@@ -317,13 +347,29 @@ void frmCustomer::mnuDelete_Click()
         txtCustomer[0]->setFocus();
         return;
     }
-    if (!CustomerFileStore::DeleteCustomer(m_program.disk(), CurRec)) {
+    // Another program's add or removal may have put somebody else at the
+    // customer's number.
+    if (m_onFile && TrimmedField(CustomerFiles::ReadCustomer(m_program.disk(), CurRec).AcctNo) !=
+                        m_storedAcctNo) {
+        customerMoved();
+        return;
+    }
+    ChangeJournal::FinishPending(m_program);
+    using CustomerFileStore::Deletion;
+    const Deletion deleted = CustomerFileStore::DeleteCustomer(m_program.disk(), CurRec);
+    if (deleted == Deletion::NotDeleted) {
         dialogs.MsgBox(QStringLiteral("The Customer could not be deleted."), MsgButtons::OK,
                        MsgIcon::Exclamation, QStringLiteral("Customer not Deleted"));
         return;
     }
-    if (RecCount > 1)
-        RecCount -= 1;
+    if (deleted == Deletion::Pending) {
+        dialogs.MsgBox(QStringLiteral("The Customer Files could not all be written.\n"
+                                      "The Customer is deleted when the program starts again."),
+                       MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer Deleted"));
+    }
+    // The count as the file has it now, other programs' customers included;
+    // at least 1, so the screen stays on a record.
+    RecCount = qMax(1, int(CustomerFiles::CustomerCount(m_program.disk())));
     if (CurRec > RecCount)
         CurRec = RecCount;
     LoadCustomer();
@@ -393,10 +439,20 @@ void frmCustomer::BuildCycleInfo(int unused)
 bool frmCustomer::IsDuplicateAcct(const QString& acctNo)
 {
     // Letter case does not count: two such numbers name the same folders.
+    // The whole file as it is now: another program may have added or
+    // removed customers since the count was taken.
     const QString wanted = trimmed(acctNo);
     const QStringList numbers = CustomerFiles::ReadAccountNumbers(m_program.disk());
-    for (qsizetype i = 0; i < numbers.size() && i < RecCount; ++i) {
-        if (i + 1 == CurRec)
+    // The customer on screen is no duplicate of itself, wherever such a
+    // change has moved it; one being added is in the file nowhere.
+    qsizetype own = -1;
+    if (m_onFile) {
+        own = CurRec >= 1 && CurRec <= numbers.size() && numbers.at(CurRec - 1) == m_storedAcctNo
+                  ? CurRec - 1
+                  : numbers.indexOf(m_storedAcctNo);
+    }
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i == own)
             continue;
         if (numbers.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
             return true;

@@ -1,5 +1,7 @@
 #include "customers/frmHistory.h"
 
+#include "customers/HistoryPurge.h"
+
 #include "foundation/CustomerRecords.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/HistoryRecords.h"
@@ -30,6 +32,7 @@
 
 #include <future>
 #include <optional>
+#include <utility>
 #include <system_error>
 
 using namespace HistoryRecords;
@@ -59,14 +62,19 @@ public:
     {
     }
 
-    // Two empty rows.
+    // Two empty rows. The listing shown until now is kept aside, for the
+    // next listing to be made in its memory.
     void clear()
     {
         beginResetModel();
+        if (m_listing.content.capacity() >= m_spare.content.capacity())
+            m_spare = std::move(m_listing);
         m_listing = HistoryListing();
         m_blankRows = 2;
         endResetModel();
     }
+
+    HistoryListing takeSpare() { return std::exchange(m_spare, HistoryListing()); }
 
     // The kept records, then one empty row.
     void show(HistoryListing listing)
@@ -132,6 +140,7 @@ private:
     QList<FlexGridFormat::Column> m_columns;
     bool m_billing;
     HistoryListing m_listing;
+    HistoryListing m_spare;
     int m_blankRows = 2;
 };
 
@@ -364,16 +373,15 @@ void frmHistory::LoadHistoryGrids()
     // the disk routines keep their listings for one thread.
     std::optional<std::future<HistoryListing>> services;
     if (disk.FileExists(kServiceHistoryFile)) {
-        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter] {
-            const QByteArray content =
-                CommonDiskRoutines::ReadResolvedFile(path).value_or(QByteArray());
-            return ServiceListing(content, filter);
+        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter](
+                                HistoryListing spare) {
+            return ServiceListingOfFile(path, filter, std::move(spare)).value_or(HistoryListing());
         };
         try {
-            services = std::async(std::launch::async, choose);
+            services = std::async(std::launch::async, choose, m_services->takeSpare());
         } catch (const std::system_error&) {
             // No thread to be had: the records are chosen when shown.
-            services = std::async(std::launch::deferred, choose);
+            services = std::async(std::launch::deferred, choose, HistoryListing());
         }
     }
 
@@ -381,8 +389,13 @@ void frmHistory::LoadHistoryGrids()
     // expect to find it.
     if (!disk.FileExists(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
-    const QByteArray billing = disk.ReadFile(kBillingHistoryFile).value_or(QByteArray());
-    HistoryListing bills = BillingListing(billing, filter);
+    PathResolver::Entry billingEntry;
+    const QString billingPath = disk.Resolve(kBillingHistoryFile, billingEntry);
+    HistoryListing bills =
+        billingEntry.isFile
+            ? BillingListingOfFile(billingPath, filter, m_bills->takeSpare())
+                  .value_or(HistoryListing())
+            : HistoryListing();
     if (services)
         showListing(fgSHistory, m_services, services->get());
     // An amount that is no number is left out of the total.
@@ -412,10 +425,9 @@ void frmHistory::cmdHistory_Click(int index)
             return;
         if (!HistoryFilesReadable(QStringLiteral("Purge History Files")))
             return;
-        if (!m_program.disk().DeleteFileAndBackup(kServiceHistoryFile) ||
-            !m_program.disk().DeleteFileAndBackup(kBillingHistoryFile)) {
-            dialogs.MsgBox(QStringLiteral("The History Files could not all be Deleted.\n"
-                                          "Check the Program Folder, then Purge again."),
+        if (const HistoryPurge::Result purged = HistoryPurge::PurgeAll(m_program);
+            purged.outcome != HistoryPurge::Outcome::Purged) {
+            dialogs.MsgBox(notPurged(purged, QStringLiteral("No History was Deleted.")),
                            MsgButtons::OK, MsgIcon::Exclamation,
                            QStringLiteral("Purge History Files"));
             Form_Activate();
@@ -476,40 +488,24 @@ bool frmHistory::PurgeAccountHistory()
     const QString title = QStringLiteral("Purge Account History");
     if (!HistoryFilesReadable(title))
         return false;
-    const QString account = cboAccounts->currentText();
-    CommonDiskRoutines& disk = m_program.disk();
-    // The kept records go to AccountsTemp.txt, which then replaces the history
-    // file in one step: at every moment one complete copy is on the disk. The
-    // records are copied as the sibling programs wrote them.
-    const auto purge = [&](const QString& file, int length, int accountOffset) {
-        disk.KillFile(kAccountsTempFile);
-        return disk.CompactRecordFile(
-            file, length,
-            [&](qint64, const QByteArray& record) {
-                return !SameAccount(Cp1252::decode(QByteArrayView(record).sliced(accountOffset, 25)),
-                                    account);
-            },
-            kAccountsTempFile);
-    };
-    if (!purge(kServiceHistoryFile, ServiceHistoryRecord::kLength,
-               kServiceHistoryRecordFields[1].offset)) {
-        m_program.dialogs().MsgBox(kServiceHistoryFile.mid(1) +
-                                       QStringLiteral(" could not be Purged.\n"
-                                                      "No History was Purged."),
-                                   MsgButtons::OK, MsgIcon::Exclamation, title);
-        return false;
-    }
-    if (!purge(kBillingHistoryFile, BillingHistoryRecord::kLength,
-               kBillingHistoryRecordFields[1].offset)) {
-        m_program.dialogs().MsgBox(kBillingHistoryFile.mid(1) +
-                                       QStringLiteral(" could not be Purged.\n") +
-                                       kServiceHistoryFile.mid(1) +
-                                       QStringLiteral(" was Purged: Purge this Account again."),
+    const HistoryPurge::Result purged =
+        HistoryPurge::PurgeAccount(m_program, cboAccounts->currentText());
+    if (purged.outcome != HistoryPurge::Outcome::Purged) {
+        m_program.dialogs().MsgBox(notPurged(purged, QStringLiteral("No History was Purged.")),
                                    MsgButtons::OK, MsgIcon::Exclamation, title);
         return false;
     }
     ClearHistoryGrids();
     return true;
+}
+
+QString frmHistory::notPurged(const HistoryPurge::Result& result, const QString& nothing)
+{
+    if (result.outcome == HistoryPurge::Outcome::NotPurged)
+        return result.file + QStringLiteral(" could not be Purged.\n") + nothing;
+    return result.file + QStringLiteral(" could not be Purged now.\n") +
+           kServiceHistoryFile.mid(1) +
+           QStringLiteral(" was Purged; the Purge is completed when the program starts again.");
 }
 
 void frmHistory::cmdIncome_Click(int index)

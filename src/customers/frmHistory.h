@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/HistoryPurge.h"
 #include "platform/Form.h"
 
 #include <QDate>
@@ -65,6 +66,9 @@ private:
     // nothing); otherwise tells the user, under the purge's title, which one
     // cannot, so that neither is purged.
     bool HistoryFilesReadable(const QString& title);
+    // What the user is told of a purge that did not complete: `nothing` when
+    // no file changed.
+    static QString notPurged(const HistoryPurge::Result& result, const QString& nothing);
     void CheckDateRange();
     void SetDefaultRange();
     void LoadAccountList();

@@ -145,6 +145,7 @@ struct Run
 
 Outcome Print(Program& program, const Request& request)
 {
+    const PrintRun printRun(program);
     Run run{program, request, {}};
     const DayPrintData* day = request.days.empty() ? nullptr : &request.days.front();
     const QString who = request.allTeams ? QStringLiteral("All Teams")

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,29 @@ struct PrintJob
     // all of them.
     bool showDialog = true;
 };
+
+// The jobs of one print command, from its first printer dialog to its last
+// job: they share the file name the user types in a printer dialog, and a
+// run that printed to files says at its end, once, which files it wrote and
+// where. Runs nest (a job opens one of its own); only the outermost speaks.
+class PrintRun
+{
+public:
+    PrintRun(Dialogs& dialogs, Printer& printer);
+    explicit PrintRun(Program& program);
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+private:
+    Dialogs& m_dialogs;
+    Printer& m_printer;
+    int m_exceptions;
+};
+
+// What a run says of the files it wrote: each folder, then its files' names.
+QString PrintedFilesMessage(const QStringList& files);
+inline const QString kPrintedFilesTitle = QStringLiteral("Printed to Files");
 
 // The one way every document reaches the printer: the printer dialog, the
 // job's name, the drawing under the hourglass, then the end of the job. A job

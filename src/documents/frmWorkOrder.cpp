@@ -74,6 +74,9 @@ frmWorkOrder::frmWorkOrder(Program& program)
         }
         connect(cmdWO[i], &QPushButton::clicked, this, [this, i] { cmdWO_Click(i); });
     }
+    // Two "Select All" side by side: the desktop hears which list each fills.
+    cmdWO[9]->setAccessibleName(QStringLiteral("Select All Items"));
+    cmdWO[10]->setAccessibleName(QStringLiteral("Select All Services"));
 
     // Heading and narrative.
     cboHeading = new QComboBox(this);
@@ -455,6 +458,7 @@ void frmWorkOrder::PrintWorkOrderJob()
     const QDate today = m_program.clock().today();
     const QString acct = lblAccount[0]->text();
     const QString name = PrintJobName(cboHeading->currentText(), today, acct);
+    const PrintRun run(dialogs, printer);
     // One printer dialog for both documents; the narrative is stored for
     // printing only once the user has chosen to print.
     if (!ChoosePrinter(dialogs, printer, name,

@@ -1,6 +1,8 @@
 #include "foundation/BookingJournal.h"
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/Program.h"
+#include "foundation/RecordAppend.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
@@ -17,14 +19,49 @@ namespace {
 
 const QString kBooking = QStringLiteral("Booking");
 
+// The steps of a booking, marked in the journal as each is done.
+enum Step
+{
+    DayWritten = 1,
+    RecordAppended,
+    ReplacedRemoved,
+    ReplacedDayFreed,
+};
+
+// What the journal holds beside the booking itself: where the record goes
+// and how long the replaced record's file is before it leaves, so a repair
+// finds each step done or not by the exact bytes, never by a record that
+// merely looks the same (a slip rescheduled to its own hour is byte for byte
+// the record it replaces).
+struct Journalled
+{
+    Booking booking;
+    qint64 appendAt = 0;
+    qint64 replacedFileLength = 0;
+};
+
+void writeSlots(WrittenLineWriter& writer, const DaySlots& slots)
+{
+    for (const QString& slot : slots)
+        writer.text(slot);
+    writer.endLine();
+}
+
 void writeDay(WrittenLineWriter& writer, const std::optional<Day>& day)
 {
     writer.text(day ? TextForms::shortDate(day->date) : QString())
         .text(day ? day->team : QString())
         .endLine();
-    for (int i = 0; i < 12; ++i)
-        writer.text(day ? day->slots[size_t(i)] : QString());
-    writer.endLine();
+    DaySlots slots;
+    if (day)
+        slots = day->slots;
+    writeSlots(writer, slots);
+}
+
+void readSlots(WrittenLineReader& reader, DaySlots& slots)
+{
+    for (QString& slot : slots)
+        slot = reader.readText();
 }
 
 std::optional<Day> readDay(WrittenLineReader& reader)
@@ -32,46 +69,48 @@ std::optional<Day> readDay(WrittenLineReader& reader)
     Day day;
     day.date = TextForms::parseShortDate(reader.readText());
     day.team = reader.readText();
-    for (QString& slot : day.slots)
-        slot = reader.readText();
+    readSlots(reader, day.slots);
     if (!day.date.isValid() || TeamNumber(day.team) < 1)
         return std::nullopt;
     return day;
 }
 
-QByteArray journalBytes(const Booking& b)
+QByteArray description(const Journalled& j)
 {
+    const Booking& b = j.booking;
     WrittenLineWriter writer;
-    writer.text(kBooking).text(b.file).text(QString::fromLatin1(b.record.toHex())).endLine();
+    writer.text(b.file).text(QString::fromLatin1(b.record.toHex())).integer(j.appendAt).endLine();
     writeDay(writer, b.day);
+    writeSlots(writer, b.dayBefore);
     writer.text(b.replacedFile)
         .text(QString::fromLatin1(b.replaced.toHex()))
         .integer(b.replacedNo)
+        .integer(j.replacedFileLength)
         .endLine();
     writeDay(writer, b.replacedDay);
     return writer.bytes();
 }
 
-std::optional<Booking> readJournal(Program& program)
+std::optional<Journalled> parse(const QByteArray& bytes)
 {
-    const std::optional<QByteArray> bytes = program.disk().ReadFile(kJournalFile);
-    if (!bytes)
-        return std::nullopt;
-    WrittenLineReader reader(*bytes);
-    if (reader.readText() != kBooking)
-        return std::nullopt;
-    Booking b;
+    WrittenLineReader reader(bytes);
+    Journalled j;
+    Booking& b = j.booking;
     b.file = reader.readText();
     b.record = QByteArray::fromHex(reader.readText().toLatin1());
+    j.appendAt = reader.readInteger(-1);
     const std::optional<Day> day = readDay(reader);
+    readSlots(reader, b.dayBefore);
     b.replacedFile = reader.readText();
     b.replaced = QByteArray::fromHex(reader.readText().toLatin1());
     b.replacedNo = reader.readInteger(0);
+    j.replacedFileLength = reader.readInteger(-1);
     b.replacedDay = readDay(reader);
-    if (b.file.isEmpty() || b.record.size() != SlipRecord::Length || !day)
+    if (b.file.isEmpty() || b.record.size() != SlipRecord::Length || !day || j.appendAt < 0 ||
+        (!b.replaced.isEmpty() && b.replaced.size() != SlipRecord::Length))
         return std::nullopt;
     b.day = *day;
-    return b;
+    return j;
 }
 
 bool saveDay(Program& program, const Day& day)
@@ -123,21 +162,86 @@ bool freeHours(Program& program, const Day& hours)
     return !changed || saveDay(program, day);
 }
 
-// The changes after the new record is stored: the replaced record goes,
-// then its hours on its own day.
-bool finish(Program& program, const Booking& b)
+// The replaced record leaves its file. Its file's length when the journal
+// was written (after the new record, when both share a file) tells whether
+// it has gone already; only a file another program changed meanwhile is
+// searched.
+bool removeReplaced(Program& program, const Journalled& j)
 {
-    if (!b.replaced.isEmpty() && !RemoveRecord(program, b.replacedFile, b.replaced, b.replacedNo))
-        return false;
-    return !b.replacedDay || freeHours(program, *b.replacedDay);
+    const Booking& b = j.booking;
+    const qint64 size = program.disk().FileSize(b.replacedFile);
+    if (j.replacedFileLength > 0 && size == j.replacedFileLength - SlipRecord::Length)
+        return true;
+    return RemoveRecord(program, b.replacedFile, b.replaced, b.replacedNo);
 }
 
-bool removeJournal(Program& program)
+// Marks the step, or says it is not marked: the change stops there.
+bool mark(Program& program, Step step)
 {
-    return program.disk().KillFile(kJournalFile);
+    return ChangeJournal::MarkDone(program.disk(), step);
+}
+
+// The steps from `done` on.
+bool finishFrom(Program& program, const Journalled& j, int done)
+{
+    const Booking& b = j.booking;
+    if (done < DayWritten && !(saveDay(program, b.day) && mark(program, DayWritten)))
+        return false;
+    if (done < RecordAppended &&
+        !(RecordAppend::Once(program.disk(), b.file, SlipRecord::Length, j.appendAt, b.record) &&
+          mark(program, RecordAppended)))
+        return false;
+    if (!b.replaced.isEmpty() && done < ReplacedRemoved &&
+        !(removeReplaced(program, j) && mark(program, ReplacedRemoved)))
+        return false;
+    return !b.replacedDay || done >= ReplacedDayFreed || freeHours(program, *b.replacedDay);
+}
+
+// What an interrupted or abandoned booking leaves is taken back: the record
+// (whole or in part) where it was to go, and the day where it still holds
+// exactly the booking's day.
+bool takeBack(Program& program, const Journalled& j)
+{
+    const Booking& b = j.booking;
+    if (!RecordAppend::TakeBack(program.disk(), b.file, SlipRecord::Length, j.appendAt,
+                                     b.record))
+        return false;
+    if (!dayWritten(program, b.day))
+        return true;
+    Day before = b.day;
+    before.slots = b.dayBefore;
+    return saveDay(program, before);
+}
+
+bool repair(Program& program, const ChangeJournal::Entry& entry)
+{
+    const std::optional<Journalled> j = parse(entry.description);
+    // A journal of this kind that does not read as one: nothing of it is
+    // applied, and it goes.
+    if (!j)
+        return true;
+    // Before the day was marked the user was never told of the booking:
+    // what may be written of it is taken back.
+    if (entry.undo || entry.stepsDone < DayWritten)
+        return takeBack(program, *j);
+    return finishFrom(program, *j, entry.stepsDone);
+}
+
+void registerRepair()
+{
+    static const bool registered = [] {
+        ChangeJournal::RegisterKind(kBooking, repair);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace
+
+void RegisterRepair()
+{
+    registerRepair();
+}
 
 bool RemoveRecord(Program& program, const QString& file, const QByteArray& record,
                   qint64 recordNo)
@@ -161,25 +265,57 @@ bool RemoveRecord(Program& program, const QString& file, const QByteArray& recor
 
 Result Store(Program& program, const Booking& booking)
 {
-    FinishPendingBooking(program);
-    if (!program.disk().RewriteFile(kJournalFile, journalBytes(booking)))
+    registerRepair();
+    // A slip rescheduled to exactly where it is: nothing to write.
+    if (!booking.replaced.isEmpty() && booking.replaced == booking.record &&
+        booking.replacedFile == booking.file && booking.day.slots == booking.dayBefore &&
+        !booking.replacedDay)
+        return Result::Stored;
+
+    CommonDiskRoutines& disk = program.disk();
+    Journalled j;
+    j.booking = booking;
+    // A missing file comes back from its copy before its length is taken.
+    disk.FileExists(booking.file);
+    j.appendAt = RecordAppend::Position(program.disk().FileSize(booking.file), SlipRecord::Length);
+    if (!booking.replaced.isEmpty()) {
+        disk.FileExists(booking.replacedFile);
+        j.replacedFileLength = booking.replacedFile == booking.file
+                                   ? j.appendAt + SlipRecord::Length
+                                   : program.disk().FileSize(booking.replacedFile);
+    }
+    if (!ChangeJournal::Begin(program, kBooking, description(j)))
         return Result::NothingStored;
     if (!saveDay(program, booking.day)) {
-        removeJournal(program);
+        // The safe write left the day as it was.
+        ChangeJournal::End(disk);
         return Result::NothingStored;
     }
-    if (!program.disk().AppendRecord(booking.file, SlipRecord::Length, booking.record)) {
-        Day before = booking.day;
-        before.slots = booking.dayBefore;
-        // Once the day is as it was, the journal must go: start-up would
-        // otherwise finish a booking the user was told did not happen.
-        const bool putBack = saveDay(program, before);
-        removeJournal(program);
-        return putBack ? Result::RecordNotStored : Result::RecordNotStoredDayKept;
+    // From here a step that fails takes back what was written, now or, by
+    // the abandoned journal, at the next start: the user is told nothing
+    // was booked.
+    const auto giveUp = [&] {
+        if (takeBack(program, j)) {
+            ChangeJournal::End(disk);
+            return Result::RecordNotStored;
+        }
+        ChangeJournal::Abandon(disk);
+        return Result::RecordNotStoredDayKept;
+    };
+    if (!mark(program, DayWritten)) {
+        const Result given = giveUp();
+        return given == Result::RecordNotStored ? Result::NothingStored : given;
     }
-    if (!finish(program, booking))
+    if (!RecordAppend::Once(disk, booking.file, SlipRecord::Length, j.appendAt, booking.record))
+        return giveUp();
+    // The booking is stored. A step after it that fails leaves the journal,
+    // which the next change or the next start finishes.
+    const bool replaces = !booking.replaced.isEmpty() || booking.replacedDay.has_value();
+    if (!mark(program, RecordAppended))
+        return replaces ? Result::ReplacedNotRemoved : Result::Stored;
+    if (!finishFrom(program, j, RecordAppended))
         return Result::ReplacedNotRemoved;
-    removeJournal(program);
+    ChangeJournal::End(disk);
     return Result::Stored;
 }
 
@@ -194,27 +330,6 @@ bool HoldsRecord(Program& program, const QString& file, const QByteArray& record
         return false;
     const std::optional<QByteArray> content = program.disk().ReadFile(file);
     return content && findRecord(*content, record, 0) > 0;
-}
-
-void FinishPendingBooking(Program& program)
-{
-    if (!program.disk().FileIsPresent(kJournalFile))
-        return;
-    const std::optional<Booking> booking = readJournal(program);
-    // A journal this program did not write is left alone.
-    if (!booking)
-        return;
-    const bool stored = HoldsRecord(program, booking->file, booking->record);
-    if (!stored && !dayWritten(program, booking->day)) {
-        // The crash came before the day was written: nothing was booked.
-        removeJournal(program);
-        return;
-    }
-    if (!stored &&
-        !program.disk().AppendRecord(booking->file, SlipRecord::Length, booking->record))
-        return;
-    if (finish(program, *booking))
-        removeJournal(program);
 }
 
 } // namespace BookingJournal

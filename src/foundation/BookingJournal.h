@@ -13,15 +13,13 @@ class Program;
 // A booking touches two files, its team-day file and its slip file (three or
 // four when it replaces a record: a rescheduled slip, a stored slip booked at
 // last). No file system changes two files in one step, so the booking is
-// first written down whole in a small journal, PendingBooking.txt; the files
-// are then changed one by one and the journal removed. A crash in between
-// leaves the journal, and start-up finishes the booking from it or, when its
-// day was never written, drops it: every booked slot has its record, every
-// record its slots, and a replaced record is gone only once its successor
-// is stored.
+// first written down whole in the change journal (ChangeJournal.h); the
+// files are then changed one by one, each step marked, and the journal
+// removed. A crash in between leaves the journal, and start-up finishes the
+// booking from it or, when its day was never marked written, takes back
+// what it wrote: every booked slot has its record, every record its slots,
+// and a replaced record is gone only once its successor is stored.
 namespace BookingJournal {
-
-inline const QString kJournalFile = QStringLiteral("/PendingBooking.txt");
 
 // A team's day as the change leaves it.
 struct Day
@@ -66,9 +64,9 @@ enum class Result
 // the user what the result means.
 Result Store(Program& program, const Booking& booking);
 
-// Start-up: finishes or drops a booking a crash left in the journal. Runs
-// before anything reads the slip files or hands out a number.
-void FinishPendingBooking(Program& program);
+// Makes the journal's repair of a booking known (ChangeJournal::RegisterKind);
+// Store does it itself, start-up before it finishes a pending change.
+void RegisterRepair();
 
 // The record removed from the file: at recordNo when it still holds it,
 // else the first record equal to it byte for byte. True when it is gone (or

@@ -360,6 +360,12 @@ bool CommonDiskRoutines::DeleteFileAndBackup(const QString& name)
     return KillFile(BackupName(name)) && KillFile(name);
 }
 
+qint64 CommonDiskRoutines::FileSize(const QString& name) const
+{
+    const QFileInfo info(Resolve(name));
+    return info.isFile() ? info.size() : 0;
+}
+
 bool CommonDiskRoutines::KillFile(const QString& name)
 {
     qsizetype split = name.size() - 1;
@@ -571,6 +577,50 @@ bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
         CrashPoints::reached("renamed", target);
     }
     return renamed;
+}
+
+bool CommonDiskRoutines::RenameFolder(const QString& from, const QString& to)
+{
+    const QString source = Resolve(from);
+    const QString target = Resolve(to);
+    const QFileInfo sourceInfo(source);
+    const QFileInfo targetInfo(target);
+    if (!sourceInfo.isDir() || sourceInfo.isSymLink() || targetInfo.exists() ||
+        targetInfo.isSymLink())
+        return false;
+    if (CrashPoints::failure("rename folder", target) != 0)
+        return false;
+    const bool renamed = QDir().rename(source, target);
+    // The listings of both names and of the folder that holds them are stale.
+    for (const QString& path : {source, target}) {
+        m_resolver.noteChanged(path);
+        m_resolver.noteChanged(path + QStringLiteral("/*"));
+    }
+    if (!renamed)
+        return false;
+    const bool synced = SafeFile::syncFolder(targetInfo.absolutePath());
+    if (synced)
+        CrashPoints::reached("renamed folder", target);
+    return synced;
+}
+
+bool CommonDiskRoutines::RemoveFolder(const QString& name)
+{
+    const QString path = Resolve(name);
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return !info.exists() && !info.isSymLink();
+    if (CrashPoints::failure("remove folder", path) != 0)
+        return false;
+    const bool removed = QDir().rmdir(path);
+    m_resolver.noteChanged(path);
+    m_resolver.noteChanged(path + QStringLiteral("/*"));
+    if (!removed)
+        return false;
+    const bool synced = SafeFile::syncFolder(info.absolutePath());
+    if (synced)
+        CrashPoints::reached("removed folder", path);
+    return synced;
 }
 
 RecordFile CommonDiskRoutines::OpenRandomFile(const QString& name, int length) const

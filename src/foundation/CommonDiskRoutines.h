@@ -52,6 +52,9 @@ public:
     // back from the Backup folder.
     bool FileIsPresent(const QString& name) const;
 
+    // The file's length in bytes; 0 when it is not a file. No restore.
+    qint64 FileSize(const QString& name) const;
+
     // Records of that length in the file after FileExists (so restored when
     // it can be), rounded to the nearest whole number, halves to the even one;
     // 0 when it does not exist.
@@ -94,6 +97,13 @@ public:
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
     bool RenameFile(const QString& from, const QString& to);
+    // Renames a folder and pushes its parent's entries to the disk, so that
+    // the new name outlives a power cut before a later step relies on it.
+    // Fails, and changes nothing, when from is not a folder or to exists.
+    bool RenameFolder(const QString& from, const QString& to);
+    // Removes a folder that holds nothing and pushes its parent's entries to
+    // the disk. A folder that is not there is success.
+    bool RemoveFolder(const QString& name);
 
     // Record files. OpenRandomFile creates a missing file empty (without any
     // restore: call FileExists first where the backup copy should come back).

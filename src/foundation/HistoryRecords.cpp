@@ -1,5 +1,7 @@
 #include "foundation/HistoryRecords.h"
 
+#include "foundation/RecordBlocks.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextForms.h"
 
 #include <array>
@@ -207,56 +209,115 @@ bool holdsLineBreak(QByteArrayView text)
     return false;
 }
 
+// Chooses the records of a history file given to it in blocks, and keeps the
+// bytes of the records it chooses: a listing holds the range it shows, not
+// the years the file keeps.
+template <class R, std::size_t N> class ListingBuilder
+{
+public:
+    ListingBuilder(const HistoryFilter& filter, const RecordLayout<R, N>& layout, bool billing,
+                   HistoryListing spare = {})
+        : m_billing(billing), m_first(filter.first.toJulianDay()),
+          m_last(filter.last.toJulianDay()), m_byAccount(filter.account.has_value())
+    {
+        // The spare's memory, emptied; its size is kept where it is not shared.
+        m_listing.content = std::move(spare.content);
+        m_listing.content.truncate(0);
+        m_listing.kept = std::move(spare.kept);
+        m_listing.kept.clear();
+        static_assert(N == 5);
+        for (std::size_t i = 0; i < N; ++i)
+            m_listing.fields[i] = {layout[i].offset, layout[i].width};
+        if (filter.account)
+            m_wanted = Cp1252::encode(TrimmedField(*filter.account));
+    }
+
+    // Whole records, in file order.
+    void add(const char* bytes, qsizetype count)
+    {
+        // Only the account and the date are read to choose a record; the
+        // texts wait until a grid shows them.
+        for (qsizetype n = 0; n < count; ++n) {
+            const char* record = bytes + n * R::kLength;
+            const auto field = [&](HistoryListing::Field f) {
+                const auto [offset, width] = m_listing.fields[f];
+                return QByteArrayView(record + offset, width);
+            };
+            if (m_byAccount && !sameAccountBytes(field(HistoryListing::Account), m_wanted))
+                continue;
+            const qint64 day = m_dates.dayOf(field(HistoryListing::Date));
+            if (day == DateTexts::kNoDay || day < m_first || day > m_last)
+                continue;
+            KeptRecord& kept = m_listing.kept.emplace_back();
+            kept.at = m_listing.content.size();
+            kept.day = qint32(day);
+            kept.twoLines = holdsLineBreak(field(HistoryListing::Text));
+            if (m_billing) {
+                const std::optional<qint64> amount = amountOf(field(HistoryListing::ByText));
+                kept.isNumber = amount.has_value();
+                kept.amount = amount.value_or(0);
+                m_listing.total += kept.amount;
+            }
+            m_listing.content.append(record, R::kLength);
+        }
+    }
+
+    // The bytes after the last whole record: a record when the file's
+    // length counts them as one, read with its missing bytes as blanks.
+    void addTail(qint64 wholeRecords, QByteArrayView tail)
+    {
+        if (tail.isEmpty() ||
+            RecordFile::countFor(wholeRecords * R::kLength + tail.size(), R::kLength) ==
+                wholeRecords)
+            return;
+        QByteArray record = tail.toByteArray();
+        record.append(R::kLength - record.size(), ' ');
+        add(record.constData(), 1);
+    }
+
+    HistoryListing take() { return std::move(m_listing); }
+
+private:
+    HistoryListing m_listing;
+    DateTexts m_dates;
+    QByteArray m_wanted;
+    bool m_billing;
+    qint64 m_first;
+    qint64 m_last;
+    bool m_byAccount;
+};
+
 template <class R, std::size_t N>
 HistoryListing listingOf(const QByteArray& content, const HistoryFilter& filter,
                          const RecordLayout<R, N>& layout, bool billing)
 {
-    static_assert(N == 5);
-    HistoryListing listing;
-    listing.content = content;
-    for (std::size_t i = 0; i < N; ++i)
-        listing.fields[i] = {layout[i].offset, layout[i].width};
-    const qint64 count = RecordFile::countFor(content.size(), R::kLength);
-    // Records wholly in the content are read without the checks a short
-    // last record needs.
+    ListingBuilder<R, N> builder(filter, layout, billing);
     const qint64 whole = content.size() / R::kLength;
-    const auto field = [&](qint64 i, HistoryListing::Field f) {
-        const auto [offset, width] = listing.fields[f];
-        if (i < whole)
-            return QByteArrayView(content.constData() + i * R::kLength + offset, width);
-        return fieldBytes(content, i * R::kLength, offset, width);
-    };
-    QByteArray wanted;
-    if (filter.account)
-        wanted = Cp1252::encode(TrimmedField(*filter.account));
-    const qint64 first = filter.first.toJulianDay();
-    const qint64 last = filter.last.toJulianDay();
-    DateTexts dates;
-    listing.kept.reserve(size_t(count));
-    // Only the account and the date are read to choose a record; the texts
-    // wait until a grid shows them.
-    for (qint64 i = 0; i < count; ++i) {
-        if (filter.account && !sameAccountBytes(field(i, HistoryListing::Account), wanted))
-            continue;
-        const qint64 day = dates.dayOf(field(i, HistoryListing::Date));
-        if (day == DateTexts::kNoDay || day < first || day > last)
-            continue;
-        KeptRecord& kept = listing.kept.emplace_back();
-        kept.at = i * R::kLength;
-        kept.day = qint32(day);
-        kept.twoLines = holdsLineBreak(field(i, HistoryListing::Text));
-        if (billing) {
-            const std::optional<qint64> amount = amountOf(field(i, HistoryListing::ByText));
-            kept.isNumber = amount.has_value();
-            kept.amount = amount.value_or(0);
-            listing.total += kept.amount;
-        }
-    }
-    // A listing of one account keeps a handful of records: it does not hold
-    // on to room for the whole file while the window shows it.
-    if (listing.kept.size() < listing.kept.capacity() / 2)
-        listing.kept.shrink_to_fit();
-    return listing;
+    builder.add(content.constData(), qsizetype(whole));
+    builder.addTail(whole, QByteArrayView(content).sliced(whole * R::kLength));
+    return builder.take();
+}
+
+template <class R, std::size_t N>
+std::optional<HistoryListing> listingOfFile(const QString& path, const HistoryFilter& filter,
+                                            const RecordLayout<R, N>& layout, bool billing,
+                                            HistoryListing spare)
+{
+    ListingBuilder<R, N> builder(filter, layout, billing, std::move(spare));
+    qint64 whole = 0;
+    QByteArray tail;
+    const bool read = RecordBlocks::Read(
+        path, R::kLength,
+        [&](const char* bytes, qsizetype count) {
+            builder.add(bytes, count);
+            whole += count;
+            return true;
+        },
+        &tail);
+    if (!read)
+        return std::nullopt;
+    builder.addTail(whole, tail);
+    return builder.take();
 }
 
 } // namespace
@@ -279,6 +340,18 @@ HistoryListing ServiceListing(const QByteArray& content, const HistoryFilter& fi
 HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& filter)
 {
     return listingOf(content, filter, kBillingHistoryRecordFields, true);
+}
+
+std::optional<HistoryListing> ServiceListingOfFile(const QString& path, const HistoryFilter& filter,
+                                                   HistoryListing spare)
+{
+    return listingOfFile(path, filter, kServiceHistoryRecordFields, false, std::move(spare));
+}
+
+std::optional<HistoryListing> BillingListingOfFile(const QString& path, const HistoryFilter& filter,
+                                                   HistoryListing spare)
+{
+    return listingOfFile(path, filter, kBillingHistoryRecordFields, true, std::move(spare));
 }
 
 } // namespace HistoryRecords

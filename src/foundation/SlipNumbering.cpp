@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace DarivadiradUniqueRoutines {
@@ -152,6 +153,14 @@ bool advanceContinuous(Program& program)
     return saved;
 }
 
+// Counter.txt's content for the day and counter held.
+QByteArray counterBytes(const DarivadiradVariables& vars)
+{
+    WrittenLineWriter writer;
+    writer.text(vars.gCounterDay).integer(vars.gCounter).endLine();
+    return writer.bytes();
+}
+
 } // namespace
 
 bool LoadSlipCounter(Program& program)
@@ -161,8 +170,11 @@ bool LoadSlipCounter(Program& program)
     vars.gCounterDay = QString::number(today);
     vars.gCounter = 1;
 
-    if (program.disk().FileExists(kCounterFile)) {
-        WrittenLineReader reader = program.disk().OpenForInput(kCounterFile);
+    std::optional<QByteArray> stored;
+    if (program.disk().FileExists(kCounterFile))
+        stored = program.disk().ReadFile(kCounterFile);
+    if (stored) {
+        WrittenLineReader reader(*stored);
         bool dayRead = false;
         const int storedDay = reader.readText().trimmed().toInt(&dayRead);
         const qint64 storedCounter = reader.readInteger(1);
@@ -176,15 +188,17 @@ bool LoadSlipCounter(Program& program)
         vars.gCounter = std::min(highest + 1, kDailyCountersUsedUp);
 
     vars.gSlipNo = dailySlipNo(vars.gCounterDay, vars.gCounter);
+    // Most starts find the counter as they leave it: the file is then not
+    // written and pushed to the disk again for nothing. Its backup copy goes
+    // as it goes with every rewrite.
+    if (stored && *stored == counterBytes(vars))
+        return program.disk().KillFile(CommonDiskRoutines::BackupName(kCounterFile));
     return SaveCounter(program);
 }
 
 bool SaveCounter(Program& program)
 {
-    const DarivadiradVariables& vars = program.vars();
-    WrittenLineWriter writer;
-    writer.text(vars.gCounterDay).integer(vars.gCounter).endLine();
-    return program.disk().RewriteFile(kCounterFile, writer.bytes());
+    return program.disk().RewriteFile(kCounterFile, counterBytes(program.vars()));
 }
 
 void LoadSlipNumber(Program& program)

@@ -1,6 +1,8 @@
 #include "foundation/SlipRemoval.h"
 
 #include "foundation/BookingJournal.h"
+#include "foundation/ChangeJournal.h"
+#include "foundation/RecordAppend.h"
 #include "foundation/Program.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
@@ -10,6 +12,7 @@
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 
+
 #include <optional>
 
 namespace SlipRemoval {
@@ -18,38 +21,61 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
+const QString kRemoval = QStringLiteral("SlipRemoval");
 const QString kDelete = QStringLiteral("Delete");
 const QString kComplete = QStringLiteral("Complete");
+
+// The steps of a removal, marked in the journal as each is done.
+enum Step
+{
+    RecordRemoved = 1,
+    HoursFreed,
+    CopyStored,
+};
+
+// The request with what tells each step done or not by the bytes: the slip
+// file's length before the record left it, and where the completion copy
+// goes in CompletedSlips.txt.
+struct Journalled
+{
+    Request request;
+    qint64 fileLength = 0;
+    qint64 copyAt = 0;
+};
 
 const QString& fileName(SlotOwnership::SlipFile file)
 {
     return file == SlotOwnership::Meetings ? kMeetingsFile : kSlipsFile;
 }
 
-QByteArray journalBytes(const Request& r)
+QByteArray description(const Journalled& j)
 {
+    const Request& r = j.request;
     return WrittenLineWriter()
         .text(r.completed ? kComplete : kDelete)
         .text(fileName(r.file))
         .text(QString::fromLatin1(r.record.toHex()))
         .integer(r.recordNo)
+        .integer(j.fileLength)
+        .integer(j.copyAt)
         .endLine()
         .bytes();
 }
 
-std::optional<Request> readJournal(Program& program)
+std::optional<Journalled> parse(const QByteArray& bytes)
 {
-    const std::optional<QByteArray> bytes = program.disk().ReadFile(kJournalFile);
-    if (!bytes)
-        return std::nullopt;
-    WrittenLineReader reader(*bytes);
+    WrittenLineReader reader(bytes);
     const QString kind = reader.readText();
     const QString file = reader.readText();
-    Request r;
+    Journalled j;
+    Request& r = j.request;
     r.record = QByteArray::fromHex(reader.readText().toLatin1());
     r.recordNo = reader.readInteger(0);
+    j.fileLength = reader.readInteger(-1);
+    j.copyAt = reader.readInteger(-1);
     r.completed = kind == kComplete;
-    if ((kind != kDelete && !r.completed) || r.record.size() != SlipRecord::Length)
+    if ((kind != kDelete && !r.completed) || r.record.size() != SlipRecord::Length ||
+        j.fileLength < 0 || j.copyAt < 0)
         return std::nullopt;
     if (file == kSlipsFile)
         r.file = SlotOwnership::Slips;
@@ -57,12 +83,7 @@ std::optional<Request> readJournal(Program& program)
         r.file = SlotOwnership::Meetings;
     else
         return std::nullopt;
-    return r;
-}
-
-bool removeJournal(Program& program)
-{
-    return program.disk().KillFile(kJournalFile);
+    return j;
 }
 
 // The record's own hours of its day set free. Freeing what is free already
@@ -76,8 +97,9 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
     vars.gWorkDate = date;
     vars.gTeam = slip.Team.trimmed();
     DaySlots slots = LoadTeamDay(program, date, vars.gTeam);
-    const std::array<bool, 12> owned =
-        SlotOwnership::OwnedSlots(file, slip, slots, vars.gSlotTime);
+    // The record has left its file: every record still there keeps the
+    // hours it owns, a twin of this one included.
+    const std::array<bool, 12> owned = SlotOwnership::FreedSlots(program, file, slip, slots);
     bool changed = false;
     for (size_t i = 0; i < 12; ++i) {
         if (owned[i]) {
@@ -89,64 +111,92 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
     return !changed || SaveTeamDay(program, date, vars.gTeam, slots);
 }
 
-// The completion copy, stored once: a repeat finds it already last in the
-// file (nothing else writes CompletedSlips.txt in between).
-bool storeCopy(Program& program, const QByteArray& record)
+// The record leaves its file. The file's length when the journal was
+// written tells whether it has gone already; only a file another program
+// changed meanwhile is searched.
+bool removeRecord(Program& program, const Journalled& j)
 {
-    CommonDiskRoutines& disk = program.disk();
-    if (disk.FileExists(kCompletedSlipsFile)) {
-        const std::optional<QByteArray> content = disk.ReadFile(kCompletedSlipsFile);
-        if (!content)
-            return false;
-        const qint64 count = RecordFile::countFor(content->size(), SlipRecord::Length);
-        if (count > 0 && content->mid((count - 1) * SlipRecord::Length) == record)
-            return true;
-    }
-    return disk.AppendRecord(kCompletedSlipsFile, SlipRecord::Length, record);
+    const QString& file = fileName(j.request.file);
+    if (j.fileLength > 0 && program.disk().FileSize(file) == j.fileLength - SlipRecord::Length)
+        return true;
+    return BookingJournal::RemoveRecord(program, file, j.request.record, j.request.recordNo);
 }
 
-// Everything after the record left its file.
-Result finish(Program& program, const Request& r)
+bool mark(Program& program, Step step)
 {
+    return ChangeJournal::MarkDone(program.disk(), step);
+}
+
+// The steps from `done` on; the result says where it stopped.
+Result finishFrom(Program& program, const Journalled& j, int done)
+{
+    const Request& r = j.request;
+    if (done < RecordRemoved) {
+        if (!removeRecord(program, j))
+            return Result::NotRemoved;
+        // Removed, but not marked: the journal stays and the repair finds it
+        // gone by the file's length.
+        if (!mark(program, RecordRemoved))
+            return Result::HoursNotFreed;
+    }
     const SlipRecord slip = SlipRecord::decode(r.record);
-    if (!freeHours(program, r.file, slip))
+    if (done < HoursFreed && !(freeHours(program, r.file, slip) && mark(program, HoursFreed)))
         return Result::HoursNotFreed;
-    if (r.completed && r.file == SlotOwnership::Slips && !storeCopy(program, r.record))
+    if (r.completed && r.file == SlotOwnership::Slips && done < CopyStored &&
+        !RecordAppend::Once(program.disk(), kCompletedSlipsFile, SlipRecord::Length, j.copyAt,
+                            r.record))
         return Result::CopyNotStored;
-    removeJournal(program);
     return Result::Removed;
+}
+
+bool repair(Program& program, const ChangeJournal::Entry& entry)
+{
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return true;
+    // A removal is never taken back: once its journal is written the user
+    // has asked for it, and every step can run again.
+    return finishFrom(program, *j, entry.stepsDone) == Result::Removed;
+}
+
+void registerRepair()
+{
+    static const bool registered = [] {
+        ChangeJournal::RegisterKind(kRemoval, repair);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace
 
-Result Remove(Program& program, const Request& request)
+void RegisterRepair()
 {
-    FinishPendingRemoval(program);
-    if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
-        return Result::NotFound;
-    if (!program.disk().RewriteFile(kJournalFile, journalBytes(request)))
-        return Result::NotRemoved;
-    if (!BookingJournal::RemoveRecord(program, fileName(request.file), request.record,
-                                      request.recordNo)) {
-        removeJournal(program);
-        return Result::NotRemoved;
-    }
-    return finish(program, request);
+    registerRepair();
 }
 
-void FinishPendingRemoval(Program& program)
+Result Remove(Program& program, const Request& request)
 {
-    if (!program.disk().FileIsPresent(kJournalFile))
-        return;
-    const std::optional<Request> request = readJournal(program);
-    // A journal this program did not write is left alone.
-    if (!request)
-        return;
-    // The record leaves its file first, should the crash have come before.
-    if (!BookingJournal::RemoveRecord(program, fileName(request->file), request->record,
-                                      request->recordNo))
-        return;
-    finish(program, *request);
+    registerRepair();
+    // Hours that cannot be read cannot be freed: the record stays, with
+    // them, until its day can be read.
+    if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
+        return Result::DayUnreadable;
+    if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
+        return Result::NotFound;
+    Journalled j;
+    j.request = request;
+    j.fileLength = program.disk().FileSize(fileName(request.file));
+    program.disk().FileExists(kCompletedSlipsFile);
+    j.copyAt = RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
+    if (!ChangeJournal::Begin(program, kRemoval, description(j)))
+        return Result::NotRemoved;
+    const Result result = finishFrom(program, j, 0);
+    // Not removed: nothing changed. Removed: done. Otherwise the journal
+    // stays, and the next removal or the next start finishes it.
+    if (result == Result::NotRemoved || result == Result::Removed)
+        ChangeJournal::End(program.disk());
+    return result;
 }
 
 } // namespace SlipRemoval

@@ -10,8 +10,8 @@ class Program;
 // Taking a booked record away for good: deleted, or completed (a service
 // slip then keeps a copy in CompletedSlips.txt). It touches up to three
 // files: the slip file, the record's team-day file and CompletedSlips.txt.
-// The change is first written down whole in a small journal,
-// PendingSlipRemoval.txt; then the record leaves its file, its hours are
+// The change is first written down whole in the change journal
+// (ChangeJournal.h); then the record leaves its file, its hours are
 // freed, the completion copy is stored, and the journal goes. A crash
 // anywhere after the journal leaves it behind and start-up finishes the
 // change from it; every step is safe to repeat, so a crash during that
@@ -19,8 +19,6 @@ class Program;
 // hour ever shows a record that is gone, and no slip is both completed and
 // still booked.
 namespace SlipRemoval {
-
-inline const QString kJournalFile = QStringLiteral("/PendingSlipRemoval.txt");
 
 struct Request
 {
@@ -37,6 +35,7 @@ enum class Result
     NotRemoved,    // the slip file could not be rewritten; nothing changed
     HoursNotFreed, // removed, but its day could not be saved
     CopyNotStored, // removed and freed, but the completion copy is not stored
+    DayUnreadable, // its day's file is there but cannot be read; nothing changed
 };
 
 // Removes the record as above, after finishing a removal left pending. The
@@ -45,8 +44,8 @@ enum class Result
 // CopyNotStored the journal stays, and start-up finishes the change.
 Result Remove(Program& program, const Request& request);
 
-// Start-up: finishes a removal a crash (or a failed write) left in the
-// journal. Runs before anything reads the slip files.
-void FinishPendingRemoval(Program& program);
+// Makes the journal's repair of a removal known (ChangeJournal::RegisterKind);
+// Remove does it itself, start-up before it finishes a pending change.
+void RegisterRepair();
 
 } // namespace SlipRemoval

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <array>
+#include <vector>
+
+class Program;
 
 // Which hourly slots of its team's day a booked record owns: the one rule
 // that every reader and writer of bookings uses (the board's day scan and day
@@ -45,6 +48,9 @@ struct SlotRange
 // Empty when the start slot is not a whole number from 1 to 12.
 SlotRange RangeOf(const SlipRecord& record);
 
+// The texts of a day's twelve slots; element 0 is slot 1.
+using DayTexts = std::array<QString, 12>;
+
 // One record's claim on its day, worked out once and then asked per slot.
 class Owner
 {
@@ -61,18 +67,74 @@ public:
     //     "Mtg - ", the label of the record's start slot, " - " and its Name;
     //   any other record of Meetings.txt: the text is "Recurring Event - "
     //     and its Name (the customer, or the title of an event without one).
-    // Names are compared as the record holds them; a Name that fills its
-    // whole field may have been cut, so there the slot text need only begin
-    // with the expected text.
+    // The slot holds the whole name, the record the first 30 characters of
+    // it, so the two are compared as the record stores a name: cut to its
+    // field and trimmed of blanks on both sides. A name cut on a blank, a
+    // name handed over with leading blanks and a name of exactly 30
+    // characters all find their slots; "Office" never takes "Office Two".
     bool owns(int slot, const QString& slotText) const;
 
+    // How firmly the record holds a slot of the day: 0 when it does not own
+    // it; otherwise the higher, the firmer. A slot whose text names the
+    // record's Name whole is firmer than one that only begins with it (two
+    // customers whose names share their first 30 characters both own such a
+    // slot); among those, a slot holding the same text as the record's start
+    // slot is firmer, since a booking writes one text into all its slots.
+    int claim(int slot, const DayTexts& day) const;
+
 private:
+    // Whether a slot text of Meetings.txt's kind is this record's booking
+    // text; *whole tells whether it holds the record's Name whole.
+    bool nameMatches(QStringView text, bool* whole) const;
+
     SlotRange m_range;
     SlipFile m_file;
     QString m_slipNo;
-    QString m_expected;
-    bool m_nameCut = false;
+    // Meetings.txt: the booking text before the name, and the name as the
+    // record holds it.
+    QString m_prefix;
+    QString m_name;
 };
+
+// Which record owns each slot of one team's day where several records claim
+// it: the firmest claim (Owner::claim) wins; of equal claims the record
+// added first keeps the slot. Every reader that shows or prints a day asks
+// this, so a slot shows one record, the right one.
+class DayOwners
+{
+public:
+    explicit DayOwners(const DayTexts& day) : m_day(day) {}
+
+    // Adds a record of the day; answers its index, counting from 0.
+    int add(const Owner& owner);
+    // The index of the record that owns the slot (1..12); -1 for none.
+    int ownerOf(int slot) const;
+
+private:
+    DayTexts m_day;
+    std::array<int, 12> m_owner{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, 12> m_claim{};
+    int m_count = 0;
+};
+
+// The slots that taking `record` off its day sets free: the slots it owns
+// that no other record of the day (`others`) holds as firmly. A delete
+// never frees an hour that another record still owns: not that of a
+// customer whose name begins the same, nor that of a byte-identical twin.
+std::array<bool, 12> FreedSlots(const Owner& record, const std::vector<Owner>& others,
+                                const DayTexts& day);
+
+// The same with the others read from Slips.txt and Meetings.txt: every
+// record of the record's team and date. Where the record is still in its
+// file, `stored` is its bytes there, and one record of those bytes is
+// passed over (a twin of it is another record). Each file is read once.
+std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecord& record,
+                                const DayTexts& day, const QByteArray& stored = {});
+
+// Whether the record's day, today or later, has a file that is there but
+// cannot be read: which hours the record owns is then not known, so none may
+// be freed, and the record is not taken off its day.
+bool DayUnreadable(Program& program, const SlipRecord& record);
 
 // The record's slots of a day whose slot texts are `day` (element 0 is slot
 // 1): element i is true when slot i + 1 is the record's.

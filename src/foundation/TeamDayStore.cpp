@@ -14,9 +14,12 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,10 +146,26 @@ enum class FirstOpen
 // spelt as stored. Only a regular file is read here: a folder or a device in
 // its place, or a refused open, takes the resolver's way, which knows those
 // cases. Opened without waiting, so a pipe in its place cannot block.
+#ifdef Q_OS_UNIX
+FirstOpen readOpened(int fd, std::optional<DaySlots>& slots);
+#endif
+
 FirstOpen openAsWritten(const QString& path, std::optional<DaySlots>& slots)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return readOpened(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), slots);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(slots);
+    return FirstOpen::Unsure;
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// The same, for the file an open gave (an error when below 0).
+FirstOpen readOpened(int fd, std::optional<DaySlots>& slots)
+{
     if (fd < 0)
         return errno == ENOENT ? FirstOpen::Missing : FirstOpen::Unsure;
     struct stat info;
@@ -175,12 +194,8 @@ FirstOpen openAsWritten(const QString& path, std::optional<DaySlots>& slots)
     bytes.truncate(got);
     slots = failed ? std::nullopt : std::optional<DaySlots>(DayScheduleFromBytes(bytes));
     return FirstOpen::Read;
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(slots);
-    return FirstOpen::Unsure;
-#endif
 }
+#endif
 
 // The twelve slots of a day file known to be a file; none when it cannot be
 // opened or read.
@@ -270,6 +285,20 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* un
 
 TeamDayReader::TeamDayReader(Program& program, int team) : m_program(program), m_team(team) {}
 
+TeamDayReader::~TeamDayReader()
+{
+    closeFolder();
+}
+
+void TeamDayReader::closeFolder()
+{
+#ifdef Q_OS_UNIX
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+#endif
+    m_folderFd = -1;
+}
+
 std::optional<DaySlots> TeamDayReader::read(QDate date)
 {
     if (m_team < 1 || !date.isValid())
@@ -277,17 +306,37 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
     if (date.year() != m_year) {
         m_year = date.year();
         m_listing.reset();
+        closeFolder();
         PathResolver::Entry folder;
         m_folder = m_program.disk().Resolve(teamFolderName(yearText(m_year), m_team), folder);
         if (!folder.isDir)
             m_folder.clear();
+#ifdef Q_OS_UNIX
+        // Each day of the folder is opened by its name within it: a search
+        // over a year of days makes no path of its own for each.
+        else
+            m_folderFd = ::open(QFile::encodeName(m_folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
     }
     // No team folder: no day file in it either.
     if (m_folder.isEmpty())
         return freeDay();
-    const QString name = dayFileName(date);
     std::optional<DaySlots> slots;
-    switch (openAsWritten(m_folder + u'/' + name, slots)) {
+    FirstOpen first = FirstOpen::Unsure;
+#ifdef Q_OS_UNIX
+    if (m_folderFd >= 0) {
+        char written[16];
+        std::snprintf(written, sizeof written, "%d.txt", date.dayOfYear());
+        first = readOpened(::openat(m_folderFd, written, O_RDONLY | O_CLOEXEC | O_NONBLOCK), slots);
+    }
+#endif
+    if (m_folderFd < 0)
+        first = openAsWritten(m_folder + u'/' + dayFileName(date), slots);
+    if (first == FirstOpen::Read)
+        return slots;
+    const QString name = dayFileName(date);
+    switch (first) {
     case FirstOpen::Read:
         return slots;
     case FirstOpen::Missing:
@@ -456,10 +505,13 @@ bool RemovePreviousYearFolders(Program& program)
     if (!QFileInfo(base).isDir())
         return true;
 
-    // Every team folder goes, also those of teams removed during that year;
-    // anything else is not ours to delete.
-    static const QRegularExpression teamFolder(QStringLiteral("^Team#\\d+$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    // Every team folder goes, also those of teams removed during that year
+    // and the folder of a deleted team that could not be removed at its
+    // delete ("Deleted Team#2", "Deleted Team#2 3"); anything else is not
+    // ours to delete.
+    static const QRegularExpression teamFolder(
+        QStringLiteral("^(Team#\\d+|Deleted Team#\\d+( \\d+)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
     QDir year(base);
     const QStringList folders =
         year.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -486,6 +538,68 @@ bool CheckScheduleYear(Program& program, int year)
         return true;
     return MakeYearFolders(program, yearText(year));
 }
+
+namespace {
+
+// The day of the year a team-day file's name gives ("1.txt" to "999.txt", the
+// extension in any letter case); 0 for any other name.
+int dayOfFileName(const char* name)
+{
+    int day = 0;
+    int digits = 0;
+    for (; name[digits] >= '0' && name[digits] <= '9'; ++digits) {
+        if (digits == 3)
+            return 0;
+        day = day * 10 + (name[digits] - '0');
+    }
+    if (digits == 0 || name[0] == '0')
+        return 0;
+    const char* extension = name + digits;
+    return qstricmp(extension, ".txt") == 0 ? day : 0;
+}
+
+// Deletes the day files of the days first..last from the team folder. The
+// folder is read once, unsorted, with the system's own calls: that finds the
+// files whatever the letter case of their names, and a purge of a year of
+// thirty teams deletes ten thousand files, where every step per file counts.
+// False when a day file could not be deleted.
+bool purgeDayFiles(const QString& folder, qint64 first, qint64 last)
+{
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return true;
+    const int fd = ::dirfd(listing);
+    bool removed = false;
+    bool whole = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const int day = dayOfFileName(entry->d_name);
+        if (day < first || day > last)
+            continue;
+        // Only files (or links to files): a folder of that name is not ours
+        // to remove.
+        if (entry->d_type != DT_REG) {
+            struct stat status;
+            if (::fstatat(fd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode))
+                continue;
+        }
+        if (CrashPoints::failure("purge", folder + u'/' + QString::fromLatin1(entry->d_name)) ||
+            ::unlinkat(fd, entry->d_name, 0) != 0) {
+            whole = false;
+            continue;
+        }
+        removed = true;
+        CrashPoints::reached("purged", QString::fromLatin1(entry->d_name));
+    }
+    // PurgedDate.txt says these days are gone: after a power cut it must not
+    // outlive their removal, or a day file that came back would never be
+    // purged.
+    if (removed)
+        ::fsync(fd);
+    ::closedir(listing);
+    return whole;
+}
+
+} // namespace
 
 void PurgeOldSchedules(Program& program)
 {
@@ -527,38 +641,19 @@ void PurgeOldSchedules(Program& program)
             first = number;
     }
 
+    bool whole = true;
     if (first <= last) {
-        // Listing each team folder once finds the day files whatever the
-        // letter case of their names, and costs less than a look-up per day.
-        static const QRegularExpression dayFile(QStringLiteral("^([1-9]\\d{0,2})\\.txt$"),
-                                                QRegularExpression::CaseInsensitiveOption);
         const QString year = yearText(today.year());
-        for (int team = 1; team <= v.teamCount(); ++team) {
-            const QDir folder(disk.Resolve(teamFolderName(year, team)));
-            if (!folder.exists())
-                continue;
-            bool removed = false;
-            const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
-            for (const QString& file : files) {
-                const QRegularExpressionMatch match = dayFile.match(file);
-                if (!match.hasMatch())
-                    continue;
-                const int day = match.captured(1).toInt();
-                if (day < first || day > last)
-                    continue;
-                const QString path = folder.filePath(file);
-                if (!CrashPoints::failure("purge", path) && QFile::remove(path)) {
-                    removed = true;
-                    CrashPoints::reached("purged", file);
-                }
-            }
-            // On the disk before the purge date says these days are gone.
-            if (removed)
-                SafeFile::syncFolder(folder.path());
-        }
+        for (int team = 1; team <= v.teamCount(); ++team)
+            whole = purgeDayFiles(disk.Resolve(teamFolderName(year, team)), first, last) && whole;
     }
 
-    if (!disk.OverwriteFile(kPurgedDateFile, WrittenLineWriter().integer(last).endLine().bytes()))
+    // A start on a day already purged finds the file as it would write it,
+    // and leaves it alone rather than push the same bytes to the disk again.
+    // A day file that could not be deleted keeps the date where it was, so
+    // the next start tries it again.
+    const QByteArray purgedDate = WrittenLineWriter().integer(last).endLine().bytes();
+    if (whole && (!content || *content != purgedDate) && !disk.OverwriteFile(kPurgedDateFile, purgedDate))
         program.dialogs().MsgBox(
             QStringLiteral("PurgedDate.txt could not be Saved.\nThe past days of the Schedule "
                            "are looked at again at the next start."),

@@ -89,11 +89,16 @@ class TeamDayReader
 {
 public:
     TeamDayReader(Program& program, int team);
+    ~TeamDayReader();
+    TeamDayReader(const TeamDayReader&) = delete;
+    TeamDayReader& operator=(const TeamDayReader&) = delete;
     // The day's slots; nothing when its file is there but cannot be read. A
     // missing file, team folder or year folder is a free day.
     std::optional<DaySlots> read(QDate date);
 
 private:
+    void closeFolder();
+
     Program& m_program;
     int m_team;
     int m_year = std::numeric_limits<int>::min();
@@ -101,6 +106,8 @@ private:
     QString m_folder;
     // The case-folded names in it, once a day was missing as written.
     std::optional<QSet<QString>> m_listing;
+    // m_folder opened, where the system allows it; -1 when not open.
+    int m_folderFd = -1;
 };
 
 // The twelve slots of the file at gPath (free where the file has no line);

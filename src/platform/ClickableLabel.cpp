@@ -94,8 +94,9 @@ QString ClickableLabel::buttonName() const
 {
     if (!accessibleName().isEmpty())
         return accessibleName();
-    if (!toolTip().trimmed().isEmpty())
-        return toolTip().trimmed();
+    const QString tip = toolTip().trimmed();
+    if (!m_namedByCaption && !tip.isEmpty())
+        return tip;
     QString caption = text();
     if (Qt::mightBeRichText(caption)) {
         QTextDocument document;
@@ -106,7 +107,8 @@ QString ClickableLabel::buttonName() const
     caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
     caption.remove(QLatin1Char('&'));
     caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption.simplified();
+    caption = caption.simplified();
+    return caption.isEmpty() ? tip : caption;
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)

@@ -20,8 +20,13 @@ public:
     void click();
 
     // What the desktop calls it: the accessible name when one is set, else the
-    // tip, else the caption.
+    // tip, else the caption; for a label named by its caption, the caption
+    // (the tip then describes it).
     QString buttonName() const;
+
+    // For a label that shows a value and acts on it (a caller's name that
+    // dials): the desktop reads the value it shows, not its tip.
+    void setNamedByCaption(bool byCaption) { m_namedByCaption = byCaption; }
 
 Q_SIGNALS:
     void clicked();
@@ -36,4 +41,5 @@ private:
     void setUp();
 
     bool m_pressed = false;
+    bool m_namedByCaption = false;
 };

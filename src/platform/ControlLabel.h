@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -33,11 +34,48 @@ inline QLabel* valueCaption(const QString& text, QLabel* value, QWidget* parent)
     return caption;
 }
 
-// A choice (a combo box) with no caption beside it on screen. On Linux the
-// desktop reads a combo box by its entry and ignores a name set on it, so what
-// the choice is also goes into its description; other desktops read the name.
-inline void nameChoice(QWidget* choice, const QString& what)
+namespace ControlLabelDetail {
+
+// Shows and hides a caption with the control it names.
+class CaptionFollower final : public QObject
 {
-    choice->setAccessibleName(what);
-    choice->setAccessibleDescription(what);
+public:
+    CaptionFollower(QLabel* caption, QWidget* control) : QObject(caption), m_caption(caption)
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            m_caption->show();
+        else if (event->type() == QEvent::HideToParent)
+            m_caption->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_caption;
+};
+
+} // namespace ControlLabelDetail
+
+// The caption of a control that the window shows and hides by mode: it names
+// the control (on Linux the only way a combo box's purpose reaches the
+// desktop) and shows only while the control does.
+inline QLabel* followingLabel(const QString& text, QWidget* control, QWidget* parent)
+{
+    QLabel* label = controlLabel(text, control, parent);
+    new ControlLabelDetail::CaptionFollower(label, control);
+    return label;
+}
+
+// The toolkit draws a calendar's month arrows as pictures without a name; a
+// person at a screen reader hears what they do.
+inline void nameCalendarButtons(QWidget* calendar)
+{
+    if (auto* previous = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(QStringLiteral("Previous Month"));
+    if (auto* next = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(QStringLiteral("Next Month"));
 }

@@ -47,6 +47,13 @@ public:
 
     bool isModalShown() const { return m_modal; }
 
+    // Moves the window's controls into a scroll area filling the window, its
+    // menu bar staying on top, so that every control can be reached on a
+    // screen smaller than the window's layout needs. Done once; the window
+    // does it itself when it first opens on such a screen.
+    void scrollContents();
+    bool scrollsContents() const { return m_scrolled; }
+
 protected:
     friend class FormRegistry;
 
@@ -81,5 +88,7 @@ private:
     // the window on the screen yet.
     bool m_layoutRestored = false;
     bool m_placed = false;
+    bool m_scrolled = false;
+    bool m_fitQueued = false;
     QEventLoop* m_modalLoop = nullptr;
 };

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,9 +27,11 @@ void bringToFront(QWidget& window)
 // Where a window first shows: centred on the screen's free area when it has no
 // stored layout; where it was left otherwise, but pulled back wholly onto a
 // screen (a layout saved on a larger or a second monitor that is gone now).
-// A window larger than the area keeps its size and shows its top-left corner,
-// where its title bar and first controls are.
-void placeOnScreen(QWidget& window, bool restored, const QWidget* opener)
+// A window larger than the area (a laptop's screen) is fitted to it, its
+// title bar and first controls at the top-left corner: it shrinks as far as
+// its layout allows, and when its controls need more room than that they
+// scroll inside it. A window that fits keeps its size, whatever the screen.
+void placeOnScreen(Form& window, bool restored, const QWidget* opener)
 {
     QScreen* screen = nullptr;
     if (restored)
@@ -41,6 +45,25 @@ void placeOnScreen(QWidget& window, bool restored, const QWidget* opener)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    const QSize room = area.size() - (window.frameGeometry().size() - window.size());
+    if (!area.isEmpty() && (window.width() > room.width() || window.height() > room.height())) {
+        const auto least = [&window] {
+            if (window.layout())
+                window.layout()->activate();
+            return window.minimumSizeHint().expandedTo(window.minimumSize());
+        };
+        const QSize needed = least();
+        QSize fitted = window.size();
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            window.scrollContents();
+            least();
+            // Room for the scroll bar beside the controls, so that scrolling
+            // down does not also take scrolling across.
+            if (needed.height() > room.height())
+                fitted.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+        window.resize(fitted.boundedTo(room));
+    }
     QRect frame = window.frameGeometry();
     if (!restored)
         frame.moveCenter(area.center());
@@ -129,6 +152,15 @@ void FormRegistry::showPlaced(Form& form)
     // The window system adds the window's frame only once it shows.
     if (first)
         placeOnScreen(form, form.m_layoutRestored, opener);
+}
+
+void FormRegistry::keepOnScreen(Form& form)
+{
+    if (!form.m_placed || !form.isVisible() || m_ending)
+        return;
+    const QScreen* screen = form.screen();
+    if (screen && !screen->availableGeometry().contains(form.frameGeometry()))
+        placeOnScreen(form, true, nullptr);
 }
 
 void FormRegistry::queueActivate(Form& form, bool force)

@@ -80,6 +80,9 @@ private:
 
     // Shows the window in front; the first time, where it can be seen whole.
     void showPlaced(Form& form);
+    // A shown window that grew (a frame shown by its mode) is kept whole on
+    // its screen.
+    void keepOnScreen(Form& form);
     void formShown(Form& form);
     void runModal(Form& form);
     void formHidden(Form& form);

@@ -32,14 +32,138 @@ QFont defaultFont()
 
 } // namespace
 
+namespace {
+
+qsizetype utf8Size(QStringView text)
+{
+    return QStringView(text).toUtf8().size();
+}
+
+// The longest start of text that takes at most `bytes` bytes in UTF-8,
+// never splitting a character.
+QString leftBytes(const QString& text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const qsizetype size = utf8Size(QStringView(text).sliced(end, width));
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += width;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+QString PainterPrinter::fitFileName(const QString& base, const QString& suffix)
+{
+    if (utf8Size(base) + utf8Size(suffix) <= kMaxFileNameBytes)
+        return base + suffix;
+    const QString mark = QStringLiteral("\u2026");
+    // A short last word (a slip number, "3 of 5") is what tells two jobs of
+    // one run apart, so the cut falls before it.
+    QString keep;
+    QString head = base;
+    const qsizetype blank = base.lastIndexOf(u' ');
+    if (blank > 0 && utf8Size(QStringView(base).sliced(blank)) <= 24) {
+        keep = base.mid(blank);
+        head = base.left(blank);
+    }
+    const qsizetype room = kMaxFileNameBytes - utf8Size(mark) - utf8Size(keep) - utf8Size(suffix);
+    return leftBytes(head, std::max<qsizetype>(room, 0)) + mark + keep + suffix;
+}
+
+QString PainterPrinter::freeFile(const QDir& folder, const QString& base)
+{
+    QString file = folder.filePath(fitFileName(base, QStringLiteral(".pdf")));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = folder.filePath(fitFileName(base, QStringLiteral(" (%1).pdf").arg(n)));
+    return file;
+}
+
 QString PainterPrinter::jobFile(const QDir& folder, const QString& jobName)
 {
-    const QString base =
-        JobFileName(jobName.trimmed().isEmpty() ? QStringLiteral("Document") : jobName);
-    QString file = folder.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = folder.filePath(base + QStringLiteral(" (%1).pdf").arg(n));
-    return file;
+    return freeFile(
+        folder, JobFileName(jobName.trimmed().isEmpty() ? QStringLiteral("Document") : jobName));
+}
+
+bool PainterPrinter::isWholePdf(QByteArrayView pdf)
+{
+    // The end: "startxref", the table's offset, "%%EOF".
+    qsizetype end = pdf.size();
+    while (end > 0 && (pdf[end - 1] == '\n' || pdf[end - 1] == '\r'))
+        --end;
+    const QByteArrayView body = pdf.first(end);
+    if (!body.endsWith("%%EOF"))
+        return false;
+    const qsizetype tail = body.lastIndexOf("startxref");
+    if (tail < 0)
+        return false;
+    bool ok = false;
+    const qlonglong table = body.sliced(tail + 9, end - 5 - tail - 9).trimmed().toLongLong(&ok);
+    if (!ok || table < 0 || table >= tail)
+        return false;
+    qsizetype pos = qsizetype(table);
+    if (!body.sliced(pos).startsWith("xref"))
+        return false;
+    pos += 4;
+    const auto skipBreaks = [&] {
+        while (pos < tail && (body[pos] == '\r' || body[pos] == '\n' || body[pos] == ' '))
+            ++pos;
+    };
+    skipBreaks();
+    // Subsections of "first count" and count entries of 20 bytes each:
+    // "oooooooooo ggggg n" and a two-byte line end.
+    constexpr qsizetype kEntry = 20;
+    while (pos < tail && !body.sliced(pos).startsWith("trailer")) {
+        const qsizetype lineEnd = body.indexOf('\n', pos);
+        if (lineEnd < 0 || lineEnd > tail)
+            return false;
+        const QList<QByteArray> numbers =
+            body.sliced(pos, lineEnd - pos).toByteArray().simplified().split(' ');
+        if (numbers.size() != 2)
+            return false;
+        bool firstOk = false;
+        bool countOk = false;
+        const qlonglong first = numbers[0].toLongLong(&firstOk);
+        const qlonglong count = numbers[1].toLongLong(&countOk);
+        if (!firstOk || !countOk || first < 0 || count < 0 || count > (tail - pos) / kEntry)
+            return false;
+        pos = lineEnd + 1;
+        for (qlonglong i = 0; i < count; ++i, pos += kEntry) {
+            if (pos + kEntry > tail)
+                return false;
+            const QByteArrayView entry = body.sliced(pos, kEntry);
+            const char kind = entry[17];
+            if (kind == 'f')
+                continue;
+            if (kind != 'n')
+                return false;
+            bool offsetOk = false;
+            bool generationOk = false;
+            const qlonglong offset = entry.first(10).toLongLong(&offsetOk);
+            const qlonglong generation = entry.sliced(11, 5).toLongLong(&generationOk);
+            if (!offsetOk || !generationOk || offset < 0 || offset >= table)
+                return false;
+            const QByteArray header =
+                QByteArray::number(first + i) + ' ' + QByteArray::number(generation) + " obj";
+            if (!body.sliced(qsizetype(offset)).startsWith(header))
+                return false;
+        }
+        skipBreaks();
+    }
+    return pos < tail;
+}
+
+bool PainterPrinter::isWholePdfFile(const QString& file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return false;
+    return isWholePdf(pdf.readAll());
 }
 
 PainterPrinter::PainterPrinter()
@@ -110,24 +234,78 @@ bool PainterPrinter::printsToPdfFile() const
            !m_printer->outputFileName().isEmpty();
 }
 
-void PainterPrinter::outputChosen()
+QDir PainterPrinter::proposalFolder() const
 {
-    m_chosenFile = printsToPdfFile() ? m_printer->outputFileName() : QString();
-    m_chosenFor = m_jobName;
+    const QString last = m_printer ? m_printer->outputFileName() : QString();
+    if (!last.isEmpty())
+        return QFileInfo(last).dir();
+    if (!m_lastFolder.isEmpty())
+        return QDir(m_lastFolder);
+    return QDir::home();
+}
+
+QString PainterPrinter::proposedFile() const
+{
+    if (!m_typedFile.isEmpty())
+        return m_typedFile;
+    if (!m_typedBase.isEmpty())
+        return freeFile(proposalFolder(), m_typedBase);
+    return jobFile(proposalFolder(), m_jobName);
+}
+
+void PainterPrinter::outputChosen(const QString& proposed)
+{
+    if (!printsToPdfFile())
+        return;
+    const QString chosen = m_printer->outputFileName();
+    const QFileInfo info(chosen);
+    m_lastFolder = info.absolutePath();
+    if (info.fileName() == QFileInfo(proposed).fileName()) {
+        // As proposed; a typed file still to be written may have moved to
+        // another folder.
+        if (!m_typedFile.isEmpty())
+            m_typedFile = chosen;
+        return;
+    }
+    QString base = info.fileName();
+    const bool pdfSuffix = base.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (pdfSuffix)
+        base.chop(4);
+    if (base.trimmed().isEmpty())
+        return;
+    m_typedBase = base;
+    // The dialog asked before overwriting that very file; a name typed
+    // without ".pdf" gets it, and then no file is overwritten.
+    m_typedFile = pdfSuffix && utf8Size(info.fileName()) <= kMaxFileNameBytes ? chosen : QString();
 }
 
 void PainterPrinter::chooseJobFile()
 {
-    const QString chosen = std::exchange(m_chosenFile, QString());
     if (!printsToPdfFile())
         return;
-    // The dialog's file was asked for this job, and the dialog has already
-    // asked before overwriting it. The other jobs of the run go beside it.
-    if (chosen.isEmpty() || m_jobName.isEmpty() || m_jobName != m_chosenFor)
-        m_pdfFile = jobFile(QFileInfo(m_printer->outputFileName()).dir(), m_jobName);
+    const QDir folder = QFileInfo(m_printer->outputFileName()).dir();
+    if (!m_typedFile.isEmpty())
+        m_pdfFile = std::exchange(m_typedFile, QString());
+    else if (!m_typedBase.isEmpty())
+        m_pdfFile = freeFile(folder, m_typedBase);
     else
-        m_pdfFile = chosen;
+        m_pdfFile = jobFile(folder, m_jobName);
     m_printer->setOutputFileName(m_pdfFile);
+}
+
+void PainterPrinter::beginRun()
+{
+    if (m_runDepth++ == 0)
+        m_runFiles.clear();
+}
+
+QStringList PainterPrinter::endRun()
+{
+    if (m_runDepth == 0 || --m_runDepth > 0)
+        return {};
+    m_typedBase.clear();
+    m_typedFile.clear();
+    return std::exchange(m_runFiles, {});
 }
 
 bool PainterPrinter::ensureStarted()
@@ -366,13 +544,19 @@ bool PainterPrinter::endDoc()
     }
     bool ok = true;
     if (m_painter.isActive()) {
+        const bool chosenFile = printsToPdfFile();
         ok = m_painter.end() && ok;
-        if (m_pdf || printsToPdfFile()) {
-            // A file that did not reach the disk is a job that did not print.
-            if (ok && QFileInfo(m_pdfFile).size() > 0)
+        if (m_pdf || chosenFile) {
+            // A file that did not reach the disk whole is a job that did not
+            // print, and what there is of it is no document to keep.
+            if (ok && isWholePdfFile(m_pdfFile)) {
                 m_finished << m_pdfFile;
-            else
+                if (chosenFile)
+                    m_runFiles << m_pdfFile;
+            } else {
                 ok = false;
+                QFile::remove(m_pdfFile);
+            }
         }
         if (m_pdf) {
             ++m_job;

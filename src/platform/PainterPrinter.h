@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QPainter>
 #include <QStringList>
@@ -39,10 +40,15 @@ public:
 
     // The QPrinter for the printer dialog; nullptr when writing PDF files.
     QPrinter* qprinter() const { return m_printer.get(); }
-    // The printer dialog was accepted. When it chose a PDF file, the next job
-    // prints to that very file if it is the job the dialog was shown for;
-    // every other job of the run writes a file of its own beside it.
-    void outputChosen();
+    // The PDF file the printer dialog proposes for the next job, in the
+    // folder printed to last: the run's typed name when the user typed one,
+    // else the job's name, made a valid file name that no file has yet.
+    QString proposedFile() const;
+    // The printer dialog was accepted with `proposed` in its file box. A
+    // name the user typed there instead becomes the base of the files the
+    // run writes from then on ("Monday.pdf", "Monday (2).pdf"); left as
+    // proposed, every job's file is named from the job.
+    void outputChosen(const QString& proposed);
     // The PDF files of the jobs ended so far.
     const QStringList& finishedFiles() const { return m_finished; }
     bool isPrinting() const { return m_painter.isActive(); }
@@ -95,6 +101,9 @@ public:
     void killDoc() override;
     bool failed() const override;
 
+    void beginRun() override;
+    QStringList endRun() override;
+
     QString jobName() const override { return m_jobName; }
     // Printing to PDF files (either way), a job is written to "<name>.pdf" in
     // the folder of the file chosen (characters a file name cannot hold
@@ -103,10 +112,26 @@ public:
     void setJobName(const QString& name) override;
 
     static QColor toQColor(quint32 bgr);
-    // The file of a job printed to PDF: its name in the folder, numbered
-    // when a file of that name exists, so no file written earlier is
+
+    // The longest file name, in bytes, that the usual file systems take.
+    static constexpr int kMaxFileNameBytes = 255;
+    // base + suffix as a file name of at most kMaxFileNameBytes bytes (UTF-8):
+    // a base too long is cut, keeping its last word when that is short (a
+    // slip number tells two invoices apart), and "…" marks the cut.
+    static QString fitFileName(const QString& base, const QString& suffix);
+    // The first of "<base>.pdf", "<base> (2).pdf", ... in the folder that
+    // no file holds yet, each fitted, so no file written earlier is
     // overwritten.
+    static QString freeFile(const QDir& folder, const QString& base);
+    // The file of a job printed to PDF: its name made a file name (see
+    // JobFileName), then freeFile.
     static QString jobFile(const QDir& folder, const QString& jobName);
+    // A PDF as this printer writes it is whole when its end says where its
+    // cross-reference table is, the table is there, and every object it
+    // lists starts where it says. A write that failed (a full disk, an I/O
+    // error) loses the end or shifts what follows the bytes it lost.
+    static bool isWholePdf(QByteArrayView pdf);
+    static bool isWholePdfFile(const QString& file);
 
 protected:
     // The device stops taking the job's drawing, as a printer that jams or a
@@ -122,6 +147,7 @@ private:
     // job starts.
     void chooseJobFile();
     bool printsToPdfFile() const;
+    QDir proposalFolder() const;
     // The drawing state a job starts from, whatever the job before left.
     void resetDrawing();
     // Starts the job on the first drawing operation; false when it failed.
@@ -142,10 +168,17 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_pdfPath;
     QString m_pdfFile; // the current job's file
-    // The file the printer dialog chose and the job it was shown for, until
-    // the next job starts.
-    QString m_chosenFile;
-    QString m_chosenFor;
+    // The folder of the PDF file chosen last, kept when a system printer
+    // was chosen since.
+    QString m_lastFolder;
+    // The name the user typed in the printer dialog, without ".pdf": the
+    // base of the run's files. The file typed, when the dialog asked before
+    // overwriting it, is the next job's.
+    QString m_typedBase;
+    QString m_typedFile;
+    int m_runDepth = 0;
+    // The files the dialog's choice made the run write whole.
+    QStringList m_runFiles;
     int m_job = 0;
     QStringList m_finished;
     QString m_jobName;

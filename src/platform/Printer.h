@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // The program's one printer, as its documents expect it: positions in twips
 // (1440 to the inch) from the top-left corner of the paper, a current position
@@ -91,14 +92,24 @@ public:
     // The name a print queue shows for the next job; set before it starts.
     virtual QString jobName() const = 0;
     virtual void setJobName(const QString& name) = 0;
+
+    // A run is what one print command prints: its printer dialogs and its
+    // jobs, which share the file name typed in a dialog. Runs nest, and only
+    // the outermost one counts. endRun answers the files the run wrote
+    // whole when it printed to files the user chose, and forgets the typed
+    // name.
+    virtual void beginRun() {}
+    virtual QStringList endRun() { return {}; }
 };
 
 // A job's name as a file name: characters that a file name cannot hold on
-// any of the usual systems become '-'.
+// any of the usual systems, and control characters, become '-'.
 inline QString JobFileName(const QString& jobName)
 {
     QString name = jobName;
-    for (const QChar c : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
-        name.replace(c, u'-');
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'-';
+    }
     return name;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -101,14 +102,16 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     // A printer that writes PDF files has nothing to choose.
     if (!qprinter)
         return true;
-    // Printing to a PDF file, the dialog proposes the job's name as the
-    // file's, in the folder of the file chosen last, numbered when a file of
-    // that name is there already.
-    if (qprinter->outputFormat() == QPrinter::PdfFormat && !qprinter->docName().isEmpty()) {
-        const QString last = qprinter->outputFileName();
-        const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
-        qprinter->setOutputFileName(PainterPrinter::jobFile(folder, qprinter->docName()));
-    }
+    // Printing to a PDF file, the dialog proposes the run's next file: in
+    // the folder printed to last, named from the job (or from the name the
+    // user typed earlier in the run), numbered when that file is there. It
+    // is set at every showing, whatever printer is the default: left to
+    // itself the dialog builds a name from the job's name as it stands, once
+    // and only when a file was never chosen, and a "/" in a team's name then
+    // makes a folder of it and a "." cuts it short.
+    const QString proposed = painterPrinter->proposedFile();
+    if (qprinter->outputFormat() == QPrinter::PdfFormat)
+        qprinter->setOutputFileName(proposed);
     QPrintDialog dialog(qprinter, parentWindow());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -117,9 +120,11 @@ bool QtDialogs::ShowPrinter(Printer& printer)
     // Printing to a PDF file stays on offer whatever a document's dialog
     // would hide: on a machine without a printer it is the only way out.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(proposed);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    painterPrinter->outputChosen();
+    painterPrinter->outputChosen(proposed);
     return true;
 }
 

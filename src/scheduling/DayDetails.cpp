@@ -2,9 +2,14 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/Program.h"
+#include "foundation/RecordBlocks.h"
+#include "foundation/RecordReader.h"
 #include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
+
+#include <cstring>
+#include <vector>
 
 namespace DayScan {
 
@@ -24,10 +29,17 @@ bool holds(QByteArrayView bytes, QByteArrayView text)
     return false;
 }
 
+// A record of the day, and its claim on the slots.
+struct Candidate
+{
+    SlipRecord record;
+    SlotOwnership::Owner owner;
+    QString reason; // as stored, padding included
+};
+
 void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
-              const QString& team,
-              const std::array<QString, 12>& grid, const std::array<QString, 13>& slotTime,
-              bool usaAddress, std::array<bool, 12>& owned, DayDetails& day)
+              const QString& team, const std::array<QString, 13>& slotTime,
+              std::vector<Candidate>& candidates)
 {
     const EventDateTest onTheDay(date);
     // A record of the team holds the team's text in its field, byte for byte
@@ -48,46 +60,52 @@ void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
             continue;
-        const SlipRecord record = SlipRecord::decode(raw);
-        const SlotOwnership::Owner owner(file, record, slotTime);
+        SlipRecord record = SlipRecord::decode(raw);
+        SlotOwnership::Owner owner(file, record, slotTime);
         if (owner.range().isEmpty())
             continue;
+        candidates.push_back({std::move(record), std::move(owner),
+                              Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason))});
+    }
+}
 
-        const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
-                             QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
-                             record.State.trimmed() + QLatin1Char('\n') + record.Tel.trimmed() +
-                             QLatin1Char('\n') + record.Reason.trimmed();
-        const QString cityLine = usaAddress ? record.City.trimmed() + QStringLiteral(", ") +
-                                                  record.State.trimmed() + QLatin1Char(' ') +
-                                                  record.Zip.trimmed()
-                                            : record.City.trimmed();
-        const QString reason = Cp1252::decode(SlipRecord::fieldBytes(raw, &SlipRecord::Reason));
-        bool first = true;
-        for (int slot = owner.range().first; slot <= owner.range().last; ++slot) {
-            const int row = slot - 1;
-            if (owned[row] || !owner.owns(slot, grid[row]))
-                continue;
-            owned[row] = true;
-            day.hourText[row] = text;
-            day.hourTag[row] = record.Name.trimmed();
-            day.labelTag[row] = record.Tel.trimmed();
-            day.slotReason[row] = reason;
-            auto& data = day.slotData[row];
-            data[0] = record.Tel.trimmed();
-            data[1] = record.Name.trimmed();
-            data[2] = record.Street.trimmed();
-            data[3] = cityLine;
-            if (first) {
-                // The slip number and the rest stand on the first slot the
-                // booking holds: the printouts print one invoice from there.
-                data[4] = record.SlipNo.trimmed();
-                data[5] = record.EventDate.trimmed();
-                if (!usaAddress)
-                    data[6] = record.Zip.trimmed();
-                data[7] = record.AcctNo.trimmed();
-                day.slotRow = row;
-                first = false;
-            }
+// Fills the slots the record owns among all the day's records.
+void fill(const Candidate& c, int index, const SlotOwnership::DayOwners& owners, bool usaAddress,
+          DayDetails& day)
+{
+    const SlipRecord& record = c.record;
+    const QString text = record.Name.trimmed() + QLatin1Char('\n') + record.Street.trimmed() +
+                         QLatin1Char('\n') + record.City.trimmed() + QLatin1Char(',') +
+                         record.State.trimmed() + QLatin1Char('\n') + record.Tel.trimmed() +
+                         QLatin1Char('\n') + record.Reason.trimmed();
+    const QString cityLine = usaAddress ? record.City.trimmed() + QStringLiteral(", ") +
+                                              record.State.trimmed() + QLatin1Char(' ') +
+                                              record.Zip.trimmed()
+                                        : record.City.trimmed();
+    bool first = true;
+    for (int slot = c.owner.range().first; slot <= c.owner.range().last; ++slot) {
+        const int row = slot - 1;
+        if (owners.ownerOf(slot) != index)
+            continue;
+        day.hourText[row] = text;
+        day.hourTag[row] = record.Name.trimmed();
+        day.labelTag[row] = record.Tel.trimmed();
+        day.slotReason[row] = c.reason;
+        auto& data = day.slotData[row];
+        data[0] = record.Tel.trimmed();
+        data[1] = record.Name.trimmed();
+        data[2] = record.Street.trimmed();
+        data[3] = cityLine;
+        if (first) {
+            // The slip number and the rest stand on the first slot the
+            // booking holds: the printouts print one invoice from there.
+            data[4] = record.SlipNo.trimmed();
+            data[5] = record.EventDate.trimmed();
+            if (!usaAddress)
+                data[6] = record.Zip.trimmed();
+            data[7] = record.AcctNo.trimmed();
+            day.slotRow = row;
+            first = false;
         }
     }
 }
@@ -108,12 +126,32 @@ EventDateTest::EventDateTest(QDate date)
 
 bool EventDateTest::matches(const QByteArray& record) const
 {
+    return matchesField(SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
+}
+
+bool EventDateTest::matchesField(QByteArrayView dateField) const
+{
     // Digits and "/" are the same bytes in the code page as in the text, and
-    // the year is four digits, the day one or two.
-    if (!holds(SlipRecord::fieldBytes(record, &SlipRecord::EventDate), m_dayAndYear))
+    // the year is four digits, the day one or two. A scan asks this of every
+    // record of years of them: the year is looked for four bytes at a time,
+    // and the day only where the year stands.
+    const qsizetype dayBytes = m_dayAndYear.size() - 4;
+    // No day to look for: only the full reading can tell.
+    if (dayBytes < 2)
+        return TextForms::parseShortDate(RecordReader::trimmedText(dateField).trimmed()) == m_date;
+    quint32 year;
+    std::memcpy(&year, m_dayAndYear.constData() + dayBytes, 4);
+    bool found = false;
+    for (qsizetype at = dayBytes; !found && at + 4 <= dateField.size(); ++at) {
+        quint32 here;
+        std::memcpy(&here, dateField.data() + at, 4);
+        found = here == year &&
+                std::memcmp(dateField.data() + at - dayBytes, m_dayAndYear.constData(),
+                            size_t(dayBytes)) == 0;
+    }
+    if (!found)
         return false;
-    return TextForms::parseShortDate(
-               SlipRecord::fieldText(record, &SlipRecord::EventDate).trimmed()) == m_date;
+    return TextForms::parseShortDate(RecordReader::trimmedText(dateField).trimmed()) == m_date;
 }
 
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
@@ -122,11 +160,42 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
 {
     DayDetails day;
     day.hourText.fill(freeHourText());
-    std::array<bool, 12> owned{};
     const QString wanted = team.trimmed();
-    scanFile(SlotOwnership::Slips, slips, date, wanted, grid, slotTime, usaAddress, owned, day);
-    scanFile(SlotOwnership::Meetings, meetings, date, wanted, grid, slotTime, usaAddress, owned,
-             day);
+    std::vector<Candidate> candidates;
+    scanFile(SlotOwnership::Slips, slips, date, wanted, slotTime, candidates);
+    scanFile(SlotOwnership::Meetings, meetings, date, wanted, slotTime, candidates);
+    // Which record each slot shows is decided among all of the day's.
+    SlotOwnership::DayOwners owners(grid);
+    for (const Candidate& c : candidates)
+        owners.add(c.owner);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        fill(candidates[i], int(i), owners, usaAddress, day);
+    return day;
+}
+
+QByteArray RecordsOfDay(Program& program, const QString& name, QDate date)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(name))
+        return {};
+    PathResolver::Entry entry;
+    const QString path = disk.Resolve(name, entry);
+    if (!entry.isFile)
+        return {};
+    const EventDateTest onTheDay(date);
+    static const QByteArray blank(SlipRecord::Length, ' ');
+    static const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
+    const qsizetype dateAt = dateField.data() - blank.constData();
+    QByteArray day;
+    // A short last record is no record of the day: the scan never placed one.
+    RecordBlocks::Read(path, SlipRecord::Length, [&](const char* bytes, qsizetype count) {
+        for (const char* record = bytes; record < bytes + count * SlipRecord::Length;
+             record += SlipRecord::Length) {
+            if (onTheDay.matchesField(QByteArrayView(record + dateAt, dateField.size())))
+                day.append(record, SlipRecord::Length);
+        }
+        return true;
+    });
     return day;
 }
 

@@ -45,6 +45,8 @@ public:
     explicit EventDateTest(QDate date);
 
     bool matches(const QByteArray& record) const;
+    // The same, given the record's date field.
+    bool matchesField(QByteArrayView dateField) const;
 
 private:
     QDate m_date;
@@ -53,15 +55,23 @@ private:
     QByteArray m_dayAndYear;
 };
 
-// Fills the details of a day from the two slip files' bytes, read to their
-// ends. A record fills only the slots it owns (SlotOwnership: its range,
+// Fills the details of a day from the records of the two slip files (all of
+// them, or only those of the day: RecordsOfDay), end to end. A record fills only the slots it owns (SlotOwnership: its range,
 // and a grid text that is its own booking), so a stale or conflicting record
 // never takes over another booking's slot; where two records own one slot
-// the first read keeps it. grid holds the slot texts of
+// the firmer claim keeps it (SlotOwnership::DayOwners), of equal ones the
+// first read. grid holds the slot texts of
 // slots 1..12 (index 0..11), slotTime the labels gSlotTime[1..12].
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,
                 const std::array<QString, 13>& slotTime, bool usaAddress);
+
+// The records of the slip file (kSlipsFile or kMeetingsFile) dated on the
+// day, as EventDateTest takes it, end to end in file order: what Scan needs of
+// the file for any team. The file is read in reused blocks, so a day costs no
+// memory for the years the file keeps. Empty when FileExists does not find
+// the file or it cannot be read.
+QByteArray RecordsOfDay(Program& program, const QString& name, QDate date);
 
 // The booked slots of a team on each day of the month of `month`, from
 // `today` on (element d for day d; 0 for past days, days without a file and

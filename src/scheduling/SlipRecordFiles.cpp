@@ -5,7 +5,7 @@
 #include "foundation/TextForms.h"
 
 #include <QFile>
-#include <QHash>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
@@ -21,47 +21,55 @@ const QString& FileName(int file)
 
 namespace {
 
-// The content of the file and where it was found; nothing when the file is
-// missing (and no backup copy could be put back) or cannot be read.
-std::optional<QByteArray> readFile(Program& program, int file, QString* path)
+// Where the file is: nothing when it is missing (and no backup copy could be
+// put back) or is no file.
+bool locate(Program& program, int file, QString* path)
 {
     CommonDiskRoutines& disk = program.disk();
     if (!disk.FileExists(FileName(file)))
-        return std::nullopt;
+        return false;
     PathResolver::Entry entry;
-    const QString resolved = disk.Resolve(FileName(file), entry);
-    if (!entry.isFile)
+    *path = disk.Resolve(FileName(file), entry);
+    return entry.isFile;
+}
+
+// The bytes of the file at the path, read into the buffer given (its memory
+// used again when it is large enough) and to the file's end. False when it
+// cannot be read.
+bool readInto(const QString& path, QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 size = file.size();
+    // Room for the bookings of a while: a file that grew by a record since
+    // the last opening is still read into the same memory.
+    if (content.capacity() < size)
+        content.reserve(size + size / 16);
+    content.resize(size);
+    const qint64 got = file.read(content.data(), size);
+    if (got < 0)
+        return false;
+    content.truncate(got); // a file that shrank meanwhile
+    if (got == size) {
+        // A record another program appended meanwhile is read too, as a read
+        // to the end always did.
+        const QByteArray grown = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        content += grown;
+    }
+    return true;
+}
+
+// The content of the file; nothing when it is missing (and no backup copy
+// could be put back) or cannot be read.
+std::optional<QByteArray> readFile(Program& program, int file)
+{
+    QString path;
+    if (!locate(program, file, &path))
         return std::nullopt;
-    std::optional<QByteArray> content = CommonDiskRoutines::ReadKnownFile(resolved);
-    if (content && path)
-        *path = resolved;
-    return content;
-}
-
-// Record n (from 0) of the content: its bytes where they lie, or the short
-// last record padded with blanks.
-QByteArray recordOf(const QByteArray& content, qint64 n)
-{
-    const qint64 at = n * SlipRecord::Length;
-    if (at + SlipRecord::Length <= content.size())
-        return QByteArray::fromRawData(content.constData() + at, SlipRecord::Length);
-    QByteArray record = content.mid(at, SlipRecord::Length);
-    record.append(SlipRecord::Length - record.size(), ' ');
-    return record;
-}
-
-// A field as the grid shows it, without its padding; taken straight from the
-// record's bytes, so a listing of a hundred thousand records makes one text
-// per shown field and nothing on the way.
-QString shownText(const QByteArray& record, QString SlipRecord::*member)
-{
-    QByteArrayView bytes = SlipRecord::fieldBytes(record, member);
-    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
-    while (!bytes.isEmpty() && isPadding(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isPadding(bytes.back()))
-        bytes.chop(1);
-    return Cp1252::decode(bytes);
+    return CommonDiskRoutines::ReadKnownFile(path);
 }
 
 } // namespace
@@ -69,7 +77,7 @@ QString shownText(const QByteArray& record, QString SlipRecord::*member)
 std::vector<QByteArray> ReadAll(Program& program, int file)
 {
     std::vector<QByteArray> records;
-    const auto content = readFile(program, file, nullptr);
+    const auto content = readFile(program, file);
     if (!content)
         return records;
     const qint64 count = RecordFile::countFor(content->size(), SlipRecord::Length);
@@ -80,6 +88,18 @@ std::vector<QByteArray> ReadAll(Program& program, int file)
         records.push_back(std::move(record));
     }
     return records;
+}
+
+CountedRecord ReadCounted(Program& program, int file, qint64 n)
+{
+    CountedRecord counted;
+    QString path;
+    if (!locate(program, file, &path))
+        return counted;
+    counted.count = RecordFile::countFor(QFileInfo(path).size(), SlipRecord::Length);
+    if (n >= 1 && n <= counted.count)
+        counted.record = ReadRecordAt(path, n);
+    return counted;
 }
 
 QByteArray ReadRecordAt(const QString& path, qint64 n)
@@ -109,51 +129,61 @@ QString JulDateKey(QDate date, QDate today)
     return QString::number(key);
 }
 
-Summary ReadSummary(Program& program)
+QByteArrayView Summary::record(const SummaryRow& row) const
 {
-    Summary summary;
+    const QByteArray& bytes = content[size_t(row.file)];
+    return QByteArrayView(bytes).sliced(qsizetype(row.recordNo - 1) * SlipRecord::Length,
+                                        SlipRecord::Length);
+}
+
+QString Summary::text(const SummaryRow& row, QString SlipRecord::*member) const
+{
+    const QByteArray raw = QByteArray::fromRawData(record(row).data(), SlipRecord::Length);
+    QByteArrayView bytes = SlipRecord::fieldBytes(raw, member);
+    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
+    while (!bytes.isEmpty() && isPadding(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isPadding(bytes.back()))
+        bytes.chop(1);
+    return Cp1252::decode(bytes);
+}
+
+void ReadSummary(Program& program, Summary& summary)
+{
     std::vector<SummaryRow>& rows = summary.rows;
+    rows.clear();
+    summary.records = {};
+    summary.paths = {};
+    static const QByteArray blank(SlipRecord::Length, ' ');
+    static const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
+    const qsizetype dateAt = dateField.data() - blank.constData();
     for (const int file : {Meetings, Slips}) {
-        const auto content = readFile(program, file, &summary.paths[size_t(file)]);
-        if (!content)
+        QByteArray& content = summary.content[size_t(file)];
+        QString path;
+        if (!locate(program, file, &path) || !readInto(path, content)) {
+            content.clear();
             continue;
-        const qint64 count = RecordFile::countFor(content->size(), SlipRecord::Length);
+        }
+        summary.paths[size_t(file)] = path;
+        const qint64 count = RecordFile::countFor(content.size(), SlipRecord::Length);
+        // A short last record is shown with its missing bytes as blanks; a
+        // tail too short to count as one is no row.
+        const qsizetype whole = qsizetype(count) * SlipRecord::Length;
+        if (content.size() < whole)
+            content.append(whole - content.size(), ' ');
         summary.records[size_t(file)] = int(count);
         rows.reserve(rows.size() + size_t(count));
+        const char* bytes = content.constData();
         for (qint64 n = 0; n < count; ++n) {
-            const QByteArray record = recordOf(*content, n);
-            SummaryRow& row = rows.emplace_back();
-            row.file = file;
-            row.recordNo = n + 1;
-            row.dateText = shownText(record, &SlipRecord::EventDate);
-            row.date = TextForms::parseShortDate(row.dateText);
-            if (file == Slips)
-                row.slipNo = shownText(record, &SlipRecord::SlipNo);
-            row.name = shownText(record, &SlipRecord::Name);
-            row.acct = shownText(record, &SlipRecord::AcctNo);
-            row.content = ContentOf(record);
+            const QDate date = TextForms::parseShortDate(
+                QByteArrayView(bytes + n * SlipRecord::Length + dateAt, dateField.size()));
+            rows.push_back(SummaryRow{date.toJulianDay(), file, qint32(n + 1)});
         }
     }
     // By the whole date, so last year's slips stay before this year's and
-    // next year's after them. The rows' days are sorted with their places,
-    // which keeps rows of one date in order, and each row is then moved once
-    // to its own place: a sort of the rows themselves would move them about.
-    std::vector<std::pair<qint64, qsizetype>> order;
-    order.reserve(rows.size());
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i)
-        order.emplace_back(rows[size_t(i)].date.toJulianDay(), i);
-    std::sort(order.begin(), order.end());
-    std::vector<SummaryRow> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& [day, i] : order)
-        sorted.push_back(std::move(rows[size_t(i)]));
-    rows = std::move(sorted);
-    return summary;
-}
-
-size_t ContentOf(const QByteArray& record)
-{
-    return qHash(record, size_t(0x5eed));
+    // next year's after them; rows of one date keep their order.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SummaryRow& a, const SummaryRow& b) { return a.day < b.day; });
 }
 
 } // namespace SlipRecordFiles

@@ -133,6 +133,8 @@ frmBlock::frmBlock(Program& program)
             [this] { CmdAccept->setFocus(Qt::OtherFocusReason); });
 
     Calender = new QCalendarWidget(this);
+
+    nameCalendarButtons(Calender);
     Calender->setObjectName(QStringLiteral("Calender"));
     Calender->setGridVisible(true);
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace SlipRecordFiles;
 
 namespace {
@@ -32,26 +34,29 @@ const QString kCompletionProgram = QStringLiteral("/VorlanServiceCompletion.exe"
 
 } // namespace
 
-// The summary grid's rows, held as plain values: a busy office's slip file has
-// a hundred thousand of them, far too many for an item per cell.
+// The summary grid's rows: a busy office's slip files hold a hundred thousand
+// records, and a row's texts are made from its record's bytes only when the
+// grid shows it.
 class SlipSummaryModel final : public QAbstractTableModel
 {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The rows, and the day their key column counts from.
-    void setRows(std::vector<SummaryRow> rows, QDate today)
+    // The rows of the slip files as they are now, and the day their key
+    // column counts from.
+    void read(Program& program, QDate today)
     {
         beginResetModel();
-        m_rows = std::move(rows);
+        ReadSummary(program, m_summary);
         m_today = today;
         endResetModel();
     }
-    const std::vector<SummaryRow>& rows() const { return m_rows; }
+    const Summary& summary() const { return m_summary; }
+    const SummaryRow& row(int row) const { return m_summary.rows[size_t(row)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : int(m_summary.rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -59,7 +64,7 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || index.row() >= int(m_rows.size()))
+        if (!index.isValid() || index.row() >= rowCount())
             return {};
         if (role == Qt::TextAlignmentRole)
             return index.column() == 2 ? QVariant() : QVariant(Qt::AlignCenter);
@@ -78,27 +83,27 @@ public:
     }
     QString text(int row, int column) const
     {
-        const SummaryRow& r = m_rows[size_t(row)];
+        const SummaryRow& r = m_summary.rows[size_t(row)];
         switch (column) {
         case 0:
-            return r.dateText;
+            return m_summary.text(r, &SlipRecord::EventDate);
         case 1:
             return r.file == Slips ? QStringLiteral("Sevice Attn") : QString();
         case 2:
-            return r.name;
+            return m_summary.text(r, &SlipRecord::Name);
         case 3:
-            return r.acct;
+            return m_summary.text(r, &SlipRecord::AcctNo);
         case 4:
-            return JulDateKey(r.date, m_today);
+            return JulDateKey(m_summary.date(r), m_today);
         case 5:
-            return r.slipNo;
+            return r.file == Slips ? m_summary.text(r, &SlipRecord::SlipNo) : QString();
         default:
             return {};
         }
     }
 
 private:
-    std::vector<SummaryRow> m_rows;
+    Summary m_summary;
     QDate m_today;
 };
 
@@ -130,7 +135,6 @@ frmCallRecord::frmCallRecord(Program& program)
     for (int i = 0; i < 2; ++i) {
         optSearchfor[i] = new QRadioButton(QString::fromLatin1(forCaptions[i]), fraSearcfor);
         optSearchfor[i]->setObjectName(QStringLiteral("optSearchfor%1").arg(i));
-        optSearchfor[i]->setAutoExclusive(false);
         optSearchfor[i]->setEnabled(false);
         forLayout->addWidget(optSearchfor[i]);
         connect(optSearchfor[i], &QRadioButton::clicked, this, [this, i] { selectSearchFor(i); });
@@ -354,18 +358,16 @@ void frmCallRecord::Form_Deactivate()
 
 void frmCallRecord::BuildSummaryGrid()
 {
-    Summary summary = ReadSummary(m_program);
-    m_paths = summary.paths;
-    m_model->setRows(std::move(summary.rows), m_program.clock().today());
+    m_model->read(m_program, m_program.clock().today());
     for (const int file : {Meetings, Slips}) {
-        const int count = summary.records[size_t(file)];
+        const int count = m_model->summary().records[size_t(file)];
         if (count > 0) {
             optSearchfor[file]->setEnabled(true);
             selectSearchFor(file);
             cmdSearch->show();
             cmdSearch->setFocus();
         } else {
-            optSearchfor[file]->setChecked(false);
+            clearSearchFor(file);
             optSearchfor[file]->setEnabled(false);
         }
     }
@@ -374,12 +376,19 @@ void frmCallRecord::BuildSummaryGrid()
     optSearchby_Click(0);
 }
 
-// Selecting one "For" option clears the other, as option buttons do.
 void frmCallRecord::selectSearchFor(int index)
 {
     optSearchfor[index]->setChecked(true);
-    optSearchfor[1 - index]->setChecked(false);
     optSearchfor_Click(index);
+}
+
+// The options stay exclusive, so the desktop knows them as options; only the
+// file that holds no record loses its option, which exclusive options refuse.
+void frmCallRecord::clearSearchFor(int index)
+{
+    optSearchfor[index]->setAutoExclusive(false);
+    optSearchfor[index]->setChecked(false);
+    optSearchfor[index]->setAutoExclusive(true);
 }
 
 void frmCallRecord::optSearchfor_Click(int index)
@@ -437,10 +446,10 @@ void frmCallRecord::fgSummary_Click(int row)
 {
     if (row < 0 || row >= summaryRows())
         return;
-    const SummaryRow& summary = m_model->rows()[size_t(row)];
+    const QDate date = m_model->summary().date(m_model->row(row));
     const DarivadiradVariables& vars = m_program.vars();
     const QDate today = m_program.clock().today();
-    if (!summary.date.isValid() || summary.date < today) {
+    if (!date.isValid() || date < today) {
         if (vars.gAlarms)
             m_program.dialogs().Beep();
         if (vars.gPrompts)
@@ -458,25 +467,26 @@ void frmCallRecord::fgSummary_Click(int row)
 // same in the grid). False, with the user told, when it is gone.
 bool frmCallRecord::FindGridSlip(int row, QDate today)
 {
-    const SummaryRow summary = m_model->rows()[size_t(row)];
+    const SummaryRow summary = m_model->row(row);
+    const QByteArrayView listed = m_model->summary().record(summary);
     // The row's record is read where it was listed, in the file the listing
     // found; only a record that is no longer there has the file looked for
     // again (and put back from its backup copy when it is gone) and read
     // whole to find it.
-    if (const QByteArray record = ReadRecordAt(m_paths[size_t(summary.file)], summary.recordNo);
-        !record.isEmpty() && ContentOf(record) == summary.content) {
+    if (const QByteArray record =
+            ReadRecordAt(m_model->summary().paths[size_t(summary.file)], summary.recordNo);
+        !record.isEmpty() && record == listed) {
         ShowRecord(record, summary.file, summary.recordNo, today);
         selectSearchFor(summary.file);
         return true;
     }
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
-    if (summary.recordNo <= qint64(records.size()) &&
-        ContentOf(records[summary.recordNo - 1]) == summary.content) {
+    if (summary.recordNo <= qint64(records.size()) && records[summary.recordNo - 1] == listed) {
         found = summary.recordNo;
     } else {
         for (qint64 n = 1; n <= qint64(records.size()); ++n) {
-            if (ContentOf(records[n - 1]) == summary.content) {
+            if (records[n - 1] == listed) {
                 found = n;
                 break;
             }
@@ -509,15 +519,41 @@ void frmCallRecord::ReadCallSlip()
     const std::vector<QByteArray> records = ReadAll(m_program, file);
     const bool byConfirmation = optSearchby[2]->isChecked();
     const QString wanted = byConfirmation ? txtConfNo->text() : txtTelNo->text().trimmed();
+    const QDate today = m_program.clock().today();
+    // Daily confirmation numbers come round again every year, so of several
+    // records with one number the one still to come is meant, the nearest
+    // first; failing that the latest one past; a date that cannot be read
+    // comes last.
+    const auto rank = [&today](QDate date) {
+        if (!date.isValid())
+            return std::pair{2, qint64(0)};
+        if (date >= today)
+            return std::pair{0, date.toJulianDay()};
+        return std::pair{1, -date.toJulianDay()};
+    };
+    qint64 found = 0;
+    std::pair<int, qint64> best;
     for (qint64 n = 1; n <= qint64(records.size()); ++n) {
         const QByteArray& record = records[n - 1];
         const QString value = SlipRecord::fieldText(
             record, byConfirmation ? &SlipRecord::SlipNo : &SlipRecord::AcctNo);
-        if (value == wanted) {
-            m_found = 1;
-            ShowRecord(record, file, n, m_program.clock().today());
-            return;
+        if (value != wanted)
+            continue;
+        if (!byConfirmation) {
+            found = n;
+            break;
         }
+        const auto candidate =
+            rank(TextForms::parseShortDate(SlipRecord::fieldText(record, &SlipRecord::EventDate)));
+        if (found == 0 || candidate < best) {
+            found = n;
+            best = candidate;
+        }
+    }
+    if (found > 0) {
+        m_found = 1;
+        ShowRecord(records[found - 1], file, found, today);
+        return;
     }
     m_program.dialogs().MsgBox(QStringLiteral("No Call Record with this Search Criteria Exists"),
                                MsgButtons::OK, MsgIcon::None, QStringLiteral("Search Not found"));
@@ -527,10 +563,10 @@ void frmCallRecord::ReadCallSlip()
 void frmCallRecord::ReadSequentually()
 {
     const int file = m_fileKind == 2 ? Meetings : Slips;
-    const std::vector<QByteArray> records = ReadAll(m_program, file);
-    const qint64 count = qint64(records.size());
-    if (m_walkIndex >= 1 && m_walkIndex <= count) {
-        ShowRecord(records[m_walkIndex - 1], file, m_walkIndex, m_program.clock().today());
+    const CountedRecord read = ReadCounted(m_program, file, m_walkIndex);
+    const qint64 count = read.count;
+    if (m_walkIndex >= 1 && m_walkIndex <= count && !read.record.isEmpty()) {
+        ShowRecord(read.record, file, m_walkIndex, m_program.clock().today());
         cmdContinue->show();
         cmdContinue->setFocus();
         if (m_walkIndex + 1 > count) {
@@ -644,6 +680,14 @@ bool frmCallRecord::DeleteCallRec(bool completed)
                                       "started again"),
                        MsgButtons::OK, MsgIcon::Exclamation);
         return true;
+    case SlipRemoval::Result::DayUnreadable: {
+        const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+        dialogs.MsgBox(frmMain::UnreadableDayText(m_program, slip.Team,
+                                                  TextForms::parseShortDate(slip.EventDate.trimmed())) +
+                           QStringLiteral("\nNothing was changed."),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
     case SlipRemoval::Result::CopyNotStored:
         dialogs.MsgBox(QStringLiteral("The completed Slip could not be stored in its file yet; "
                                       "it is stored when the program is started again"),
@@ -695,6 +739,15 @@ void frmCallRecord::cmdReschedule_Click()
     // change. A crash while the board is open loses nothing.
     DarivadiradVariables& vars = m_program.vars();
     const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+    // Hours that cannot be read cannot be given up for new ones.
+    if (SlotOwnership::DayUnreadable(m_program, slip)) {
+        m_program.dialogs().MsgBox(
+            frmMain::UnreadableDayText(m_program, slip.Team,
+                                       TextForms::parseShortDate(slip.EventDate.trimmed())) +
+                QStringLiteral("\nNothing was changed."),
+            MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
     vars.gWorkDate = TextForms::parseShortDate(slip.EventDate);
     vars.gTeam = slip.Team.trimmed();
     frmMain::RescheduleRequest request;

@@ -110,13 +110,12 @@ private:
     void ShowRecord(const QByteArray& record, int file, qint64 recordNo, QDate today);
     void LoadRecData(QDate today);
     void selectSearchFor(int index);
+    void clearSearchFor(int index);
     void setRecordButtons(bool enabled);
     void setSummaryShown(bool shown);
 
     Program& m_program;
     SlipSummaryModel* m_model = nullptr;
-    // Where the grid's files were read from, by file.
-    std::array<QString, 2> m_paths;
     int m_fileKind = 0;
     int m_found = 0;
     qint64 m_walkIndex = 0;

@@ -100,7 +100,6 @@ frmDisplay::frmDisplay(Program& program)
 
         QTableWidget* grid = new QTableWidget(12, 2, this);
         grid->setObjectName(QStringLiteral("fgHours_%1").arg(g));
-        grid->setAccessibleName(QStringLiteral("Team %1 Schedule").arg(g));
         grid->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Event")});
         grid->verticalHeader()->hide();
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,6 +113,7 @@ frmDisplay::frmDisplay(Program& program)
         connect(grid, &QTableWidget::cellClicked, this,
                 [this, g](int row, int) { fgHours_Click(g, row); });
         fgHours[g] = grid;
+        grid->setAccessibleName(QStringLiteral("No Team %1").arg(g));
 
         const int r = (g - 1) / 2 * 2;
         const int c = (g - 1) % 2;
@@ -222,7 +222,20 @@ void frmDisplay::LoadTeamGroups()
         GroupLast = 0;
         for (int g = 1; g <= 4; ++g)
             lblTeam[g]->clear();
+        nameGrids();
         ClearScheduleGrids();
+    }
+}
+
+// Each grid is named by the team it shows, as its caption above it; a grid
+// past the last team says that it has none.
+void frmDisplay::nameGrids()
+{
+    for (int g = 1; g <= 4; ++g) {
+        const QString team = lblTeam[g]->text().trimmed();
+        fgHours[g]->setAccessibleName(
+            team.isEmpty() ? QStringLiteral("No Team %1").arg(qMax(GroupLast - 4, 0) + g)
+                           : team + QStringLiteral(" Schedule"));
     }
 }
 
@@ -241,6 +254,7 @@ void frmDisplay::lstTeams_Click()
         if (team <= vars.teamCount())
             lblTeam[k]->setText(vars.gAssign[team]);
     }
+    nameGrids();
     DTPicker1_Change();
 }
 
@@ -343,7 +357,12 @@ void frmDisplay::fgHours_Click(int grid, int row)
         vars.gSlotKind = kind;
         vars.gSlotTeam = lblTeam[grid]->text();
         frmSlip& slip = m_program.form<frmSlip>();
-        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid, row + 1);
+        SlotOwnership::DayTexts day;
+        for (int r = 0; r < 12; ++r) {
+            if (const QTableWidgetItem* hour = fgHours[grid]->item(r, 1))
+                day[size_t(r)] = hour->text();
+        }
+        slip.setShownDay(DTPicker1->date(), GroupLast - 4 + grid, row + 1, day);
         slip.ShowModal();
         return;
     }

@@ -55,6 +55,7 @@ private:
     void FillTeamGrid(int team, const std::array<QString, 12>& slots);
 
     void setPickerDate(const QDate& date);
+    void nameGrids();
 
     Program& m_program;
     int GroupLast = 0;

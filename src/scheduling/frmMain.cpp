@@ -173,6 +173,7 @@ QWidget* frmMain::buildLeftColumn()
 
     fraCalendar = new QGroupBox(column);
     Calender = new QCalendarWidget(fraCalendar);
+    nameCalendarButtons(Calender);
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Weeks start on Sunday, as in the team month calendar.
     Calender->setFirstDayOfWeek(Qt::Sunday);
@@ -183,6 +184,8 @@ QWidget* frmMain::buildLeftColumn()
     auto* square = new QLabel(fraCalendar);
     square->setFixedSize(14, 14);
     square->setStyleSheet(QStringLiteral("background: rgb(128, 0, 0);"));
+    // The swatch says its colour to those who cannot see it.
+    square->setAccessibleName(QStringLiteral("Dark red"));
     auto* legend = new QLabel(QStringLiteral("=  Highlight Date Selected"), fraCalendar);
     auto* legendRow = new QHBoxLayout;
     legendRow->addWidget(square);
@@ -205,8 +208,10 @@ QWidget* frmMain::buildLeftColumn()
     connect(Calender, &QCalendarWidget::activated, this, userDate);
 
     lstTeam = new QComboBox(column);
-    nameChoice(lstTeam, QStringLiteral("Team"));
-    layout->addWidget(lstTeam);
+    auto* teamRow = new QHBoxLayout;
+    teamRow->addWidget(followingLabel(QStringLiteral("Team"), lstTeam, column));
+    teamRow->addWidget(lstTeam, 1);
+    layout->addLayout(teamRow);
     connect(lstTeam, &QComboBox::activated, this, [this] { lstTeam_Click(); });
 
     fraTime = new QGroupBox(column);
@@ -234,12 +239,14 @@ QWidget* frmMain::buildLeftColumn()
     cboService = new QComboBox(column);
     cboService->setEditable(true);
     cboService->setInsertPolicy(QComboBox::NoInsert);
-    nameChoice(cboService, QStringLiteral("Problem Codes"));
     cboService->lineEdit()->setPlaceholderText(QStringLiteral("Problem Codes"));
     // ProblemCode.txt holds quoted texts: a double quote would break it.
     attachKeyFilter(cboService->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
     cboService->installEventFilter(this);
-    layout->addWidget(cboService);
+    auto* serviceRow = new QHBoxLayout;
+    serviceRow->addWidget(followingLabel(QStringLiteral("Problem"), cboService, column));
+    serviceRow->addWidget(cboService, 1);
+    layout->addLayout(serviceRow);
 
     ckSaveUnscheduled = new QCheckBox(QStringLiteral("Create an Unscheduled Slip"), column);
     layout->addWidget(ckSaveUnscheduled);
@@ -384,6 +391,30 @@ void frmMain::Form_Deactivate()
 void frmMain::SetRescheduleRequest(RescheduleRequest request)
 {
     m_reschedule = std::move(request);
+}
+
+QString frmMain::UnreadableDayText(Program& program, const QString& team, QDate date)
+{
+    const DarivadiradVariables& vars = program.vars();
+    const int n = TeamNumber(team);
+    const QString name = n >= 1 && n <= vars.teamCount() ? vars.gAssign[n]
+                                                         : QStringLiteral("Team ") + team.trimmed();
+    return QStringLiteral("The Schedule of ") + name + QStringLiteral(" for ") +
+           TextForms::shortDate(date) + QStringLiteral(" could not be read.");
+}
+
+bool frmMain::replacedDayUnreadable()
+{
+    // The hours the slip leaves are not known: nothing is booked in their
+    // place, so none stays booked without its record.
+    if (!m_replacing || !SlotOwnership::DayUnreadable(m_program, m_replacing->slip))
+        return false;
+    m_program.dialogs().MsgBox(
+        UnreadableDayText(m_program, m_replacing->slip.Team,
+                          TextForms::parseShortDate(m_replacing->slip.EventDate.trimmed())) +
+            QStringLiteral("\nNothing has been Scheduled."),
+        MsgButtons::OK, MsgIcon::Critical);
+    return true;
 }
 
 void frmMain::activate(bool keepStoredSlip)
@@ -733,7 +764,11 @@ void frmMain::lstTeam_Click()
     const bool team = index >= 0 && index < teams;
     if (team) {
         vars.gTeam = QString::number(index + 1);
-        if (mnuTeamCal->isVisible())
+        // The month calendar is built while it is on screen: "Toggle
+        // Team/Month" shows it and then runs this click, so a calendar shown
+        // is always the team's; a hidden one read the month's day files for
+        // nothing at every pick of a team.
+        if (mnuTeamCal->isVisible() && !fraTeamCal->isHidden())
             BuildTeamMonthCalendar();
         loadDay();
         txtCurrentTeam->setText(lstTeam->currentText());
@@ -1025,8 +1060,10 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
         return owned;
     const SlotOwnership::SlipFile file =
         m_replacing->file == kSlipsFile ? SlotOwnership::Slips : SlotOwnership::Meetings;
+    // The slip is still in its file; any other record of the day, a twin of
+    // it too, keeps the hours it owns.
     const std::array<bool, 12> mine =
-        SlotOwnership::OwnedSlots(file, m_replacing->slip, day, m_program.vars().gSlotTime);
+        SlotOwnership::FreedSlots(m_program, file, m_replacing->slip, day, m_replacing->record);
     for (int i = 0; i < 12; ++i) {
         if (mine[size_t(i)])
             owned[size_t(i)] = day[size_t(i)];
@@ -1091,6 +1128,8 @@ void frmMain::cmdSave_Click()
         return;
     const bool service = mode() == kServiceSlip;
 
+    if (replacedDayUnreadable())
+        return;
     if (service && ckSaveUnscheduled->isChecked()) {
         BuildSlipRecord();
         if (!storeUnscheduled()) {

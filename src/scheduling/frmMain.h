@@ -65,6 +65,10 @@ public:
         qint64 recordNo = 0; // where it was read, 0 when not known
     };
     void SetRescheduleRequest(RescheduleRequest request);
+    // What the board says of a team's day whose file is there but cannot be
+    // read: "The Schedule of <team> for <date> could not be read.", the team
+    // named as the team lists name it.
+    static QString UnreadableDayText(Program& program, const QString& team, QDate date);
 
     // Booking (the team's day shown in the hour grid).
     void FillTimeColumn();
@@ -281,6 +285,9 @@ private:
     bool storeUnscheduled();
     // The replaced record's hours in a day of its own date and team: the
     // text of each slot it owns, empty for the others.
+    // Says so, and answers true, when the day of the slip being rescheduled
+    // is there but cannot be read.
+    bool replacedDayUnreadable();
     DarivadiradUniqueRoutines::DaySlots replacedHours(
         const DarivadiradUniqueRoutines::DaySlots& day) const;
     // The day as the booking stores it: the grid's texts, the contract

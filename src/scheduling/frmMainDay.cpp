@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,6 +37,25 @@ void setTextColour(QLineEdit* box, const QColor& colour)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, colour);
     box->setPalette(palette);
+}
+
+// A box outside the month shows nothing.
+const QString kNoDay = QStringLiteral("No day");
+
+// What a day box means, for those who cannot tell its blue day number from
+// its red count of booked hours: "15 December", "15 December: 5 hours
+// booked". The program speaks English, whatever the machine's language.
+QString dayBoxName(const QDate& date, int booked)
+{
+    QString name =
+        QStringLiteral("%1 %2")
+            .arg(date.day())
+            .arg(QLocale(QLocale::English, QLocale::UnitedStates).monthName(date.month()));
+    if (booked == 1)
+        name += QStringLiteral(": 1 hour booked");
+    else if (booked > 1)
+        name += QStringLiteral(": %1 hours booked").arg(booked);
+    return name;
 }
 
 } // namespace
@@ -67,7 +87,7 @@ void frmMain::buildTeamCalendar(QWidget* parent)
         Text1[k] = new QLineEdit(fraTeamCal);
         Text1[k]->setReadOnly(true);
         Text1[k]->setAlignment(Qt::AlignCenter);
-        Text1[k]->setAccessibleName(QStringLiteral("Day box %1").arg(k + 1));
+        Text1[k]->setAccessibleName(kNoDay);
         Text1[k]->setMinimumHeight(34);
         Text1[k]->installEventFilter(this);
         days->addWidget(Text1[k], 1 + k / 7, k % 7);
@@ -144,9 +164,12 @@ void frmMain::BuildTeamMonthCalendar()
     for (QLineEdit* box : Text1) {
         box->clear();
         setTextColour(box, kBlue);
+        box->setAccessibleName(kNoDay);
     }
-    for (int d = 1; d <= days; ++d)
+    for (int d = 1; d <= days; ++d) {
         Text1[weekday + d - 2]->setText(QString::number(d));
+        Text1[weekday + d - 2]->setAccessibleName(dayBoxName(first.addDays(d - 1), 0));
+    }
 
     const std::array<int, 32> booked = DayScan::BookedSlotsOfMonth(
         m_program, first, TeamNumber(vars.gTeam), m_program.clock().today());
@@ -155,6 +178,7 @@ void frmMain::BuildTeamMonthCalendar()
             QLineEdit* box = Text1[weekday + d - 2];
             box->setText(QString::number(booked[d]));
             setTextColour(box, kRed);
+            box->setAccessibleName(dayBoxName(first.addDays(d - 1), booked[d]));
         }
     }
 }
@@ -213,16 +237,14 @@ void frmMain::cmdView_Click(int index)
 void frmMain::LoadDayDetails()
 {
     DarivadiradVariables& vars = m_program.vars();
-    CommonDiskRoutines& disk = m_program.disk();
-    auto fileBytes = [&disk](const QString& name) {
-        return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray()) : QByteArray();
-    };
     std::array<QString, 12> grid;
     for (int r = 1; r <= 12; ++r)
         grid[r - 1] = slotText(r);
-    const DayDetails day =
-        DayScan::Scan(fileBytes(kSlipsFile), fileBytes(kMeetingsFile), Calender->selectedDate(),
-                      vars.gTeam, grid, vars.gSlotTime, m_program.config().usaAddress());
+    const QDate date = Calender->selectedDate();
+    const DayDetails day = DayScan::Scan(DayScan::RecordsOfDay(m_program, kSlipsFile, date),
+                                         DayScan::RecordsOfDay(m_program, kMeetingsFile, date),
+                                         date, vars.gTeam, grid, vars.gSlotTime,
+                                         m_program.config().usaAddress());
     SlotData = day.slotData;
     SlotReason = day.slotReason;
     SlotRow = day.slotRow;

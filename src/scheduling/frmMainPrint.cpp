@@ -56,21 +56,6 @@ QPixmap feedArrow()
     painter.drawRect(QRectF(size / 2.0 - 3, 10, 6, size - 11));
     return arrow;
 }
-
-// The whole records of the slip file's bytes whose event date is the day, in
-// their order: each team's scan then looks at a day's records, not the file.
-QByteArray recordsOfDay(const QByteArray& bytes, QDate date)
-{
-    const DayScan::EventDateTest onTheDay(date);
-    QByteArray day;
-    for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size(); at += SlipRecord::Length) {
-        const QByteArray raw = QByteArray::fromRawData(bytes.constData() + at, SlipRecord::Length);
-        if (onTheDay.matches(raw))
-            day.append(raw);
-    }
-    return day;
-}
-
 } // namespace
 
 void frmMain::buildPrintFrames(QWidget* parent)
@@ -119,6 +104,9 @@ void frmMain::buildPrintFrames(QWidget* parent)
     feed->addWidget(Picture2);
     feed->addStretch(1);
     cmdInvoiceContinue = new QPushButton(QStringLiteral("&Print"), fraInvoice);
+    // The board's own Print, which opens this frame, stays in view beside it:
+    // the desktop tells the two apart by name.
+    cmdInvoiceContinue->setAccessibleName(QStringLiteral("Print Now"));
     cmdCancelPrint = new QPushButton(QStringLiteral("Cancel Print"), fraInvoice);
     auto* paperButtons = new QHBoxLayout;
     paperButtons->addWidget(cmdInvoiceContinue);
@@ -209,16 +197,11 @@ void frmMain::cmdInvoiceContinue_Click()
                 // "All Teams": the last team prints first. Both slip files
                 // are read once for all the teams.
                 request.allTeams = true;
-                CommonDiskRoutines& disk = m_program.disk();
-                const auto fileBytes = [&disk](const QString& name) {
-                    return disk.FileExists(name) ? disk.ReadFile(name).value_or(QByteArray())
-                                                 : QByteArray();
-                };
                 const QDate date = Calender->selectedDate();
                 const QByteArray slips =
-                    recordsOfDay(fileBytes(DarivadiradUniqueRoutines::kSlipsFile), date);
-                const QByteArray meetings =
-                    recordsOfDay(fileBytes(DarivadiradUniqueRoutines::kMeetingsFile), date);
+                    DayScan::RecordsOfDay(m_program, DarivadiradUniqueRoutines::kSlipsFile, date);
+                const QByteArray meetings = DayScan::RecordsOfDay(
+                    m_program, DarivadiradUniqueRoutines::kMeetingsFile, date);
                 for (int team = teams; team >= 1; --team) {
                     vars.gTeam = QString::number(team);
                     request.days.push_back(teamDayToPrint(team, slips, meetings));

@@ -8,6 +8,7 @@
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FlexGrid.h"
+#include "foundation/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/Desktop.h"
@@ -90,6 +91,9 @@ void frmMain::buildMemo(QWidget* parent)
     txtMemo->setAccessibleName(QStringLiteral("Invoice Memo"));
     txtMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtMemo->setMinimumHeight(110);
+    // ServiceInvoiceMemo.txt is single-byte: a character it cannot hold is
+    // refused as it is typed or pasted, never stored as "?".
+    attachKeyFilter(txtMemo, KeyFilterKind::Text, m_program.dialogs());
     lblMemo = new QLabel(QStringLiteral("A Memo is Loaded"), fraMemo);
     layout->addWidget(txtMemo);
     layout->addWidget(lblMemo);
@@ -101,6 +105,9 @@ void frmMain::buildMemo(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         cmdInvoiceMemo[i] = new QPushButton(QString::fromLatin1(captions[i]), fraMemo);
         cmdInvoiceMemo[i]->setToolTip(QString::fromLatin1(tips[i]));
+        // The board has a Clear and a Hide of its own beside these.
+        cmdInvoiceMemo[i]->setAccessibleName(QString::fromLatin1(captions[i]) +
+                                             QStringLiteral(" Memo"));
         buttons->addWidget(cmdInvoiceMemo[i]);
         connect(cmdInvoiceMemo[i], &QPushButton::clicked, this,
                 [this, i] { cmdInvoiceMemo_Click(i); });

@@ -124,6 +124,8 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
 
     EventCalendar = new QCalendarWidget(this);
+
+    nameCalendarButtons(EventCalendar);
     EventCalendar->setObjectName(QStringLiteral("EventCalendar"));
     EventCalendar->setGridVisible(true);
     EventCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -109,11 +109,12 @@ frmSlip::frmSlip(Program& program)
     resize(520, 470);
 }
 
-void frmSlip::setShownDay(QDate date, int team, int slot)
+void frmSlip::setShownDay(QDate date, int team, int slot, const SlotOwnership::DayTexts& day)
 {
     m_date = date;
     m_team = team;
     m_slot = slot;
+    m_day = day;
 }
 
 void frmSlip::Form_Load()
@@ -148,7 +149,7 @@ void frmSlip::ClearSlipLabels()
         label->clear();
 }
 
-bool frmSlip::matches(const QByteArray& record) const
+int frmSlip::matches(const QByteArray& record) const
 {
     const DarivadiradVariables& vars = m_program.vars();
     const QString cell = vars.gSlotText;
@@ -160,13 +161,16 @@ bool frmSlip::matches(const QByteArray& record) const
     switch (vars.gSlotKind) {
     case 1:
     case 2: {
-        // The record that owns the clicked slot of this team's day.
-        if (!onShownDay())
-            return false;
+        // A record that owns the clicked slot of this team's day, as firmly
+        // as it holds it.
+        if (!onShownDay() || m_slot < 1 || m_slot > 12)
+            return 0;
         const SlotOwnership::SlipFile file =
             vars.gSlotKind == 1 ? SlotOwnership::Slips : SlotOwnership::Meetings;
+        SlotOwnership::DayTexts day = m_day;
+        day[size_t(m_slot - 1)] = cell;
         return SlotOwnership::Owner(file, SlipRecord::decode(record), vars.gSlotTime)
-            .owns(m_slot, cell);
+            .claim(m_slot, day);
     }
     case 3: {
         // The project records come from a sibling program, matched as it
@@ -177,7 +181,7 @@ bool frmSlip::matches(const QByteArray& record) const
                cell.contains(slipNo);
     }
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -205,12 +209,20 @@ void frmSlip::ReadCallSlip()
         const QByteArray content = m_program.disk().ReadFile(file).value_or(QByteArray());
         const qint64 count =
             qMin(vars.gRecCount, RecordFile::countFor(content.size(), SlipRecord::Length));
+        // The record that holds the slot most firmly; of equal ones the
+        // first in the file.
+        QByteArray best;
+        int firmest = 0;
         for (qint64 i = 0; i < count; ++i) {
             QByteArray record = content.mid(i * SlipRecord::Length, SlipRecord::Length);
-            if (matches(record)) {
-                LoadRecData(record);
-                return;
+            if (const int firmness = matches(record); firmness > firmest) {
+                firmest = firmness;
+                best = std::move(record);
             }
+        }
+        if (firmest > 0) {
+            LoadRecData(best);
+            return;
         }
     }
     if (lblName->text().isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/SlotOwnership.h"
 #include "platform/Form.h"
 
 #include <QDate>
@@ -27,8 +28,9 @@ public:
     // meeting text recurs on other days and teams (last year's SA45-1, the
     // same customer's meeting with two teams), so the record is looked for on
     // this day and team only, among the records that own the clicked slot
-    // (1..12). Set before the window is shown.
-    void setShownDay(QDate date, int team, int slot);
+    // (1..12). `day` is what the day's twelve slots show, for telling apart
+    // two records that both claim the slot. Set before the window is shown.
+    void setShownDay(QDate date, int team, int slot, const SlotOwnership::DayTexts& day = {});
 
     QLabel* lblServiceSlip = nullptr;
     // The captions "Account Name" .. "Assigned To:".
@@ -62,11 +64,13 @@ private:
     void ClearSlipLabels();
     void cmdAttn_Click();
     void imgDialer_Click();
-    bool matches(const QByteArray& record) const;
+    // How firmly the record holds the clicked slot (0: not at all).
+    int matches(const QByteArray& record) const;
     std::array<QLabel*, 13> valueLabels() const;
 
     Program& m_program;
     QDate m_date;
     int m_slot = 0;
     int m_team = 0;
+    SlotOwnership::DayTexts m_day;
 };

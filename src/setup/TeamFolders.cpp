@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -23,15 +24,14 @@ bool exists(const CommonDiskRoutines& disk, const QString& name)
     return QFileInfo::exists(disk.Resolve(name));
 }
 
-// How the user reads a folder's name: "2027\Team#2".
+} // namespace
+
 QString shown(const QString& name)
 {
     QString out = name.mid(1);
     out.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return out;
 }
-
-} // namespace
 
 QString teamFolder(const QString& year, int team)
 {
@@ -83,102 +83,86 @@ QString bookedDayFile(const CommonDiskRoutines& disk, const QStringList& years, 
     return {};
 }
 
-Deletion::Deletion(CommonDiskRoutines& disk, QStringList years, int team, int teams)
-    : m_disk(disk), m_years(std::move(years)), m_team(team), m_teams(teams)
-{}
+namespace {
 
-bool Deletion::removable(const QString& folder)
+bool removable(const CommonDiskRoutines& disk, const QString& folder, QString* failure)
 {
-    const QDir dir(m_disk.Resolve(folder));
+    const QDir dir(disk.Resolve(folder));
     const bool onlyFiles =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty();
     if (onlyFiles && QFileInfo(dir.path()).isWritable())
         return true;
-    m_failure = QStringLiteral("The folder ") + shown(folder) +
-                QStringLiteral(" cannot be removed (it holds a folder of its own or is "
-                               "write-protected).");
+    *failure = QStringLiteral("The folder ") + shown(folder) +
+               QStringLiteral(" cannot be removed (it holds a folder of its own or is "
+                              "write-protected).");
     return false;
 }
 
-QString Deletion::asideName(const QString& year) const
+// A name no team folder can have and no earlier run left behind.
+QString asideName(const CommonDiskRoutines& disk, const QString& year, int team)
 {
-    // A name no team folder can have and no earlier run left behind.
     const QString base =
-        QStringLiteral("/") + year + QStringLiteral("/Deleted Team#") + QString::number(m_team);
+        QStringLiteral("/") + year + QStringLiteral("/Deleted Team#") + QString::number(team);
     QString name = base;
-    for (int n = 2; exists(m_disk, name); ++n)
+    for (int n = 2; exists(disk, name); ++n)
         name = base + QLatin1Char(' ') + QString::number(n);
     return name;
 }
 
-bool Deletion::rename(const QString& from, const QString& to)
-{
-    if (exists(m_disk, to) || !QDir().rename(m_disk.Resolve(from), m_disk.Resolve(to))) {
-        m_failure = QStringLiteral("The folder ") + shown(from) +
-                    QStringLiteral(" cannot be renamed to ") + shown(to) +
-                    QStringLiteral(" (something of that name is in the way).");
-        return false;
-    }
-    m_done.push_back({from, to});
-    return true;
-}
+} // namespace
 
-bool Deletion::apply()
+std::optional<std::vector<Rename>> planDeletion(const CommonDiskRoutines& disk,
+                                                const QStringList& years, int team, int teams,
+                                                QString* failure)
 {
-    m_done.clear();
-    m_aside.clear();
-    m_failure.clear();
-    for (const QString& year : m_years) {
-        const QString folder = teamFolder(year, m_team);
-        if (isFolder(m_disk, folder) && !removable(folder))
-            return false;
+    for (const QString& year : years) {
+        const QString folder = teamFolder(year, team);
+        if (isFolder(disk, folder) && !removable(disk, folder, failure))
+            return std::nullopt;
     }
-    for (const QString& year : m_years) {
-        const QString folder = teamFolder(year, m_team);
-        if (isFolder(m_disk, folder)) {
-            const QString aside = asideName(year);
-            if (!rename(folder, aside)) {
-                undo();
-                return false;
-            }
-            m_aside.append(aside);
-        }
-        for (int j = m_team + 1; j <= m_teams; ++j) {
+    std::vector<Rename> renames;
+    for (const QString& year : years) {
+        const QString folder = teamFolder(year, team);
+        if (isFolder(disk, folder))
+            renames.push_back({folder, asideName(disk, year, team), true});
+        for (int j = team + 1; j <= teams; ++j) {
             const QString from = teamFolder(year, j);
-            if (!isFolder(m_disk, from))
-                continue;
-            if (!rename(from, teamFolder(year, j - 1))) {
-                undo();
-                return false;
-            }
+            if (isFolder(disk, from))
+                renames.push_back({from, teamFolder(year, j - 1), false});
         }
     }
-    return true;
-}
-
-void Deletion::undo()
-{
-    for (auto it = m_done.rbegin(); it != m_done.rend(); ++it)
-        QDir().rename(m_disk.Resolve(it->to), m_disk.Resolve(it->from));
-    m_done.clear();
-    m_aside.clear();
-}
-
-bool Deletion::finish()
-{
-    bool removed = true;
-    for (const QString& aside : std::as_const(m_aside)) {
-        if (!m_disk.KillFile(aside + QStringLiteral("/*.*")) ||
-            !QDir().rmdir(m_disk.Resolve(aside))) {
-            removed = false;
-            m_failure = QStringLiteral("The folder ") + shown(aside) +
-                        QStringLiteral(" could not be removed; it holds only the deleted "
-                                       "team's old day files and may be deleted by hand.");
+    // Each name a rename goes to is free by its turn: the one before it in
+    // the tree has just left it, or nothing was there.
+    QSet<QString> left;
+    for (const Rename& rename : renames) {
+        const QString to = disk.Resolve(rename.to);
+        if (!left.contains(to) && (QFileInfo::exists(to) || QFileInfo(to).isSymLink())) {
+            *failure = QStringLiteral("The folder ") + shown(rename.from) +
+                       QStringLiteral(" cannot be renamed to ") + shown(rename.to) +
+                       QStringLiteral(" (something of that name is in the way).");
+            return std::nullopt;
         }
+        left.insert(disk.Resolve(rename.from));
     }
-    m_done.clear();
-    m_aside.clear();
-    return removed;
+    return renames;
+}
+
+RenameState stateOf(const CommonDiskRoutines& disk, const Rename& rename)
+{
+    const bool from = isFolder(disk, rename.from);
+    const bool to = isFolder(disk, rename.to);
+    if (to && !from)
+        return RenameState::Done;
+    if (from && !exists(disk, rename.to))
+        return RenameState::NotDone;
+    return RenameState::Unknown;
+}
+
+bool removeAside(CommonDiskRoutines& disk, const QString& folder)
+{
+    if (!exists(disk, folder))
+        return true;
+    return disk.KillFile(folder + QStringLiteral("/*.*")) && disk.RemoveFolder(folder);
 }
 
 } // namespace TeamFolders

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class CommonDiskRoutines;
@@ -29,41 +30,36 @@ QStringList scheduleYears(const CommonDiskRoutines& disk, const QString& year);
 QString bookedDayFile(const CommonDiskRoutines& disk, const QStringList& years, int team,
                       QDate today);
 
-// Deleting team k of `teams` in the given year trees, in steps that can be
-// undone until finish():
-// - apply() checks that every Team#k folder can be removed (files only, no
-//   folder inside), moves it aside under a name no team uses, then renames
-//   Team#(k+1) .. Team#teams down by one. A missing folder is skipped. On any
-//   failure everything done is put back and failure() names the folder.
-// - undo() puts every folder back as it was before apply().
-// - finish() removes the folders moved aside, with their day files.
-class Deletion
+// One folder rename of a team delete, by relative names ("/2027/Team#3").
+struct Rename
 {
-public:
-    Deletion(CommonDiskRoutines& disk, QStringList years, int team, int teams);
-
-    bool apply();
-    void undo();
-    bool finish();
-
-    const QString& failure() const { return m_failure; }
-
-private:
-    struct Rename
-    {
-        QString from, to; // relative names
-    };
-    bool rename(const QString& from, const QString& to);
-    bool removable(const QString& folder);
-    QString asideName(const QString& year) const;
-
-    CommonDiskRoutines& m_disk;
-    QStringList m_years;
-    int m_team;
-    int m_teams;
-    std::vector<Rename> m_done;
-    QStringList m_aside;
-    QString m_failure;
+    QString from, to;
+    bool aside = false; // the deleted team's folder, moved aside to be removed
 };
+
+// The renames that delete team k of `teams` in the given year trees, in
+// their order: in each tree the Team#k folder moved aside under a name no
+// team uses, then Team#(k+1) .. Team#teams down by one; a missing folder is
+// skipped. Checked before anything changes: every Team#k folder can be
+// removed (files only, no folder inside) and no name a rename goes to is
+// taken. nullopt, with failure() naming the folder, when one is not so.
+std::optional<std::vector<Rename>> planDeletion(const CommonDiskRoutines& disk,
+                                                const QStringList& years, int team, int teams,
+                                                QString* failure);
+
+// Where a rename stands, by what the two names hold now.
+enum class RenameState
+{
+    Done,    // only the new name is there
+    NotDone, // only the old name is there
+    Unknown, // both or neither: something else changed the folders
+};
+RenameState stateOf(const CommonDiskRoutines& disk, const Rename& rename);
+
+// A folder set aside, removed with its day files. True when it is gone.
+bool removeAside(CommonDiskRoutines& disk, const QString& folder);
+
+// How the user reads a folder's name: "2027\Team#2".
+QString shown(const QString& name);
 
 } // namespace TeamFolders

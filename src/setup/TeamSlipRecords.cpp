@@ -56,6 +56,20 @@ void TeamSlipRecords::setTeam(QByteArray& records, qsizetype at, int team)
         records[at + field.offset + i] = text[i];
 }
 
+QByteArray TeamSlipRecords::renumbered(const QByteArray& records, int deleted)
+{
+    QByteArray after = records;
+    for (qsizetype at = 0; at < after.size(); at += SlipRecord::Length) {
+        const QByteArray record = after.mid(at, SlipRecord::Length);
+        const int team = TeamNumber(SlipRecord::fieldText(record, &SlipRecord::Team));
+        if (team == deleted)
+            setTeam(after, at, 0);
+        else if (team > deleted)
+            setTeam(after, at, team - 1);
+    }
+    return after;
+}
+
 bool TeamSlipRecords::prepare()
 {
     m_files.clear();
@@ -69,59 +83,23 @@ bool TeamSlipRecords::prepare()
             m_failure = shown(file.name) + QStringLiteral(" cannot be read.");
             return false;
         }
-        QByteArray after = *bytes;
-        for (qsizetype at = 0; at < after.size(); at += SlipRecord::Length) {
-            const QByteArray record = after.mid(at, SlipRecord::Length);
-            const int team = TeamNumber(SlipRecord::fieldText(record, &SlipRecord::Team));
-            if (team == m_team) {
-                if (file.holdsBookings && m_bookedFile.isEmpty()) {
-                    // A date that cannot be read may be a booking: keep it.
-                    const QDate date = TextForms::parseShortDate(
-                        SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
-                    if (!date.isValid() || date >= m_today)
-                        m_bookedFile = shown(file.name);
+        if (file.holdsBookings && m_bookedFile.isEmpty()) {
+            for (qsizetype at = 0; at < bytes->size(); at += SlipRecord::Length) {
+                const QByteArray record = bytes->mid(at, SlipRecord::Length);
+                if (TeamNumber(SlipRecord::fieldText(record, &SlipRecord::Team)) != m_team)
+                    continue;
+                // A date that cannot be read may be a booking: keep it.
+                const QDate date = TextForms::parseShortDate(
+                    SlipRecord::fieldBytes(record, &SlipRecord::EventDate));
+                if (!date.isValid() || date >= m_today) {
+                    m_bookedFile = shown(file.name);
+                    break;
                 }
-                setTeam(after, at, 0);
-            } else if (team > m_team) {
-                setTeam(after, at, team - 1);
             }
         }
+        const QByteArray after = renumbered(*bytes, m_team);
         if (after != *bytes)
             m_files.push_back({file.name, *bytes, after});
     }
     return true;
-}
-
-bool TeamSlipRecords::write()
-{
-    m_failure.clear();
-    for (File& file : m_files) {
-        if (!m_disk.OverwriteFile(file.name, file.after)) {
-            m_failure = QStringLiteral("Could not save ") + shown(file.name) + QLatin1Char('.');
-            undo();
-            return false;
-        }
-        file.written = true;
-    }
-    return true;
-}
-
-void TeamSlipRecords::undo()
-{
-    for (File& file : m_files) {
-        if (file.written)
-            m_disk.OverwriteFile(file.name, file.before);
-        file.written = false;
-    }
-}
-
-void TeamSlipRecords::finish()
-{
-    // A copy with the old numbers, put back one day for a lost file, would
-    // hand the records to the wrong teams.
-    for (File& file : m_files) {
-        if (file.written)
-            m_disk.KillFile(CommonDiskRoutines::BackupName(file.name));
-        file.written = false;
-    }
 }

@@ -15,10 +15,8 @@ class CommonDiskRoutines;
 // team: left as they were they would count as the work of whichever team
 // takes the number next.
 //
-// The new contents are made first and written only when asked, so the
-// rewrite can go together with the folder work: prepare() reads and checks,
-// write() replaces the files, undo() puts them back, finish() drops the
-// backup copies that still hold the old numbers.
+// The new contents are made first and stored by the team delete
+// (TeamDeletion.h) as one change with the folder renames.
 class TeamSlipRecords
 {
 public:
@@ -33,29 +31,27 @@ public:
     // or with a date that cannot be read; empty when the team has none.
     const QString& bookedFile() const { return m_bookedFile; }
 
-    // Replaces the files whose records change. On a failure the files
-    // already replaced are put back and failure() names the file.
-    bool write();
-    // Puts back every file write() replaced.
-    void undo();
-    // Removes the backup copies of the replaced files.
-    void finish();
+    struct File
+    {
+        QString name;
+        QByteArray before;
+        QByteArray after;
+    };
+    // After prepare(): the files whose records change, with their contents
+    // as read and as they become.
+    const std::vector<File>& files() const { return m_files; }
 
     const QString& failure() const { return m_failure; }
+
+    // The records of a slip file with the team numbers of the delete of
+    // `team`: that team's records get 0, every later team's one less.
+    static QByteArray renumbered(const QByteArray& records, int team);
 
     // The record's Team field set to the number, as the slip files write it
     // (the digits, then blanks to the field's width).
     static void setTeam(QByteArray& records, qsizetype at, int team);
 
 private:
-    struct File
-    {
-        QString name;
-        QByteArray before;
-        QByteArray after;
-        bool written = false;
-    };
-
     CommonDiskRoutines& m_disk;
     int m_team;
     QDate m_today;

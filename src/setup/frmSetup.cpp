@@ -1,5 +1,6 @@
 #include "setup/frmSetup.h"
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/FlexGrid.h"
 #include "foundation/ItemFiles.h"
@@ -15,6 +16,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "setup/TeamDeletion.h"
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
 
@@ -809,6 +811,14 @@ void frmSetup::cmdChange_Click(int index)
 void frmSetup::cmdDelete_Click()
 {
     Program& program = m_program;
+    // A change left under way (one whose end the user was told is still to
+    // come) is finished first: the team numbers below must be those on the
+    // disk.
+    if (ChangeJournal::FinishPending(program) == ChangeJournal::Finished::Done) {
+        LoadAssignments(program);
+        FillAssignmentLists(program);
+        showLists();
+    }
     const int index = cboAssignments->findExact(cboAssignments->text());
     if (index < 0) {
         focusControl(cboAssignments);
@@ -830,15 +840,15 @@ void frmSetup::cmdDelete_Click()
 
 // Deletes assignment TeamNo: its folders go and the later teams move down by
 // one in every schedule tree from this year on, the slip records' team
-// numbers follow, and Assignto.txt last. Refused while the team has work
-// from today on. Every step that can fail is done and checked before
-// Assignto.txt is written; a failure puts everything back and says why.
-// False when nothing was deleted.
+// numbers follow, and Assignto.txt last, as one change (TeamDeletion.h).
+// Refused while the team has work from today on. What can fail is checked
+// and what needs room is written before anything changes; a failure then
+// says why and changes nothing. True when the team is deleted, also when
+// only start-up can finish it.
 bool frmSetup::DeleteTeamFolder()
 {
     Program& program = m_program;
-    QStringList& names = program.config().cboAssignments;
-    const int teams = int(names.size());
+    const QStringList names = program.config().cboAssignments;
 
     const auto refuse = [&program](const QString& why) {
         program.dialogs().MsgBox(why + QStringLiteral("\n\nThe Assignment was not deleted."),
@@ -846,6 +856,10 @@ bool frmSetup::DeleteTeamFolder()
                                  QStringLiteral("Assignment Not Deleted"));
         return false;
     };
+    if (program.disk().FileIsPresent(ChangeJournal::kJournalFile) ||
+        program.disk().FileIsPresent(ChangeJournal::kUndoFile))
+        return refuse(QStringLiteral("A change of your files that was under way could not be "
+                                     "completed. Close the program and start it again."));
 
     // Deleting a team with work ahead would leave that work with no team, or
     // hand it to the team that takes the number.
@@ -858,25 +872,27 @@ bool frmSetup::DeleteTeamFolder()
         !TeamFolders::bookedDayFile(program.disk(), years, TeamNo, today).isEmpty())
         return refuse(kStillBooked);
 
-    TeamFolders::Deletion folders(program.disk(), years, TeamNo, teams);
-    if (!folders.apply())
-        return refuse(folders.failure());
-    if (!records.write()) {
-        folders.undo();
-        return refuse(records.failure());
-    }
-
-    const QString removed = names.takeAt(TeamNo - 1);
-    if (!SaveAssignments(program)) {
-        names.insert(TeamNo - 1, removed);
-        records.undo();
-        folders.undo();
-        reportNotSaved(QStringLiteral("Assignto.txt"));
+    const TeamDeletion::Result result =
+        TeamDeletion::Delete(program, years, TeamNo, names, records);
+    switch (result.outcome) {
+    case TeamDeletion::Outcome::NotDeleted:
+        return refuse(result.failure);
+    case TeamDeletion::Outcome::NotSaved:
+        reportNotSaved(result.failure);
         return false;
+    case TeamDeletion::Outcome::Unfinished:
+        program.dialogs().MsgBox(
+            result.failure +
+                QStringLiteral("\n\nThe Assignment is deleted only in part. Close the program "
+                               "and start it again: the change is completed then, before "
+                               "anything is scheduled."),
+            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Assignment Not Deleted Completely"));
+        return true;
+    case TeamDeletion::Outcome::Deleted:
+        break;
     }
-    records.finish();
-    if (!folders.finish())
-        program.dialogs().MsgBox(folders.failure(), MsgButtons::OK, MsgIcon::Information);
+    if (!result.leftOver.isEmpty())
+        program.dialogs().MsgBox(result.leftOver, MsgButtons::OK, MsgIcon::Information);
     return true;
 }
 

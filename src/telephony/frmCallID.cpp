@@ -5,6 +5,7 @@
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/TelCallRecord.h"
+#include "platform/ClickableLabel.h"
 #include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/ListRows.h"
@@ -82,13 +83,22 @@ frmCallID::frmCallID(Program& program)
     // The call on display.
     auto* info = new QGridLayout;
     info->addWidget(heading(QStringLiteral("Call Information"), this), 0, 0, 1, 2);
-    lblName = new QLabel(QStringLiteral("Name"), this);
+    // The caller's name dials the call on display, as its tip says: a button
+    // to the keyboard and the desktop, read as the name it shows.
+    auto* name = new ClickableLabel(QStringLiteral("Name"), this);
+    name->setNamedByCaption(true);
+    lblName = name;
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setToolTip(QStringLiteral("Click to Dial"));
+    lblName->setAccessibleDescription(QStringLiteral("Name (Click to Dial)"));
+    connect(
+        name, &ClickableLabel::clicked, this, [this] { Image1_Click(); }, Qt::QueuedConnection);
     lblNumber = new QLabel(QStringLiteral("Number"), this);
     lblNumber->setObjectName(QStringLiteral("lblNumber"));
+    lblNumber->setAccessibleDescription(QStringLiteral("Number"));
     lblTime = new QLabel(QStringLiteral("Time Recv'd"), this);
     lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblTime->setAccessibleDescription(QStringLiteral("Time Recv'd"));
     for (QLabel* label : {lblName, lblNumber, lblTime}) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
@@ -108,11 +118,10 @@ frmCallID::frmCallID(Program& program)
     Image1->setFont(big);
     Image1->setAutoRaise(true);
     Image1->setFixedSize(Image1->sizeHint().expandedTo(QSize(56, 56)));
-    // Keeps its place while it blinks.
-    QSizePolicy keep = Image1->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Image1->setSizePolicy(keep);
-    Image1->hide();
+    // The phone blinks by its picture, never by hiding the button: a hidden
+    // button leaves the keyboard's reach each second and is reported to the
+    // desktop as showing with no size.
+    showPhone(false);
     info->addWidget(Image1, 1, 1, 3, 1, Qt::AlignCenter);
     connectOpensModal(Image1, this, [this] { Image1_Click(); });
 
@@ -356,7 +365,7 @@ void frmCallID::StopMonitoring(const QString& why)
 {
     tmrMain->stop();
     m_inputText.clear();
-    Image1->hide();
+    showPhone(false);
     lblStatus->setText(why);
     lblStatus->show();
     cmdExit->setEnabled(true);
@@ -373,6 +382,7 @@ void frmCallID::DiscardModemInput()
     // Only what was taken is dropped: input that came in since is the start
     // of the next block or ring.
     m_inputText.clear();
+    m_nameWaitedMs = 0;
     tmrMain->start(kPollMs);
 }
 
@@ -403,7 +413,7 @@ void frmCallID::tmrMain_Timer()
 
     const bool poll = tmrMain->interval() == kPollMs;
     if (poll)
-        Image1->setVisible(!Image1->isVisible());
+        showPhone(!m_phoneShown);
     tmrMain->stop();
     const QByteArray arrived = port.input();
     // The modem unplugged or switched off: the port has closed under us.
@@ -419,11 +429,19 @@ void frmCallID::tmrMain_Timer()
         tmrMain->start(kQuietMs);
         return;
     }
+    // Gone quiet after a number without its name: the name may still come.
+    if (arrived.isEmpty() && !poll && m_nameWaitedMs + kQuietMs < kNameWaitMs &&
+        m_inputText.contains(CallerIdParser::kNumberLabel) &&
+        !m_inputText.contains(CallerIdParser::kNameLabel) && m_inputText.size() < kMaxPending) {
+        m_nameWaitedMs += kQuietMs;
+        tmrMain->start(kQuietMs);
+        return;
+    }
     if (m_inputText.size() < kMinBlock) {
         DiscardModemInput();
         return;
     }
-    Image1->show();
+    showPhone(true);
     ParseCallerId();
 }
 
@@ -540,6 +558,12 @@ void frmCallID::cmdDial_Click()
         return;
     const int row = std::max(0, fgCallSummary->currentRow());
     dialer().DialFor(cell(fgCallSummary, row, 1), cell(fgCallSummary, row, 2));
+}
+
+void frmCallID::showPhone(bool shown)
+{
+    m_phoneShown = shown;
+    Image1->setText(shown ? QString(QChar(0x260E)) : QString());
 }
 
 void frmCallID::Image1_Click()

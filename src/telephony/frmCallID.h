@@ -48,6 +48,10 @@ public:
     // Far more than a block: a line that never goes quiet (noise) is taken
     // as it stands rather than gathered for ever.
     static constexpr int kMaxPending = 512;
+    // Once a number has come without its name, the name is waited for this
+    // long before the block is taken without one: some modems send the NAME
+    // line well after the NMBR line.
+    static constexpr int kNameWaitMs = 1000;
 
     // Clears the counters and lists the stored calls again.
     void ResetDisplay();
@@ -90,6 +94,8 @@ public:
 
     int callCount() const { return m_callCount; }
     bool isMonitoring() const;
+    // Whether the blinking phone shows its picture at the moment.
+    bool isPhoneShown() const { return m_phoneShown; }
 
 protected:
     void Form_Load() override;
@@ -109,6 +115,7 @@ private:
     void SaveCallRecord(qint64 recNo);
     void tmrMain_Timer();
     void setSpinner(int value, int maximum, bool enabled);
+    void showPhone(bool shown);
     void step(int delta);
     frmDialer& dialer();
 
@@ -118,6 +125,9 @@ private:
     int m_customerCalls = 0;
     int m_otherCalls = 0;
     QByteArray m_inputText;
+    // How long the gathered block has waited for its name.
+    int m_nameWaitedMs = 0;
     int m_updnValue = 1;
     int m_updnMax = 0;
+    bool m_phoneShown = false;
 };

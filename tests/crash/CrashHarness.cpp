@@ -3,6 +3,7 @@
 #include "app/VorlanMasterModule.h"
 #include "app/frmStartup.h"
 #include "customers/frmCustomer.h"
+#include "customers/frmHistory.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/SafeFile.h"
@@ -14,17 +15,21 @@
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "platform/ClickableLabel.h"
+#include "platform/SimpleCombo.h"
+#include "platform/TabControl.h"
 #include "platform/QtSerialPort.h"
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "setup/frmSetup.h"
 #include "support/StartAgain.h"
 #include "support/TestCustomers.h"
 #include "support/TestFiles.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +38,7 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -41,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -68,8 +75,64 @@ const Booked kBooked[] = {
     {"SA348-2", QDate(2026, 12, 16), 2, 5, 1, 3},
     {"SA348-3", QDate(2026, 12, 16), 1, 7, 2, 4},
     {"SA347-1", QDate(2026, 12, 18), 2, 1, 1, 5},
+    {"SA346-2", QDate(2026, 12, 21), 4, 2, 1, 6},
 };
-constexpr int kCustomers = 5;
+constexpr int kCustomers = 6;
+
+// The teams of the prepared folder; a booking's crew is the name of its
+// team there.
+const QStringList kTeams = {QStringLiteral("Truck 1"), QStringLiteral("Truck 2"),
+                            QStringLiteral("Truck 3"), QStringLiteral("Truck 4")};
+// The team deleted by the team delete: it has only past work, and a team
+// with bookings follows it.
+constexpr int kDeletedTeam = 3;
+
+// The history files of the prepared folder, as a sibling program wrote
+// them: the records of each account, in file order.
+const char* const kServiceAccounts[] = {"C1", "C3", "C1", "C4"};
+const char* const kBillingAccounts[] = {"C3", "C1", "C4"};
+// The account the account purge purges.
+const QString kPurgedAccount = QStringLiteral("C3");
+
+QByteArray padded(const QString& text, int width)
+{
+    return text.toLatin1().leftJustified(width, ' ', true);
+}
+
+QByteArray serviceHistory(const QString& account, int n)
+{
+    return padded(QStringLiteral("Customer ") + account.mid(1), 30) + padded(account, 25) +
+           padded(QStringLiteral("10/%1/2026").arg(n), 15) +
+           padded(QStringLiteral("Service %1").arg(n), 35) + padded(QStringLiteral("Bob"), 40);
+}
+
+QByteArray billingHistory(const QString& account, int n)
+{
+    return padded(QStringLiteral("Customer ") + account.mid(1), 45) + padded(account, 25) +
+           padded(QStringLiteral("10/%1/2026").arg(n), 15) +
+           padded(QStringLiteral("INV-%1").arg(n), 60) + padded(QStringLiteral("12.50"), 10);
+}
+
+// The prepared history file, without the records of `without` when given.
+QByteArray historyFile(bool billing, const QString& without = QString())
+{
+    QByteArray bytes;
+    int n = 0;
+    const auto add = [&](const char* account) {
+        ++n;
+        if (QLatin1String(account) != without)
+            bytes += billing ? billingHistory(QLatin1String(account), n)
+                             : serviceHistory(QLatin1String(account), n);
+    };
+    if (billing) {
+        for (const char* account : kBillingAccounts)
+            add(account);
+    } else {
+        for (const char* account : kServiceAccounts)
+            add(account);
+    }
+    return bytes;
+}
 
 QString customerName(int i)
 {
@@ -190,15 +253,22 @@ frmCallRecord& slipBrowser(Program& program)
     return browser;
 }
 
-void showSlip(frmCallRecord& browser, const QString& slipNo)
+// The first row whose column shows the text, clicked: column 5 holds the slip
+// number, column 0 the date.
+void showRow(frmCallRecord& browser, const QString& text, int column = 5)
 {
     for (int row = 0; row < browser.summaryRows(); ++row) {
-        if (browser.summaryText(row, 5) == slipNo) {
+        if (browser.summaryText(row, column) == text) {
             browser.fgSummary_Click(row);
             return;
         }
     }
-    ADD_FAILURE() << "no row for " << slipNo.toStdString();
+    ADD_FAILURE() << "no row for " << text.toStdString();
+}
+
+void showSlip(frmCallRecord& browser, const QString& slipNo)
+{
+    showRow(browser, slipNo);
 }
 
 frmCustomer& customerWindow(Program& program)
@@ -267,6 +337,34 @@ void rescheduleWithBoardOpen(Program& program)
     settle(program);
 }
 
+// The meeting moved to another hour of its own day and team: the new record
+// replaces one of its own file on the very day it frees.
+void rescheduleMeetingOnItsOwnDay(Program& program)
+{
+    frmCallRecord& browser = slipBrowser(program);
+    showRow(browser, QStringLiteral("12/17/2026"), 0);
+    browser.cmdReschedule->click();
+    settle(program);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    pickTeam(board, 0);
+    clickDate(board, QDate(2026, 12, 17));
+    clickRow(board, 5);
+    board.cmdSave->click();
+    settle(program);
+}
+
+void rescheduleToAnUnscheduledSlip(Program& program)
+{
+    pressForSlip(program, QStringLiteral("SA348-2"), &frmCallRecord::cmdReschedule);
+    frmMain& board = program.form<frmMain>();
+    ASSERT_TRUE(board.isVisible());
+    board.ckSaveUnscheduled->setChecked(true);
+    board.ckSaveUnscheduled_Click();
+    board.cmdSave->click();
+    settle(program);
+}
+
 void deleteFromBrowser(Program& program)
 {
     pressForSlip(program, QStringLiteral("SA348-3"), &frmCallRecord::cmdCancel);
@@ -288,6 +386,41 @@ void addCustomer(Program& program)
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Ng"));
     form.cmdNav[1]->click(); // stores the new customer
+    settle(program);
+}
+
+void deleteTeam(Program& program)
+{
+    frmSetup& setup = program.form<frmSetup>();
+    setup.Show();
+    settle(program);
+    setup.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    SimpleCombo* teams = setup.cboAssignments;
+    Q_EMIT teams->list()->itemClicked(teams->list()->item(kDeletedTeam - 1));
+    setup.cmdDelete->click();
+    settle(program);
+}
+
+frmHistory& historyWindow(Program& program)
+{
+    menu(program).lblSub[10]->click();
+    settle(program);
+    frmHistory& form = program.form<frmHistory>();
+    EXPECT_TRUE(form.isVisible()) << "the history window did not open";
+    return form;
+}
+
+void purgeAccountHistory(Program& program)
+{
+    frmHistory& form = historyWindow(program);
+    form.cboAccounts->setCurrentText(kPurgedAccount);
+    form.cmdHistory[3]->click();
+    settle(program);
+}
+
+void purgeAllHistory(Program& program)
+{
+    historyWindow(program).cmdHistory[2]->click();
     settle(program);
 }
 
@@ -328,8 +461,7 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
     RunningProgram running(folder);
     Program& program = *running.program;
     Configuration& config = program.config();
-    config.cboAssignments = {QStringLiteral("Truck 1"), QStringLiteral("Truck 2"),
-                             QStringLiteral("Truck 3")};
+    config.cboAssignments = kTeams;
     ASSERT_TRUE(SaveAssignments(program));
     config.txtBusiness[0] = QStringLiteral("Acme Heating");
     ASSERT_TRUE(SaveBusiness(program));
@@ -377,7 +509,16 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
 
     SlipRecord done = slipOf({"SA300-1", QDate(2026, 10, 27), 1, 1, 1, 1});
     done.Status = QStringLiteral("Completed");
-    put(QStringLiteral("/CompletedSlips.txt"), done.encode());
+    // The past work of the team the team delete deletes.
+    SlipRecord doneByDeleted = slipOf({"SA301-1", QDate(2026, 10, 28), kDeletedTeam, 1, 1, 1});
+    doneByDeleted.Status = QStringLiteral("Completed");
+    put(QStringLiteral("/CompletedSlips.txt"), done.encode() + doneByDeleted.encode());
+    // A day of that team whose booking was taken back: its folder holds a
+    // file to remove with it.
+    dayOf(kDeletedTeam, QDate(2026, 12, 20));
+
+    put(QStringLiteral("/ServiceHistory.txt"), historyFile(false));
+    put(QStringLiteral("/CAHistory.txt"), historyFile(true));
 
     for (const auto& [name, slots] : days)
         put(name, DayScheduleBytes(slots));
@@ -395,10 +536,15 @@ const std::vector<Operation>& operations()
         {"RecurringSchedule", "sched", false, scheduleRecurring},
         {"RecurringScheduleContinuousNumbers", "sched", true, scheduleRecurring},
         {"RescheduleWithBoardOpen", "sched", false, rescheduleWithBoardOpen},
+        {"RescheduleMeetingOnItsOwnDay", "sched", false, rescheduleMeetingOnItsOwnDay},
+        {"RescheduleToAnUnscheduledSlip", "sched", false, rescheduleToAnUnscheduledSlip},
         {"SlipBrowserDelete", "slots", false, deleteFromBrowser},
         {"Completion", "slots", false, completeFromBrowser},
         {"CustomerAdd", "cust", false, addCustomer},
         {"CustomerDelete", "cust", false, deleteCustomer},
+        {"TeamDelete", "teamdelete", false, deleteTeam},
+        {"AccountHistoryPurge", "teamdelete", false, purgeAccountHistory},
+        {"AllHistoryPurge", "teamdelete", false, purgeAllHistory},
     };
     return table;
 }
@@ -481,6 +627,8 @@ QStringList checkInvariants(Program& program)
     const std::vector<SlipRecord> slips = recordsOf(fileBytes(program, kSlipsFile));
     const std::vector<SlipRecord> meetings = recordsOf(fileBytes(program, kMeetingsFile));
     const std::vector<SlipRecord> completed = recordsOf(fileBytes(program, kCompletedSlipsFile));
+    const std::vector<SlipRecord> unscheduled =
+        recordsOf(fileBytes(program, kUnscheduledSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
     const auto claim = [&](SlotOwnership::SlipFile file, const std::vector<SlipRecord>& records) {
         for (const SlipRecord& r : records) {
@@ -552,11 +700,12 @@ QStringList checkInvariants(Program& program)
     }
 
     // No booking lost or doubled: each customer of the prepared slips is
-    // booked, or completed, exactly once (a deleted one at most once).
+    // booked, completed or stored unscheduled exactly once (a deleted one at
+    // most once).
     for (const Booked& b : kBooked) {
         const QString name = customerName(b.customer);
         int count = 0;
-        for (const std::vector<SlipRecord>* records : {&slips, &completed}) {
+        for (const std::vector<SlipRecord>* records : {&slips, &completed, &unscheduled}) {
             for (const SlipRecord& r : *records)
                 count += r.Name.trimmed() == name;
         }
@@ -566,6 +715,13 @@ QStringList checkInvariants(Program& program)
                             .arg(name, QLatin1String(b.slipNo))
                             .arg(count);
     }
+
+    // The meeting is never lost nor doubled, wherever it was moved.
+    int officeMeetings = 0;
+    for (const SlipRecord& r : meetings)
+        officeMeetings += r.Name.trimmed() == QLatin1String("Office");
+    if (officeMeetings != 1)
+        problems << QStringLiteral("the meeting is stored %1 times").arg(officeMeetings);
 
     // The three customer files of equal length and parallel.
     const QByteArray customers = fileBytes(program, QStringLiteral("/CustomerData.txt"));
@@ -607,6 +763,65 @@ QStringList checkInvariants(Program& program)
         if (i != 2 && !accounts.contains(QStringLiteral("C%1").arg(i)))
             problems << QStringLiteral("customer C%1 is gone").arg(i);
     }
+
+    // Team names and their bookings matching: the list is the prepared one,
+    // or the prepared one without the deleted team, and every booking's team
+    // number names its crew (its hours were checked in that team's folder
+    // above).
+    WrittenLineReader assignto(fileBytes(program, QStringLiteral("/Assignto.txt")));
+    QStringList names;
+    while (const std::optional<QString> name = assignto.next())
+        names << *name;
+    QStringList withoutDeleted = kTeams;
+    withoutDeleted.removeAt(kDeletedTeam - 1);
+    const bool deleted = names == withoutDeleted;
+    if (names != kTeams && !deleted)
+        problems << QStringLiteral("Assignto.txt lists %1").arg(names.join(u','));
+    for (const Booked& b : kBooked) {
+        for (const SlipRecord& r : slips) {
+            if (r.Name.trimmed() != customerName(b.customer))
+                continue;
+            const QString crew = names.value(r.Team.trimmed().toInt() - 1);
+            if (crew != kTeams[b.team - 1])
+                problems << QStringLiteral("%1 is booked for team %2 (%3), not %4")
+                                .arg(QLatin1String(b.slipNo), r.Team.trimmed(), crew,
+                                     kTeams[b.team - 1]);
+        }
+    }
+    for (const SlipRecord& r : completed) {
+        if (r.SlipNo.trimmed() == QLatin1String("SA301-1") &&
+            r.Team.trimmed().toInt() != (deleted ? 0 : kDeletedTeam))
+            problems << QStringLiteral("the deleted team's past work names team %1")
+                            .arg(r.Team.trimmed());
+    }
+    static const QRegularExpression leftOver(
+        QStringLiteral("(/Deleted Team#[^/]*$|\\.renumbered$)"));
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (leftOver.match(path).hasMatch())
+            problems << QStringLiteral("%1 is left behind").arg(QDir(root).relativeFilePath(path));
+    }
+
+    // The history files whole: as prepared, purged of the purged account in
+    // both, or both gone (an empty one is what the window makes of none).
+    const auto history = [&](const QString& name) -> std::optional<QByteArray> {
+        if (!program.disk().FileIsPresent(name))
+            return std::nullopt;
+        const QByteArray bytes = fileBytes(program, name);
+        return bytes.isEmpty() ? std::nullopt : std::optional<QByteArray>(bytes);
+    };
+    const std::optional<QByteArray> services = history(QStringLiteral("/ServiceHistory.txt"));
+    const std::optional<QByteArray> bills = history(QStringLiteral("/CAHistory.txt"));
+    const bool asPrepared = services == historyFile(false) && bills == historyFile(true);
+    const bool accountPurged = services == historyFile(false, kPurgedAccount) &&
+                               bills == historyFile(true, kPurgedAccount);
+    const bool allPurged = !services && !bills;
+    if (!asPrepared && !accountPurged && !allPurged)
+        problems << QStringLiteral("the history files hold %1 and %2 bytes, purged in part")
+                        .arg(services ? services->size() : -1)
+                        .arg(bills ? bills->size() : -1);
     return problems;
 }
 

@@ -24,11 +24,6 @@ namespace {
 // with who builds them: their failures skip the test, saying what failed,
 // until the owner takes the entry off this list.
 const QHash<QString, QString> kAwaitingFix = {
-    // CustomerFileStore::DeleteCustomer answers true when a copy could not
-    // be renamed over its file after the journal: start-up finishes the
-    // delete, but the user is not told that it was not done.
-    {QStringLiteral("CustomerDelete/ENOSPC at each write"), QStringLiteral("the lead (the journal)")},
-    {QStringLiteral("CustomerDelete/EIO at each write"), QStringLiteral("the lead (the journal)")},
 };
 
 // What the child prints of each message box it showed, one line each.

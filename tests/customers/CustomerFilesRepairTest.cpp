@@ -6,7 +6,8 @@
 
 #include "app/VorlanMasterModule.h"
 #include "customers/CustomerFileStore.h"
-#include "foundation/PlainLines.h"
+#include "foundation/ChangeJournal.h"
+#include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,9 +48,28 @@ QByteArray cycles(QList<int> customers)
     return bytes;
 }
 
-QByteArray journal(const QStringList& lines)
+// The change journal of an add or a delete, with the steps it marked done.
+QByteArray addJournal(int steps = 0)
 {
-    return PlainLines::write(lines);
+    // Adding customer 4 to three customers: the billing files' lengths before.
+    const QByteArray description = WrittenLineWriter()
+                                       .integer(4)
+                                       .integer(3 * ContractRecord::kLength)
+                                       .integer(3 * CycleRecord::kLength)
+                                       .endLine()
+                                       .bytes();
+    return ChangeJournal::Bytes(QStringLiteral("CustomerAdd"), description, steps);
+}
+
+// Deleting customer 2 of the three files as they are before it.
+QByteArray deleteJournal(const QByteArray& customers, const QByteArray& contract,
+                         const QByteArray& cycle, int steps = 0)
+{
+    WrittenLineWriter writer;
+    writer.integer(2).endLine();
+    for (const QByteArray* seen : {&customers, &contract, &cycle})
+        writer.flag(true).integer(seen->size()).integer(ChangeJournal::Checksum(*seen)).endLine();
+    return ChangeJournal::Bytes(QStringLiteral("CustomerDelete"), writer.bytes(), steps);
 }
 
 QByteArray newContract()
@@ -78,9 +98,16 @@ class StartUpAfterACrash : public CustomerFixture, public ::testing::WithParamIn
 };
 
 const QStringList kThree = {"C1", "C2", "C3"};
-// The journal of adding customer 4 to three customers.
-const QByteArray kAddJournal = journal({"Add", "4", "1158", "207"});
-const QByteArray kDeleteJournal = journal({"Delete", "2"});
+const QByteArray kDeleteJournal =
+    deleteJournal(customersBytes(kThree), contracts({1, 2, 3}), cycles({1, 2, 3}));
+// Another program renewed customer 3's contract after the delete copied the
+// file, before the copy replaced it.
+QByteArray renewedContracts()
+{
+    ContractRecord renewed = ContractRecord::defaults(QDate(2026, 3, 3));
+    renewed.ServiceName = QStringLiteral("Contract 3 renewed");
+    return contracts({1}) + renewed.toBytes();
+}
 
 const std::vector<CrashCase> kCrashCases = {
     {"DeleteBeforeItsJournal",
@@ -90,36 +117,61 @@ const std::vector<CrashCase> kCrashCases = {
      {{"/CUSTOMER.TMP", customersBytes({"C1", "C3"})},
       {"/CONTRACT.TMP", contracts({1, 3})},
       {"/CYCLE.TMP", cycles({1, 3})},
-      {"/CustomerChange.txt", kDeleteJournal}},
+      {"/PendingChange.txt", kDeleteJournal}},
      {"C1", "C3"}, contracts({1, 3}), cycles({1, 3})},
-    {"DeleteWithTheCustomerFileReplaced",
+    {"DeleteWithTheCustomerFileReplacedAndNotMarked",
      {{"/CustomerData.txt", customersBytes({"C1", "C3"})},
       {"/CONTRACT.TMP", contracts({1, 3})},
       {"/CYCLE.TMP", cycles({1, 3})},
-      {"/CustomerChange.txt", kDeleteJournal}},
+      {"/PendingChange.txt", kDeleteJournal}},
+     {"C1", "C3"}, contracts({1, 3}), cycles({1, 3})},
+    {"DeleteWithTwoFilesReplacedAndMarked",
+     {{"/CustomerData.txt", customersBytes({"C1", "C3"})},
+      {"/ContractInfo.txt", contracts({1, 3})},
+      {"/CYCLE.TMP", cycles({1, 3})},
+      {"/PendingChange.txt",
+       deleteJournal(customersBytes(kThree), contracts({1, 2, 3}), cycles({1, 2, 3}), 2)}},
      {"C1", "C3"}, contracts({1, 3}), cycles({1, 3})},
     {"DeleteWithOnlyTheJournalLeft",
      {{"/CustomerData.txt", customersBytes({"C1", "C3"})},
       {"/ContractInfo.txt", contracts({1, 3})},
       {"/CycleInfo.txt", cycles({1, 3})},
-      {"/CustomerChange.txt", kDeleteJournal}},
+      {"/PendingChange.txt", kDeleteJournal}},
      {"C1", "C3"}, contracts({1, 3}), cycles({1, 3})},
-    {"AddWithOnlyItsJournal", {{"/CustomerChange.txt", kAddJournal}}, kThree,
+    // The copy is older than the file: the record leaves the file as it is
+    // now, and the other program's change stays.
+    {"DeleteAfterAnotherProgramChangedAFile",
+     {{"/CUSTOMER.TMP", customersBytes({"C1", "C3"})},
+      {"/CONTRACT.TMP", contracts({1, 3})},
+      {"/CYCLE.TMP", cycles({1, 3})},
+      {"/ContractInfo.txt", contracts({1, 2}) + renewedContracts().mid(ContractRecord::kLength)},
+      {"/PendingChange.txt", kDeleteJournal}},
+     {"C1", "C3"}, renewedContracts(), cycles({1, 3})},
+    {"AddWithOnlyItsJournal", {{"/PendingChange.txt", addJournal()}}, kThree,
      contracts({1, 2, 3}), cycles({1, 2, 3})},
     {"AddWithTheContractWritten",
      {{"/ContractInfo.txt", contracts({1, 2, 3}) + newContract()},
-      {"/CustomerChange.txt", kAddJournal}},
+      {"/PendingChange.txt", addJournal(1)}},
      kThree, contracts({1, 2, 3}), cycles({1, 2, 3})},
     {"AddWithBothBillingRecordsWritten",
      {{"/ContractInfo.txt", contracts({1, 2, 3}) + newContract()},
       {"/CycleInfo.txt", cycles({1, 2, 3}) + CycleRecord::defaults().toBytes()},
-      {"/CustomerChange.txt", kAddJournal}},
+      {"/PendingChange.txt", addJournal(2)}},
      kThree, contracts({1, 2, 3}), cycles({1, 2, 3})},
-    {"AddWithTheCustomerStored",
+    // A crash (or a full disk) tore the customer record: no part of it is
+    // kept as a customer.
+    {"AddWithATornCustomerRecord",
+     {{"/CustomerData.txt",
+       customersBytes(kThree) + customersBytes({"N4"}).left(CustomerRecord::kLength / 3)},
+      {"/ContractInfo.txt", contracts({1, 2, 3}) + newContract()},
+      {"/CycleInfo.txt", cycles({1, 2, 3}) + CycleRecord::defaults().toBytes()},
+      {"/PendingChange.txt", addJournal(2)}},
+     kThree, contracts({1, 2, 3}), cycles({1, 2, 3})},
+    {"AddWithTheCustomerStoredAndNotMarked",
      {{"/CustomerData.txt", customersBytes({"C1", "C2", "C3", "N4"})},
       {"/ContractInfo.txt", contracts({1, 2, 3}) + newContract()},
       {"/CycleInfo.txt", cycles({1, 2, 3}) + CycleRecord::defaults().toBytes()},
-      {"/CustomerChange.txt", kAddJournal}},
+      {"/PendingChange.txt", addJournal(2)}},
      {"C1", "C2", "C3", "N4"}, contracts({1, 2, 3}) + newContract(),
      cycles({1, 2, 3}) + CycleRecord::defaults().toBytes()},
 };
@@ -135,12 +187,13 @@ TEST_P(StartUpAfterACrash, LeavesTheThreeFilesWholeAndParallel)
     for (const auto& [name, bytes] : c.left)
         put(QString::fromLatin1(name), bytes);
 
+    VorlanMasterModule::RepairAfterCrash(program());
     VorlanMasterModule::CreateDataFolders(program());
 
     EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()), c.customers);
     EXPECT_EQ(get("/ContractInfo.txt"), c.contract);
     EXPECT_EQ(get("/CycleInfo.txt"), c.cycle);
-    for (const char* left : {"/CustomerChange.txt", "/CUSTOMER.TMP", "/CONTRACT.TMP", "/CYCLE.TMP"})
+    for (const char* left : {"/PendingChange.txt", "/CUSTOMER.TMP", "/CONTRACT.TMP", "/CYCLE.TMP"})
         EXPECT_FALSE(isFile(QString::fromLatin1(left))) << left;
     // The window shows exactly the customers kept.
     frmCustomer& form = open();
@@ -166,7 +219,7 @@ TEST_F(CustomerFixture, ADeleteLeavesTheBackupMirrorWholeAndParallel)
     EXPECT_EQ(get("/Backup/CustomerData.txt"), get("/CustomerData.txt"));
     EXPECT_EQ(get("/Backup/ContractInfo.txt"), get("/ContractInfo.txt"));
     EXPECT_EQ(get("/ContractInfo.txt"), contractFor(1) + contractFor(3));
-    EXPECT_FALSE(isFile("/CustomerChange.txt"));
+    EXPECT_FALSE(isFile("/PendingChange.txt"));
 
     // Lost, the customer file comes back parallel with the others.
     QFile::remove(path("/CustomerData.txt"));

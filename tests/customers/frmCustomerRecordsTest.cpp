@@ -51,7 +51,7 @@ TEST_F(CustomerFixture, MissingBillingFilesAreRebuiltBeforeTheCustomerIsLoaded)
     }
 }
 
-TEST_F(CustomerFixture, AStoreWritesTheSiblingsContractAndCycleRecordsBackByteForByte)
+TEST_F(CustomerFixture, AStoreLeavesTheSiblingsContractAndCycleRecordsByteForByte)
 {
     putCustomers(3);
     const QByteArray contractsBefore = get("/ContractInfo.txt");
@@ -256,8 +256,13 @@ TEST_F(CustomerFixture, AStoreThatCannotBeWrittenIsRefusedAndLosesNothing)
 {
     putCustomers(2);
     frmCustomer& form = open();
+    // A new customer: the store writes its contract record too.
+    form.cmdNew->click();
     const QByteArray before = get("/CustomerData.txt");
     const QByteArray cycles = get("/CycleInfo.txt");
+    form.txtCustomer[0]->setText(QStringLiteral("N3"));
+    form.txtCustomer[8]->setText(QStringLiteral("Nora"));
+    form.txtCustomer[10]->setText(QStringLiteral("Hale"));
     // A folder where the contract file should be: its record cannot be
     // written.
     QFile::remove(path("/ContractInfo.txt"));
@@ -265,11 +270,11 @@ TEST_F(CustomerFixture, AStoreThatCannotBeWrittenIsRefusedAndLosesNothing)
     dialogs().expectMessage(MsgResult::OK, "The Customer could not be saved.");
     form.cmdNav[2]->click();
     EXPECT_FALSE(form.RecordOK);
-    EXPECT_EQ(form.CurRec, 1);
-    EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
-    // The other customers and the billing records are as they were.
-    EXPECT_EQ(get("/CustomerData.txt").size(), before.size());
-    EXPECT_EQ(get("/CustomerData.txt").mid(328), before.mid(328));
+    EXPECT_TRUE(form.isAdding());
+    EXPECT_EQ(form.CurRec, 3);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "N3");
+    // The customers and the billing records are as they were.
+    EXPECT_EQ(get("/CustomerData.txt"), before);
     EXPECT_EQ(get("/CycleInfo.txt"), cycles);
 }
 

@@ -236,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "Mr John Q Public", "Springfield", "IL", "62704"},
         SelectCase{"IndividualWithoutTitle", false, true, "", "Ann", "", "Lee", "", "Ann Lee",
                    "Springfield", "IL", "62704"},
-        SelectCase{"BusinessKeepsItsLeadingBlanks", true, true, "", "", "", "", "  Acme Co",
-                   "  Acme Co", "Springfield", "IL", "62704"},
+        SelectCase{"BusinessAsItsRecordStoresItWithoutItsBlanks", true, true, "", "", "", "",
+                   "  Acme Co  ", "Acme Co", "Springfield", "IL", "62704"},
         SelectCase{"InternationalStyle", true, false, "", "", "", "", "Acme SA", "Acme SA",
                    "Lyon", "", "69001 "}),
     [](const auto& info) { return std::string(info.param.name); });

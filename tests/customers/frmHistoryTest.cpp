@@ -1,4 +1,6 @@
+#include "app/VorlanMasterModule.h"
 #include "customers/frmHistory.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/TextForms.h"
 #include "support/AccessibleCheck.h"
@@ -218,6 +220,42 @@ TEST_F(History, ManyRecordsWithRepeatedDatesAreListedInFileOrder)
     EXPECT_EQ(form.fgHistory->model()->rowCount(), 251);
     EXPECT_EQ(column(form.fgHistory, 2).first(), "12/1/2026");
     EXPECT_EQ(form.txtAmount->text(), TextForms::currency(cents * 100));
+}
+
+// The history files grow by the years a sibling program keeps appending, and
+// are read a block at a time: every record in the range is listed, in file
+// order, wherever a block begins or ends, and the last record that the file
+// cut short still counts when more than half of it is there.
+TEST_F(History, FilesOfManyBlocksAreListedWholeInFileOrder)
+{
+    QByteArray services;
+    QByteArray bills;
+    QStringList shown;
+    qint64 total = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const bool inRange = i % 3 != 1;
+        const char* date = inRange ? "12/10/2026" : "10/10/2026";
+        const QByteArray text = QByteArray("Visit ") + QByteArray::number(i);
+        services += service("A100", date, text.constData());
+        bills += billing("A100", date, "2.5", text.constData());
+        if (inRange) {
+            shown << QString::fromLatin1(text);
+            total += 25000;
+        }
+    }
+    services += service("A100", "12/11/2026", "Cut short").left(100);
+    bills += billing("A100", "12/11/2026", "1", "Cut short").left(100);
+    put("/ServiceHistory.txt", services);
+    put("/CAHistory.txt", bills);
+    frmHistory& form = open();
+    const QStringList serviceTexts = column(form.fgSHistory, 3);
+    EXPECT_EQ(serviceTexts.size(), shown.size() + 1);
+    EXPECT_TRUE(serviceTexts == shown + QStringList{"Cut short"});
+    // The billing record was cut in its reference: it counts, with no amount.
+    const QStringList references = column(form.fgHistory, 3);
+    EXPECT_EQ(references.size(), shown.size() + 1);
+    EXPECT_TRUE(references == shown + QStringList{"Cut short"});
+    EXPECT_EQ(form.txtAmount->text(), TextForms::currency(total));
 }
 
 TEST_F(History, AShortLastRecordIsShownAsFarAsItGoes)
@@ -483,3 +521,83 @@ TEST_F(History, ScreenshotsOfBothGrids)
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-financial"));
 }
+
+// A purge stopped anywhere after its journal, or given up after a failed
+// write, is finished at the next start from what each file holds then: the
+// account leaves both files, or, for the purge of all, both files go. A
+// record a sibling program wrote meanwhile is purged when it is the
+// account's and kept when it is not.
+struct StoppedPurge
+{
+    const char* name;
+    bool all;
+    int marks;           // steps marked in the journal
+    bool servicePurged;  // ServiceHistory.txt purged before the stop
+    bool billingPurged;  // CAHistory.txt too, not yet marked
+    bool givenUp;        // the journal abandoned after a failed write
+    bool siblingWrote;   // records appended to CAHistory.txt after the stop
+};
+
+void PrintTo(const StoppedPurge& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HistoryPurgeStopped : public History, public ::testing::WithParamInterface<StoppedPurge>
+{};
+
+TEST_P(HistoryPurgeStopped, IsFinishedAtTheNextStart)
+{
+    const StoppedPurge& c = GetParam();
+    const QByteArray services = service("A100", "12/1/2026") + service("B200", "12/2/2026") +
+                                service("a100 ", "12/3/2026");
+    const QByteArray bills = billing("A100", "12/1/2026", "5") + billing("B200", "12/2/2026", "7");
+    const QByteArray sibling =
+        billing("A100", "12/5/2026", "9", "INV-9") + billing("C300", "12/5/2026", "3", "INV-8");
+    put("/CustomerData.txt", customers({"A100", "B200", "C300"}));
+    if (c.all) {
+        put("/Backup/CAHistory.txt", bills);
+        if (!c.servicePurged)
+            put("/ServiceHistory.txt", services);
+        put("/CAHistory.txt", bills);
+    } else {
+        put("/ServiceHistory.txt", c.servicePurged ? service("B200", "12/2/2026") : services);
+        put("/CAHistory.txt", c.billingPurged ? billing("B200", "12/2/2026", "7") : bills);
+    }
+    if (c.siblingWrote)
+        put("/CAHistory.txt", get("/CAHistory.txt") + sibling);
+    const QByteArray description =
+        c.all ? QByteArray("\"All\",\"\"\r\n") : QByteArray("\"Account\",\"A100\"\r\n");
+    put(c.givenUp ? "/PendingChange.undo" : "/PendingChange.txt",
+        ChangeJournal::Bytes(QStringLiteral("HistoryPurge"), description, c.marks));
+
+    VorlanMasterModule::RepairAfterCrash(program());
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_FALSE(isFile("/PendingChange.txt"));
+    EXPECT_FALSE(isFile("/PendingChange.undo"));
+    EXPECT_FALSE(isFile("/AccountsTemp.txt"));
+    if (c.all) {
+        for (const char* name : {"/ServiceHistory.txt", "/CAHistory.txt", "/Backup/CAHistory.txt"})
+            EXPECT_FALSE(isFile(name)) << name;
+        return;
+    }
+    EXPECT_EQ(get("/ServiceHistory.txt"), service("B200", "12/2/2026"));
+    EXPECT_EQ(get("/CAHistory.txt"),
+              billing("B200", "12/2/2026", "7") +
+                  (c.siblingWrote ? billing("C300", "12/5/2026", "3", "INV-8") : QByteArray()));
+    frmHistory& form = open();
+    EXPECT_EQ(column(form.fgSHistory, 0), QStringList{"B200"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, HistoryPurgeStopped,
+    ::testing::Values(
+        StoppedPurge{"JournalWritten", false, 0, false, false, false, false},
+        StoppedPurge{"ServicePurgedNotMarked", false, 0, true, false, false, false},
+        StoppedPurge{"ServiceMarked", false, 1, true, false, false, false},
+        StoppedPurge{"BothPurgedLastNotMarked", false, 1, true, true, false, false},
+        StoppedPurge{"GivenUpAfterTheFirstFile", false, 1, true, false, true, false},
+        StoppedPurge{"SiblingWroteMeanwhile", false, 1, true, false, false, true},
+        StoppedPurge{"AllJournalWritten", true, 0, false, false, false, false},
+        StoppedPurge{"AllServiceGone", true, 1, true, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });

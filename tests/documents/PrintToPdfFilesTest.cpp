@@ -12,15 +12,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 using namespace DocumentTest;
 using InvoiceBlocks::Style;
@@ -44,9 +50,17 @@ public:
         m_after = n;
         m_step = std::move(step);
     }
+    // Types name over the proposed file's name in the n-th printer dialog
+    // (from 1), leaving its folder.
+    void typeAt(int n, const QString& name) { m_typed[n] = name; }
 
-    QStringList proposed;  // the file each printer dialog proposed
-    QStringList messages;  // the texts of the message boxes
+    // Saves a picture of every box it answers, named prefix-1, prefix-2...
+    void shootAs(const QString& prefix) { m_shootPrefix = prefix; }
+
+    QStringList proposed;      // the file name each printer dialog proposed
+    QStringList proposedPaths; // the same with its folder
+    QStringList messages;      // the texts of the message boxes
+    QStringList titles;        // and their titles
 
 private:
     void answer()
@@ -54,7 +68,12 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return;
+        if (!m_shootPrefix.isEmpty() && box != m_pressing)
+            Screenshots::shoot(*box, m_shootPrefix + u'-' + QString::number(++m_shots));
         if (auto* dialog = qobject_cast<QPrintDialog*>(box)) {
+            // Still up while its Print button is being pressed.
+            if (dialog == m_pressing)
+                return;
             auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
             const int pdf =
                 printers ? printers->findText(QStringLiteral("PDF"), Qt::MatchContains) : -1;
@@ -66,21 +85,61 @@ private:
             printers->setCurrentIndex(pdf);
             auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
             proposed << (file ? QFileInfo(file->text()).fileName() : QString());
-            dialog->accept();
-            if (proposed.size() == m_after && m_step)
-                m_step();
+            proposedPaths << (file ? file->text() : QString());
+            const int n = int(proposed.size());
+            if (file && m_typed.contains(n))
+                file->setText(QFileInfo(file->text()).dir().filePath(m_typed[n]));
+            // Its Print button, which checks the file (and asks before
+            // overwriting one) before the dialog closes: pressed from an event
+            // of its own, so that this player still answers the boxes that
+            // come up meanwhile.
+            m_pressing = dialog;
+            QTimer::singleShot(0, dialog, [this, dialog, n] {
+                if (QAbstractButton* print = acceptButton(dialog))
+                    print->click();
+                else
+                    dialog->accept();
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << "the printer dialog refused its file";
+                    dialog->reject();
+                    return;
+                }
+                if (n == m_after && m_step)
+                    m_step();
+            });
             return;
         }
         if (auto* message = qobject_cast<QMessageBox*>(box)) {
             messages << message->text();
-            message->accept();
+            titles << message->windowTitle();
+            // The printer dialog asks before overwriting a file: yes.
+            if (QAbstractButton* yes = message->button(QMessageBox::Yes))
+                yes->click();
+            else
+                message->accept();
             return;
         }
         ADD_FAILURE() << "unexpected box " << box->metaObject()->className();
         box->close();
     }
 
+    static QAbstractButton* acceptButton(QDialog* dialog)
+    {
+        for (auto* buttons : dialog->findChildren<QDialogButtonBox*>()) {
+            for (QAbstractButton* button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole &&
+                    button->isVisible())
+                    return button;
+            }
+        }
+        return nullptr;
+    }
+
     QTimer m_timer;
+    QString m_shootPrefix;
+    int m_shots = 0;
+    QPointer<QPrintDialog> m_pressing;
+    QMap<int, QString> m_typed;
     int m_after = 0;
     std::function<void()> m_step;
 };
@@ -139,6 +198,61 @@ protected:
 
     QString textOf(const QString& name) const { return PdfText::text(out(name)); }
 
+    enum class Run
+    {
+        StandardField, // "&Print"'s dialog, the day's, then a job per slip
+        ServiceOrder,  // the same
+        Blank,         // "&Print"'s dialog, the day's, the blanks', then three jobs
+        Office,        // "&Print"'s dialog, the day's, then a dialog per slip
+        AllTeams,      // the first dialog, then one per team (teams 3, 2, 1)
+    };
+
+    BoardPrint::Outcome print(Run run)
+    {
+        switch (run) {
+        case Run::StandardField:
+            return printInvoices(Style::StandardField, slips(3));
+        case Run::ServiceOrder:
+            return printInvoices(Style::ServiceOrder, slips(2));
+        case Run::Blank:
+            return printInvoices(Style::StandardField, slips(3), 3);
+        case Run::Office:
+            return printInvoices(Style::Office, slips(3));
+        case Run::AllTeams: {
+            BoardPrint::Request request;
+            request.mode = BoardPrint::Mode::Schedules;
+            request.allTeams = true;
+            for (const char* team : {"Team 3", "Team 2", "Team 1"}) {
+                DayPrintData day = freeDay(QString::fromLatin1(team));
+                book(day, 2, 1, customer(u"SA13"_qs + QChar(team[5]) + u"-1"_qs, u"Avery"_qs));
+                request.days.push_back(day);
+            }
+            return BoardPrint::Print(program(), request);
+        }
+        }
+        return {};
+    }
+
+    // Prints into a folder of its own below the one printed to.
+    QString useFolder(const QString& name)
+    {
+        const QString folder = out(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        qprinter().setOutputFileName(folder + u"/earlier.pdf"_qs);
+        return folder;
+    }
+
+    static std::string filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files, QDir::Name).join(u'\n').toStdString();
+    }
+
+    static QString printedTo(const QString& folder, const QStringList& names)
+    {
+        return u"Printed to files in "_qs + QDir::toNativeSeparators(folder) + u":\n"_qs +
+               names.join(u'\n');
+    }
+
     QTemporaryDir m_out;
 };
 
@@ -162,7 +276,20 @@ TEST_F(PrintToPdfFiles, EveryDocumentOfEveryRunIsKeptInAFileNamedForIt)
     form.cmdWO[frmWorkOrder::PrintDocuments]->click();
     EXPECT_FALSE(form.isVisible()) << "the work order printed";
 
-    EXPECT_TRUE(user.messages.isEmpty()) << user.messages.join(u"; "_qs).toStdString();
+    // Each run says at its end which files it wrote where.
+    const QString where =
+        u"Printed to files in "_qs + QDir::toNativeSeparators(m_out.path()) + u":\n"_qs;
+    EXPECT_EQ(user.messages,
+              (QStringList{where + u"Invoice"_qs + day + u"SA130-1.pdf\nInvoice"_qs + day +
+                               u"SA131-1.pdf\nInvoice"_qs + day + u"SA132-1.pdf"_qs,
+                           where + u"Service Order"_qs + day + u"SA130-1.pdf\nService Order"_qs +
+                               day + u"SA131-1.pdf"_qs,
+                           where + u"Blank Invoice 2026-12-14 1 of 3.pdf\n"
+                                   u"Blank Invoice 2026-12-14 2 of 3.pdf\n"
+                                   u"Blank Invoice 2026-12-14 3 of 3.pdf"_qs,
+                           where + u"Work Order 2026-12-14 A100.pdf\n"
+                                   u"Summary Report 2026-12-14 A100.pdf"_qs}));
+    EXPECT_EQ(user.titles.value(0), u"Printed to Files"_qs);
     // Each run's dialog proposed a file named for what it prints.
     EXPECT_EQ(user.proposed.first(), u"Invoices 2026-12-14 Team 2.pdf"_qs);
     EXPECT_EQ(user.proposed.last(), u"Work Order 2026-12-14 A100.pdf"_qs);
@@ -287,5 +414,263 @@ TEST_F(PrintToPdfFiles, EveryJobStartsInItsOwnColours)
         EXPECT_EQ(PdfText::hasRed(file, words.front()), c.red);
     }
 }
+
+// The name a person types in a printer dialog names every file the run
+// writes from there on, each document still a file of its own; the dialogs
+// after it propose the next of them; the run ends by saying which files it
+// wrote where.
+TEST_F(PrintToPdfFiles, ATypedNameIsTheBaseOfEveryFileTheRunWritesFromThere)
+{
+    struct Written
+    {
+        const char* file;
+        const char* holds; // a text of its document only
+    };
+    struct Case
+    {
+        const char* name;
+        Run run;
+        int dialog; // the dialog the name is typed in, from 1
+        const char* typed;
+        std::vector<const char*> proposedAfter; // by the dialogs after it
+        std::vector<Written> written;           // in the order written
+    };
+    const QString day = u" 2026-12-14 Team 2 "_qs;
+    const Case cases[] = {
+        {"StandardFieldFirstDialog",
+         Run::StandardField,
+         1,
+         "Monday",
+         {"Monday.pdf"},
+         {{"Monday.pdf", "SA130-1"}, {"Monday (2).pdf", "SA131-1"}, {"Monday (3).pdf", "SA132-1"}}},
+        {"StandardFieldDaysDialog",
+         Run::StandardField,
+         2,
+         "Monday.pdf",
+         {},
+         {{"Monday.pdf", "SA130-1"}, {"Monday (2).pdf", "SA131-1"}, {"Monday (3).pdf", "SA132-1"}}},
+        {"ServiceOrder",
+         Run::ServiceOrder,
+         1,
+         "Orders.pdf",
+         {"Orders.pdf"},
+         {{"Orders.pdf", "Service Order # SA130-1"},
+          {"Orders (2).pdf", "Service Order # SA131-1"}}},
+        {"BlankInvoices",
+         Run::Blank,
+         3,
+         "Blanks",
+         {},
+         {{"Blanks.pdf", "REPAIR INVOICE"},
+          {"Blanks (2).pdf", "REPAIR INVOICE"},
+          {"Blanks (3).pdf", "REPAIR INVOICE"}}},
+        {"OfficeStyleEachWithItsDialog",
+         Run::Office,
+         1,
+         "Monday",
+         {"Monday.pdf", "Monday.pdf", "Monday (2).pdf", "Monday (3).pdf"},
+         {{"Monday.pdf", "SA130-1"}, {"Monday (2).pdf", "SA131-1"}, {"Monday (3).pdf", "SA132-1"}}},
+        {"OfficeStyleTypedAtTheSecondInvoice",
+         Run::Office,
+         4,
+         "Tuesday",
+         {"Tuesday (2).pdf"},
+         {{"Invoice 2026-12-14 Team 2 SA130-1.pdf", "SA130-1"},
+          {"Tuesday.pdf", "SA131-1"},
+          {"Tuesday (2).pdf", "SA132-1"}}},
+        {"AllTeamsSchedules",
+         Run::AllTeams,
+         1,
+         "Schedules",
+         {"Schedules.pdf", "Schedules (2).pdf", "Schedules (3).pdf"},
+         {{"Schedules.pdf", "SA133-1"},
+          {"Schedules (2).pdf", "SA132-1"},
+          {"Schedules (3).pdf", "SA131-1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = useFolder(QString::fromLatin1(c.name));
+        PdfPrintingUser user;
+        user.typeAt(c.dialog, QString::fromLatin1(c.typed));
+        if (c.run == Run::Office && c.dialog == 4)
+            user.shootAs(u"print-typed-name"_qs);
+
+        const BoardPrint::Outcome outcome = print(c.run);
+
+        EXPECT_EQ(outcome.printed.size(), qsizetype(c.written.size()));
+        EXPECT_EQ(outcome.failed, 0);
+        QStringList proposedAfter = user.proposed.mid(c.dialog);
+        QStringList expectedProposals;
+        for (const char* name : c.proposedAfter)
+            expectedProposals << QString::fromLatin1(name);
+        EXPECT_EQ(proposedAfter, expectedProposals);
+        QStringList names;
+        for (const Written& w : c.written)
+            names << QString::fromLatin1(w.file);
+        QStringList sorted = names;
+        sorted.sort();
+        ASSERT_EQ(filesIn(folder), lines(sorted));
+        EXPECT_EQ(user.messages, QStringList{printedTo(folder, names)});
+        for (const Written& w : c.written) {
+            SCOPED_TRACE(w.file);
+            EXPECT_TRUE(PdfText::text(QDir(folder).filePath(QString::fromLatin1(w.file)))
+                            .contains(QString::fromLatin1(w.holds)));
+        }
+    }
+}
+
+TEST_F(PrintToPdfFiles, ATypedNameNamesTheWorkOrderAndItsSummaryReport)
+{
+    PdfPrintingUser user;
+    user.typeAt(1, u"A100 visit"_qs);
+    putCatalogue();
+    frmWorkOrder& form = open();
+    form.txtWONarrative->setPlainText(u"Replace the worn belt"_qs);
+    form.ckCompletion->setChecked(true);
+    form.cmdWO[frmWorkOrder::PrintDocuments]->click();
+    EXPECT_FALSE(form.isVisible()) << "the work order printed";
+
+    EXPECT_EQ(filesLeft(), lines({u"A100 visit (2).pdf"_qs, u"A100 visit.pdf"_qs}));
+    EXPECT_TRUE(textOf(u"A100 visit.pdf"_qs).contains(u"Replace the worn belt"_qs));
+    EXPECT_TRUE(
+        textOf(u"A100 visit (2).pdf"_qs).contains(u"List any Anomalies prior to Commencement"_qs));
+    EXPECT_EQ(user.messages, QStringList{printedTo(
+                                 m_out.path(), {u"A100 visit.pdf"_qs, u"A100 visit (2).pdf"_qs})});
+}
+
+// The dialog asks before a typed name overwrites a file; that file, and no
+// other written earlier, is written over.
+TEST_F(PrintToPdfFiles, ATypedNameOverAnExistingFileWritesOnlyThatFileOver)
+{
+    for (const char* name : {"Monday.pdf", "Monday (2).pdf"}) {
+        QFile earlier(out(QString::fromLatin1(name)));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("printed last week");
+    }
+    PdfPrintingUser user;
+    user.typeAt(1, u"Monday.pdf"_qs);
+
+    ASSERT_EQ(printInvoices(Style::StandardField, slips(3)).printed.size(), 3);
+
+    // The dialog it was typed in asked, and so did the day's, which proposed it.
+    ASSERT_EQ(user.messages.size(), 3) << user.messages.join(u"|"_qs).toStdString();
+    EXPECT_TRUE(user.messages[0].contains(u"already exists"_qs));
+    EXPECT_TRUE(user.messages[1].contains(u"already exists"_qs));
+    EXPECT_EQ(user.proposed.value(1), u"Monday.pdf"_qs);
+    EXPECT_EQ(user.messages[2], printedTo(m_out.path(), {u"Monday.pdf"_qs, u"Monday (3).pdf"_qs,
+                                                         u"Monday (4).pdf"_qs}));
+    EXPECT_TRUE(textOf(u"Monday.pdf"_qs).contains(u"SA130-1"_qs));
+    QFile kept(out(u"Monday (2).pdf"_qs));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "printed last week");
+    EXPECT_TRUE(textOf(u"Monday (3).pdf"_qs).contains(u"SA131-1"_qs));
+    EXPECT_TRUE(textOf(u"Monday (4).pdf"_qs).contains(u"SA132-1"_qs));
+}
+
+// A file cut short (the disk filled while it was written) is no printed
+// document: it is removed and the job is said as failed.
+TEST_F(PrintToPdfFiles, AFileCutShortByAFullDiskIsRemovedAndTheJobSaidAsFailed)
+{
+    PdfPrintingUser user;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    // Writing past the limit fails as a full disk does, instead of stopping
+    // the test with a signal.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The disk fills once the day's printer dialog is closed.
+    user.afterDialog(2, [&before] {
+        rlimit full = before;
+        full.rlim_cur = 8192;
+        setrlimit(RLIMIT_FSIZE, &full);
+    });
+
+    const auto outcome = printInvoices(Style::StandardField, slips(3));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.printed.isEmpty());
+    EXPECT_EQ(outcome.failed, 1);
+    EXPECT_EQ(user.messages, QStringList{u"A Print Error has occurred"_qs});
+    EXPECT_EQ(filesLeft(), "") << "the file cut short is left";
+    EXPECT_TRUE(finished().isEmpty());
+}
+
+// Team names the setup allows that no file name can hold as they stand:
+// the first printer dialog after the program starts proposes a valid file
+// in the user's folder, and every invoice is printed to a file of its own
+// of at most 255 bytes, its slip number kept.
+struct TeamNameCase
+{
+    const char* name;
+    QString team;
+    QString proposal; // empty: only checked to be a valid name
+};
+
+class PrintToPdfFilesTeamNames : public PrintToPdfFiles,
+                                 public ::testing::WithParamInterface<TeamNameCase>
+{
+};
+
+TEST_P(PrintToPdfFilesTeamNames, GiveValidFilesOfAtMost255Bytes)
+{
+    const TeamNameCase& c = GetParam();
+    const QByteArray home = qgetenv("HOME");
+    const QString folder = out(u"home"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    qputenv("HOME", folder.toLocal8Bit());
+    // As the program starts: no file printed to yet.
+    qprinter().setOutputFileName(QString());
+
+    PdfPrintingUser user;
+    if (std::string(c.name) == "SlashAndColon")
+        user.shootAs(u"print-team-slash-colon"_qs);
+    DayPrintData day = slips(3);
+    day.teamName = c.team;
+    const auto outcome = printInvoices(Style::StandardField, day);
+    qputenv("HOME", home);
+
+    ASSERT_EQ(user.proposedPaths.size(), 2);
+    for (const QString& path : user.proposedPaths) {
+        const QFileInfo proposal(path);
+        EXPECT_EQ(proposal.absolutePath(), folder);
+        EXPECT_FALSE(proposal.fileName().contains(u':'));
+        EXPECT_LE(proposal.fileName().toUtf8().size(), 255);
+        EXPECT_TRUE(proposal.fileName().startsWith(u"Invoices 2026-12-14 "_qs));
+        EXPECT_TRUE(proposal.fileName().endsWith(u".pdf"_qs));
+    }
+    if (!c.proposal.isEmpty()) {
+        EXPECT_EQ(user.proposed.first(), c.proposal);
+    }
+
+    EXPECT_EQ(outcome.printed.size(), 3);
+    EXPECT_EQ(outcome.failed, 0);
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3) << files.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QString slip = QStringLiteral("SA13%1-1").arg(i);
+        SCOPED_TRACE(slip.toStdString());
+        const QString file = files[i];
+        EXPECT_LE(file.toUtf8().size(), 255);
+        EXPECT_TRUE(file.startsWith(u"Invoice 2026-12-14 "_qs));
+        EXPECT_TRUE(file.endsWith(u" "_qs + slip + u".pdf"_qs));
+        EXPECT_TRUE(PdfText::text(QDir(folder).filePath(file)).contains(slip));
+    }
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages.first().startsWith(u"Printed to files in "_qs + folder + u":\n"_qs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teams, PrintToPdfFilesTeamNames,
+    ::testing::Values(
+        TeamNameCase{"SlashAndColon", u"North/East: 2"_qs,
+                     u"Invoices 2026-12-14 North-East- 2.pdf"_qs},
+        TeamNameCase{"Dots", u"J.R. Plumbing"_qs, u"Invoices 2026-12-14 J.R. Plumbing.pdf"_qs},
+        TeamNameCase{"ControlCharacter", u"Tab\there"_qs, u"Invoices 2026-12-14 Tab-here.pdf"_qs},
+        TeamNameCase{"Of240Characters", QString(240, u'A'), {}},
+        TeamNameCase{"Of240CharactersOfTwoBytes", u"\u00c9quipe "_qs + QString(233, u'\u00e9'), {}},
+        TeamNameCase{
+            "Of240CharactersWithBlanks", (u"North East Zone "_qs.repeated(15)).left(240), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

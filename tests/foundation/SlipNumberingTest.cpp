@@ -1,6 +1,7 @@
 #include "foundation/SlipNumbering.h"
 #include "support/ProgramFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,46 @@ TEST_F(SlipNumberingTest, TheCounterFileOfTodayContinuesAndTheBackupCopyIsDroppe
     EXPECT_EQ(vars().gSlipNo, u"SA45-7");
     EXPECT_EQ(vars().gCounter, 7);
     EXPECT_FALSE(isFile("/Backup/Counter.txt"));
+}
+
+// Most starts find the counter as they left it: nothing is written then, and
+// a counter that is not as it would be written is written again.
+TEST_F(SlipNumberingTest, StartUpRewritesTheCounterOnlyWhenItChanges)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray stored;
+        QByteArray after;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"today's, as written", "\"45\",7\r\n", "\"45\",7\r\n", false},
+        {"yesterday's", "\"44\",7\r\n", "\"45\",4\r\n", true},
+        {"today's, another form", "\"45\", 7\r\n", "\"45\",7\r\n", true},
+        {"behind the stored numbers", "\"45\",2\r\n", "\"45\",4\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SlipRecord booked;
+        booked.SlipNo = QStringLiteral("SA45-3");
+        booked.EventDate = QStringLiteral("2/14/2026");
+        put("/Slips.txt", booked.encode());
+        put("/Counter.txt", c.stored);
+        put("/Backup/Counter.txt", "\"44\",2\r\n");
+        QFile old(path("/Counter.txt"));
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        const QDateTime longAgo(QDate(2020, 1, 1), QTime(0, 0));
+        ASSERT_TRUE(old.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        old.close();
+
+        ASSERT_TRUE(LoadSlipCounter(program()));
+
+        EXPECT_EQ(get("/Counter.txt"), c.after);
+        EXPECT_EQ(QFileInfo(path("/Counter.txt")).lastModified() != longAgo, c.rewritten);
+        // The copy would bring an older counter back; it goes either way.
+        EXPECT_FALSE(isFile("/Backup/Counter.txt"));
+    }
 }
 
 TEST_F(SlipNumberingTest, TodayComesFromTheClockNotFromTheBoardsDay)

@@ -140,4 +140,124 @@ TEST(SlotOwnership, ANameCutToItsFieldStillFindsItsLongerSlotText)
                             labels())[0]);
 }
 
+// Names as offices type them, each stored as the slip record stores it (cut
+// to 30 characters and trimmed) against the slot text the booking wrote
+// with the whole name.
+TEST(SlotOwnership, NamesAreComparedAsTheRecordStoresThem)
+{
+    struct NameCase
+    {
+        const char* what;
+        QString handedOver; // the name the booking used for slot and record
+        QString slotName;   // the name in the slot text, when it differs
+        bool owned;
+    };
+    const QString northside = QStringLiteral("Northside Property Management Group");
+    const NameCase cases[] = {
+        {"cut on a blank", northside, {}, true},
+        {"cut inside a word", QStringLiteral("Lakeshore Orthodontic Associates LLC"), {}, true},
+        {"exactly 30", QStringLiteral("Springfield Community Hospital"), {}, true},
+        {"29 and a blank", QStringLiteral("Northside Property Management "), {}, true},
+        {"short", QStringLiteral("Office"), {}, true},
+        {"leading blanks in both", QStringLiteral("  Bayview Dental"), {}, true},
+        {"leading blanks in the slot only", QStringLiteral("Bayview Dental"),
+         QStringLiteral("  Bayview Dental"), true},
+        {"leading blank, long, in the slot only", northside, QLatin1Char(' ') + northside, true},
+        {"leading blank, long, in both", QLatin1Char(' ') + northside, {}, true},
+        {"a longer name that is not cut", QStringLiteral("Office"), QStringLiteral("Office Two"),
+         false},
+        {"another name sharing the first 29", QStringLiteral("Northside Property Management"),
+         QStringLiteral("Northside Property ManagementX"), false},
+        {"empty name against a name", QString(), QStringLiteral("Office"), false},
+    };
+    for (const NameCase& c : cases) {
+        const QString slotName = c.slotName.isNull() ? c.handedOver : c.slotName;
+        // Through the record's bytes, as a reader meets it.
+        SlipRecord stored = record("", "Hours", "1", "1", "Visit", "");
+        stored.Name = c.handedOver;
+        stored = SlipRecord::decode(stored.encode());
+        SlipRecord meeting = record("", "Hours", "1", "2", "Mtg - 07:00 - x", "");
+        meeting.Name = c.handedOver;
+        meeting = SlipRecord::decode(meeting.encode());
+        std::array<QString, 12> day;
+        day.fill(QStringLiteral("No Event Scheduled"));
+        day[0] = QStringLiteral("Recurring Event - ") + slotName;
+        day[1] = QStringLiteral("Mtg - 07:00 - ") + slotName;
+        EXPECT_EQ(OwnedSlots(Meetings, stored, day, labels())[0], c.owned) << c.what;
+        EXPECT_EQ(OwnedSlots(Meetings, meeting, day, labels())[1], c.owned) << c.what;
+    }
+}
+
+// Records of one day that claim the same slot: the slot goes to the record
+// whose booking it is, and a delete frees only what no other record holds as
+// firmly.
+TEST(SlotOwnership, WhereRecordsClaimOneSlotTheFirmerClaimOwnsItAndADeleteSparesIt)
+{
+    const QString prefix = QStringLiteral("Recurring Event - ");
+    std::array<QString, 12> day;
+    day.fill(QStringLiteral("No Event Scheduled"));
+    day[3] = prefix + QStringLiteral("Springfield Community Hospital");      // slot 4
+    day[4] = prefix + QStringLiteral("Springfield Community Hospital East"); // slot 5
+    day[5] = prefix + QStringLiteral("Springfield Community Hospital West"); // slot 6
+    day[7] = QStringLiteral("Mtg - 02:00 - Twin Pines Lodge");              // slots 8, 9
+    day[8] = day[7];
+    const auto named = [](const char* start, const char* duration, const char* reason,
+                          const char* name) {
+        return SlipRecord::decode(record("", "Hours", duration, start, reason, name).encode());
+    };
+    // West booked 10:00 first; East's two hours from 09:00 met it busy; a
+    // customer named exactly 30 characters holds 08:00 for three hours.
+    const SlipRecord west = named("6", "1", "Visit", "Springfield Community Hospital West");
+    const SlipRecord east = named("5", "2", "Visit", "Springfield Community Hospital East");
+    const SlipRecord exact = named("4", "3", "Visit", "Springfield Community Hospital");
+    const SlipRecord twin = named("8", "2", "Mtg - 02:00 - Twin Pines Lodge", "Twin Pines Lodge");
+    const std::vector<SlipRecord> all = {west, east, exact, twin, twin};
+
+    std::vector<Owner> owners;
+    for (const SlipRecord& r : all)
+        owners.emplace_back(Meetings, r, labels());
+    // Added in any order, the same record owns each slot (twins aside: the
+    // first of equal claims keeps the slot).
+    for (const std::vector<int>& order :
+         {std::vector<int>{0, 1, 2, 3, 4}, std::vector<int>{2, 1, 0, 4, 3}}) {
+        DayOwners resolved(day);
+        std::vector<int> indexOf(all.size());
+        for (int i : order)
+            indexOf[size_t(i)] = resolved.add(owners[size_t(i)]);
+        EXPECT_EQ(resolved.ownerOf(4), indexOf[2]);
+        EXPECT_EQ(resolved.ownerOf(5), indexOf[1]);
+        EXPECT_EQ(resolved.ownerOf(6), indexOf[0]);
+        EXPECT_EQ(resolved.ownerOf(8), indexOf[size_t(order[3])]);
+        EXPECT_EQ(resolved.ownerOf(9), indexOf[size_t(order[3])]);
+        EXPECT_EQ(resolved.ownerOf(7), -1);
+    }
+
+    struct FreeCase
+    {
+        const char* what;
+        size_t removed;
+        std::vector<int> freed;
+    };
+    const FreeCase frees[] = {
+        {"West", 0, {6}},
+        {"East spares West's hour", 1, {5}},
+        {"the 30-character name spares both", 2, {4}},
+        {"a twin frees nothing its twin owns", 3, {}},
+    };
+    for (const FreeCase& f : frees) {
+        std::vector<Owner> others;
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i != f.removed)
+                others.push_back(owners[i]);
+        }
+        const std::array<bool, 12> freed = FreedSlots(owners[f.removed], others, day);
+        std::vector<int> slots;
+        for (int i = 0; i < 12; ++i) {
+            if (freed[size_t(i)])
+                slots.push_back(i + 1);
+        }
+        EXPECT_EQ(slots, f.freed) << f.what;
+    }
+}
+
 } // namespace

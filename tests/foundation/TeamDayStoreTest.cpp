@@ -3,6 +3,7 @@
 #include "foundation/SafeFile.h"
 #include "support/ProgramFixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -522,6 +523,26 @@ TEST_F(YearFoldersTest, ForeignContentInLastYearsFolderIsLeftAndStartUpGoesOn)
     EXPECT_EQ(entries("2027").join(' ').toStdString(), "Team#1 Team#2 Team#3");
 }
 
+// The folder a team delete moves a deleted team's days into, left behind
+// when it could not be removed then, goes with its year like a team folder;
+// a name that only looks like it is not ours.
+TEST_F(YearFoldersTest, AFolderOfADeletedTeamGoesWithItsYear)
+{
+    put("2025/Deleted Team#2/300.txt", "\"Holiday\"\r\n");
+    put("2025/Deleted Team#2 3/301.txt", "\"Holiday\"\r\n");
+    put("2025/Deleted Team#x/keep.txt", "mine");
+    put("2025/Team#2 3/keep.txt", "mine too");
+    clock().set(QDate(2026, 5, 1));
+    InitYearFolders(program());
+    EXPECT_EQ(entries("2025").join(' ').toStdString(), "Deleted Team#x Team#2 3");
+
+    QDir(path("2025/Deleted Team#x")).removeRecursively();
+    QDir(path("2025/Team#2 3")).removeRecursively();
+    put("2025/Deleted Team#4/1.txt", "\"Holiday\"\r\n");
+    InitYearFolders(program());
+    EXPECT_EQ(entries().join(' ').toStdString(), "2026 2027") << "nothing keeps the year";
+}
+
 TEST_F(YearFoldersTest, AnExistingNextYearIsLeftAsItIs)
 {
     put("2027/Team#1/5.txt", "\"Vacation\"\r\n");
@@ -651,6 +672,62 @@ TEST_F(TeamDayStoreTest, PurgeTouchesOnlyTheCurrentYearAndDayFiles)
     PurgeOldSchedules(program());
     EXPECT_TRUE(isFile("2025/Team#1/5.txt"));
     EXPECT_EQ(entries("2026/Team#1").join(' ').toStdString(), "05.txt notes.txt");
+}
+
+// A file's identity and age: a rewrite puts a new file in its place.
+struct Written
+{
+    ino_t inode = 0;
+    QDateTime modified;
+    bool operator==(const Written&) const = default;
+};
+
+TEST_F(TeamDayStoreTest, PurgeWritesItsDateOnlyWhenTheDateChanges)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray stored;
+        bool rewritten;
+    };
+    // Today is 14 December 2026, day 348: the purge stores 347.
+    const Case cases[] = {
+        {"purged today already", "347\r\n", false},
+        {"purged yesterday", "346\r\n", true},
+        {"same day, other form", "347\n", true},
+        {"garbage", "x\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wipe();
+        setTeams(1);
+        clock().set(QDate(2026, 12, 14));
+        put("2026/Team#1/300.txt", "\"Holiday\"\r\n");
+        put("2026/Team#1/348.txt", "\"Holiday\"\r\n");
+        put("PurgedDate.txt", c.stored);
+        const QString file = path("PurgedDate.txt");
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)),
+                                    QFileDevice::FileModificationTime));
+        old.close();
+        const auto written = [&file] {
+            struct stat status;
+            return Written{::stat(QFile::encodeName(file).constData(), &status) == 0
+                               ? status.st_ino
+                               : 0,
+                           QFileInfo(file).lastModified()};
+        };
+        const Written before = written();
+
+        PurgeOldSchedules(program());
+
+        EXPECT_EQ(get("PurgedDate.txt"), "347\r\n");
+        EXPECT_EQ(written() != before, c.rewritten);
+        // Day 300 was purged before by the stored date, or is now.
+        EXPECT_EQ(isFile("2026/Team#1/300.txt"), c.stored.startsWith("34"));
+        EXPECT_TRUE(isFile("2026/Team#1/348.txt"));
+    }
 }
 
 TEST_F(TeamDayStoreTest, PurgeOfSchedulesEndsWithThePurgeOfPastMeetings)

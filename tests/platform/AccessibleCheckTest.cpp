@@ -1,15 +1,22 @@
 #include "support/AccessibleCheck.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include <functional>
+
+#include "platform/ClickableLabel.h"
 #include "platform/ControlLabel.h"
 
 #include <QAccessible>
@@ -35,7 +42,7 @@ TEST(AccessibleCheck, ControlsNamedByCaptionBuddyOrNamePass)
     grid->addWidget(picture, 1, 1);
     auto* combo = new QComboBox(&window); // its inner entry is not judged
     combo->setEditable(true);
-    nameChoice(combo, QStringLiteral("City"));
+    grid->addWidget(controlLabel(QStringLiteral("City"), combo, &window), 6, 0);
     grid->addWidget(combo, 2, 0);
     auto* team = new QComboBox(&window);
     team->addItem(QStringLiteral("North"));
@@ -124,9 +131,227 @@ TEST(AccessibleCheck, AComboNamedOnlyByANameFails)
     EXPECT_NONFATAL_FAILURE(expectControlsNamed(window),
                             "lstTeam [QComboBox] is read only by its entry \"North\"");
 
-    nameChoice(team, QStringLiteral("Team"));
-    EXPECT_EQ(face->text(QAccessible::Description), "Team");
+    // A description is read only when asked for: not enough.
+    team->setAccessibleDescription(QStringLiteral("Team"));
+    EXPECT_NONFATAL_FAILURE(expectControlsNamed(window),
+                            "lstTeam [QComboBox] is read only by its entry");
+
+    QLabel* caption = controlLabel(QStringLiteral("Team"), team, &window);
+    grid->addWidget(caption, 0, 1);
+    caption->show();
     expectControlsNamed(window);
+}
+
+// Each gap that keeps a person at a screen reader or the keyboard from a
+// control, as a window shows it, and the same window mended.
+struct Gap
+{
+    const char* what;
+    std::function<void(QWidget&, QVBoxLayout&)> broken;
+    std::function<void(QWidget&, QVBoxLayout&)> mended;
+    const char* message;
+};
+
+QLineEdit* dayBox(const QString& text, const QString& name, const QColor& colour, QWidget& window)
+{
+    auto* box = new QLineEdit(text, &window);
+    box->setReadOnly(true);
+    box->setAccessibleName(name);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+    return box;
+}
+
+const Gap kGaps[] = {
+    {"calendar month arrows",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* calendar = new QCalendarWidget(&w);
+         calendar->setAccessibleName(QStringLiteral("Calendar"));
+         l.addWidget(calendar);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* calendar = new QCalendarWidget(&w);
+         calendar->setAccessibleName(QStringLiteral("Calendar"));
+         nameCalendarButtons(calendar);
+         l.addWidget(calendar);
+     },
+     "qt_calendar_prevmonth"},
+    {"colour swatch",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* swatch = new QLabel(&w);
+         swatch->setObjectName(QStringLiteral("square"));
+         swatch->setFixedSize(14, 14);
+         swatch->setStyleSheet(QStringLiteral("background: rgb(128, 0, 0);"));
+         l.addWidget(swatch);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* swatch = new QLabel(&w);
+         swatch->setFixedSize(14, 14);
+         swatch->setStyleSheet(QStringLiteral("background: rgb(128, 0, 0);"));
+         swatch->setAccessibleName(QStringLiteral("Dark red"));
+         l.addWidget(swatch);
+     },
+     "square [QLabel] shows a picture or a colour but has no name"},
+    {"a label that asks for a click",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* name = new QLabel(QStringLiteral("Ann Lee"), &w);
+         name->setObjectName(QStringLiteral("lblName"));
+         name->setToolTip(QStringLiteral("Click to Dial"));
+         l.addWidget(name);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* name = new ClickableLabel(QStringLiteral("Ann Lee"), &w);
+         name->setNamedByCaption(true);
+         name->setToolTip(QStringLiteral("Click to Dial"));
+         l.addWidget(name);
+     },
+     "lblName [QLabel] says \"Click to Dial\" but is no button a keyboard can reach"},
+    {"a value without a caption",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* number = new QLabel(QStringLiteral("407-555-1212"), &w);
+         number->setObjectName(QStringLiteral("lblNumber"));
+         number->setFrameShape(QFrame::Panel);
+         l.addWidget(number);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* number = new QLabel(QStringLiteral("407-555-1212"), &w);
+         number->setFrameShape(QFrame::Panel);
+         number->setAccessibleDescription(QStringLiteral("Number"));
+         l.addWidget(number);
+     },
+     "lblNumber [QLabel] shows \"407-555-1212\" with no caption or description"},
+    {"a button of no size",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* phone = new QToolButton(&w);
+         phone->setObjectName(QStringLiteral("Image1"));
+         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
+         phone->setFixedSize(0, 0);
+         l.addWidget(phone);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* phone = new QToolButton(&w);
+         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
+         phone->setFixedSize(40, 40);
+         l.addWidget(phone);
+     },
+     "Image1 [QToolButton] is reported as showing but has no size"},
+    {"a button hidden in its place",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* phone = new QToolButton(&w);
+         phone->setObjectName(QStringLiteral("Image1"));
+         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
+         phone->setFixedSize(40, 40);
+         QSizePolicy keep = phone->sizePolicy();
+         keep.setRetainSizeWhenHidden(true);
+         phone->setSizePolicy(keep);
+         phone->hide();
+         l.addWidget(phone);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* phone = new QToolButton(&w);
+         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
+         phone->setFixedSize(40, 40);
+         l.addWidget(phone);
+     },
+     "Image1 [QToolButton] is reported as showing but has no size"},
+    {"two buttons of one name",
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(new QPushButton(QStringLiteral("Print"), &w));
+         l.addWidget(new QPushButton(QStringLiteral("&Print"), &w));
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(new QPushButton(QStringLiteral("Print"), &w));
+         auto* now = new QPushButton(QStringLiteral("&Print"), &w);
+         now->setAccessibleName(QStringLiteral("Print Now"));
+         l.addWidget(now);
+     },
+     "share the name \"Print\""},
+    {"options read as check boxes",
+     [](QWidget& w, QVBoxLayout& l) {
+         for (const char* caption : {"Slips", "Meetings"}) {
+             auto* option = new QRadioButton(QString::fromLatin1(caption), &w);
+             option->setObjectName(QStringLiteral("optSearchfor"));
+             option->setAutoExclusive(false);
+             l.addWidget(option);
+         }
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         for (const char* caption : {"Slips", "Meetings"})
+             l.addWidget(new QRadioButton(QString::fromLatin1(caption), &w));
+     },
+     "optSearchfor [QRadioButton] is an option but the desktop is told it is of another kind"},
+    {"a meaning given by colour alone",
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(dayBox(QStringLiteral("14"), QStringLiteral("Day box 2"), Qt::blue, w));
+         l.addWidget(dayBox(QStringLiteral("5"), QStringLiteral("Day box 3"), Qt::red, w));
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(dayBox(QStringLiteral("14"), QStringLiteral("14 December"), Qt::blue, w));
+         l.addWidget(dayBox(QStringLiteral("5"), QStringLiteral("15 December: 5 hours booked"),
+                            Qt::red, w));
+     },
+     "differ in colour but their names do not say how"},
+    {"a grid named apart from its caption",
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(new QLabel(QStringLiteral("Truck 1"), &w));
+         auto* grid = new QTableWidget(12, 2, &w);
+         grid->setObjectName(QStringLiteral("fgHours_1"));
+         grid->setAccessibleName(QStringLiteral("Team 1 Schedule"));
+         l.addWidget(grid);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(new QLabel(QStringLiteral("Truck 1"), &w));
+         auto* grid = new QTableWidget(12, 2, &w);
+         grid->setAccessibleName(QStringLiteral("Truck 1 Schedule"));
+         l.addWidget(grid);
+     },
+     "fgHours_1 [QTableWidget] is named \"Team 1 Schedule\" but the caption above it reads "
+     "\"Truck 1\""},
+};
+
+// What the check says of a shown window, one line per failure.
+QStringList failuresOf(QWidget& window)
+{
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        expectControlsNamed(window);
+    }
+    QStringList out;
+    for (int i = 0; i < results.size(); ++i)
+        out << QString::fromStdString(results.GetTestPartResult(i).message());
+    return out;
+}
+
+TEST(AccessibleCheck, FailsOnEachGapAndPassesOnTheWindowMended)
+{
+    for (const Gap& gap : kGaps) {
+        SCOPED_TRACE(gap.what);
+        {
+            QWidget window;
+            window.setObjectName(QStringLiteral("frmTest"));
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(new QPushButton(QStringLiteral("&Save"), &window));
+            gap.broken(window, *layout);
+            window.show();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QStringList failures = failuresOf(window);
+            EXPECT_FALSE(failures.filter(QString::fromUtf8(gap.message)).isEmpty())
+                << failures.join(QLatin1Char('\n')).toStdString();
+        }
+        {
+            QWidget window;
+            window.setObjectName(QStringLiteral("frmTest"));
+            auto* layout = new QVBoxLayout(&window);
+            layout->addWidget(new QPushButton(QStringLiteral("&Save"), &window));
+            gap.mended(window, *layout);
+            window.show();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            expectControlsNamed(window);
+        }
+    }
 }
 
 } // namespace

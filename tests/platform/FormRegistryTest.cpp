@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -602,19 +607,70 @@ TEST_F(WindowPlacement, AStoredLayoutOffTheScreenIsPulledBackWhole)
         storeLayout(QRect(at, size));
         FormA& a = showSized(QSize(640, 480));
         EXPECT_EQ(a.size(), size);
-        EXPECT_TRUE(area().contains(a.frameGeometry()))
+        // Wholly on one of the screens there are.
+        const QScreen* screen = QGuiApplication::screenAt(a.frameGeometry().center());
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->availableGeometry().contains(a.frameGeometry()))
             << a.frameGeometry().x() << "," << a.frameGeometry().y();
         a.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-TEST_F(WindowPlacement, AWindowLargerThanTheScreenShowsItsTopLeftCorner)
+// A window designed larger than the screen (a laptop's) is fitted to it, its
+// title bar and first controls at the top-left corner; its layout gives way
+// and nothing scrolls, since its controls fit.
+TEST_F(WindowPlacement, AWindowLargerThanTheScreenIsFittedToIt)
 {
     const QSize size(area().width() + 200, area().height() + 100);
     FormA& a = showSized(size);
-    EXPECT_EQ(a.size(), size);
+    EXPECT_TRUE(area().contains(a.frameGeometry()))
+        << a.frameGeometry().width() << "x" << a.frameGeometry().height();
     EXPECT_EQ(a.frameGeometry().topLeft(), area().topLeft());
+    EXPECT_FALSE(a.scrollsContents());
+}
+
+// Controls that need more room than the screen has scroll inside the window,
+// its menu bar staying on top; each control is still the same one, and a
+// control the window hid stays hidden.
+TEST_F(WindowPlacement, ControlsThatNeedMoreThanTheScreenScroll)
+{
+    QPushButton* bottom = nullptr;
+    QMenuBar* bar = nullptr;
+    QLabel* hidden = nullptr;
+    FormA& a = registry.get<FormA>([&] {
+        auto* form = new FormA(registry, log);
+        auto* layout = new QVBoxLayout(form);
+        bar = new QMenuBar(form);
+        bar->addMenu(QStringLiteral("Windows"));
+        layout->setMenuBar(bar);
+        auto* tall = new QWidget(form);
+        tall->setMinimumSize(area().width() / 2, area().height() + 300);
+        layout->addWidget(tall);
+        hidden = new QLabel(QStringLiteral("Hidden"), form);
+        layout->addWidget(hidden);
+        hidden->hide();
+        bottom = new QPushButton(QStringLiteral("Schedule"), form);
+        layout->addWidget(bottom);
+        form->resize(area().width() / 2 + 40, area().height() + 400);
+        return form;
+    });
+    a.Show();
+    afterHandler();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    EXPECT_TRUE(a.scrollsContents());
+    EXPECT_TRUE(area().contains(a.frameGeometry()));
+    EXPECT_EQ(bar->parentWidget(), &a);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(hidden->isHidden());
+    auto* scroll = a.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_TRUE(scroll->widget()->isAncestorOf(bottom));
+    EXPECT_TRUE(bottom->isVisible());
+    scroll->ensureWidgetVisible(bottom);
+    const QRect seen(bottom->mapTo(&a, QPoint(0, 0)), bottom->size());
+    EXPECT_TRUE(a.rect().contains(seen));
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 class PainterPrinterTest : public ::testing::Test
@@ -222,6 +226,138 @@ TEST(PainterPrinterColor, StoredColoursAreBlueGreenRed)
     EXPECT_EQ(PainterPrinter::toQColor(0x00FF00), QColor(0, 255, 0));
     EXPECT_EQ(PainterPrinter::toQColor(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(PainterPrinter::toQColor(0x123456), QColor(0x56, 0x34, 0x12));
+}
+
+// A job's file is whole only as the printer wrote it: cut at any length, or
+// missing a run of bytes anywhere (a write that failed midway), it is not.
+TEST_F(PainterPrinterTest, AFileCutShortOrMissingBytesIsNotWhole)
+{
+    PainterPrinter printer(pdf("job.pdf"));
+    printer.print("first page");
+    printer.newPage();
+    printer.print("second page");
+    ASSERT_TRUE(printer.endDoc());
+    QFile file(pdf("job.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    ASSERT_GT(whole.size(), 1000);
+    EXPECT_TRUE(PainterPrinter::isWholePdf(whole));
+    EXPECT_TRUE(PainterPrinter::isWholePdfFile(pdf("job.pdf")));
+
+    // Only the last line break may go.
+    for (qsizetype length = 0; length < whole.size() - 1; ++length) {
+        if (PainterPrinter::isWholePdf(whole.first(length)))
+            ADD_FAILURE() << "whole when cut at " << length << " of " << whole.size();
+    }
+    for (const qsizetype lost : {1, 7, 20, 512, 4096}) {
+        for (qsizetype at = 0; at + lost < whole.size() - 1; at += 61) {
+            QByteArray torn = whole;
+            torn.remove(at, lost);
+            if (PainterPrinter::isWholePdf(torn))
+                ADD_FAILURE() << "whole without bytes " << at << " to " << at + lost;
+        }
+    }
+    EXPECT_FALSE(PainterPrinter::isWholePdfFile(pdf("missing.pdf")));
+}
+
+// The disk fills while a job is written: the job fails and leaves no file.
+TEST_F(PainterPrinterTest, AJobWhoseFileIsCutShortFailsAndLeavesNoFile)
+{
+    PainterPrinter printer(pdf("job.pdf"));
+    printer.print("a page with text");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool ended = printer.endDoc();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(QFile::exists(pdf("job.pdf")));
+    EXPECT_TRUE(printer.finishedFiles().isEmpty());
+}
+
+struct FitCase
+{
+    const char* name;
+    QString base;
+    QString suffix;
+    QString expected; // empty: only the rules below
+};
+
+class FileNameFit : public ::testing::TestWithParam<FitCase>
+{
+};
+
+// A name fits 255 bytes with its suffix, never splits a character, and keeps
+// a short last word.
+TEST_P(FileNameFit, FitsInto255BytesKeepingWhatTellsJobsApart)
+{
+    const FitCase& c = GetParam();
+    const QString name = PainterPrinter::fitFileName(c.base, c.suffix);
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(name.endsWith(c.suffix));
+    EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name) << "a character split";
+    if (!c.expected.isEmpty()) {
+        EXPECT_EQ(name, c.expected);
+    }
+    if ((c.base + c.suffix).toUtf8().size() > 255) {
+        EXPECT_GE(name.toUtf8().size(), 250) << "cut more than it needed";
+        const QString lastWord = c.base.mid(c.base.lastIndexOf(u' '));
+        if (lastWord.size() <= 12) {
+            EXPECT_TRUE(name.endsWith(QStringLiteral("\u2026") + lastWord + c.suffix));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PainterPrinter, FileNameFit,
+    ::testing::Values(FitCase{"Short", QStringLiteral("Invoice 2026-12-14 Team 2 SA130-1"),
+                              QStringLiteral(".pdf"),
+                              QStringLiteral("Invoice 2026-12-14 Team 2 SA130-1.pdf")},
+                      FitCase{"Exactly255", QString(251, u'a'), QStringLiteral(".pdf"),
+                              QString(251, u'a') + QStringLiteral(".pdf")},
+                      FitCase{"OneOver", QString(252, u'a'), QStringLiteral(".pdf"),
+                              QString(248, u'a') + QStringLiteral("\u2026.pdf")},
+                      FitCase{"TeamOf240WithSlip",
+                              QStringLiteral("Invoice 2026-12-14 ") + QString(240, u'A') +
+                                  QStringLiteral(" SA130-1"),
+                              QStringLiteral(" (2).pdf"),
+                              {}},
+                      FitCase{"TwoByteCharacters",
+                              QStringLiteral("Invoice ") + QString(240, u'\u00e9'),
+                              QStringLiteral(".pdf"),
+                              {}},
+                      FitCase{"FourByteCharacters",
+                              QStringLiteral("Invoice ") +
+                                  QString::fromUcs4(U"\U0001F600").repeated(80) +
+                                  QStringLiteral(" 1 of 3"),
+                              QStringLiteral(" (12).pdf"),
+                              {}},
+                      FitCase{"LongLastWord",
+                              QStringLiteral("Work Schedule 2026-12-14 ") + QString(240, u'Z'),
+                              QStringLiteral(".pdf"),
+                              {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Names proposed and written never hold what a file name cannot, and a
+// file written earlier is never taken.
+TEST_F(PainterPrinterTest, AJobsFileIsAValidNameNoFileHasYet)
+{
+    const QDir folder(dir.path());
+    EXPECT_EQ(PainterPrinter::jobFile(folder, QStringLiteral("Invoices 2026-12-16 North/East: 2")),
+              pdf("Invoices 2026-12-16 North-East- 2.pdf"));
+    EXPECT_EQ(PainterPrinter::jobFile(folder, QStringLiteral("Line\nbreak\x7f")),
+              pdf("Line-break-.pdf"));
+    EXPECT_EQ(PainterPrinter::jobFile(folder, QStringLiteral("  ")), pdf("Document.pdf"));
+    for (const char* taken : {"Monday.pdf", "Monday (2).pdf"}) {
+        QFile file(pdf(QString::fromLatin1(taken)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(PainterPrinter::freeFile(folder, QStringLiteral("Monday")), pdf("Monday (3).pdf"));
 }
 
 } // namespace

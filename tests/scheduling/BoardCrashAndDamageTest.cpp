@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include "foundation/BookingJournal.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
 #include "support/Screenshots.h"
 #include "support/StartAgain.h"
@@ -185,7 +186,7 @@ TEST_F(BoardAfterCrash, AFailedRecordPutsTheDayBackAndGivesTheNumberBack)
     EXPECT_EQ(get(dayPath(1, kToday)), dayBytes(freeDay()));
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",1\r\n");
-    EXPECT_FALSE(isFile(BookingJournal::kJournalFile));
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
     EXPECT_FALSE(board.isHidden());
 }
 

@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <QAccessible>
+
 #include "telephony/frmDialer.h"
 
 #include <QLabel>
@@ -147,6 +149,61 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
     }
 }
 
+// A busy office's slip files hold years of records and are read a block at a
+// time: the day's records are found wherever they lie, at a block's first or
+// last place, in the middle or at the end, and a short last record the file
+// was cut at is no booking.
+TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
+{
+    const QDate day = kToday.addDays(1);
+    // 882 records of 297 bytes fill one block of the read.
+    constexpr int kPerBlock = 256 * 1024 / SlipRecord::Length;
+    struct Place
+    {
+        int at;
+        int start;
+        const char* name;
+    };
+    const Place places[] = {{0, 1, "First"},
+                            {kPerBlock - 1, 3, "Block End"},
+                            {kPerBlock, 5, "Block Start"},
+                            {2 * kPerBlock + 17, 7, "Middle"},
+                            {3 * kPerBlock + 400, 9, "Last"}};
+    QByteArray slips;
+    int next = 0;
+    for (int n = 0; n <= places[4].at; ++n) {
+        if (n == places[next].at) {
+            const Place& p = places[next++];
+            slips += record("Service", "SA349-1", 2, day, p.start, 1, p.name, "555-0100").encode();
+        } else {
+            // Other days and other teams of the same day.
+            slips += record("Service", "SA1-1", n % 3 == 0 ? 1 : 2,
+                            n % 3 == 0 ? day : day.addDays(1 + n % 700), 11, 1, "Other", "555-0999")
+                         .encode();
+        }
+    }
+    // A booking of the day cut short by a crash: no slot is its.
+    slips += record("Service", "SA349-1", 2, day, 11, 1, "Cut Short", "555-0101")
+                 .encode()
+                 .left(SlipRecord::Length / 4);
+    put(QStringLiteral("/Slips.txt"), slips);
+    putDay(2, day, {"SA349-1 First", nullptr, "SA349-1 Block End", nullptr, "SA349-1 Block Start",
+                    nullptr, "SA349-1 Middle", nullptr, "SA349-1 Last", nullptr,
+                    "SA349-1 Cut Short"});
+
+    frmMain& board = open(3);
+    clickDate(board, day);
+    pickTeam(board, 1);
+    board.cmdView[0]->click();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(board.SlotData[p.start - 1][1], p.name);
+        EXPECT_TRUE(board.txtHourSlot[p.start - 1]->toPlainText().startsWith(p.name));
+    }
+    EXPECT_EQ(board.SlotData[10][1], "");
+    EXPECT_EQ(board.SlotRow, 8);
+}
+
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
@@ -231,6 +288,37 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     board.Text1_Click(2 + 21 - 1);
     EXPECT_TRUE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
+}
+
+// What a day box means is in its name, not in its colour alone: its date, and
+// the hours booked when it shows a count.
+TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
+{
+    putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A", "SA1 A", "SA1 A"});
+    putDay(1, kToday.addDays(2), {"SA2 B"});
+    putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
+    frmMain& board = open(2);
+    board.mnuTeamCal->trigger();
+    const auto name = [&board](int box) {
+        return QAccessible::queryAccessibleInterface(board.Text1[box])->text(QAccessible::Name);
+    };
+    const auto day = [](int d) { return 2 + d - 1; }; // December 2026 starts on a Tuesday
+    EXPECT_EQ(name(0), "No day");
+    EXPECT_EQ(name(day(1)), "1 December");
+    EXPECT_EQ(name(day(13)), "13 December"); // a past day is not counted
+    EXPECT_EQ(name(day(14)), "14 December");
+    EXPECT_EQ(name(day(15)), "15 December: 5 hours booked");
+    EXPECT_EQ(name(day(16)), "16 December: 1 hour booked");
+    EXPECT_EQ(name(day(31)), "31 December");
+    EXPECT_EQ(name(day(32)), "No day");
+
+    Q_EMIT board.UpDnTeam->upClicked(); // another team, nothing booked
+    EXPECT_EQ(name(day(15)), "15 December");
+    clickDate(board, QDate(2027, 2, 1));
+    if (!board.fraTeamCal->isHidden())
+        board.mnuTeamCal->trigger();
+    board.mnuTeamCal->trigger();
+    EXPECT_EQ(name(1), "1 February"); // February 2027 starts on a Monday
 }
 
 TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFull)

@@ -2,7 +2,11 @@
 
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/Screens.h"
 #include "support/Screenshots.h"
+
+#include <QScreen>
+#include <QScrollArea>
 
 namespace {
 
@@ -93,6 +97,13 @@ TEST_F(BoardPictures, PrintScreens)
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-invoices"));
+    // The paper frame stands beside the board's own Print.
+    ASSERT_TRUE(board.cmdPrint->isEnabled());
+    board.cmdPrint->click();
+    ASSERT_TRUE(board.fraInvoice->isVisible());
+    expectLayoutClean(board);
+    expectControlsNamed(board);
+    Screenshots::shoot(board, QStringLiteral("board-invoices-paper"));
     board.cmdExit->click();
     settle();
     open(3);
@@ -100,6 +111,73 @@ TEST_F(BoardPictures, PrintScreens)
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-schedules"));
+}
+
+// Whether a person sees the whole control without scrolling: nothing between
+// it and the window cuts it.
+bool wholeInView(const QWidget* control, const QWidget* window)
+{
+    QRect seen(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QRect whole = seen;
+    for (const QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        if (p == window)
+            break;
+    }
+    return seen == whole;
+}
+
+// On a 1366x768 laptop the board opens whole on the screen with every button
+// of the screen in view; at its designed size on a larger screen nothing of
+// it changes.
+TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
+{
+    QScreen* laptop = laptopScreen();
+    ASSERT_TRUE(laptop);
+    {
+        frmMain& board = open(2);
+        EXPECT_NE(board.screen(), laptop);
+        EXPECT_EQ(board.size(), QSize(1120, 780));
+        EXPECT_FALSE(board.scrollsContents());
+        board.Unload();
+        settle();
+    }
+    for (const int mode : {2, 3, 5}) {
+        SCOPED_TRACE(mode);
+        program().vars().gScreenMode = mode;
+        frmMain& board = program().form<frmMain>();
+        board.move(laptop->geometry().topLeft() + QPoint(20, 20));
+        board.Show();
+        settle();
+        EXPECT_EQ(board.screen(), laptop);
+        EXPECT_TRUE(laptop->availableGeometry().contains(board.frameGeometry()))
+            << board.frameGeometry().width() << "x" << board.frameGeometry().height();
+        for (QPushButton* button : board.findChildren<QPushButton*>()) {
+            if (button->isVisibleTo(&board))
+                EXPECT_TRUE(wholeInView(button, &board)) << button->text().toStdString();
+        }
+        expectLayoutClean(board);
+        expectControlsNamed(board);
+        if (mode == 5) {
+            // The paper frame makes the left column longer than the screen.
+            board.cmdPrint->click();
+            settle();
+            ASSERT_TRUE(board.fraInvoice->isVisible());
+            EXPECT_TRUE(laptop->availableGeometry().contains(board.frameGeometry()));
+            auto* scroll = board.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_TRUE(scroll);
+            for (QPushButton* button : {board.cmdInvoiceContinue, board.cmdCancelPrint}) {
+                const QRect in(button->mapTo(scroll->widget(), QPoint(0, 0)), button->size());
+                scroll->ensureVisible(in.center().x(), in.center().y(), in.width(), in.height());
+                EXPECT_TRUE(wholeInView(button, &board)) << button->text().toStdString();
+            }
+            Screenshots::shoot(board, QStringLiteral("board-laptop-paper-1366x768"));
+        }
+        if (mode == 2)
+            Screenshots::shoot(board, QStringLiteral("board-laptop-1366x768"));
+        board.Unload();
+        settle();
+    }
 }
 
 } // namespace

@@ -266,6 +266,45 @@ TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
     EXPECT_TRUE(board.fraMemo->isHidden());
 }
 
+// ServiceInvoiceMemo.txt holds Windows-1252: what it cannot hold is refused
+// as typed or pasted, and what it can is stored as its own byte, never "?".
+TEST_F(Memo, RefusesWhatItsFileCannotHoldTypedOrPasted)
+{
+    frmMain& board = open(5);
+    board.mnuMemo->trigger();
+    board.txtMemo->setFocus();
+    UserInput::type(board.txtMemo, QStringLiteral("Thanks \u2014 \u00d3dd \u20ac"));
+    EXPECT_TRUE(dialogs().messages().empty());
+
+    struct Refused
+    {
+        const char* how;
+        QString text;
+        QString named; // the character the message names
+    };
+    const Refused cases[] = {
+        {"pasted", QStringLiteral(" \u0141\u00f3d\u017a \u03a9mega"), QStringLiteral("(\u0141)")},
+        {"typed", QStringLiteral("\u03a9"), QStringLiteral("(\u03a9)")},
+        {"pasted", QStringLiteral("\u2713"), QStringLiteral("(\u2713)")},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.how + c.text.toStdString());
+        dialogs().expectMessage(MsgResult::OK, c.named);
+        if (std::string(c.how) == "typed")
+            UserInput::type(board.txtMemo, c.text);
+        else
+            UserInput::paste(board.txtMemo, c.text);
+        ASSERT_FALSE(dialogs().messages().empty());
+        EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Invalid Key entry"));
+        EXPECT_EQ(board.txtMemo->toPlainText(), QStringLiteral("Thanks \u2014 \u00d3dd \u20ac"));
+    }
+    EXPECT_TRUE(dialogs().scriptUsed());
+
+    board.cmdInvoiceMemo[2]->click();
+    EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Thanks \x97 \xd3"
+                                                              "dd \x80\r\n");
+}
+
 using ProblemCodes = BoardFixture;
 
 TEST_F(ProblemCodes, NewReasonIsAddedSortedSavedAndSelected)

@@ -2,12 +2,17 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipNumbering.h"
+#include "platform/TextBox.h"
+#include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
 #include "support/StartAgain.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 
 namespace {
@@ -117,7 +122,7 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")).count("SA348-1 Harbour Bakery"), 2);
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",2\r\n");
 }
 
@@ -132,6 +137,44 @@ TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
+}
+
+// The day the slip leaves became unreadable while the board was open (a
+// folder in its file's place, as any user can meet it): its hours are not
+// known, so no new booking takes the slip's place, booked or unscheduled.
+// Readable again, the same Schedule goes through.
+TEST_F(SlipReschedule, AnOldDayThatCannotBeReadIsSaidAndNothingIsBookedInItsPlace)
+{
+    frmMain& board = placeSA350(kDec17, 5);
+    const QByteArray dayBefore = get(kDay350);
+    const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+    const QByteArray dec17 = get(QStringLiteral("/2026/Team#1/351.txt"));
+    ASSERT_TRUE(QFile::remove(path(kDay350)));
+    ASSERT_TRUE(QDir().mkpath(path(kDay350)));
+    for (const bool unscheduled : {false, true}) {
+        board.ckSaveUnscheduled->setChecked(unscheduled);
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("The Schedule of Truck 1 for 12/16/2026 could not "
+                                               "be read.\nNothing has been Scheduled."));
+        board.cmdSave->click();
+        settle();
+        EXPECT_TRUE(dialogs().scriptUsed());
+        EXPECT_TRUE(board.isVisible());
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+        EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), dec17);
+        EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
+        EXPECT_TRUE(QFileInfo(path(kDay350)).isDir());
+    }
+    board.ckSaveUnscheduled->setChecked(false);
+    ASSERT_TRUE(QDir(path(kDay350)).removeRecursively());
+    put(kDay350, dayBefore);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
 }
 
 TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)
@@ -226,6 +269,40 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     EXPECT_TRUE(get(QStringLiteral("/2026/Team#2/352.txt")).contains("Mtg - 09:00 - Office"));
 }
 
+// Put back on its own team, day and hours, a meeting keeps its record and
+// its hours: the stored record is the same record, never lost for looking
+// like the one it replaces.
+TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
+{
+    const QByteArray meetingsBefore = get(QStringLiteral("/Meetings.txt"));
+    const QByteArray dayBefore = get(QStringLiteral("/2026/Team#2/351.txt"));
+    reschedule(QStringLiteral("12/17/2026"), 1, 0);
+    frmMain& board = program().form<frmMain>();
+    board.lstTeam->setCurrentIndex(1);
+    Q_EMIT board.lstTeam->activated(1);
+    clickDate(board, QDate(2026, 12, 17));
+    // Its two hours, as it had them.
+    for (int guard = 0; guard < 12 && board.txtTime->text().toInt() < 2; ++guard)
+        Q_EMIT board.updnTime->upClicked();
+    clickRow(board, 2);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
+    board.cmdSave->click();
+    settle();
+
+    const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
+    ASSERT_EQ(meetings.size(), 2 * 297);
+    EXPECT_EQ(meetings.left(297), meeting("1").encode());
+    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(stored.Team.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(stored.EventDate, QStringLiteral("12/17/2026"));
+    EXPECT_EQ(stored.StartSlot.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 07:00 - Office"));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), dayBefore);
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
+    if (stored.encode() == meeting("2").encode())
+        EXPECT_EQ(meetings, meetingsBefore);
+}
+
 TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
 {
     reschedule(QStringLiteral("SA350-1"), 1);
@@ -244,7 +321,7 @@ TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
     auto team1 = freeDay();
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(kDay350), day(team1));
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingBooking.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
 }
 
 } // namespace

@@ -19,11 +19,15 @@
 // runs over the visit; a sibling program's record of another unit, a customer
 // whose name ends like the contract overlay, a stale record over a free hour,
 // another team's meeting of the same text, and a whole-day slip on the next
-// day.
+// day. The day after holds names as offices type them: cut to the record's
+// 30 characters on a blank and inside a word, with leading blanks, three
+// hospitals whose names share their first 30 characters (one of them is
+// exactly those 30), and two pairs of byte-identical records.
 namespace {
 
 const QDate kDay(2026, 12, 15);
 const QDate kNextDay(2026, 12, 16);
+const QDate kNamesDay(2026, 12, 17);
 
 struct Booking
 {
@@ -68,6 +72,39 @@ const std::vector<Booking>& bookings()
          "SA350-1 Whole Day", {1, 2, 3, 4, 5, 6, 7, 8}},
         {"after the whole day", false, "SA350-2", 1, kNextDay, "Hours", "1", 9, "Next", "Next",
          "SA350-2 Next", {9}},
+        {"recurring cut on a blank", true, "", 1, kNamesDay, "Hours", "1", 1, "Inspection",
+         "Northside Property Management Group",
+         "Recurring Event - Northside Property Management Group", {1}},
+        {"meeting cut on a blank", true, "", 1, kNamesDay, "Hours", "1", 2,
+         "Mtg - 07:00 - Northside Proper", "Northside Property Management Group",
+         "Mtg - 07:00 - Northside Property Management Group", {2}},
+        {"meeting cut inside a word", true, "", 1, kNamesDay, "Hours", "1", 3,
+         "Mtg - 08:00 - Lakeshore Orthod", "Lakeshore Orthodontic Associates LLC",
+         "Mtg - 08:00 - Lakeshore Orthodontic Associates LLC", {3}},
+        // East's two hours from 10:00 met West's 11:00 busy; the name of
+        // exactly 30 characters holds 09:00 with a range over both.
+        {"East", true, "", 1, kNamesDay, "Hours", "2", 5, "East visit",
+         "Springfield Community Hospital East",
+         "Recurring Event - Springfield Community Hospital East", {5}},
+        {"West", true, "", 1, kNamesDay, "Hours", "1", 6, "West visit",
+         "Springfield Community Hospital West",
+         "Recurring Event - Springfield Community Hospital West", {6}},
+        {"exactly 30", true, "", 1, kNamesDay, "Hours", "3", 4, "Hospital visit",
+         "Springfield Community Hospital", "Recurring Event - Springfield Community Hospital",
+         {4}},
+        {"recurring with leading blanks", true, "", 1, kNamesDay, "Hours", "1", 7, "Dental visit",
+         "  Bayview Dental", "Recurring Event -   Bayview Dental", {7}},
+        {"meeting with leading blanks", true, "", 1, kNamesDay, "Hours", "1", 8,
+         "Mtg - 02:00 -   Bayview Dental", "  Bayview Dental", "Mtg - 02:00 -   Bayview Dental",
+         {8}},
+        {"Twin Pines", true, "", 1, kNamesDay, "Hours", "2", 9, "Mtg - 03:00 - Twin Pines Lodge",
+         "Twin Pines Lodge", "Mtg - 03:00 - Twin Pines Lodge", {9, 10}},
+        {"TwinPines", true, "", 1, kNamesDay, "Hours", "2", 9, "Mtg - 03:00 - Twin Pines Lodge",
+         "Twin Pines Lodge", "Mtg - 03:00 - Twin Pines Lodge", {9, 10}},
+        {"Slip Twin", false, "SA351-1", 1, kNamesDay, "Hours", "1", 11, "Furnace", "Ridge Bakery",
+         "SA351-1 Ridge Bakery", {11}},
+        {"SlipTwin", false, "SA351-1", 1, kNamesDay, "Hours", "1", 11, "Furnace", "Ridge Bakery",
+         "SA351-1 Ridge Bakery", {11}},
     };
     return all;
 }
@@ -93,6 +130,18 @@ SlipRecord recordOf(const Booking& b)
     r.Zip = QStringLiteral("62701");
     r.Tel = QStringLiteral("555-0100");
     return r;
+}
+
+// The slots a delete of the booking frees: its own, unless a record
+// identical to it byte for byte still owns them.
+std::vector<int> freedBy(const Booking& b)
+{
+    for (const Booking& other : bookings()) {
+        if (&other != &b && other.meetingsFile == b.meetingsFile &&
+            recordOf(other).encode() == recordOf(b).encode())
+            return {};
+    }
+    return b.owned;
 }
 
 using DayKey = std::pair<int, QDate>;
@@ -155,7 +204,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
     for (const Booking& b : bookings()) {
         SCOPED_TRACE(b.id);
         putOffice();
-        const SlipRecord wanted = recordOf(b);
+        const SlipRecord wanted = SlipRecord::decode(recordOf(b).encode());
         frmCallRecord& browser = program().form<frmCallRecord>();
         browser.Show();
         settle();
@@ -172,7 +221,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
         for (const auto& [key, day] : m_days) {
             QStringList expected = day;
             if (key == DayKey{b.team, b.date}) {
-                for (int slot : b.owned)
+                for (int slot : freedBy(b))
                     expected[slot - 1] = QStringLiteral("No Event Scheduled");
             }
             EXPECT_EQ(get(dayPath(key.first, key.second)), dayBytes(expected))
@@ -207,14 +256,13 @@ TEST_F(SlotOwnershipCallers, TheFourTeamDisplayOpensTheRecordThatOwnsTheClickedS
     frmDisplay& display = program().form<frmDisplay>();
     display.Show();
     settle();
-    display.DTPicker1->setDate(kDay);
-    settle();
     // The cells a click opens: service slips and meetings; the display
     // leaves recurring events without invoice alone.
     for (const Booking& b : bookings()) {
-        if (b.date != kDay || b.owned.empty() ||
-            QString::fromLatin1(b.text).startsWith(QLatin1String("Recurring")))
+        if (b.owned.empty() || QString::fromLatin1(b.text).startsWith(QLatin1String("Recurring")))
             continue;
+        display.DTPicker1->setDate(b.date);
+        settle();
         for (int slot : b.owned) {
             seen.clear();
             display.fgHours[b.team]->setCurrentCell(slot - 1, 1);

@@ -86,6 +86,54 @@ TEST_F(SlipBrowser, RowsOfOneDateKeepTheOrderOfTheirFiles)
     EXPECT_EQ(names, (QStringList{"First", "Office", "Yard", "Third", "Fourth", "Fifth"}));
 }
 
+// The grid shows the files as they were when the window opened, whatever
+// changes in them meanwhile; each opening lists them as they are then, grown
+// by another program's bookings or cut down by deletions.
+TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
+{
+    putBookings();
+    frmCallRecord& form = open();
+    ASSERT_EQ(form.summaryRows(), 7);
+
+    // Another program books a slip; the listing on screen stays as it was.
+    SlipRecord added = slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe");
+    put(QStringLiteral("/Slips.txt"), bytes(slips()) + added.encode());
+    EXPECT_EQ(form.summaryRows(), 7);
+    EXPECT_EQ(rowOf(form, 2, QStringLiteral("Ferry Cafe")), -1);
+
+    form.Hide();
+    open();
+    ASSERT_EQ(form.summaryRows(), 8);
+    const int row = rowOf(form, 2, QStringLiteral("Ferry Cafe"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form.summaryText(row, 0), QStringLiteral("12/18/2026"));
+    EXPECT_EQ(form.summaryText(row, 3), QStringLiteral("D400"));
+    EXPECT_EQ(form.summaryText(row, 5), QStringLiteral("SA352-1"));
+
+    // The files cut down to one slip each way (and a short last meeting,
+    // shown with its missing bytes as blanks): the rows of records no
+    // longer there are gone, and the texts are the new records'.
+    put(QStringLiteral("/Slips.txt"), added.encode());
+    SlipRecord yard = meeting("2");
+    yard.Name = QStringLiteral("Yard");
+    put(QStringLiteral("/Meetings.txt"), yard.encode().left(SlipRecord::Length - 20));
+    // Until it opens again, the rows are the ones listed, texts and all.
+    EXPECT_EQ(form.summaryText(row, 2), QStringLiteral("Ferry Cafe"));
+    EXPECT_EQ(form.summaryText(0, 0), QStringLiteral("12/16/2025"));
+    form.Hide();
+    open();
+    ASSERT_EQ(form.summaryRows(), 2);
+    EXPECT_EQ(form.summaryText(0, 2), QStringLiteral("Yard"));
+    EXPECT_EQ(form.summaryText(0, 1), QString());
+    EXPECT_EQ(form.summaryText(1, 2), QStringLiteral("Ferry Cafe"));
+    EXPECT_EQ(form.summaryText(1, 1), QStringLiteral("Sevice Attn"));
+
+    // The meeting's row shows its record, read where the listing found it.
+    form.fgSummary_Click(0);
+    EXPECT_EQ(form.txtName->text(), QStringLiteral("Yard"));
+    EXPECT_EQ(form.fileKind(), 2);
+}
+
 struct FilesCase
 {
     const char* name;
@@ -323,6 +371,60 @@ TEST_F(SlipBrowser, SearchesByAccountAndBySlipNumber)
     EXPECT_FALSE(form.cmdCancel->isEnabled());
     EXPECT_FALSE(form.cmdReschedule->isEnabled());
     EXPECT_FALSE(form.cmdCompleted->isEnabled());
+}
+
+// Daily confirmation numbers come round every year (SA349-22 is 15 December
+// of every year): the search shows the visit still to come, else the latest
+// one past, wherever the file holds them.
+TEST_F(SlipBrowser, SearchByConfirmationNumberShowsTheComingVisitElseTheLatestPast)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> dates; // of the SA349-22 records, in file order
+        QDate today;
+        const char* shown;
+    };
+    const QDate monday(2026, 12, 14);
+    const Case cases[] = {
+        {"coming last in the file",
+         {"12/15/2024", "12/15/2025", "12/15/2026"},
+         monday,
+         "12/15/2026"},
+        {"coming first in the file",
+         {"12/15/2026", "12/15/2025", "12/15/2024"},
+         monday,
+         "12/15/2026"},
+        {"the nearest of two to come",
+         {"12/15/2027", "12/15/2026", "12/15/2025"},
+         monday,
+         "12/15/2026"},
+        {"dated today", {"12/15/2025", "12/14/2026"}, monday, "12/14/2026"},
+        {"all past: the latest", {"12/15/2024", "12/15/2025", "12/15/2023"}, monday, "12/15/2025"},
+        {"a date that cannot be read comes last", {"", "12/15/2024"}, monday, "12/15/2024"},
+        {"only one", {"12/15/2024"}, monday, "12/15/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SlipRecord> records = {
+            slip("SA349-2", "12/15/2026", "1", "1", "1", "B200", "Mill Garage")};
+        for (const char* date : c.dates)
+            records.push_back(slip("SA349-22", QString::fromLatin1(date), "2", "4", "1", "A100",
+                                   QStringLiteral("Harbour Bakery %1").arg(QLatin1String(date))));
+        put(QStringLiteral("/Slips.txt"), bytes(records));
+        clock().set(c.today);
+
+        frmCallRecord& form = open();
+        form.optSearchby[2]->click();
+        form.txtConfNo->setText(QStringLiteral("SA349-22"));
+        form.cmdSearch->click();
+        EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA349-22"));
+        EXPECT_EQ(form.txtDate->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(form.txtName->text(),
+                  QStringLiteral("Harbour Bakery %1").arg(QLatin1String(c.shown)));
+        form.Hide();
+    }
+    EXPECT_TRUE(dialogs().messages().empty());
 }
 
 TEST_F(SlipBrowser, TheWalkShowsEachRecordThenStartsAgain)
@@ -626,14 +728,72 @@ TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextSt
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
     // Not yet a completed slip while its hours still show it booked.
     EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
-    EXPECT_TRUE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+    EXPECT_TRUE(isFile(QStringLiteral("/PendingChange.txt")));
 
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     StartedAgain again = startAgain(folder(), QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
     EXPECT_EQ(get(day), this->day(freeDay()));
     EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].encode());
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
-    EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
+}
+
+// A record whose day has a file that cannot be read (a folder in its place,
+// as any user can meet it): its hours are not known, so it is not deleted,
+// completed or rescheduled, in the board's words, and nothing changes. Once
+// the day can be read the same delete goes through and frees them.
+TEST_F(SlipBrowser, ARecordWhoseDayCannotBeReadIsNeverTakenOffWithoutAWord)
+{
+    struct Way
+    {
+        const char* name;
+        const char* question;
+        bool confirmed; // asked "Are You Sure?" after the question
+        std::function<void(frmCallRecord&)> click;
+    };
+    const Way ways[] = {
+        {"delete", "Delete this Attention", true, [](frmCallRecord& f) { f.cmdCancel->click(); }},
+        {"complete", "Service Slip has been completed?", true,
+         [](frmCallRecord& f) { f.cmdCompleted->click(); }},
+        {"reschedule", "Reschedule this Attention", false,
+         [](frmCallRecord& f) { f.cmdReschedule->click(); }},
+    };
+    const QString dayFile = QStringLiteral("/2026/Team#1/350.txt");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        putBookings();
+        ASSERT_TRUE(QFile::remove(path(dayFile)));
+        ASSERT_TRUE(QDir().mkpath(path(dayFile)));
+        const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+        frmCallRecord& form = open();
+        clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+        dialogs().expectMessage(MsgResult::Yes, QString::fromLatin1(way.question));
+        if (way.confirmed)
+            dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("The Schedule of Truck 1 for 12/16/2026 could not "
+                                               "be read.\nNothing was changed."));
+        way.click(form);
+        settle();
+        EXPECT_TRUE(dialogs().scriptUsed());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+        EXPECT_TRUE(QFileInfo(path(dayFile)).isDir());
+        EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
+        EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
+        ASSERT_TRUE(QDir(path(dayFile)).removeRecursively());
+        form.cmdExit->click();
+        settle();
+    }
+
+    putBookings();
+    frmCallRecord& form = open();
+    clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
+    answerTwice(MsgResult::Yes);
+    form.cmdCancel->click();
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(dayFile), day(team1));
 }
 
 TEST_F(SlipBrowser, TheCompletionProgramHidesCompleted)

@@ -1,21 +1,25 @@
+#include "scheduling/frmDisplay.h"
 #include "app/VorlanMasterModule.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
-#include "scheduling/frmDisplay.h"
+#include "platform/UpDown.h"
 #include "scheduling/frmSlip.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
+#include "support/Screens.h"
 #include "support/Screenshots.h"
-#include "platform/UpDown.h"
 #include "telephony/frmDialer.h"
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -396,6 +400,60 @@ TEST_F(Display, WithThePhoneOffTheDialFrameIsHidden)
     put("/Phone.txt", "#FALSE#\r\n1\r\n");
     frmSlip& slip = program().form<frmSlip>();
     EXPECT_FALSE(slip.fraDial->isVisibleTo(&slip));
+}
+
+// Each grid is named for the desktop by the team it shows, as its caption
+// shows it; a grid past the last team says so, never a team that is not there.
+TEST_F(Display, EachGridIsNamedByTheTeamItShows)
+{
+    put("/Assignto.txt", "\"North Truck\"\r\n\"South Truck\"\r\n\"Installers\"\r\n\"Bob\"\r\n"
+                         "\"Ann\"\r\n");
+    frmDisplay& form = open();
+    const auto names = [&form] {
+        QStringList out;
+        for (int g = 1; g <= 4; ++g)
+            out << QAccessible::queryAccessibleInterface(form.fgHours[g])->text(QAccessible::Name);
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{"North Truck Schedule", "South Truck Schedule",
+                                    "Installers Schedule", "Bob Schedule"}));
+    form.lstTeams->setCurrentRow(1);
+    Q_EMIT form.lstTeams->itemClicked(form.lstTeams->item(1));
+    EXPECT_EQ(names(), (QStringList{"Ann Schedule", "No Team 6", "No Team 7", "No Team 8"}));
+    expectControlsNamed(form);
+}
+
+// On a 1366x768 laptop the display opens whole on the screen; its grids and
+// its Menu button can all be reached.
+TEST_F(Display, OnALaptopScreenItOpensWholeAndEveryControlIsReachable)
+{
+    Screenshots screenshots;
+    put("/Assignto.txt", teams(4));
+    QScreen* laptop = laptopScreen();
+    ASSERT_TRUE(laptop);
+    frmDisplay& form = program().form<frmDisplay>();
+    form.move(laptop->geometry().topLeft() + QPoint(10, 10));
+    form.Show();
+    settle();
+    EXPECT_TRUE(laptop->availableGeometry().contains(form.frameGeometry()))
+        << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+    auto* scroll = form.scrollsContents()
+                       ? form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form.cmdSchedule, form.lstTeams, form.DTPicker1, form.fgHours[1], form.fgHours[2],
+             form.fgHours[3], form.fgHours[4]}) {
+        if (scroll) {
+            // Scrolled as far as the whole control shows.
+            const QRect in(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
+            scroll->ensureVisible(in.center().x(), in.center().y(), in.width() / 2 + 1,
+                                  in.height() / 2 + 1);
+        }
+        const QRect seen(control->mapTo(&form, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(form.rect().contains(seen)) << control->objectName().toStdString();
+    }
+    expectControlsNamed(form);
+    Screenshots::shoot(form, QStringLiteral("frmDisplay-laptop-1366x768"));
 }
 
 TEST_F(Display, ScreenshotWithFourBusyDays)

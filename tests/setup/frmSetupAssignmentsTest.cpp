@@ -1,5 +1,6 @@
 #include "SetupFixture.h"
 
+#include "app/VorlanMasterModule.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipRecord.h"
 
@@ -459,6 +460,9 @@ enum class Obstacle
     // Assignto.txt cannot be written, after the folders and the slip records
     // have been renumbered.
     AssigntoCannotBeWritten,
+    // The renumbered Slips.txt cannot be written beside it (a folder holds
+    // its name), as on a full disk.
+    SlipsCopyCannotBeWritten,
 };
 
 struct FailureCase
@@ -497,6 +501,9 @@ TEST_P(DeleteFailure, LeavesEverythingAsItWas)
         ASSERT_TRUE(QFile::remove(path(QStringLiteral("/Assignto.txt"))));
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Assignto.txt"))));
         break;
+    case Obstacle::SlipsCopyCannotBeWritten:
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Slips.txt.renumbered/x"))));
+        break;
     }
     const QStringList before2026 = tree(QStringLiteral("2026"));
     const QStringList before2027 = tree(QStringLiteral("2027"));
@@ -517,6 +524,12 @@ TEST_P(DeleteFailure, LeavesEverythingAsItWas)
     EXPECT_EQ(form.cboAssignments->items(), (QStringList{"A", "B", "C", "D"}));
     EXPECT_EQ(program().vars().gAssign, (QStringList{"populated", "A", "B", "C", "D"}));
     EXPECT_EQ(form.cboAssignments->text(), QStringLiteral("B")) << "ready to try again";
+    // No change is left under way, and nothing of one beside the files.
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
+    EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.undo")));
+    for (const char* copy : {"/Slips.txt.renumbered", "/CompletedSlips.txt.renumbered",
+                             "/Assignto.txt.renumbered"})
+        EXPECT_FALSE(isFile(QString::fromLatin1(copy))) << copy;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -526,8 +539,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"FileInTheWayOfARename", Obstacle::FileInTheWayOfARename,
                                   "The Assignment was not deleted."},
                       FailureCase{"AssigntoCannotBeWritten", Obstacle::AssigntoCannotBeWritten,
-                                  "Could not save Assignto.txt"}),
+                                  "Could not save Assignto.txt"},
+                      FailureCase{"SlipsCopyCannotBeWritten", Obstacle::SlipsCopyCannotBeWritten,
+                                  "Could not save Slips.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A delete stopped after it wrote the renumbered copies but before its
+// journal never took place: start-up removes the copies and the files stay
+// as they were; the list still holds the team, and deleting it again works.
+TEST_F(Teams, CopiesOfADeleteStoppedBeforeItsJournalGoAtStartUp)
+{
+    withTeams({"A", "B", "C"});
+    const QString yesterday = shortDate(kToday.addDays(-1));
+    const QString tomorrow = shortDate(kToday.addDays(1));
+    const QByteArray slips = slip(2, yesterday) + slip(3, tomorrow);
+    put(QStringLiteral("/Slips.txt"), slips);
+    put(QStringLiteral("/Slips.txt.renumbered"), slip(0, yesterday) + slip(2, tomorrow));
+    put(QStringLiteral("/Assignto.txt.renumbered"), "\"A\"\r\n\"C\"\r\n");
+    const QStringList before = tree(QStringLiteral("2026"));
+
+    VorlanMasterModule::RepairAfterCrash(program());
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt.renumbered")));
+    EXPECT_FALSE(isFile(QStringLiteral("/Assignto.txt.renumbered")));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slips);
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"A\"\r\n\"B\"\r\n\"C\"\r\n");
+    EXPECT_EQ(tree(QStringLiteral("2026")), before);
+
+    frmSetup& form = open();
+    deleteTeam(form, 1);
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"A\"\r\n\"C\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip(0, yesterday) + slip(2, tomorrow));
+    EXPECT_EQ(tree(QStringLiteral("2026")), (QStringList{"Team#1=team 1", "Team#2=team 3"}));
+}
 
 // A blank team could not be booked or told apart, and a file of blank names
 // keeps the setup from ever counting as done: Change refuses what Add does.

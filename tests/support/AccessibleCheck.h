@@ -10,16 +10,29 @@ class QWidget;
 // its own, no buddy label, no name set).
 //
 // The parts a composite control draws for itself (a combo's entry, a spin
-// box's editor, a grid's headers and scroll bars, a calendar's inner
-// buttons, a tab bar's scroll arrows) are the composite's business and are
-// not looked at.
+// box's editor, a grid's headers and scroll bars, a calendar's day grid, a
+// tab bar's scroll arrows) are the composite's business and are not looked
+// at; a calendar's month arrows are controls of their own and are.
 //
-// It also fails on a label whose accessible name stays the same whatever it
-// shows (a counter or a status named by its caption, so a screen reader
-// never reads the value), and on a combo box that says only its entry: on
-// Linux a name set on a combo box never reaches the desktop, so what the
-// choice is must come from a buddy caption, the titled box it sits in, or
-// its description.
+// It also fails on
+// - a label whose accessible name stays the same whatever it shows (a counter
+//   or a status named by its caption, so a screen reader never reads the
+//   value);
+// - a combo box without a caption: on Linux a name set on a combo box never
+//   reaches the desktop and a description is read only on request, so what
+//   the choice is must come from a buddy caption or the titled box it sits in;
+// - an option or check box that the desktop is told is of another kind (an
+//   option that is not exclusive is read as a check box);
+// - a control reported as showing that has no size;
+// - two controls of the window with the same name;
+// - boxes side by side whose texts differ in colour while their names,
+//   numbers aside, say the same (a meaning given by colour alone);
+// - a list or grid under a caption whose name does not hold that caption;
+// - a label without text that shows a picture or a colour and has no name;
+// - a label whose tip asks for a click but that is no button a keyboard can
+//   reach;
+// - a value shown in a box (a framed label) without a caption or a
+//   description that says what it is.
 //
 // Hidden controls (another tab page) are skipped: show each
 // page and call it again.

@@ -43,6 +43,8 @@ StartedAgain startAgain(const QString& folder, const QDateTime& now)
         ADD_FAILURE() << "unexpected modal window " << form.formName().toStdString();
         form.Hide();
     });
+    // Start-up's repairs first, as Main does them.
+    VorlanMasterModule::RepairAfterCrash(program);
     VorlanMasterModule::InitApplication(program);
     return started;
 }

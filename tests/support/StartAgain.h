@@ -16,7 +16,7 @@ PlatformServices fakeServices(const QString& folder, const QDateTime& now,
 
 // The program started anew on a folder, as after a crash or a power cut: its
 // own shared state, windows and fakes (the clock at `now`, scripted dialogs,
-// no menu), with the real start-up's InitApplication run on the folder.
+// no menu), with the real start-up's repairs and InitApplication run on the folder.
 struct StartedAgain
 {
     std::unique_ptr<Program> program;

@@ -1,14 +1,45 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The screens the tests run on: a desktop monitor on which every window opens
+// at its designed size, and to its right a 1366x768 laptop screen, the
+// smallest the windows are made to be reachable on.
+constexpr char kScreens[] = R"({
+  "screens": [
+    {"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+    {"name": "Laptop", "x": 1920, "y": 0, "width": 1366, "height": 768,
+     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+  ]
+})";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // Widget tests need no display, and nothing may depend on the machine's
     // language or time zone.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test that starts the program again hands its platform on as it is.
+    if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        platform.isEmpty() || platform == "offscreen") {
+        // One file for every test program, written whole each time: programs
+        // that run side by side read the same screens.
+        const QString screens =
+            QDir::temp().filePath(QStringLiteral("dispatcher-test-screens.json"));
+        QSaveFile file(screens);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(kScreens);
+            file.commit();
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    }
     qputenv("TZ", "UTC");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 #include "telephony/frmCallID.h"
 #include "telephony/frmDialer.h"
 
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -112,7 +114,7 @@ protected:
     // once-a-second poll, having taken or dropped what it gathered.
     void goQuiet()
     {
-        for (int tick = 0; tick < 4; ++tick) {
+        for (int tick = 0; tick < 8; ++tick) {
             const std::vector<ManualTimer*> active = timers().activeTimers();
             if (active.empty() || active.front()->interval() != frmCallID::kQuietMs)
                 return;
@@ -147,7 +149,7 @@ TEST_F(CallerIdMonitor, WithoutStoredCallsShowsTheEmptyState)
     EXPECT_FALSE(form.cmdExit->isEnabled()); // until the handshake is over
     EXPECT_EQ(form.fgCallSummary->rowCount(), 0);
     EXPECT_FALSE(form.fraSummary->isVisible());
-    EXPECT_FALSE(form.Image1->isVisible());
+    EXPECT_FALSE(form.isPhoneShown());
 }
 
 TEST_F(CallerIdMonitor, HandshakeWithOkStartsThePolls)
@@ -189,7 +191,7 @@ TEST_F(CallerIdMonitor, TwoCallsAreListedCountedAndStoredAs70Bytes)
     EXPECT_EQ(form.lblName->text(), "WIRELESS CALL");
     EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
     EXPECT_EQ(form.lblTime->text(), "10:00 am");
-    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(form.isPhoneShown());
     EXPECT_TRUE(form.isMonitoring());
 
     clock().advanceSecs(3 * 3600 + 5 * 60);
@@ -286,6 +288,43 @@ TEST_F(CallerIdMonitor, ABlockCutByThePollsIsTakenWhole)
     EXPECT_TRUE(form.isMonitoring());
 }
 
+// A NAME line may come well after its NMBR line: while the line is quiet the
+// monitor keeps gathering up to a second after the number before it takes
+// the call without a name.
+TEST_F(CallerIdMonitor, ANameComingWithinASecondOfItsNumberIsKept)
+{
+    frmCallID& form = open();
+    handshake(form);
+    const int quietTicks = frmCallID::kNameWaitMs / frmCallID::kQuietMs;
+    ASSERT_EQ(quietTicks, 4);
+    int calls = 0;
+    for (int quiet = 0; quiet < quietTicks; ++quiet) {
+        SCOPED_TRACE(quiet);
+        arrive("\r\nDATE = 1214\r\nTIME = 1000\r\nNMBR = 4075551212\r\n");
+        for (int tick = 0; tick < quiet; ++tick)
+            timers().fireAll();
+        ASSERT_EQ(form.callCount(), calls) << "taken before its name came";
+        arrive("NAME = LATE CALLER\r\n");
+        goQuiet();
+        ASSERT_EQ(form.callCount(), ++calls);
+        EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
+        EXPECT_EQ(form.lblName->text(), "LATE CALLER");
+    }
+
+    // A second of quiet: the call is taken without its name, and a name
+    // coming after that is no call of its own.
+    arrive("\r\nDATE = 1214\r\nTIME = 1001\r\nNMBR = 2125550123\r\n");
+    for (int tick = 0; tick < quietTicks; ++tick)
+        timers().fireAll();
+    ASSERT_EQ(form.callCount(), ++calls);
+    EXPECT_EQ(form.lblNumber->text(), "212-555-0123");
+    EXPECT_EQ(form.lblName->text(), "");
+    arrive("NAME = TOO LATE\r\n");
+    goQuiet();
+    EXPECT_EQ(form.callCount(), calls);
+    EXPECT_EQ(get("/TelCall.txt").size(), qsizetype(calls) * 35);
+}
+
 TEST_F(CallerIdMonitor, RingsAroundASplitBlockAreDropped)
 {
     frmCallID& form = open();
@@ -306,13 +345,13 @@ TEST_F(CallerIdMonitor, AModemUnpluggedWhileMonitoringIsSaidAndReenteringStartsA
     frmCallID& form = open();
     handshake(form);
     timers().fireAll(); // the phone blinks
-    ASSERT_TRUE(form.Image1->isVisible());
+    ASSERT_TRUE(form.isPhoneShown());
 
     modem.hangUp();
     timers().fireAll();
     EXPECT_FALSE(form.isMonitoring());
     EXPECT_TRUE(timers().activeTimers().empty());
-    EXPECT_FALSE(form.Image1->isVisible());
+    EXPECT_FALSE(form.isPhoneShown());
     EXPECT_TRUE(form.lblStatus->isVisible());
     EXPECT_EQ(form.lblStatus->text(), "The Modem Port was Closed - Calls are not being Monitored");
     EXPECT_TRUE(form.cmdExit->isEnabled());
@@ -625,6 +664,64 @@ TEST_F(CallerIdMonitor, TheDesktopReadsTheCountsAndTheCallShown)
     EXPECT_EQ(name(form.lblNumber), "407-555-1212");
     EXPECT_EQ(name(form.lblTime), "10:00 am");
     expectControlsNamed(form);
+}
+
+// The caller's name that says "Click to Dial" dials: clicked, or pressed from
+// the keyboard, it opens the dialer with the call on display. The desktop
+// reads it as a button named by the caller, the number and time beside it
+// each described by what they are.
+TEST_F(CallerIdMonitor, TheCallersNameIsAButtonThatDials)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am"));
+    frmCallID& form = open();
+    QStringList dialed;
+    program().forms().setModalHandler([&](Form& modal) {
+        auto& dialer = static_cast<frmDialer&>(modal);
+        dialed << dialer.lblName->text().trimmed() + QLatin1Char('|') + dialer.lblNumber->text();
+        dialer.cmdHangup->click();
+    });
+    const auto read = [](QWidget* w, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(w)->text(t);
+    };
+    QAccessibleInterface* name = QAccessible::queryAccessibleInterface(form.lblName);
+    EXPECT_EQ(name->role(), QAccessible::Button);
+    EXPECT_EQ(read(form.lblName, QAccessible::Name).trimmed(), "FIRST");
+    EXPECT_EQ(read(form.lblName, QAccessible::Description), "Name (Click to Dial)");
+    EXPECT_EQ(read(form.lblNumber, QAccessible::Description), "Number");
+    EXPECT_EQ(read(form.lblTime, QAccessible::Description), "Time Recv'd");
+    EXPECT_NE(form.lblName->focusPolicy(), Qt::NoFocus);
+
+    const QPointF inside(4, 4);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, inside, form.lblName->mapToGlobal(inside), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(form.lblName, &click);
+    }
+    settle();
+    UserInput::pressKey(form.lblName, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(dialed, QStringList(2, QStringLiteral("FIRST|111-111-1111")));
+}
+
+// The phone blinks by its picture: the button stays where it is, of its size,
+// and keeps the keyboard's focus while it blinks.
+TEST_F(CallerIdMonitor, ThePhoneBlinksByItsPictureAndKeepsTheFocus)
+{
+    frmCallID& form = open();
+    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(form.Image1->text().isEmpty());
+    handshake(form);
+    form.Image1->setFocus();
+    for (const bool shown : {true, false, true}) {
+        timers().fireAll();
+        EXPECT_EQ(form.isPhoneShown(), shown);
+        EXPECT_EQ(form.Image1->text().isEmpty(), !shown);
+        EXPECT_TRUE(form.Image1->isVisible());
+        EXPECT_FALSE(form.Image1->size().isEmpty());
+        EXPECT_EQ(form.focusWidget(), form.Image1);
+        expectControlsNamed(form);
+    }
 }
 
 // A screen reader or test tool that presses the phone (or "&Dial") gets its

@@ -1,0 +1,361 @@
+#include "setup/TeamDeletion.h"
+
+#include "foundation/ChangeJournal.h"
+#include "foundation/CommonDiskRoutines.h"
+#include "foundation/ConfigFiles.h"
+#include "foundation/Program.h"
+#include "foundation/SafeFile.h"
+#include "foundation/SlipFiles.h"
+#include "foundation/WrittenLineReader.h"
+#include "foundation/WrittenLineWriter.h"
+#include "setup/TeamFolders.h"
+#include "setup/TeamSlipRecords.h"
+
+#include <QFileInfo>
+
+#include <optional>
+#include <vector>
+
+namespace TeamDeletion {
+
+using TeamFolders::Rename;
+using TeamFolders::RenameState;
+
+namespace {
+
+const QString kKind = QStringLiteral("TeamDelete");
+const QString kAssignto = QStringLiteral("/Assignto.txt");
+
+// Every file the change may replace by its copy.
+const QStringList& copiedFiles()
+{
+    using namespace DarivadiradUniqueRoutines;
+    static const QStringList files = {kSlipsFile, kMeetingsFile, kUnscheduledSlipsFile,
+                                      kCompletedSlipsFile, kAssignto};
+    return files;
+}
+
+QString copyOf(const QString& file)
+{
+    return file + kCopySuffix;
+}
+
+// A slip file as the delete read it when it made the copy: the copy
+// replaces the file only while the file is still so.
+struct SeenFile
+{
+    QString name;
+    qint64 size = 0;
+    quint32 checksum = 0;
+};
+
+struct Journalled
+{
+    int team = 0;
+    std::vector<Rename> renames;
+    std::vector<SeenFile> files;
+
+    // The steps: one per rename, one per slip file, then Assignto.txt.
+    int renameSteps() const { return int(renames.size()); }
+    int assigntoStep() const { return int(renames.size() + files.size()) + 1; }
+};
+
+QByteArray description(const Journalled& j)
+{
+    WrittenLineWriter writer;
+    writer.integer(j.team).integer(qint64(j.renames.size())).integer(qint64(j.files.size())).endLine();
+    for (const Rename& rename : j.renames)
+        writer.text(rename.from).text(rename.to).flag(rename.aside).endLine();
+    for (const SeenFile& file : j.files)
+        writer.text(file.name).integer(file.size).integer(file.checksum).endLine();
+    return writer.bytes();
+}
+
+bool isFolderName(const QString& name)
+{
+    return name.size() > 1 && name.startsWith(u'/');
+}
+
+std::optional<Journalled> parse(const QByteArray& bytes)
+{
+    WrittenLineReader reader(bytes);
+    Journalled j;
+    j.team = int(reader.readInteger(0));
+    const qint64 renames = reader.readInteger(-1);
+    const qint64 files = reader.readInteger(-1);
+    if (j.team < 1 || renames < 0 || files < 0 || files > copiedFiles().size() ||
+        renames > bytes.size())
+        return std::nullopt;
+    for (qint64 i = 0; i < renames; ++i) {
+        Rename rename;
+        rename.from = reader.readText();
+        rename.to = reader.readText();
+        rename.aside = reader.readFlag(false);
+        if (!isFolderName(rename.from) || !isFolderName(rename.to))
+            return std::nullopt;
+        j.renames.push_back(rename);
+    }
+    for (qint64 i = 0; i < files; ++i) {
+        SeenFile file;
+        file.name = reader.readText();
+        file.size = reader.readInteger(-1);
+        file.checksum = quint32(reader.readInteger(-1));
+        if (!copiedFiles().contains(file.name) || file.name == kAssignto || file.size < 0)
+            return std::nullopt;
+        j.files.push_back(file);
+    }
+    return j;
+}
+
+bool removeCopies(CommonDiskRoutines& disk)
+{
+    bool removed = true;
+    for (const QString& file : copiedFiles())
+        removed = disk.KillFile(copyOf(file)) && removed;
+    return removed;
+}
+
+// An abandoned journal (step 0 here) takes no marks: its steps are found
+// done by their facts.
+bool mark(CommonDiskRoutines& disk, int step, QString* failure)
+{
+    if (step == 0 || ChangeJournal::MarkDone(disk, step))
+        return true;
+    *failure = QStringLiteral("PendingChange.txt could not be written.");
+    return false;
+}
+
+bool renameFolder(CommonDiskRoutines& disk, const Rename& rename, QString* failure)
+{
+    switch (TeamFolders::stateOf(disk, rename)) {
+    case RenameState::Done:
+        return true;
+    case RenameState::NotDone:
+        if (disk.RenameFolder(rename.from, rename.to))
+            return true;
+        break;
+    case RenameState::Unknown:
+        break;
+    }
+    *failure = QStringLiteral("The folder ") + TeamFolders::shown(rename.from) +
+               QStringLiteral(" could not be renamed to ") + TeamFolders::shown(rename.to) +
+               QLatin1Char('.');
+    return false;
+}
+
+// A slip file replaced by its copy, unless the copy is gone: it replaced
+// the file already (a rename is done or not, never half). A file another
+// program changed since the copy was made gets its numbers from what it
+// holds now instead, through the copy, so a stop in between finds the copy
+// still there and does the same again.
+bool replaceSlipFile(CommonDiskRoutines& disk, const SeenFile& seen, int team, QString* failure)
+{
+    const QString copy = copyOf(seen.name);
+    *failure = QStringLiteral("Could not save ") + seen.name.mid(1) + QLatin1Char('.');
+    if (disk.FileIsPresent(copy)) {
+        if (disk.FileIsPresent(seen.name)) {
+            const std::optional<QByteArray> now = disk.ReadFile(seen.name);
+            if (!now)
+                return false;
+            if ((now->size() != seen.size || ChangeJournal::Checksum(*now) != seen.checksum) &&
+                !disk.OverwriteFile(copy, TeamSlipRecords::renumbered(*now, team)))
+                return false;
+        }
+        if (!disk.ReplaceFile(copy, seen.name))
+            return false;
+    }
+    // The copy in the Backup folder holds the old numbers: put back one day
+    // for a lost file it would hand the records to the wrong teams. One that
+    // stays is replaced by the exit backup.
+    disk.KillFile(CommonDiskRoutines::BackupName(seen.name));
+    return true;
+}
+
+bool replaceAssignto(CommonDiskRoutines& disk, QString* failure)
+{
+    const QString copy = copyOf(kAssignto);
+    if (disk.FileIsPresent(copy) && !disk.ReplaceFile(copy, kAssignto)) {
+        *failure = QStringLiteral("Could not save Assignto.txt.");
+        return false;
+    }
+    // With the old list it would give the later teams' folders their old
+    // names back.
+    disk.KillFile(CommonDiskRoutines::BackupName(kAssignto));
+    return true;
+}
+
+// The folders set aside go; one that stays is said, and start-up's removal
+// of a past year takes it with its year.
+QString removeAsides(CommonDiskRoutines& disk, const Journalled& j)
+{
+    QStringList left;
+    for (const Rename& rename : j.renames) {
+        if (rename.aside && !TeamFolders::removeAside(disk, rename.to))
+            left << TeamFolders::shown(rename.to);
+    }
+    if (left.isEmpty())
+        return {};
+    return QStringLiteral("The folder ") + left.join(QStringLiteral(", ")) +
+           QStringLiteral(" could not be removed; it holds only the deleted team's old day files "
+                          "and may be deleted by hand.");
+}
+
+// The steps after the first `done`, each marked unless `marking` is false.
+bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString* failure,
+                QString* leftOver, bool marking = true)
+{
+    int step = 0;
+    const auto marked = [&] { return mark(disk, marking ? step : 0, failure); };
+    for (const Rename& rename : j.renames) {
+        ++step;
+        if (step > done && !(renameFolder(disk, rename, failure) && marked()))
+            return false;
+    }
+    for (const SeenFile& file : j.files) {
+        ++step;
+        if (step > done && !(replaceSlipFile(disk, file, j.team, failure) && marked()))
+            return false;
+    }
+    ++step;
+    if (step > done && !(replaceAssignto(disk, failure) && marked()))
+        return false;
+    *leftOver = removeAsides(disk, j);
+    return true;
+}
+
+// The folder renames undone, the last first: the `done` first ones, and the
+// next one when it took place but was not marked. Each is looked at by its
+// names, so a take-back stopped part-way is taken up where it stopped.
+bool takeBack(CommonDiskRoutines& disk, const Journalled& j, int done)
+{
+    int upTo = qMin(done, j.renameSteps());
+    if (upTo < j.renameSteps() && TeamFolders::stateOf(disk, j.renames[size_t(upTo)]) ==
+                                      RenameState::Done)
+        ++upTo;
+    for (int i = upTo - 1; i >= 0; --i) {
+        const Rename& rename = j.renames[size_t(i)];
+        switch (TeamFolders::stateOf(disk, rename)) {
+        case RenameState::Done:
+            if (!disk.RenameFolder(rename.to, rename.from))
+                return false;
+            break;
+        case RenameState::NotDone:
+            break;
+        case RenameState::Unknown:
+            return false;
+        }
+    }
+    // No slip file or Assignto.txt was replaced yet: their copies go.
+    return removeCopies(disk);
+}
+
+bool repair(Program& program, const ChangeJournal::Entry& entry)
+{
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return true;
+    CommonDiskRoutines& disk = program.disk();
+    // Only a change given up among its folder renames is taken back; once a
+    // slip file has its new numbers it can only be finished.
+    if (entry.undo && entry.stepsDone <= j->renameSteps())
+        return takeBack(disk, *j, entry.stepsDone);
+    QString failure, leftOver;
+    if (!finishFrom(disk, *j, entry.stepsDone, &failure, &leftOver, !entry.undo))
+        return false;
+    // Finished while the program runs (before another change), the lists
+    // in memory follow the file.
+    DarivadiradUniqueRoutines::LoadAssignments(program);
+    DarivadiradUniqueRoutines::FillAssignmentLists(program);
+    return true;
+}
+
+void registerRepair()
+{
+    static const bool registered = [] {
+        ChangeJournal::RegisterKind(kKind, repair);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+void RegisterRepair()
+{
+    registerRepair();
+}
+
+bool RemoveLeftCopies(CommonDiskRoutines& disk)
+{
+    if (disk.FileIsPresent(ChangeJournal::kJournalFile) ||
+        disk.FileIsPresent(ChangeJournal::kUndoFile))
+        return true;
+    return removeCopies(disk);
+}
+
+Result Delete(Program& program, const QStringList& years, int team, const QStringList& names,
+              const TeamSlipRecords& records)
+{
+    registerRepair();
+    CommonDiskRoutines& disk = program.disk();
+    Result result;
+    Journalled j;
+    j.team = team;
+    std::optional<std::vector<Rename>> renames =
+        TeamFolders::planDeletion(disk, years, team, int(names.size()), &result.failure);
+    if (!renames)
+        return result;
+    j.renames = std::move(*renames);
+
+    const auto notSaved = [&](const QString& file) {
+        removeCopies(disk);
+        result.outcome = Outcome::NotSaved;
+        result.failure = file;
+        return result;
+    };
+    // Its copy can only be renamed over a file.
+    if (const QFileInfo assignto(disk.Resolve(kAssignto)); assignto.exists() && !assignto.isFile())
+        return notSaved(kAssignto.mid(1));
+
+    // What needs room on the disk, before anything changes.
+    removeCopies(disk);
+    for (const TeamSlipRecords::File& file : records.files()) {
+        if (!disk.OverwriteFile(copyOf(file.name), file.after))
+            return notSaved(file.name.mid(1));
+        j.files.push_back({file.name, file.before.size(), ChangeJournal::Checksum(file.before)});
+    }
+    QStringList after = names;
+    after.removeAt(team - 1);
+    if (!disk.OverwriteFile(copyOf(kAssignto), WrittenLineWriter::textLines(after)))
+        return notSaved(kAssignto.mid(1));
+    // The copies' names reach the disk before the journal that relies on
+    // them: after a power cut a journal never names a copy that is not there.
+    if (!SafeFile::syncFolder(disk.programFolder()) ||
+        !ChangeJournal::Begin(disk, kKind, description(j)))
+        return notSaved(ChangeJournal::kJournalFile.mid(1));
+
+    // The folders: a failure takes back the renames done, at once, or by the
+    // abandoned journal at the next start.
+    for (int i = 0; i < j.renameSteps(); ++i) {
+        if (renameFolder(disk, j.renames[size_t(i)], &result.failure) &&
+            mark(disk, i + 1, &result.failure))
+            continue;
+        if (ChangeJournal::Abandon(disk) &&
+            ChangeJournal::FinishPending(program) == ChangeJournal::Finished::Done) {
+            result.outcome = Outcome::NotDeleted;
+            return result;
+        }
+        result.outcome = Outcome::Unfinished;
+        return result;
+    }
+    // From here on the change only goes forward.
+    if (!finishFrom(disk, j, j.renameSteps(), &result.failure, &result.leftOver)) {
+        result.outcome = Outcome::Unfinished;
+        return result;
+    }
+    ChangeJournal::End(disk);
+    result.outcome = Outcome::Deleted;
+    return result;
+}
+
+} // namespace TeamDeletion

@@ -1,0 +1,145 @@
+// The change journal: a journal cut at any length is either reported and
+// never applied, or (cut among its step marks) finished as a crash between
+// two steps leaves it; a failed mark never leaves a torn line.
+
+#include "app/VorlanMasterModule.h"
+#include "foundation/ChangeJournal.h"
+#include "foundation/WrittenLineReader.h"
+#include "foundation/WrittenLineWriter.h"
+#include "support/ProgramFixture.h"
+
+#include <QFile>
+
+namespace {
+
+// A kind of change for the test: each line of its description names a file
+// and its new content, one step per file, written in order.
+const QString kTestKind = QStringLiteral("TestWrites");
+
+QByteArray describe(const QList<std::pair<QString, QString>>& writes)
+{
+    WrittenLineWriter writer;
+    for (const auto& [file, content] : writes)
+        writer.text(file).text(content).endLine();
+    return writer.bytes();
+}
+
+bool finishWrites(Program& program, const ChangeJournal::Entry& entry)
+{
+    // Taking back means writing nothing more here.
+    if (entry.undo)
+        return true;
+    WrittenLineReader reader(entry.description);
+    int step = 0;
+    while (!reader.atEnd()) {
+        const QString file = reader.readText();
+        const QString content = reader.readText();
+        if (++step <= entry.stepsDone)
+            continue;
+        if (!program.disk().RewriteFile(file, content.toLatin1()) ||
+            !ChangeJournal::MarkDone(program.disk(), step))
+            return false;
+    }
+    return true;
+}
+
+class ChangeJournalTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ChangeJournal::RegisterKind(kTestKind, finishWrites);
+    }
+};
+
+const QList<std::pair<QString, QString>> kWrites = {
+    {QStringLiteral("/First.txt"), QStringLiteral("first, new")},
+    {QStringLiteral("/Second.txt"), QStringLiteral("second, new")},
+    {QStringLiteral("/Third.txt"), QStringLiteral("third, new")},
+};
+
+TEST_F(ChangeJournalTest, AJournalCutAtAnyLengthIsReportedOrFinishedNeverHalfApplied)
+{
+    // The first step was done and marked before the crash.
+    const QByteArray description = describe(kWrites);
+    const QByteArray whole = ChangeJournal::Bytes(kTestKind, description, 1);
+    const qsizetype described = ChangeJournal::Bytes(kTestKind, description).size();
+    for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        put(QStringLiteral("/First.txt"), "first, new");
+        put(QStringLiteral("/Second.txt"), "second, old");
+        put(QStringLiteral("/Third.txt"), "third, old");
+        QFile::remove(path(ChangeJournal::kDamagedFile));
+        put(ChangeJournal::kJournalFile, whole.left(cut));
+
+        const bool damaged = cut < described;
+        if (damaged)
+            dialogs().expectMessage(MsgResult::OK, QStringLiteral("is damaged"));
+        VorlanMasterModule::FinishPendingChange(program());
+        checkScriptUsed();
+
+        EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+        EXPECT_EQ(isFile(ChangeJournal::kDamagedFile), damaged);
+        if (damaged) {
+            // Kept as it was for whoever looks into it; nothing applied.
+            EXPECT_EQ(get(ChangeJournal::kDamagedFile), whole.left(cut));
+            EXPECT_EQ(get(QStringLiteral("/Second.txt")), "second, old");
+            EXPECT_EQ(get(QStringLiteral("/Third.txt")), "third, old");
+        } else {
+            EXPECT_EQ(get(QStringLiteral("/First.txt")), "first, new");
+            EXPECT_EQ(get(QStringLiteral("/Second.txt")), "second, new");
+            EXPECT_EQ(get(QStringLiteral("/Third.txt")), "third, new");
+        }
+    }
+}
+
+TEST_F(ChangeJournalTest, ADamagedByteAnywhereInTheDescriptionIsCaught)
+{
+    const QByteArray whole = ChangeJournal::Bytes(kTestKind, describe(kWrites));
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ 0x20);
+        EXPECT_FALSE(ChangeJournal::Parse(damaged).has_value()) << "byte " << at;
+    }
+    EXPECT_TRUE(ChangeJournal::Parse(whole).has_value());
+}
+
+TEST_F(ChangeJournalTest, TheMarksReadBackInOrderAndATornOneCountsAsNotWritten)
+{
+    const QByteArray description = describe(kWrites);
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, description));
+    ASSERT_TRUE(ChangeJournal::MarkDone(program().disk(), 1));
+    ASSERT_TRUE(ChangeJournal::MarkDone(program().disk(), 2));
+    ChangeJournal::Entry entry;
+    ASSERT_EQ(ChangeJournal::Read(program().disk(), entry), ChangeJournal::State::Whole);
+    EXPECT_EQ(entry.kind, kTestKind);
+    EXPECT_EQ(entry.description, description);
+    EXPECT_EQ(entry.stepsDone, 2);
+
+    QFile journal(path(ChangeJournal::kJournalFile));
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("\"Do");
+    journal.close();
+    ASSERT_EQ(ChangeJournal::Read(program().disk(), entry), ChangeJournal::State::Whole);
+    EXPECT_EQ(entry.stepsDone, 2);
+}
+
+TEST_F(ChangeJournalTest, AnAbandonedChangeIsTakenBackNotFinishedAndANewOneWaitsForAPendingOne)
+{
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, describe(kWrites)));
+    // Nothing else may start while it is pending, where nothing can finish it.
+    EXPECT_FALSE(ChangeJournal::Begin(program().disk(), kTestKind, describe(kWrites)));
+    ASSERT_TRUE(ChangeJournal::Abandon(program().disk()));
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+    ChangeJournal::Entry entry;
+    ASSERT_EQ(ChangeJournal::Read(program().disk(), entry), ChangeJournal::State::Whole);
+    EXPECT_TRUE(entry.undo);
+    // With a Program at hand the pending change is finished first.
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, describe({})));
+    EXPECT_FALSE(isFile(ChangeJournal::kUndoFile));
+    EXPECT_FALSE(isFile(QStringLiteral("/First.txt")));
+    EXPECT_TRUE(ChangeJournal::End(program().disk()));
+}
+
+} // namespace
