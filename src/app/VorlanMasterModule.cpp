@@ -144,6 +144,7 @@ void RepairAfterCrash(Program& program)
                            "took place; your files are as they were."),
             MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Assignments"));
     }
+    TeamDeletion::RemoveSetAsideFolders(program.disk());
 }
 
 void FinishPendingChange(Program& program)

@@ -1209,6 +1209,11 @@ bool frmMain::storeUnscheduled()
     if (result != BookingJournal::Result::Stored &&
         result != BookingJournal::Result::ReplacedNotRemoved)
         return false;
+    if (result == BookingJournal::Result::ReplacedNotRemoved)
+        m_program.dialogs().MsgBox(
+            QStringLiteral("The earlier Record of this Event could not be removed yet.\n"
+                           "It will be removed when the program starts again."),
+            MsgButtons::OK, MsgIcon::Exclamation);
     m_replacing.reset();
     return true;
 }

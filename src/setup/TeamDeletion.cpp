@@ -11,7 +11,9 @@
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 #include <vector>
@@ -291,6 +293,29 @@ bool RemoveLeftCopies(CommonDiskRoutines& disk)
         disk.FileIsPresent(ChangeJournal::kUndoFile))
         return true;
     return removeCopies(disk);
+}
+
+void RemoveSetAsideFolders(CommonDiskRoutines& disk)
+{
+    // While a delete is under way its folders set aside are its journal's;
+    // beside a damaged journal, what they hold is the user's to look at.
+    if (disk.FileIsPresent(ChangeJournal::kJournalFile) ||
+        disk.FileIsPresent(ChangeJournal::kUndoFile) ||
+        disk.FileIsPresent(ChangeJournal::kDamagedFile))
+        return;
+    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+    static const QRegularExpression setAside(QStringLiteral("^Deleted Team#\\d+( \\d+)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QDir root(disk.programFolder());
+    for (const QString& tree : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!year.match(tree).hasMatch())
+            continue;
+        for (const QString& folder :
+             QDir(root.filePath(tree)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (setAside.match(folder).hasMatch())
+                TeamFolders::removeAside(disk, u'/' + tree + u'/' + folder);
+        }
+    }
 }
 
 Result Delete(Program& program, const QStringList& years, int team, const QStringList& names,

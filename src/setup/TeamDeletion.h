@@ -62,4 +62,10 @@ void RegisterRepair();
 // untouched). False when one could not be.
 bool RemoveLeftCopies(CommonDiskRoutines& disk);
 
+// Start-up, after the journal's repair: the folders set aside by a finished
+// delete whose removal failed ("Deleted Team#k" in any year tree) are tried
+// again, unless a journal is pending or damaged. One that still cannot be
+// removed stays, as it was said at the delete; nothing reads it.
+void RemoveSetAsideFolders(CommonDiskRoutines& disk);
+
 } // namespace TeamDeletion

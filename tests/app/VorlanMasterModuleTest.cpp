@@ -405,6 +405,38 @@ TEST_F(StartUpOnAnOfficeFolder, RemovesWhatCrashedWritesLeftAndNothingOfTheUsers
         EXPECT_EQ(get(name), "the user's") << name.toStdString();
 }
 
+TEST_F(StartUpOnAnOfficeFolder, RemovesTheFoldersOfDeletedTeamsThatCouldNotBeRemovedAtTheDelete)
+{
+    // A team delete that could not remove the folder it set aside said so
+    // and finished; the folder goes at the next start, in every year tree.
+    put("/2026/Deleted Team#3/340.txt", dayFile("SA340-1 Old customer"));
+    put("/2027/deleted team#2 2/5.txt", dayFile("SA5-1 Old customer"));
+    // Not a folder a delete sets aside: the user's.
+    put("/2026/Deleted Team#3 notes/1.txt", "the user's");
+    put("/2026/Team#2/Deleted Team#1/1.txt", "the user's");
+
+    Main(program());
+    settle();
+
+    EXPECT_FALSE(QFileInfo::exists(path("/2026/Deleted Team#3")));
+    EXPECT_FALSE(QFileInfo::exists(path("/2027/deleted team#2 2")));
+    EXPECT_EQ(get("/2026/Deleted Team#3 notes/1.txt"), "the user's");
+    EXPECT_EQ(get("/2026/Team#2/Deleted Team#1/1.txt"), "the user's");
+}
+
+TEST_F(StartUpOnAnOfficeFolder, AFolderSetAsideStaysBesideADamagedChangeRecord)
+{
+    // The change it belongs to may be the one whose record is damaged: what
+    // it holds is left for the user to look at.
+    put("/PendingChange.damaged", "\"TeamDelete\",9");
+    put("/2026/Deleted Team#3/340.txt", dayFile("SA340-1 Old customer"));
+
+    Main(program());
+    settle();
+
+    EXPECT_TRUE(QFileInfo::exists(path("/2026/Deleted Team#3/340.txt")));
+}
+
 TEST_F(StartUpOnAnOfficeFolder, RemovesWhatACrashedSaveOfDataBoxesLeftInItsAccountsFolders)
 {
     // Far too many account folders to list: the save notes its account.

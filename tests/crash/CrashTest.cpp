@@ -63,7 +63,7 @@ struct ChildRun
     bool startUpOnly = false; // start-up alone, its points counted from the start
     qint64 stopAt = 0;        // 0: never stopped
     qint64 failAt = 0;        // 0: no write fails
-    QString failErrno;        // "ENOSPC" or "EIO"
+    QString failErrno = QString(); // "ENOSPC" or "EIO"
 };
 
 struct ChildResult
@@ -280,7 +280,7 @@ private:
 ChildResult wholeRun(const crash::Operation& operation, const Folders& folders, QString* folder)
 {
     *folder = folders.copyOfPrepared(QStringLiteral("whole"));
-    ChildResult whole = runChild({QLatin1String(operation.name), *folder});
+    ChildResult whole = runChild({.operation = QLatin1String(operation.name), .folder = *folder});
     EXPECT_FALSE(whole.killed) << whole.output.toStdString();
     EXPECT_EQ(whole.exitCode, 0) << whole.output.toStdString();
     EXPECT_FALSE(whole.points.isEmpty()) << "the operation wrote nothing";
@@ -296,8 +296,9 @@ std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation&
 {
     std::vector<ChildRun> runs;
     for (qint64 i = 1; i <= points; ++i)
-        runs.push_back({QLatin1String(operation.name),
-                        folders.copyOfPrepared(QStringLiteral("stop%1").arg(i)), false, i});
+        runs.push_back({.operation = QLatin1String(operation.name),
+                        .folder = folders.copyOfPrepared(QStringLiteral("stop%1").arg(i)),
+                        .stopAt = i});
     const std::vector<ChildResult> results = runChildren(runs);
     std::vector<std::pair<QString, QString>> stopped;
     for (size_t k = 0; k < runs.size(); ++k) {
@@ -360,8 +361,10 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
     // Start-up's points on each folder a stop left.
     std::vector<ChildRun> counting;
     for (size_t i = 0; i < stopped.size(); ++i)
-        counting.push_back({name, folders.copyOf(stopped[i].first, QStringLiteral("count%1").arg(i)),
-                            true});
+        counting.push_back({.operation = name,
+                            .folder = folders.copyOf(stopped[i].first,
+                                                     QStringLiteral("count%1").arg(i)),
+                            .startUpOnly = true});
     const std::vector<ChildResult> counted = runChildren(counting);
 
     for (size_t i = 0; i < stopped.size(); ++i) {
@@ -373,10 +376,11 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
         }
         std::vector<ChildRun> runs;
         for (qint64 j = 1; j <= counted[i].points.size(); ++j)
-            runs.push_back({name,
-                            folders.copyOf(stopped[i].first,
-                                           QStringLiteral("repair%1-%2").arg(i).arg(j)),
-                            true, j});
+            runs.push_back({.operation = name,
+                            .folder = folders.copyOf(stopped[i].first,
+                                                     QStringLiteral("repair%1-%2").arg(i).arg(j)),
+                            .startUpOnly = true,
+                            .stopAt = j});
         const std::vector<ChildResult> results = runChildren(runs);
         for (size_t k = 0; k < runs.size(); ++k) {
             const ChildResult& r = results[k];
@@ -453,9 +457,11 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
                                                               : "ENOSPC at each write");
         std::vector<ChildRun> runs;
         for (qint64 k = 1; k <= whole.attempts.size(); ++k)
-            runs.push_back({name,
-                            folders.copyOfPrepared(QStringLiteral("%1-%2").arg(QLatin1String(error)).arg(k)),
-                            false, 0, k, QLatin1String(error)});
+            runs.push_back({.operation = name,
+                            .folder = folders.copyOfPrepared(
+                                QStringLiteral("%1-%2").arg(QLatin1String(error)).arg(k)),
+                            .failAt = k,
+                            .failErrno = QLatin1String(error)});
         const std::vector<ChildResult> results = runChildren(runs);
         for (size_t k = 0; k < runs.size(); ++k) {
             const ChildResult& r = results[k];
