@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -404,26 +405,31 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
 }
 
 // The data an operation changes, to tell whether a change is whole: the
-// record files and the day files, byte for byte (numbers' counters aside: a
-// number given back is no part of the change).
+// record files, the team list, the history files and the day files, byte for
+// byte (numbers' counters aside: a number given back is no part of the
+// change).
 QByteArray dataOf(const QString& folder)
 {
     QByteArray data;
     static const char* const files[] = {
-        "/Slips.txt",       "/Meetings.txt",     "/CompletedSlips.txt", "/UnscheduledSlips.txt",
-        "/CustomerData.txt", "/ContractInfo.txt", "/CycleInfo.txt",
+        "/Slips.txt",         "/Meetings.txt",       "/CompletedSlips.txt", "/UnscheduledSlips.txt",
+        "/CustomerData.txt",  "/ContractInfo.txt",   "/CycleInfo.txt",      "/Assignto.txt",
+        "/ServiceHistory.txt", "/CAHistory.txt",
     };
     for (const char* file : files) {
         const QString path = folder + QLatin1String(file);
         data += QByteArray(file) + '=' +
                 (TestFiles::isFile(path) ? TestFiles::get(path) : QByteArray("(none)")) + '\n';
     }
+    // Every day file of the year trees, by its folder's name: a team's
+    // folder renamed, or one set aside and left, is a change too.
+    static const QRegularExpression yearTree(QStringLiteral("^\\d{4}/"));
     QStringList days;
     QDirIterator it(folder, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(folder).relativeFilePath(path);
-        if (relative.contains(QLatin1String("/Team#")) && !relative.startsWith(u'B'))
+        if (yearTree.match(relative).hasMatch())
             days << relative;
     }
     days.sort();
