@@ -1,5 +1,6 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/CrashPoints.h"
 #include "foundation/SafeFile.h"
 #include "support/ProgramFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -618,6 +620,32 @@ TEST_F(TeamDayStoreTest, PurgeDeletesThePastDaysOfEveryTeamFromTheStoredDay)
         }
         EXPECT_EQ(get("PurgedDate.txt"), c.storedAfter);
         EXPECT_EQ(vars().gDayOfYear, c.today.dayOfYear());
+    }
+}
+
+TEST_F(TeamDayStoreTest, ADayThePurgeCannotDeleteKeepsThePurgeDateSoTheNextStartTriesAgain)
+{
+    for (const int error : {ENOSPC, EIO}) {
+        SCOPED_TRACE(error);
+        wipe();
+        setTeams(1);
+        for (int day : {60, 61, 62})
+            put(QStringLiteral("2025/Team#1/%1.txt").arg(day), "\"Holiday\"\r\n");
+        put("PurgedDate.txt", "60\r\n");
+        clock().set(QDate(2025, 3, 10));
+
+        // One removal refused: the date must not say that day is gone.
+        CrashPoints::failAttempt(2, error);
+        PurgeOldSchedules(program());
+        const bool failed = CrashPoints::attemptFailed();
+        CrashPoints::failAttempt(0, 0);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(get("PurgedDate.txt"), "60\r\n");
+        EXPECT_EQ(entries("2025/Team#1").size(), 1);
+
+        PurgeOldSchedules(program());
+        EXPECT_EQ(entries("2025/Team#1"), QStringList());
+        EXPECT_EQ(get("PurgedDate.txt"), "68\r\n");
     }
 }
 
