@@ -243,6 +243,10 @@ void BM_CustomerCompleteList(benchmark::State& state)
 {
     LookupData& data = lookupData();
     frmCustomer& form = *data.form;
+    // A process's first listings fault their buffers in, the routine's two
+    // and the floor's one: both are timed as a list opened again.
+    form.ShowCompleteList();
+    form.ShowCompleteList();
     for (auto _ : state)
         form.ShowCompleteList();
     check(form.fgCustomersFound->model()->rowCount() == kCustomers, "the complete list");

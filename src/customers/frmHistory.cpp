@@ -33,6 +33,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <system_error>
 
 using namespace HistoryRecords;
@@ -223,11 +224,20 @@ void frmHistory::Form_Load()
 
 void frmHistory::LoadAccountList()
 {
-    QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
-    std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    cboAccounts->addItems(accounts);
+    // In letter-case-blind order. Each number is folded once and the folded
+    // texts compared as they stand: folding inside every comparison took most
+    // of the window's first opening at twenty thousand customers.
+    const QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
+    std::vector<std::pair<QString, qsizetype>> folded;
+    folded.reserve(size_t(accounts.size()));
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        folded.emplace_back(accounts[i].toCaseFolded(), i);
+    std::sort(folded.begin(), folded.end());
+    QStringList sorted;
+    sorted.reserve(accounts.size());
+    for (const auto& [key, i] : folded)
+        sorted.append(accounts[i]);
+    cboAccounts->addItems(sorted);
 }
 
 void frmHistory::Form_Activate()
