@@ -135,6 +135,14 @@ public:
         m_records = std::move(records);
         endResetModel();
     }
+    // The rows read again into the table's own memory, the table told once:
+    // a plain program that keeps its buffer faults no fresh pages in.
+    void reread(const QString& path)
+    {
+        beginResetModel();
+        plainReadInto(path, m_records);
+        endResetModel();
+    }
     int rowCount(const QModelIndex& = {}) const override
     {
         return int(m_records.size() / CustomerRecord::kLength);
@@ -235,23 +243,31 @@ void BM_CustomerCompleteList(benchmark::State& state)
 {
     LookupData& data = lookupData();
     frmCustomer& form = *data.form;
+    // A process's first listings fault their buffers in, the routine's two
+    // and the floor's one: both are timed as a list opened again.
+    form.ShowCompleteList();
+    form.ShowCompleteList();
     for (auto _ : state)
         form.ShowCompleteList();
     check(form.fgCustomersFound->model()->rowCount() == kCustomers, "the complete list");
 }
 
-// A plain program's list: the file read, and its records put into a table
-// on screen in one go, each row's texts taken out when it is shown.
+// A plain program's list: the file read into the table's kept buffer with
+// the system's calls, and its records put into a table on screen in one go,
+// each row's texts taken out when it is shown.
 void BM_CustomerCompleteList_Floor(benchmark::State& state)
 {
     LookupData& data = lookupData();
     QTableView view;
     RecordTable table;
     view.setModel(&table);
+    const QString path = data.root.filePath(QStringLiteral("CustomerData.txt"));
+    table.reread(path);
     for (auto _ : state) {
-        table.show(data.customerFile());
+        table.reread(path);
         benchmark::DoNotOptimize(table.rowCount());
     }
+    check(table.rowCount() == kCustomers, "the floor's list filled");
 }
 
 void BM_CustomerSearch(benchmark::State& state)

@@ -560,10 +560,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     if (mode >= 10) {
         // Every record the file holds (during an add, not the blank one),
         // the file's bytes kept as they are for the grid.
-        const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-        const std::optional<QByteArray> content = m_program.disk().FileExists(fileName)
-                                                      ? m_program.disk().ReadFile(fileName)
-                                                      : std::optional<QByteArray>(QByteArray());
+        const std::optional<QByteArray> content = CustomerFiles::ReadCustomerFile(m_program.disk());
         const QByteArray bytes = padded(content.value_or(QByteArray()));
         const qsizetype records =
             qMin<qsizetype>(RecCount, bytes.size() / CustomerRecord::kLength);

@@ -1,5 +1,6 @@
 #include "customers/frmHistory.h"
 
+#include "customers/HistoryGridModel.h"
 #include "customers/HistoryPurge.h"
 
 #include "foundation/CustomerRecords.h"
@@ -11,7 +12,6 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/Twips.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,6 +33,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <system_error>
 
 using namespace HistoryRecords;
@@ -51,99 +52,6 @@ constexpr int kRowTwips = 250;
 
 } // namespace
 
-// The rows of one history grid. A listing of a year of every account keeps
-// tens of thousands of records and a grid shows a screenful of them, so a
-// cell's text is read from the record's bytes only when the grid asks for it.
-class HistoryGridModel final : public QAbstractTableModel
-{
-public:
-    HistoryGridModel(QList<FlexGridFormat::Column> columns, bool billing, QObject* parent)
-        : QAbstractTableModel(parent), m_columns(std::move(columns)), m_billing(billing)
-    {
-    }
-
-    // Two empty rows. The listing shown until now is kept aside, for the
-    // next listing to be made in its memory.
-    void clear()
-    {
-        beginResetModel();
-        if (m_listing.content.capacity() >= m_spare.content.capacity())
-            m_spare = std::move(m_listing);
-        m_listing = HistoryListing();
-        m_blankRows = 2;
-        endResetModel();
-    }
-
-    HistoryListing takeSpare() { return std::exchange(m_spare, HistoryListing()); }
-
-    // The kept records, then one empty row.
-    void show(HistoryListing listing)
-    {
-        beginResetModel();
-        m_listing = std::move(listing);
-        m_blankRows = 1;
-        endResetModel();
-    }
-
-    const HistoryListing& listing() const { return m_listing; }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_listing.kept.size()) + m_blankRows;
-    }
-
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_columns.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::TextAlignmentRole)
-            return int(m_columns[index.column()].alignment);
-        if (role != Qt::DisplayRole || size_t(index.row()) >= m_listing.kept.size())
-            return {};
-        const int row = index.row();
-        switch (index.column()) {
-        case 0:
-            return m_listing.text(row, HistoryListing::Account);
-        case 1:
-            return m_listing.text(row, HistoryListing::Name);
-        case 2:
-            return TextForms::shortDate(m_listing.date(row));
-        case 3:
-            return m_listing.text(row, HistoryListing::Text);
-        case 4:
-            // An amount that is no number is shown as it stands.
-            if (m_billing && m_listing.kept[row].isNumber)
-                return TextForms::currency(m_listing.kept[row].amount);
-            return m_listing.text(row, HistoryListing::ByText);
-        default:
-            return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
-            return QAbstractTableModel::headerData(section, orientation, role);
-        if (role == Qt::DisplayRole)
-            return m_columns[section].heading;
-        if (role == Qt::TextAlignmentRole)
-            return int(m_columns[section].alignment);
-        return {};
-    }
-
-private:
-    QList<FlexGridFormat::Column> m_columns;
-    bool m_billing;
-    HistoryListing m_listing;
-    HistoryListing m_spare;
-    int m_blankRows = 2;
-};
-
 namespace {
 
 QTableView* makeGrid(const QString& format, bool billing, const QString& name,
@@ -161,7 +69,7 @@ QTableView* makeGrid(const QString& format, bool billing, const QString& name,
         grid->setColumnWidth(c, columns[c].width);
     // The service or reference column takes the room to spare: its texts run
     // longest.
-    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(HistoryGridModel::Detail, QHeaderView::Stretch);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(grid, kRowTwips));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -316,11 +224,20 @@ void frmHistory::Form_Load()
 
 void frmHistory::LoadAccountList()
 {
-    QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
-    std::sort(accounts.begin(), accounts.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    cboAccounts->addItems(accounts);
+    // In letter-case-blind order. Each number is folded once and the folded
+    // texts compared as they stand: folding inside every comparison took most
+    // of the window's first opening at twenty thousand customers.
+    const QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
+    std::vector<std::pair<QString, qsizetype>> folded;
+    folded.reserve(size_t(accounts.size()));
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        folded.emplace_back(accounts[i].toCaseFolded(), i);
+    std::sort(folded.begin(), folded.end());
+    QStringList sorted;
+    sorted.reserve(accounts.size());
+    for (const auto& [key, i] : folded)
+        sorted.append(accounts[i]);
+    cboAccounts->addItems(sorted);
 }
 
 void frmHistory::Form_Activate()

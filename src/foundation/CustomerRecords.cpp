@@ -240,6 +240,48 @@ qint64 ContractCount(CommonDiskRoutines& disk)
     return disk.RecordCount(name(ContractRecord::kFileName), ContractRecord::kLength);
 }
 
+std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk)
+{
+    const QString fileName = name(CustomerRecord::kFileName);
+    if (!disk.FileExists(fileName))
+        return QByteArray();
+    const QString path = disk.Resolve(fileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    static QByteArray kept[2];
+    // The buffer only this reader holds; when a list still holds both (or
+    // a copy of one), a fresh one is taken.
+    QByteArray& bytes = kept[0].isDetached() || kept[0].isNull() ? kept[0] : kept[1];
+    const qint64 size = file.size();
+    // Room for the customers of a while: a file that grew by a record since
+    // is still read into the same memory.
+    if (!bytes.isDetached() || bytes.capacity() < size) {
+        bytes = QByteArray();
+        bytes.reserve(size + size / 16);
+    }
+    bytes.resize(size);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(bytes.data() + got, size - got);
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.truncate(got); // a file cut meanwhile
+    if (got == size) {
+        // A customer another program added meanwhile is read too, as a read
+        // to the end always did.
+        const QByteArray grown = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        bytes += grown;
+    }
+    return bytes;
+}
+
 ContractRecord ReadContract(CommonDiskRoutines& disk, qint64 n, QDate today)
 {
     const auto bytes =

@@ -2,6 +2,7 @@
 
 #include "foundation/RecordLayout.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CommonDiskRoutines;
 
@@ -200,6 +202,13 @@ QStringList ReadAccountNames(CommonDiskRoutines& disk);
 // the whole file would have had no records then.
 bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
                    const std::function<bool(qint64 record, QByteArrayView bytes)>& visit);
+// The bytes of the customer file as they are now, to its end; nothing when it
+// cannot be read (a missing file holds no record). A list of every customer
+// keeps the bytes for its rows' texts: the file is read into one of two
+// buffers kept for it, the one no list holds any more, so listing the
+// customers again and again neither asks the system for megabytes nor
+// faults them in each time, whatever the allocator's history.
+std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk);
 // The first record whose trimmed account number equals the trimmed text,
 // letter case ignored (two such numbers name the same files); 0 when none.
 qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo);

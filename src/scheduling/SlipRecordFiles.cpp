@@ -1,6 +1,9 @@
 #include "scheduling/SlipRecordFiles.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/Program.h"
+#include "foundation/RecordBlocks.h"
+#include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TextForms.h"
 
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -31,35 +35,6 @@ bool locate(Program& program, int file, QString* path)
     PathResolver::Entry entry;
     *path = disk.Resolve(FileName(file), entry);
     return entry.isFile;
-}
-
-// The bytes of the file at the path, read into the buffer given (its memory
-// used again when it is large enough) and to the file's end. False when it
-// cannot be read.
-bool readInto(const QString& path, QByteArray& content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    const qint64 size = file.size();
-    // Room for the bookings of a while: a file that grew by a record since
-    // the last opening is still read into the same memory.
-    if (content.capacity() < size)
-        content.reserve(size + size / 16);
-    content.resize(size);
-    const qint64 got = file.read(content.data(), size);
-    if (got < 0)
-        return false;
-    content.truncate(got); // a file that shrank meanwhile
-    if (got == size) {
-        // A record another program appended meanwhile is read too, as a read
-        // to the end always did.
-        const QByteArray grown = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        content += grown;
-    }
-    return true;
 }
 
 // The content of the file; nothing when it is missing (and no backup copy
@@ -129,61 +104,290 @@ QString JulDateKey(QDate date, QDate today)
     return QString::number(key);
 }
 
-QByteArrayView Summary::record(const SummaryRow& row) const
+namespace {
+
+// Where each shown field lies in a record.
+struct FieldPlace
 {
-    const QByteArray& bytes = content[size_t(row.file)];
-    return QByteArrayView(bytes).sliced(qsizetype(row.recordNo - 1) * SlipRecord::Length,
-                                        SlipRecord::Length);
+    qsizetype at;
+    qsizetype width;
+};
+
+const std::array<FieldPlace, Summary::TextCount>& shownFields()
+{
+    static const std::array<FieldPlace, Summary::TextCount> places = [] {
+        static const QByteArray blank(SlipRecord::Length, ' ');
+        const auto place = [](QString SlipRecord::*member) {
+            const QByteArrayView field = SlipRecord::fieldBytes(blank, member);
+            return FieldPlace{field.data() - blank.constData(), field.size()};
+        };
+        std::array<FieldPlace, Summary::TextCount> p{};
+        p[Summary::Date] = place(&SlipRecord::EventDate);
+        p[Summary::Account] = place(&SlipRecord::AcctNo);
+        p[Summary::Name] = place(&SlipRecord::Name);
+        p[Summary::SlipNo] = place(&SlipRecord::SlipNo);
+        return p;
+    }();
+    return places;
 }
 
-QString Summary::text(const SummaryRow& row, QString SlipRecord::*member) const
+bool isPadding(char c)
 {
-    const QByteArray raw = QByteArray::fromRawData(record(row).data(), SlipRecord::Length);
-    QByteArrayView bytes = SlipRecord::fieldBytes(raw, member);
-    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
+    return c == ' ' || c == '\0';
+}
+
+// The field without the padding at its end. Blanks are passed over a
+// machine word at a time: most of a name or account field is padding.
+QByteArrayView shownBytes(const char* record, FieldPlace place)
+{
+    const char* field = record + place.at;
+    qsizetype size = place.width;
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    while (size >= 8) {
+        quint64 word;
+        std::memcpy(&word, field + size - 8, 8);
+        if (word != kBlanks)
+            break;
+        size -= 8;
+    }
+    while (size > 0 && isPadding(field[size - 1]))
+        --size;
+    return QByteArrayView(field, size);
+}
+
+// A hash of a whole record, two machine words at a time in two lanes: each
+// step is one to one in what came before and in the word, so two records
+// that differ in one word never hash alike, and others only by chance.
+quint64 hashOf(QByteArrayView record)
+{
+    constexpr quint64 kOdd = 0x9E3779B97F4A7C15ull;
+    constexpr quint64 kOther = 0xC2B2AE3D27D4EB4Full;
+    quint64 a = quint64(record.size());
+    quint64 b = ~a;
+    const char* bytes = record.data();
+    qsizetype at = 0;
+    for (; at + 16 <= record.size(); at += 16) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, bytes + at, 8);
+        std::memcpy(&y, bytes + at + 8, 8);
+        a = (a ^ x) * kOdd;
+        b = (b ^ y) * kOther;
+        a ^= a >> 31;
+        b ^= b >> 29;
+    }
+    if (at + 8 <= record.size()) {
+        quint64 x;
+        std::memcpy(&x, bytes + at, 8);
+        a = (a ^ x) * kOdd;
+        at += 8;
+    }
+    for (; at < record.size(); ++at)
+        b = (b ^ quint8(bytes[at])) * kOther;
+    const quint64 h = (a ^ (b >> 17) ^ (b << 47)) * kOther;
+    return h ^ (h >> 32);
+}
+
+// The day of each date text met while the files are read: a busy office's
+// hundred thousand records fall on a few hundred days, so each date is
+// parsed once an opening. A table of a few thousand texts, each in the first
+// free place from where its hash points; once it is three quarters full, a
+// text not in it is parsed every time.
+class DayOfDate
+{
+public:
+    explicit DayOfDate(qsizetype width) : m_width(std::min<qsizetype>(width, kWidth)) {}
+
+    qint32 operator()(const char* text)
+    {
+        char key[kWidth] = {};
+        std::memcpy(key, text, size_t(m_width));
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, key, 8);
+        std::memcpy(&b, key + 8, 8);
+        quint64 h = a * 0x9E3779B97F4A7C15ull;
+        h ^= b * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        for (size_t slot = size_t(h) & kMask;; slot = (slot + 1) & kMask) {
+            Entry& entry = m_entries[slot];
+            if (!entry.used) {
+                const qint32 day = parse(text);
+                if (m_count < kSlots / 4 * 3) {
+                    std::memcpy(entry.key, key, kWidth);
+                    entry.day = day;
+                    entry.used = true;
+                    ++m_count;
+                }
+                return day;
+            }
+            if (std::memcmp(entry.key, key, kWidth) == 0)
+                return entry.day;
+        }
+    }
+
+private:
+    static constexpr qsizetype kWidth = 16;
+    static constexpr size_t kSlots = 4096;
+    static constexpr size_t kMask = kSlots - 1;
+    struct Entry
+    {
+        char key[kWidth];
+        qint32 day = 0;
+        bool used = false;
+    };
+
+    qint32 parse(const char* text) const
+    {
+        const QDate date = TextForms::parseShortDate(QByteArrayView(text, m_width));
+        return date.isValid() ? qint32(date.toJulianDay()) : SummaryRow::kNoDay;
+    }
+
+    qsizetype m_width;
+    size_t m_count = 0;
+    std::vector<Entry> m_entries = std::vector<Entry>(kSlots);
+};
+
+// The texts of one row at `at` in `texts`: their lengths, then their bytes.
+QByteArrayView textOf(const QByteArray& texts, quint32 at, Summary::Text field)
+{
+    const char* lengths = texts.constData() + at;
+    qsizetype from = at + Summary::TextCount;
+    for (int f = 0; f < field; ++f)
+        from += quint8(lengths[f]);
+    return QByteArrayView(texts.constData() + from, quint8(lengths[field]));
+}
+
+} // namespace
+
+QString Summary::text(const SummaryRow& row, Text field) const
+{
+    QByteArrayView bytes = textOf(texts, row.textAt, field);
     while (!bytes.isEmpty() && isPadding(bytes.front()))
         bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isPadding(bytes.back()))
-        bytes.chop(1);
     return Cp1252::decode(bytes);
+}
+
+bool Summary::isListed(const SummaryRow& row, QByteArrayView record) const
+{
+    if (record.size() != SlipRecord::Length || hashOf(record) != row.check)
+        return false;
+    for (int f = 0; f < TextCount; ++f) {
+        const auto field = Text(f);
+        if (shownBytes(record.data(), shownFields()[size_t(f)]) != textOf(texts, row.textAt, field))
+            return false;
+    }
+    return true;
 }
 
 void ReadSummary(Program& program, Summary& summary)
 {
-    std::vector<SummaryRow>& rows = summary.rows;
+    // Read into the spare rows, then placed in order into the shown ones.
+    std::vector<SummaryRow>& rows = summary.unsorted;
     rows.clear();
     summary.records = {};
     summary.paths = {};
-    static const QByteArray blank(SlipRecord::Length, ' ');
-    static const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
-    const qsizetype dateAt = dateField.data() - blank.constData();
+    const std::array<FieldPlace, Summary::TextCount>& fields = shownFields();
+    qsizetype mostText = Summary::TextCount;
+    for (const FieldPlace& field : fields)
+        mostText += field.width;
+    DayOfDate dayOf(fields[Summary::Date].width);
+    const qsizetype dateAt = fields[Summary::Date].at;
+    // The texts are written straight into room made for the most a record
+    // can need, and the buffer is cut to what they took at the end.
+    QByteArray& texts = summary.texts;
+    qsizetype used = 0;
+    texts.resize(0);
     for (const int file : {Meetings, Slips}) {
-        QByteArray& content = summary.content[size_t(file)];
         QString path;
-        if (!locate(program, file, &path) || !readInto(path, content)) {
-            content.clear();
+        if (!locate(program, file, &path))
+            continue;
+        const size_t firstRow = rows.size();
+        const qsizetype firstText = used;
+        // Room for the rows and their texts at once, with some to spare for
+        // the bookings of a while, so the listing is not copied as it grows
+        // and one opened again is made in the memory of the last.
+        const qint64 expected = QFileInfo(path).size() / SlipRecord::Length + 1;
+        rows.reserve(firstRow + size_t(expected + expected / 16));
+        const auto take = [&](const char* bytes, qsizetype count) {
+            if (texts.size() < used + count * mostText)
+                texts.resize(std::max(used + count * mostText, texts.size() + texts.size() / 8));
+            for (qsizetype n = 0; n < count; ++n) {
+                const char* record = bytes + n * SlipRecord::Length;
+                SummaryRow row;
+                row.day = dayOf(record + dateAt);
+                row.check = hashOf(QByteArrayView(record, SlipRecord::Length));
+                row.file = file;
+                row.recordNo = qint32(rows.size() - firstRow + 1);
+                row.textAt = quint32(used);
+                char* out = texts.data() + used;
+                char* text = out + Summary::TextCount;
+                for (size_t f = 0; f < fields.size(); ++f) {
+                    const QByteArrayView shown = shownBytes(record, fields[f]);
+                    out[f] = char(quint8(shown.size()));
+                    std::memcpy(text, shown.data(), size_t(shown.size()));
+                    text += shown.size();
+                }
+                used = text - texts.constData();
+                rows.push_back(row);
+            }
+            return true;
+        };
+        if (texts.size() < used + expected * mostText)
+            texts.resize(used + (expected + expected / 16) * mostText);
+        QByteArray tail;
+        if (!RecordBlocks::Read(path, SlipRecord::Length, take, &tail)) {
+            // As a file that cannot be read: no row of it.
+            rows.resize(firstRow);
+            used = firstText;
             continue;
         }
-        summary.paths[size_t(file)] = path;
-        const qint64 count = RecordFile::countFor(content.size(), SlipRecord::Length);
+        const qint64 whole = qint64(rows.size() - firstRow);
         // A short last record is shown with its missing bytes as blanks; a
         // tail too short to count as one is no row.
-        const qsizetype whole = qsizetype(count) * SlipRecord::Length;
-        if (content.size() < whole)
-            content.append(whole - content.size(), ' ');
-        summary.records[size_t(file)] = int(count);
-        rows.reserve(rows.size() + size_t(count));
-        const char* bytes = content.constData();
-        for (qint64 n = 0; n < count; ++n) {
-            const QDate date = TextForms::parseShortDate(
-                QByteArrayView(bytes + n * SlipRecord::Length + dateAt, dateField.size()));
-            rows.push_back(SummaryRow{date.toJulianDay(), file, qint32(n + 1)});
+        if (!tail.isEmpty() &&
+            RecordFile::countFor(whole * SlipRecord::Length + tail.size(), SlipRecord::Length) >
+                whole) {
+            tail.append(SlipRecord::Length - tail.size(), ' ');
+            take(tail.constData(), 1);
+        }
+        summary.paths[size_t(file)] = path;
+        summary.records[size_t(file)] = int(rows.size() - firstRow);
+    }
+    texts.truncate(used);
+    // By the whole date, so last year's slips stay before this year's and
+    // next year's after them; rows of one date keep their order (Meetings.txt
+    // before Slips.txt, each in file order). The few hundred days a busy
+    // office's records fall on are counted out, each row placed once; dates
+    // spread wider than the rows are sorted.
+    std::vector<SummaryRow>& sorted = summary.rows;
+    sorted.resize(rows.size());
+    qint32 first = std::numeric_limits<qint32>::max();
+    qint32 last = std::numeric_limits<qint32>::min();
+    for (const SummaryRow& row : rows) {
+        if (row.day != SummaryRow::kNoDay) {
+            first = std::min(first, row.day);
+            last = std::max(last, row.day);
         }
     }
-    // By the whole date, so last year's slips stay before this year's and
-    // next year's after them; rows of one date keep their order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const SummaryRow& a, const SummaryRow& b) { return a.day < b.day; });
+    const qint64 span = first <= last ? qint64(last) - first + 1 : 0;
+    if (span <= qint64(rows.size()) + 4096) {
+        // Place 0 for the unreadable dates, then a place per day.
+        std::vector<quint32> starts(size_t(span + 2), 0);
+        const auto place = [first](qint32 day) {
+            return day == SummaryRow::kNoDay ? size_t(0) : size_t(qint64(day) - first + 1);
+        };
+        for (const SummaryRow& row : rows)
+            ++starts[place(row.day) + 1];
+        for (size_t p = 1; p < starts.size(); ++p)
+            starts[p] += starts[p - 1];
+        for (const SummaryRow& row : rows)
+            sorted[starts[place(row.day)]++] = row;
+    } else {
+        std::copy(rows.begin(), rows.end(), sorted.begin());
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const SummaryRow& a, const SummaryRow& b) { return a.day < b.day; });
+    }
 }
 
 } // namespace SlipRecordFiles

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 class Program;
@@ -45,13 +46,17 @@ CountedRecord ReadCounted(Program& program, int file, qint64 n);
 // it holds no record n.
 QByteArray ReadRecordAt(const QString& path, qint64 n);
 
-// One row of the summary grid: where its record lies in the listing's copy of
-// its file, and its date. The texts the grid shows are made from the record's
-// bytes when the grid shows them: a busy office's files hold a hundred
-// thousand records, and a screenful of rows is shown.
+// One row of the summary grid: where its record lies in its file, its date,
+// and what tells its record from any other. A busy office's files hold a
+// hundred thousand records and a screenful of rows is shown, so a row keeps
+// only what its texts are made of, and they are made when the grid shows them.
 struct SummaryRow
 {
-    qint64 day = 0; // the Julian day of the date; QDate's null day when unreadable
+    static constexpr qint32 kNoDay = std::numeric_limits<qint32>::min();
+
+    quint64 check = 0;   // the record's bytes hashed
+    qint32 day = kNoDay; // the Julian day of the date; kNoDay when unreadable
+    quint32 textAt = 0;  // where its texts begin in the summary's texts
     qint32 file = Slips;
     qint32 recordNo = 0; // from 1
 };
@@ -62,20 +67,33 @@ QString JulDateKey(QDate date, QDate today);
 
 // The summary grid's content: its rows, the records of each file, where each
 // file was found, so that a click reads its row's record there again, and the
-// files' bytes as they were read, which the rows' texts come from. The grid
-// shows the files as they were at its opening, whatever has changed since.
+// texts of each row as its record held them at the opening, which the grid
+// shows whatever has changed since.
 struct Summary
 {
-    std::vector<SummaryRow> rows;
-    std::array<int, 2> records{};     // by file
-    std::array<QString, 2> paths;     // by file; empty when the file was not read
-    std::array<QByteArray, 2> content; // by file; a short last record padded with blanks
+    // The fields of a record the grid shows.
+    enum Text { Date, Account, Name, SlipNo, TextCount };
 
-    // The row's record as it was read.
-    QByteArrayView record(const SummaryRow& row) const;
-    QDate date(const SummaryRow& row) const { return QDate::fromJulianDay(row.day); }
+    std::vector<SummaryRow> rows;
+    std::array<int, 2> records{}; // by file
+    std::array<QString, 2> paths; // by file; empty when the file was not read
+    // Each row's texts: their lengths (a byte each), then their bytes, with
+    // the padding at their ends left out.
+    QByteArray texts;
+    // The rows as read, before they are put in order; kept for the next
+    // opening's memory.
+    std::vector<SummaryRow> unsorted;
+
+    QDate date(const SummaryRow& row) const
+    {
+        return row.day == SummaryRow::kNoDay ? QDate() : QDate::fromJulianDay(row.day);
+    }
     // A field of the row's record as the grid shows it, without its padding.
-    QString text(const SummaryRow& row, QString SlipRecord::*member) const;
+    QString text(const SummaryRow& row, Text field) const;
+    // Whether the record (a whole one, as read from its file) is the one the
+    // row was made from: the same bytes, as far as a 64-bit hash of them and
+    // the row's texts tell.
+    bool isListed(const SummaryRow& row, QByteArrayView record) const;
 };
 
 // The rows of Meetings.txt, then Slips.txt, sorted by the full date (a date

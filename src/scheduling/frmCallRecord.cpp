@@ -7,9 +7,9 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "scheduling/SlipSummaryModel.h"
 #include "scheduling/frmMain.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,79 +33,6 @@ namespace {
 const QString kCompletionProgram = QStringLiteral("/VorlanServiceCompletion.exe");
 
 } // namespace
-
-// The summary grid's rows: a busy office's slip files hold a hundred thousand
-// records, and a row's texts are made from its record's bytes only when the
-// grid shows it.
-class SlipSummaryModel final : public QAbstractTableModel
-{
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    // The rows of the slip files as they are now, and the day their key
-    // column counts from.
-    void read(Program& program, QDate today)
-    {
-        beginResetModel();
-        ReadSummary(program, m_summary);
-        m_today = today;
-        endResetModel();
-    }
-    const Summary& summary() const { return m_summary; }
-    const SummaryRow& row(int row) const { return m_summary.rows[size_t(row)]; }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_summary.rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : 6;
-    }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= rowCount())
-            return {};
-        if (role == Qt::TextAlignmentRole)
-            return index.column() == 2 ? QVariant() : QVariant(Qt::AlignCenter);
-        if (role != Qt::DisplayRole)
-            return {};
-        return text(index.row(), index.column());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        static const char* const headers[] = {"Date",           "Event Type", "Account  Name",
-                                              "Account Number", "Jul Date",   "Slip #"};
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-            section > 5)
-            return {};
-        return QString::fromLatin1(headers[section]);
-    }
-    QString text(int row, int column) const
-    {
-        const SummaryRow& r = m_summary.rows[size_t(row)];
-        switch (column) {
-        case 0:
-            return m_summary.text(r, &SlipRecord::EventDate);
-        case 1:
-            return r.file == Slips ? QStringLiteral("Sevice Attn") : QString();
-        case 2:
-            return m_summary.text(r, &SlipRecord::Name);
-        case 3:
-            return m_summary.text(r, &SlipRecord::AcctNo);
-        case 4:
-            return JulDateKey(m_summary.date(r), m_today);
-        case 5:
-            return r.file == Slips ? m_summary.text(r, &SlipRecord::SlipNo) : QString();
-        default:
-            return {};
-        }
-    }
-
-private:
-    Summary m_summary;
-    QDate m_today;
-};
 
 namespace {
 
@@ -280,7 +207,8 @@ frmCallRecord::frmCallRecord(Program& program)
     fgSummary->setSelectionMode(QAbstractItemView::SingleSelection);
     fgSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgSummary->verticalHeader()->hide();
-    fgSummary->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    fgSummary->horizontalHeader()->setSectionResizeMode(SlipSummaryModel::AccountName,
+                                                        QHeaderView::Stretch);
     connect(fgSummary, &QTableView::clicked, this,
             [this](const QModelIndex& index) { fgSummary_Click(index.row()); });
     connect(fgSummary, &QTableView::activated, this,
@@ -468,25 +396,25 @@ void frmCallRecord::fgSummary_Click(int row)
 bool frmCallRecord::FindGridSlip(int row, QDate today)
 {
     const SummaryRow summary = m_model->row(row);
-    const QByteArrayView listed = m_model->summary().record(summary);
+    const Summary& listing = m_model->summary();
     // The row's record is read where it was listed, in the file the listing
     // found; only a record that is no longer there has the file looked for
     // again (and put back from its backup copy when it is gone) and read
     // whole to find it.
-    if (const QByteArray record =
-            ReadRecordAt(m_model->summary().paths[size_t(summary.file)], summary.recordNo);
-        !record.isEmpty() && record == listed) {
+    if (const QByteArray record = ReadRecordAt(listing.paths[size_t(summary.file)], summary.recordNo);
+        !record.isEmpty() && listing.isListed(summary, record)) {
         ShowRecord(record, summary.file, summary.recordNo, today);
         selectSearchFor(summary.file);
         return true;
     }
     const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
     qint64 found = 0;
-    if (summary.recordNo <= qint64(records.size()) && records[summary.recordNo - 1] == listed) {
+    if (summary.recordNo <= qint64(records.size()) &&
+        listing.isListed(summary, records[summary.recordNo - 1])) {
         found = summary.recordNo;
     } else {
         for (qint64 n = 1; n <= qint64(records.size()); ++n) {
-            if (records[n - 1] == listed) {
+            if (listing.isListed(summary, records[n - 1])) {
                 found = n;
                 break;
             }
