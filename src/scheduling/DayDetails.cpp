@@ -92,18 +92,18 @@ void fill(const Candidate& c, int index, const SlotOwnership::DayOwners& owners,
         day.labelTag[row] = record.Tel.trimmed();
         day.slotReason[row] = c.reason;
         auto& data = day.slotData[row];
-        data[0] = record.Tel.trimmed();
-        data[1] = record.Name.trimmed();
-        data[2] = record.Street.trimmed();
-        data[3] = cityLine;
+        data[SlotTel] = record.Tel.trimmed();
+        data[SlotName] = record.Name.trimmed();
+        data[SlotStreet] = record.Street.trimmed();
+        data[SlotCity] = cityLine;
         if (first) {
             // The slip number and the rest stand on the first slot the
             // booking holds: the printouts print one invoice from there.
-            data[4] = record.SlipNo.trimmed();
-            data[5] = record.EventDate.trimmed();
+            data[SlotSlipNo] = record.SlipNo.trimmed();
+            data[SlotEventDate] = record.EventDate.trimmed();
             if (!usaAddress)
-                data[6] = record.Zip.trimmed();
-            data[7] = record.AcctNo.trimmed();
+                data[SlotZip] = record.Zip.trimmed();
+            data[SlotAcctNo] = record.AcctNo.trimmed();
             day.slotRow = row;
             first = false;
         }

@@ -153,10 +153,9 @@ public:
     int BlankCount = 0;
 
     // The per-slot data of the day LoadDayDetails last scanned, rows 0..11 =
-    // slots 1..12, which the printouts read: SlotData[row][0..7] telephone,
-    // name, street, city line, slip number, event date, postal code, account
-    // number; SlotReason[row] the slip's reason as stored (untrimmed).
-    std::array<std::array<QString, 8>, 12> SlotData;
+    // slots 1..12, which the printouts read: SlotData[row] by SlotColumn;
+    // SlotReason[row] the slip's reason as stored (untrimmed).
+    std::array<SlotColumns, 12> SlotData;
     std::array<QString, 12> SlotReason;
     int SlotRow = 0;
 
