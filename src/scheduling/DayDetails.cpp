@@ -37,7 +37,7 @@ struct Candidate
     QString reason; // as stored, padding included
 };
 
-void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
+void scanFile(DarivadiradUniqueRoutines::SlipFile file, const QByteArray& bytes, QDate date,
               const QString& team, const std::array<QString, 13>& slotTime,
               std::vector<Candidate>& candidates)
 {
@@ -162,8 +162,8 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
     day.hourText.fill(freeHourText());
     const QString wanted = team.trimmed();
     std::vector<Candidate> candidates;
-    scanFile(SlotOwnership::Slips, slips, date, wanted, slotTime, candidates);
-    scanFile(SlotOwnership::Meetings, meetings, date, wanted, slotTime, candidates);
+    scanFile(DarivadiradUniqueRoutines::Slips, slips, date, wanted, slotTime, candidates);
+    scanFile(DarivadiradUniqueRoutines::Meetings, meetings, date, wanted, slotTime, candidates);
     // Which record each slot shows is decided among all of the day's.
     SlotOwnership::DayOwners owners(grid);
     for (const Candidate& c : candidates)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/Form.h"
@@ -60,7 +61,8 @@ public:
     {
         bool service = true;
         SlipRecord slip;
-        QString file;       // the slip file that holds the record
+        // The slip file that holds the record.
+        DarivadiradUniqueRoutines::SlipFile file = DarivadiradUniqueRoutines::Slips;
         QByteArray record;  // the record as stored
         qint64 recordNo = 0; // where it was read, 0 when not known
     };
