@@ -307,7 +307,7 @@ void BM_BoardDayScan(benchmark::State& state)
         benchmark::DoNotOptimize(scan());
     const DayDetails placed = scan();
     check(std::count_if(placed.slotData.begin(), placed.slotData.end(),
-                        [](const auto& row) { return !row[0].isEmpty(); }) >= 1,
+                        [](const auto& row) { return !row[SlotTel].isEmpty(); }) >= 1,
           "the scanned day's slips placed");
 }
 

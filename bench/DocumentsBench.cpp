@@ -499,12 +499,11 @@ struct BoardPrintData : PrintingProgram
         int picked = 0;
         for (int team = firstTeam; team <= lastTeam && !teamPicked; ++team)
             picked += bench::plainSmallRead(dayFile(team), buffer, sizeof buffer) > 0;
-        const QByteArray date =
-            TextForms::shortDate(kDay).toLatin1().leftJustified(field(&SlipRecord::EventDate).width);
+        constexpr FieldPlace day = PlaceOf(kSlipRecordFields, &SlipRecord::EventDate);
+        constexpr FieldPlace team = PlaceOf(kSlipRecordFields, &SlipRecord::Team);
+        const QByteArray date = TextForms::shortDate(kDay).toLatin1().leftJustified(day.width);
         for (const char* name : {"/Slips.txt", "/Meetings.txt"}) {
             const QByteArray bytes = bench::plainWholeRead(folder + QLatin1String(name));
-            const SlipRecord::Field& day = field(&SlipRecord::EventDate);
-            const SlipRecord::Field& team = field(&SlipRecord::Team);
             for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();
                  at += SlipRecord::Length) {
                 const char* record = bytes.constData() + at;
@@ -521,15 +520,6 @@ struct BoardPrintData : PrintingProgram
         }
         return picked;
     }
-
-    static const SlipRecord::Field& field(QString SlipRecord::*member)
-    {
-        for (const SlipRecord::Field& f : SlipRecord::fields())
-            if (f.member == member)
-                return f;
-        std::abort();
-    }
-
 };
 
 BoardPrintData& boardPrint()

@@ -192,11 +192,8 @@ struct SlipField
 
 SlipField slipField(QString SlipRecord::*member)
 {
-    for (const SlipRecord::Field& field : SlipRecord::fields()) {
-        if (field.member == member)
-            return {field.offset, field.width};
-    }
-    return {};
+    const FieldPlace field = PlaceOf(kSlipRecordFields, member);
+    return {field.offset, field.width};
 }
 
 // A field's text as the window shows it: its padding cut off.

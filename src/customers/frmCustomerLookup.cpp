@@ -35,7 +35,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <string_view>
 
 namespace {
 
@@ -44,45 +43,34 @@ QString trimmed(const QString& text)
     return TextForms::withoutBlanks(text);
 }
 
-// Places of the fields the lists and the results grid show, in
-// kCustomerRecordFields.
-constexpr int kNameField = 1;
-constexpr int kAddress1Field = 2;
-constexpr int kCityField = 4;
-constexpr int kTelField = 9;
-constexpr int kTitleField = 12;
-constexpr int kFirstNameField = 13;
-constexpr int kMiField = 14;
-constexpr int kLastNameField = 15;
-constexpr int kAcctTypeField = 16;
-static_assert(std::string_view(kCustomerRecordFields[kNameField].name) == "Name");
-static_assert(std::string_view(kCustomerRecordFields[kAddress1Field].name) == "Address1");
-static_assert(std::string_view(kCustomerRecordFields[kCityField].name) == "CityAddr3");
-static_assert(std::string_view(kCustomerRecordFields[kTelField].name) == "Tel");
-static_assert(std::string_view(kCustomerRecordFields[kTitleField].name) == "Title");
-static_assert(std::string_view(kCustomerRecordFields[kFirstNameField].name) == "FirstName");
-static_assert(std::string_view(kCustomerRecordFields[kMiField].name) == "MI");
-static_assert(std::string_view(kCustomerRecordFields[kLastNameField].name) == "LastName");
-static_assert(std::string_view(kCustomerRecordFields[kAcctTypeField].name) == "AcctType");
-
-// A field of a record; a record cut short by the file's end holds only the
-// beginning of its fields.
-QByteArrayView fieldBytes(QByteArrayView record, int field)
+// The fields the lists, the search and the results grid read straight from
+// the records' bytes.
+constexpr FieldPlace customerField(QString CustomerRecord::*member)
 {
-    const auto& f = kCustomerRecordFields[field];
-    const qsizetype at = qMin<qsizetype>(f.offset, record.size());
-    return record.sliced(at, qMin<qsizetype>(f.width, record.size() - at));
+    return PlaceOf(kCustomerRecordFields, member);
 }
+constexpr FieldPlace kAcctNoField = customerField(&CustomerRecord::AcctNo);
+constexpr FieldPlace kNameField = customerField(&CustomerRecord::Name);
+constexpr FieldPlace kAddress1Field = customerField(&CustomerRecord::Address1);
+constexpr FieldPlace kCityField = customerField(&CustomerRecord::CityAddr3);
+constexpr FieldPlace kTelField = customerField(&CustomerRecord::Tel);
+constexpr FieldPlace kCellField = customerField(&CustomerRecord::Cell);
+constexpr FieldPlace kTitleField = customerField(&CustomerRecord::Title);
+constexpr FieldPlace kFirstNameField = customerField(&CustomerRecord::FirstName);
+constexpr FieldPlace kMiField = customerField(&CustomerRecord::MI);
+constexpr FieldPlace kLastNameField = customerField(&CustomerRecord::LastName);
+constexpr FieldPlace kAcctTypeField = customerField(&CustomerRecord::AcctType);
 
-// A field of a record without its padding.
-QByteArrayView trimmedField(QByteArrayView record, int field)
+// A field of a record without its padding; a record cut short by the file's
+// end holds only the beginning of its fields.
+QByteArrayView trimmedField(QByteArrayView record, FieldPlace field)
 {
-    return trimmedFieldBytes(fieldBytes(record, field));
+    return trimmedFieldBytes(field.in(record));
 }
 
 // A field's text as TrimmedField gives it of the decoded field: the padding
 // bytes are the only bytes that decode to the padding characters.
-QString fieldText(QByteArrayView record, int field)
+QString fieldText(QByteArrayView record, FieldPlace field)
 {
     return Cp1252::decode(trimmedField(record, field));
 }
@@ -130,17 +118,23 @@ QString foundName(QByteArrayView record)
            QLatin1Char(' ') + fieldText(record, kLastNameField);
 }
 
-// The field a search mode compares, as its place in the customer record:
-// Name, Address1, Address2, CityAddr3, State, ZipAddr4, Tel, LastName; "by
-// Account Number" names no field of its own in the scan, its caption names
-// the account number.
-int searchField(int mode)
+// The field a search mode compares: Name, Address1, Address2, CityAddr3,
+// State, ZipAddr4, Tel, LastName; "by Account Number" names no field of its
+// own in the scan, its caption names the account number.
+FieldPlace searchField(int mode)
 {
-    static constexpr std::array<int, 8> kFields{1, 2, 3, 4, 6, 8, 9, 15};
-    return mode >= 0 && mode < int(kFields.size()) ? kFields[mode] : 0;
+    static constexpr std::array<FieldPlace, 8> kFields{
+        kNameField,
+        kAddress1Field,
+        customerField(&CustomerRecord::Address2),
+        kCityField,
+        customerField(&CustomerRecord::State),
+        customerField(&CustomerRecord::ZipAddr4),
+        kTelField,
+        kLastNameField,
+    };
+    return mode >= 0 && mode < int(kFields.size()) ? kFields[mode] : kAcctNoField;
 }
-
-constexpr int kCellField = 10;
 
 // The results grid's rows: the name, telephone, street, city and record
 // number of each listed customer. The rows keep the records' bytes as the
@@ -574,7 +568,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     // compared as it lies in the file, and only a matching record kept.
     // During an add only the records the file holds are scanned, so no blank
     // record is listed.
-    const int field = searchField(mode);
+    const FieldPlace field = searchField(mode);
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
     QByteArray kept;
@@ -586,11 +580,11 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     };
     const bool read = CustomerFiles::ScanCustomers(
         m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
-            if (mode == 6 && cell.equals(fieldBytes(bytes, kCellField))) {
+            if (mode == 6 && cell.equals(kCellField.in(bytes))) {
                 keep(record, bytes);
                 return false;
             }
-            if (key.foundIn(fieldBytes(bytes, field)))
+            if (key.foundIn(field.in(bytes)))
                 keep(record, bytes);
             return true;
         });

@@ -3,7 +3,6 @@
 #include "foundation/ChangeJournal.h"
 #include "foundation/Program.h"
 #include "foundation/RecordAppend.h"
-#include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
@@ -129,25 +128,6 @@ bool dayWritten(Program& program, const Day& day)
     return file.open(QIODevice::ReadOnly) && file.readAll() == DayScheduleBytes(day.slots);
 }
 
-// The place of the record in the file: at `hint` when it is still there,
-// else the first equal one; 0 when the file does not hold it.
-qint64 findRecord(const QByteArray& content, const QByteArray& record, qint64 hint)
-{
-    const int length = SlipRecord::Length;
-    const qint64 count = RecordFile::countFor(content.size(), length);
-    auto at = [&](qint64 n) {
-        QByteArray r = content.mid((n - 1) * length, length);
-        return r.append(QByteArray(length - r.size(), ' '));
-    };
-    if (hint >= 1 && hint <= count && at(hint) == record)
-        return hint;
-    for (qint64 n = 1; n <= count; ++n) {
-        if (at(n) == record)
-            return n;
-    }
-    return 0;
-}
-
 bool freeHours(Program& program, const Day& hours)
 {
     Day day = hours;
@@ -172,7 +152,7 @@ bool removeReplaced(Program& program, const Journalled& j)
     const qint64 size = program.disk().FileSize(b.replacedFile);
     if (j.replacedFileLength > 0 && size == j.replacedFileLength - SlipRecord::Length)
         return true;
-    return RemoveRecord(program, b.replacedFile, b.replaced, b.replacedNo);
+    return RemoveSlipRecord(program, b.replacedFile, b.replaced, b.replacedNo);
 }
 
 // Marks the step, or says it is not marked: the change stops there.
@@ -243,26 +223,6 @@ void RegisterRepair()
     registerRepair();
 }
 
-bool RemoveRecord(Program& program, const QString& file, const QByteArray& record,
-                  qint64 recordNo)
-{
-    CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(file))
-        return true;
-    const std::optional<QByteArray> content = disk.ReadFile(file);
-    if (!content)
-        return false;
-    const qint64 target = findRecord(*content, record, recordNo);
-    if (target == 0)
-        return true;
-    // The last stored slip takes its file with it: the menu offers the
-    // stored slips while the file is there.
-    if (file == kUnscheduledSlipsFile && RecordFile::countFor(content->size(), SlipRecord::Length) == 1)
-        return disk.DeleteFileAndBackup(file);
-    return disk.CompactRecordFile(file, SlipRecord::Length,
-                                  [target](qint64 n, const QByteArray&) { return n != target; });
-}
-
 Result Store(Program& program, const Booking& booking)
 {
     registerRepair();
@@ -317,19 +277,6 @@ Result Store(Program& program, const Booking& booking)
         return Result::ReplacedNotRemoved;
     ChangeJournal::End(disk);
     return Result::Stored;
-}
-
-qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hint)
-{
-    return findRecord(content, record, hint);
-}
-
-bool HoldsRecord(Program& program, const QString& file, const QByteArray& record)
-{
-    if (!program.disk().FileExists(file))
-        return false;
-    const std::optional<QByteArray> content = program.disk().ReadFile(file);
-    return content && findRecord(*content, record, 0) > 0;
 }
 
 } // namespace BookingJournal

@@ -68,18 +68,4 @@ Result Store(Program& program, const Booking& booking);
 // Store does it itself, start-up before it finishes a pending change.
 void RegisterRepair();
 
-// The record removed from the file: at recordNo when it still holds it,
-// else the first record equal to it byte for byte. True when it is gone (or
-// was not there); false when the file could not be rewritten.
-bool RemoveRecord(Program& program, const QString& file, const QByteArray& record,
-                  qint64 recordNo = 0);
-
-// The number of that record in a record file's content: `hint` when the
-// record there is it, else the first equal one; 0 when none is.
-qint64 FindRecord(const QByteArray& content, const QByteArray& record, qint64 hint = 0);
-
-// True when the record file is there and holds a record equal to `record`
-// byte for byte; a file that cannot be read holds nothing.
-bool HoldsRecord(Program& program, const QString& file, const QByteArray& record);
-
 } // namespace BookingJournal

@@ -7,6 +7,7 @@
 #include "foundation/RecordWriter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -48,6 +49,34 @@ constexpr bool IsContiguousLayout(const RecordLayout<R, N>& fields, int length)
         next += field.width;
     }
     return next == length;
+}
+
+// Where one field lies in its record, for a reader that takes the field
+// straight from the stored bytes without decoding the record.
+struct FieldPlace
+{
+    int offset = 0;
+    int width = 0;
+
+    // The field's stored bytes, padding included; shorter, or empty, where
+    // the record is cut short.
+    QByteArrayView in(QByteArrayView record) const
+    {
+        const qsizetype from = qMin<qsizetype>(offset, record.size());
+        return record.sliced(from, qMin<qsizetype>(width, record.size() - from));
+    }
+};
+
+// The place of the field that holds `member`; an empty place when no field of
+// the layout does. Known at compile time where the member is.
+template <class R, std::size_t N, class M>
+constexpr FieldPlace PlaceOf(const RecordLayout<R, N>& fields, M R::*member)
+{
+    for (const RecordField<R>& field : fields) {
+        if (const auto held = std::get_if<M R::*>(&field.member); held && *held == member)
+            return {field.offset, field.width};
+    }
+    return {};
 }
 
 template <class R, std::size_t N>

@@ -9,6 +9,20 @@
 
 namespace DarivadiradUniqueRoutines {
 
+const QString& SlipFileName(SlipFile file)
+{
+    return file == Meetings ? kMeetingsFile : kSlipsFile;
+}
+
+std::optional<SlipFile> SlipFileNamed(QStringView name)
+{
+    if (name == kSlipsFile)
+        return Slips;
+    if (name == kMeetingsFile)
+        return Meetings;
+    return std::nullopt;
+}
+
 RecordFile OpenSlipFile(Program& program, const QString& name)
 {
     program.disk().FileExists(name);
@@ -70,6 +84,52 @@ bool PurgeOldMeetings(Program& program)
     return disk.CompactRecordFile(
         kMeetingsFile, SlipRecord::Length,
         [&stays](qint64, const QByteArray& record) { return stays(record); });
+}
+
+qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint64 hint)
+{
+    const int length = SlipRecord::Length;
+    const qint64 count = RecordFile::countFor(content.size(), length);
+    auto at = [&](qint64 n) {
+        QByteArray r = content.mid((n - 1) * length, length);
+        return r.append(QByteArray(length - r.size(), ' '));
+    };
+    if (hint >= 1 && hint <= count && at(hint) == record)
+        return hint;
+    for (qint64 n = 1; n <= count; ++n) {
+        if (at(n) == record)
+            return n;
+    }
+    return 0;
+}
+
+bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& record)
+{
+    if (!program.disk().FileExists(name))
+        return false;
+    const std::optional<QByteArray> content = program.disk().ReadFile(name);
+    return content && FindSlipRecord(*content, record, 0) > 0;
+}
+
+bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                      qint64 recordNo)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!disk.FileExists(name))
+        return true;
+    const std::optional<QByteArray> content = disk.ReadFile(name);
+    if (!content)
+        return false;
+    const qint64 target = FindSlipRecord(*content, record, recordNo);
+    if (target == 0)
+        return true;
+    // The last stored slip takes its file with it: the menu offers the
+    // stored slips while the file is there.
+    if (name == kUnscheduledSlipsFile &&
+        RecordFile::countFor(content->size(), SlipRecord::Length) == 1)
+        return disk.DeleteFileAndBackup(name);
+    return disk.CompactRecordFile(name, SlipRecord::Length,
+                                  [target](qint64 n, const QByteArray&) { return n != target; });
 }
 
 } // namespace DarivadiradUniqueRoutines

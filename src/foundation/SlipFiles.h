@@ -3,7 +3,11 @@
 #include "foundation/RecordFile.h"
 #include "foundation/SlipRecord.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 class Program;
 
@@ -15,6 +19,19 @@ inline const QString kMeetingsFile = QStringLiteral("/Meetings.txt");
 inline const QString kUnscheduledSlipsFile = QStringLiteral("/UnscheduledSlips.txt");
 inline const QString kCompletedSlipsFile = QStringLiteral("/CompletedSlips.txt");
 inline const QString kProjectRecordsFile = QStringLiteral("/ProjectRecords.txt");
+
+// The two files of booked events. Which one a record comes from decides its
+// slot text (SlotOwnership), never the record's own event type.
+enum SlipFile
+{
+    Slips = 0,    // service slips and invoiced recurring events
+    Meetings = 1, // meetings and recurring events without invoice
+};
+
+// kSlipsFile or kMeetingsFile.
+const QString& SlipFileName(SlipFile file);
+// The file of booked events of that name; nothing for any other name.
+std::optional<SlipFile> SlipFileNamed(QStringView name);
 
 // Opens a slip file for reading and writing and sets gRecCount to its number
 // of records. A missing file is first put back from the Backup folder and
@@ -31,5 +48,20 @@ bool AppendSlipRecord(Program& program, const QString& name);
 // record is past, Meetings.txt stays as an empty file. False when the file
 // could not be rewritten (it is then as it was).
 bool PurgeOldMeetings(Program& program);
+
+// The number of a record in a slip file's content: `hint` when the record
+// there is it byte for byte, else the first equal one; 0 when none is. A
+// short last record is compared with its missing bytes as blanks.
+qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint64 hint = 0);
+
+// True when the slip file is there and holds a record equal to `record` byte
+// for byte; a file that cannot be read holds nothing.
+bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& record);
+
+// The record removed from the slip file: at recordNo when it still holds it,
+// else the first record equal to it byte for byte. True when it is gone (or
+// was not there); false when the file could not be rewritten.
+bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                      qint64 recordNo = 0);
 
 } // namespace DarivadiradUniqueRoutines

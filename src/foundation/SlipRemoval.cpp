@@ -1,12 +1,12 @@
 #include "foundation/SlipRemoval.h"
 
-#include "foundation/BookingJournal.h"
 #include "foundation/ChangeJournal.h"
 #include "foundation/RecordAppend.h"
 #include "foundation/Program.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
@@ -43,17 +43,12 @@ struct Journalled
     qint64 copyAt = 0;
 };
 
-const QString& fileName(SlotOwnership::SlipFile file)
-{
-    return file == SlotOwnership::Meetings ? kMeetingsFile : kSlipsFile;
-}
-
 QByteArray description(const Journalled& j)
 {
     const Request& r = j.request;
     return WrittenLineWriter()
         .text(r.completed ? kComplete : kDelete)
-        .text(fileName(r.file))
+        .text(SlipFileName(r.file))
         .text(QString::fromLatin1(r.record.toHex()))
         .integer(r.recordNo)
         .integer(j.fileLength)
@@ -66,7 +61,7 @@ std::optional<Journalled> parse(const QByteArray& bytes)
 {
     WrittenLineReader reader(bytes);
     const QString kind = reader.readText();
-    const QString file = reader.readText();
+    const std::optional<SlipFile> file = SlipFileNamed(reader.readText());
     Journalled j;
     Request& r = j.request;
     r.record = QByteArray::fromHex(reader.readText().toLatin1());
@@ -75,20 +70,15 @@ std::optional<Journalled> parse(const QByteArray& bytes)
     j.copyAt = reader.readInteger(-1);
     r.completed = kind == kComplete;
     if ((kind != kDelete && !r.completed) || r.record.size() != SlipRecord::Length ||
-        j.fileLength < 0 || j.copyAt < 0)
+        j.fileLength < 0 || j.copyAt < 0 || !file)
         return std::nullopt;
-    if (file == kSlipsFile)
-        r.file = SlotOwnership::Slips;
-    else if (file == kMeetingsFile)
-        r.file = SlotOwnership::Meetings;
-    else
-        return std::nullopt;
+    r.file = *file;
     return j;
 }
 
 // The record's own hours of its day set free. Freeing what is free already
 // changes nothing, so a repeat after a crash does no harm.
-bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipRecord& slip)
+bool freeHours(Program& program, const SlipFile file, const SlipRecord& slip)
 {
     const QDate date = TextForms::parseShortDate(slip.EventDate);
     if (!date.isValid() || date < program.clock().today())
@@ -116,10 +106,10 @@ bool freeHours(Program& program, const SlotOwnership::SlipFile file, const SlipR
 // changed meanwhile is searched.
 bool removeRecord(Program& program, const Journalled& j)
 {
-    const QString& file = fileName(j.request.file);
+    const QString& file = SlipFileName(j.request.file);
     if (j.fileLength > 0 && program.disk().FileSize(file) == j.fileLength - SlipRecord::Length)
         return true;
-    return BookingJournal::RemoveRecord(program, file, j.request.record, j.request.recordNo);
+    return RemoveSlipRecord(program, file, j.request.record, j.request.recordNo);
 }
 
 bool mark(Program& program, Step step)
@@ -142,7 +132,7 @@ Result finishFrom(Program& program, const Journalled& j, int done)
     const SlipRecord slip = SlipRecord::decode(r.record);
     if (done < HoursFreed && !(freeHours(program, r.file, slip) && mark(program, HoursFreed)))
         return Result::HoursNotFreed;
-    if (r.completed && r.file == SlotOwnership::Slips && done < CopyStored &&
+    if (r.completed && r.file == Slips && done < CopyStored &&
         !RecordAppend::Once(program.disk(), kCompletedSlipsFile, SlipRecord::Length, j.copyAt,
                             r.record))
         return Result::CopyNotStored;
@@ -182,11 +172,11 @@ Result Remove(Program& program, const Request& request)
     // them, until its day can be read.
     if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
         return Result::DayUnreadable;
-    if (!BookingJournal::HoldsRecord(program, fileName(request.file), request.record))
+    if (!HoldsSlipRecord(program, SlipFileName(request.file), request.record))
         return Result::NotFound;
     Journalled j;
     j.request = request;
-    j.fileLength = program.disk().FileSize(fileName(request.file));
+    j.fileLength = program.disk().FileSize(SlipFileName(request.file));
     program.disk().FileExists(kCompletedSlipsFile);
     j.copyAt = RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
     if (!ChangeJournal::Begin(program, kRemoval, description(j)))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SlotOwnership.h"
+#include "foundation/SlipFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +22,7 @@ namespace SlipRemoval {
 
 struct Request
 {
-    SlotOwnership::SlipFile file = SlotOwnership::Slips;
+    DarivadiradUniqueRoutines::SlipFile file = DarivadiradUniqueRoutines::Slips;
     QByteArray record;     // the record as stored, SlipRecord::Length bytes
     qint64 recordNo = 0;   // where it was read, 0 when not known
     bool completed = false; // keep a completion copy (service slips only)

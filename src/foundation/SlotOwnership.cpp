@@ -9,28 +9,22 @@
 
 namespace SlotOwnership {
 
+using DarivadiradUniqueRoutines::Meetings;
+using DarivadiradUniqueRoutines::SlipFile;
+using DarivadiradUniqueRoutines::Slips;
+
 namespace {
 
 const QString kMeetingPrefix = QStringLiteral("Mtg - ");
 const QString kRecurringPrefix = QStringLiteral("Recurring Event - ");
 
-int nameWidth()
-{
-    static const int width = [] {
-        for (const SlipRecord::Field& field : SlipRecord::fields()) {
-            if (field.member == &SlipRecord::Name)
-                return field.width;
-        }
-        return 0;
-    }();
-    return width;
-}
+constexpr int kNameWidth = PlaceOf(kSlipRecordFields, &SlipRecord::Name).width;
 
 // A name as the slip record stores and reads it back: cut to the width of
 // its field, then trimmed of the padding on both sides.
 QStringView storedName(QStringView name)
 {
-    name = name.left(nameWidth());
+    name = name.left(kNameWidth);
     const auto isPadding = [](QChar c) { return c == u' ' || c == u'\0'; };
     while (!name.isEmpty() && isPadding(name.front()))
         name = name.sliced(1);
@@ -180,8 +174,7 @@ std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecor
     std::vector<Owner> others;
     bool passedOver = stored.isEmpty();
     for (const SlipFile kind : {Slips, Meetings}) {
-        const QByteArray bytes =
-            program.disk().ReadFile(kind == Slips ? kSlipsFile : kMeetingsFile).value_or(QByteArray());
+        const QByteArray bytes = program.disk().ReadFile(SlipFileName(kind)).value_or(QByteArray());
         const qsizetype count = bytes.size() / SlipRecord::Length;
         for (qsizetype n = 0; n < count; ++n) {
             const QByteArray raw = QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length,

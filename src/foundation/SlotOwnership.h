@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 
 #include <QString>
@@ -17,14 +18,6 @@ class Program;
 // text is the record's own booking text; any other slot of the day, however
 // similar its text, belongs to somebody else and is left alone.
 namespace SlotOwnership {
-
-// The two files of booked events. Which one a record comes from decides its
-// text test, never the record's own event type.
-enum SlipFile
-{
-    Slips = 0,    // service slips and invoiced recurring events
-    Meetings = 1, // meetings and recurring events without invoice
-};
 
 // Slots first..last of a day, 1 to 12; empty when first > last.
 struct SlotRange
@@ -56,7 +49,8 @@ class Owner
 {
 public:
     // slotTime holds the slot labels gSlotTime[1..12] (index 0 unused).
-    Owner(SlipFile file, const SlipRecord& record, const std::array<QString, 13>& slotTime);
+    Owner(DarivadiradUniqueRoutines::SlipFile file, const SlipRecord& record,
+          const std::array<QString, 13>& slotTime);
 
     const SlotRange& range() const { return m_range; }
 
@@ -88,7 +82,7 @@ private:
     bool nameMatches(QStringView text, bool* whole) const;
 
     SlotRange m_range;
-    SlipFile m_file;
+    DarivadiradUniqueRoutines::SlipFile m_file;
     QString m_slipNo;
     // Meetings.txt: the booking text before the name, and the name as the
     // record holds it.
@@ -128,8 +122,9 @@ std::array<bool, 12> FreedSlots(const Owner& record, const std::vector<Owner>& o
 // record of the record's team and date. Where the record is still in its
 // file, `stored` is its bytes there, and one record of those bytes is
 // passed over (a twin of it is another record). Each file is read once.
-std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecord& record,
-                                const DayTexts& day, const QByteArray& stored = {});
+std::array<bool, 12> FreedSlots(Program& program, DarivadiradUniqueRoutines::SlipFile file,
+                                const SlipRecord& record, const DayTexts& day,
+                                const QByteArray& stored = {});
 
 // Whether the record's day, today or later, has a file that is there but
 // cannot be read: which hours the record owns is then not known, so none may
@@ -138,7 +133,7 @@ bool DayUnreadable(Program& program, const SlipRecord& record);
 
 // The record's slots of a day whose slot texts are `day` (element 0 is slot
 // 1): element i is true when slot i + 1 is the record's.
-std::array<bool, 12> OwnedSlots(SlipFile file, const SlipRecord& record,
+std::array<bool, 12> OwnedSlots(DarivadiradUniqueRoutines::SlipFile file, const SlipRecord& record,
                                 const std::array<QString, 12>& day,
                                 const std::array<QString, 13>& slotTime);
 

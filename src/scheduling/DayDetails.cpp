@@ -37,7 +37,7 @@ struct Candidate
     QString reason; // as stored, padding included
 };
 
-void scanFile(SlotOwnership::SlipFile file, const QByteArray& bytes, QDate date,
+void scanFile(DarivadiradUniqueRoutines::SlipFile file, const QByteArray& bytes, QDate date,
               const QString& team, const std::array<QString, 13>& slotTime,
               std::vector<Candidate>& candidates)
 {
@@ -92,18 +92,18 @@ void fill(const Candidate& c, int index, const SlotOwnership::DayOwners& owners,
         day.labelTag[row] = record.Tel.trimmed();
         day.slotReason[row] = c.reason;
         auto& data = day.slotData[row];
-        data[0] = record.Tel.trimmed();
-        data[1] = record.Name.trimmed();
-        data[2] = record.Street.trimmed();
-        data[3] = cityLine;
+        data[SlotTel] = record.Tel.trimmed();
+        data[SlotName] = record.Name.trimmed();
+        data[SlotStreet] = record.Street.trimmed();
+        data[SlotCity] = cityLine;
         if (first) {
             // The slip number and the rest stand on the first slot the
             // booking holds: the printouts print one invoice from there.
-            data[4] = record.SlipNo.trimmed();
-            data[5] = record.EventDate.trimmed();
+            data[SlotSlipNo] = record.SlipNo.trimmed();
+            data[SlotEventDate] = record.EventDate.trimmed();
             if (!usaAddress)
-                data[6] = record.Zip.trimmed();
-            data[7] = record.AcctNo.trimmed();
+                data[SlotZip] = record.Zip.trimmed();
+            data[SlotAcctNo] = record.AcctNo.trimmed();
             day.slotRow = row;
             first = false;
         }
@@ -162,8 +162,8 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
     day.hourText.fill(freeHourText());
     const QString wanted = team.trimmed();
     std::vector<Candidate> candidates;
-    scanFile(SlotOwnership::Slips, slips, date, wanted, slotTime, candidates);
-    scanFile(SlotOwnership::Meetings, meetings, date, wanted, slotTime, candidates);
+    scanFile(DarivadiradUniqueRoutines::Slips, slips, date, wanted, slotTime, candidates);
+    scanFile(DarivadiradUniqueRoutines::Meetings, meetings, date, wanted, slotTime, candidates);
     // Which record each slot shows is decided among all of the day's.
     SlotOwnership::DayOwners owners(grid);
     for (const Candidate& c : candidates)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SlipRecord.h"
+#include "foundation/SlotColumn.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -15,10 +16,8 @@ class Program;
 // from the slip records of Slips.txt and Meetings.txt.
 struct DayDetails
 {
-    // Rows 0..11 are slots 1..12. slotData[row][0..7]: telephone, name,
-    // street, city line, slip number, event date, postal code, account
-    // number. An empty telephone marks a row without a customer booking.
-    std::array<std::array<QString, 8>, 12> slotData;
+    // Rows 0..11 are slots 1..12.
+    std::array<SlotColumns, 12> slotData;
     // The record's reason as stored, padding included.
     std::array<QString, 12> slotReason;
     // The day view's box text, the customer in its tag, the telephone in the

@@ -17,12 +17,6 @@
 
 namespace SlipRecordFiles {
 
-const QString& FileName(int file)
-{
-    return file == Meetings ? DarivadiradUniqueRoutines::kMeetingsFile
-                            : DarivadiradUniqueRoutines::kSlipsFile;
-}
-
 namespace {
 
 // Where the file is: nothing when it is missing (and no backup copy could be
@@ -30,10 +24,11 @@ namespace {
 bool locate(Program& program, int file, QString* path)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(FileName(file)))
+    const QString& name = DarivadiradUniqueRoutines::SlipFileName(SlipFile(file));
+    if (!disk.FileExists(name))
         return false;
     PathResolver::Entry entry;
-    *path = disk.Resolve(FileName(file), entry);
+    *path = disk.Resolve(name, entry);
     return entry.isFile;
 }
 

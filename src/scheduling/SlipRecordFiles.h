@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
-#include "foundation/SlotOwnership.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -19,11 +19,9 @@ class Program;
 // and recurring events without invoice), each read whole, once per action.
 namespace SlipRecordFiles {
 
-using SlotOwnership::Meetings;
-using SlotOwnership::SlipFile;
-using SlotOwnership::Slips;
-
-const QString& FileName(int file);
+using DarivadiradUniqueRoutines::Meetings;
+using DarivadiradUniqueRoutines::SlipFile;
+using DarivadiradUniqueRoutines::Slips;
 
 // Every record of the file, in order; a short last record is padded with
 // blanks. A missing file is put back from the Backup folder when it can be,

@@ -4,6 +4,7 @@
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRemoval.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
@@ -681,7 +682,7 @@ void frmCallRecord::cmdReschedule_Click()
     frmMain::RescheduleRequest request;
     request.service = optSearchfor[Slips]->isChecked();
     request.slip = vars.gSlip;
-    request.file = FileName(m_shownFile);
+    request.file = SlipFile(m_shownFile);
     request.record = m_shownRecord;
     request.recordNo = m_shownRecordNo;
     frmMain& board = m_program.form<frmMain>();

@@ -1058,12 +1058,10 @@ DaySlots frmMain::replacedHours(const DaySlots& day) const
     DaySlots owned;
     if (!m_replacing)
         return owned;
-    const SlotOwnership::SlipFile file =
-        m_replacing->file == kSlipsFile ? SlotOwnership::Slips : SlotOwnership::Meetings;
     // The slip is still in its file; any other record of the day, a twin of
     // it too, keeps the hours it owns.
-    const std::array<bool, 12> mine =
-        SlotOwnership::FreedSlots(m_program, file, m_replacing->slip, day, m_replacing->record);
+    const std::array<bool, 12> mine = SlotOwnership::FreedSlots(
+        m_program, m_replacing->file, m_replacing->slip, day, m_replacing->record);
     for (int i = 0; i < 12; ++i) {
         if (mine[size_t(i)])
             owned[size_t(i)] = day[size_t(i)];
@@ -1189,7 +1187,7 @@ bool frmMain::storeUnscheduled()
     BookingJournal::Booking booking;
     booking.file = kUnscheduledSlipsFile;
     booking.record = vars.gSlip.encode();
-    booking.replacedFile = m_replacing->file;
+    booking.replacedFile = SlipFileName(m_replacing->file);
     booking.replaced = m_replacing->record;
     booking.replacedNo = m_replacing->recordNo;
     // The day the slip leaves, with its hours freed.
@@ -1264,7 +1262,7 @@ bool frmMain::storeBooking(bool service)
     booking.day = {vars.gWorkDate, vars.gTeam, slotsToSave()};
     booking.dayBefore = before;
     if (m_replacing) {
-        booking.replacedFile = m_replacing->file;
+        booking.replacedFile = SlipFileName(m_replacing->file);
         booking.replaced = m_replacing->record;
         booking.replacedNo = m_replacing->recordNo;
         const QDate oldDate = TextForms::parseShortDate(m_replacing->slip.EventDate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/Form.h"
@@ -60,7 +61,8 @@ public:
     {
         bool service = true;
         SlipRecord slip;
-        QString file;       // the slip file that holds the record
+        // The slip file that holds the record.
+        DarivadiradUniqueRoutines::SlipFile file = DarivadiradUniqueRoutines::Slips;
         QByteArray record;  // the record as stored
         qint64 recordNo = 0; // where it was read, 0 when not known
     };
@@ -153,10 +155,9 @@ public:
     int BlankCount = 0;
 
     // The per-slot data of the day LoadDayDetails last scanned, rows 0..11 =
-    // slots 1..12, which the printouts read: SlotData[row][0..7] telephone,
-    // name, street, city line, slip number, event date, postal code, account
-    // number; SlotReason[row] the slip's reason as stored (untrimmed).
-    std::array<std::array<QString, 8>, 12> SlotData;
+    // slots 1..12, which the printouts read: SlotData[row] by SlotColumn;
+    // SlotReason[row] the slip's reason as stored (untrimmed).
+    std::array<SlotColumns, 12> SlotData;
     std::array<QString, 12> SlotReason;
     int SlotRow = 0;
 

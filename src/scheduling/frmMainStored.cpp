@@ -3,8 +3,6 @@
 
 #include "scheduling/frmMain.h"
 
-#include "foundation/BookingJournal.h"
-
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FlexGrid.h"
@@ -230,7 +228,7 @@ bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
     // The record the user chose, by its content: at its own number when the
     // file is as it was listed, else wherever it now stands. Another record
     // never goes in its place.
-    const qint64 target = BookingJournal::FindRecord(file, bytes, number);
+    const qint64 target = FindSlipRecord(file, bytes, number);
     if (target == 0)
         return false;
     if (count == 1)
@@ -252,7 +250,7 @@ bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QB
     QByteArray file = disk.FileExists(kUnscheduledSlipsFile)
                           ? disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray())
                           : QByteArray();
-    const qint64 target = BookingJournal::FindRecord(file, bytes, number);
+    const qint64 target = FindSlipRecord(file, bytes, number);
     // Gone meanwhile (deleted from the list): stored anew.
     if (target == 0)
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);

@@ -165,8 +165,7 @@ int frmSlip::matches(const QByteArray& record) const
         // as it holds it.
         if (!onShownDay() || m_slot < 1 || m_slot > 12)
             return 0;
-        const SlotOwnership::SlipFile file =
-            vars.gSlotKind == 1 ? SlotOwnership::Slips : SlotOwnership::Meetings;
+        const SlipFile file = vars.gSlotKind == 1 ? Slips : Meetings;
         SlotOwnership::DayTexts day = m_day;
         day[size_t(m_slot - 1)] = cell;
         return SlotOwnership::Owner(file, SlipRecord::decode(record), vars.gSlotTime)

@@ -10,13 +10,13 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
-struct SlipFile
+struct RecordsFile
 {
     const QString& name;
     bool holdsBookings; // completed slips are history, not bookings
 };
 
-const SlipFile kSlipFiles[] = {
+const RecordsFile kSlipFiles[] = {
     {kSlipsFile, true},
     {kMeetingsFile, true},
     {kUnscheduledSlipsFile, true},
@@ -25,16 +25,7 @@ const SlipFile kSlipFiles[] = {
 
 // Where the Team field lies; the records are patched in place there, so every
 // other byte stays exactly as stored.
-const SlipRecord::Field& teamField()
-{
-    static const SlipRecord::Field* team = [] {
-        for (const SlipRecord::Field& field : SlipRecord::fields())
-            if (field.member == &SlipRecord::Team)
-                return &field;
-        return static_cast<const SlipRecord::Field*>(nullptr);
-    }();
-    return *team;
-}
+constexpr FieldPlace kTeamField = PlaceOf(kSlipRecordFields, &SlipRecord::Team);
 
 QString shown(const QString& name)
 {
@@ -49,7 +40,7 @@ TeamSlipRecords::TeamSlipRecords(CommonDiskRoutines& disk, int team, QDate today
 
 void TeamSlipRecords::setTeam(QByteArray& records, qsizetype at, int team)
 {
-    const SlipRecord::Field& field = teamField();
+    const FieldPlace& field = kTeamField;
     const QByteArray text = QByteArray::number(team).leftJustified(field.width, ' ', true);
     // A record cut short at the end of the file keeps its length.
     for (int i = 0; i < field.width && at + field.offset + i < records.size(); ++i)
@@ -75,7 +66,7 @@ bool TeamSlipRecords::prepare()
     m_files.clear();
     m_bookedFile.clear();
     m_failure.clear();
-    for (const SlipFile& file : kSlipFiles) {
+    for (const RecordsFile& file : kSlipFiles) {
         if (!m_disk.FileExists(file.name))
             continue;
         const std::optional<QByteArray> bytes = m_disk.ReadFile(file.name);

@@ -630,7 +630,7 @@ QStringList checkInvariants(Program& program)
     const std::vector<SlipRecord> unscheduled =
         recordsOf(fileBytes(program, kUnscheduledSlipsFile));
     std::set<std::tuple<int, QDate, int>> owned;
-    const auto claim = [&](SlotOwnership::SlipFile file, const std::vector<SlipRecord>& records) {
+    const auto claim = [&](SlipFile file, const std::vector<SlipRecord>& records) {
         for (const SlipRecord& r : records) {
             const QDate date = QDate::fromString(r.EventDate.trimmed(), QStringLiteral("M/d/yyyy"));
             const SlotOwnership::SlotRange range = SlotOwnership::RangeOf(r);
@@ -657,8 +657,8 @@ QStringList checkInvariants(Program& program)
             }
         }
     };
-    claim(SlotOwnership::Slips, slips);
-    claim(SlotOwnership::Meetings, meetings);
+    claim(Slips, slips);
+    claim(Meetings, meetings);
     for (const auto& [key, text] : bookedSlots) {
         if (std::get<1>(key) >= kToday && !owned.count(key))
             problems << QStringLiteral("hour %1 of team %2 on %3 shows \"%4\" without its record")

@@ -123,6 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"City", 3, "field", {"1", "2", "3", "5", "6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Lookup, EachSearchOptionComparesItsOwnField)
+{
+    // Option m's field holds the text in customers m + 1 and m + 2 (the last
+    // option's in the last and the first), so an option that read another
+    // option's field would list another pair.
+    using Field = QString CustomerRecord::*;
+    const Field fields[] = {&CustomerRecord::Name,     &CustomerRecord::Address1,
+                            &CustomerRecord::Address2, &CustomerRecord::CityAddr3,
+                            &CustomerRecord::State,    &CustomerRecord::ZipAddr4,
+                            &CustomerRecord::Tel,      &CustomerRecord::LastName};
+    QList<CustomerRecord> customers;
+    for (int i = 1; i <= 8; ++i)
+        customers.append(person(QStringLiteral("B%1").arg(i), QStringLiteral("Al"), QString(),
+                                QStringLiteral("Jones")));
+    for (int m = 0; m < 8; ++m) {
+        customers[m].*fields[m] = QStringLiteral("XQ");
+        customers[(m + 1) % 8].*fields[m] = QStringLiteral("XQ");
+    }
+    putFile(customers);
+    frmCustomer& form = open();
+    for (int m = 0; m < 8; ++m) {
+        search(form, m, QStringLiteral("xq"));
+        QStringList pair{QString::number(m + 1), QString::number((m + 1) % 8 + 1)};
+        pair.sort();
+        EXPECT_EQ(recColumn(form), pair) << "option " << m;
+    }
+}
+
 TEST_F(Lookup, OneHitLoadsTheCustomerAtOnce)
 {
     putTown();

@@ -85,12 +85,13 @@ TEST_F(SlipFilesTest, ARecordIsTwentyFieldsAtTheirOffsetsByteForByte)
     ASSERT_EQ(bytes.size(), 297);
     EXPECT_EQ(serviceCall().encode(), bytes);
     EXPECT_TRUE(SlipRecord::decode(bytes) == serviceCall());
+    EXPECT_EQ(SlipRecord::decode(bytes).encode(), bytes);
 
     const int offsets[] = {0,   10,  20,  22,  28,  30,  40,  42,  72,  92,
                            112, 132, 142, 162, 192, 227, 252, 272, 274, 284};
-    ASSERT_EQ(SlipRecord::fields().size(), 20u);
+    ASSERT_EQ(kSlipRecordFields.size(), 20u);
     for (size_t i = 0; i < 20; ++i)
-        EXPECT_EQ(SlipRecord::fields()[i].offset, offsets[i]) << SlipRecord::fields()[i].name;
+        EXPECT_EQ(kSlipRecordFields[i].offset, offsets[i]) << kSlipRecordFields[i].name;
     EXPECT_EQ(bytes.mid(30, 10), "12/14/2026");
     EXPECT_EQ(bytes.mid(284, 13), "(217)555-0199");
     EXPECT_EQ(SlipRecord::fieldText(bytes, &SlipRecord::EventDate).toStdString(), "12/14/2026");
@@ -247,6 +248,104 @@ TEST_F(SlipFilesTest, PurgeWithoutMeetingsCreatesNothing)
         meeting("12/13/2026", "A").encode() + meeting("12/24/2026", "B").encode());
     EXPECT_TRUE(PurgeOldMeetings(program()));
     EXPECT_EQ(get("Meetings.txt"), meeting("12/24/2026", "B").encode());
+}
+
+// The files of booked events by name, as the change journal writes them
+
+TEST_F(SlipFilesTest, TheBookingFilesAndTheirNamesMapBothWays)
+{
+    for (const SlipFile file : {Slips, Meetings})
+        EXPECT_EQ(SlipFileNamed(SlipFileName(file)), file);
+    EXPECT_EQ(SlipFileName(Slips), "/Slips.txt");
+    EXPECT_EQ(SlipFileName(Meetings), "/Meetings.txt");
+    for (const QString& other :
+         {kUnscheduledSlipsFile, kCompletedSlipsFile, QStringLiteral("Slips.txt"),
+          QStringLiteral("/slips.txt"), QString()})
+        EXPECT_FALSE(SlipFileNamed(other).has_value()) << other.toStdString();
+}
+
+// Finding and removing one record
+
+struct RemovalCase
+{
+    const char* name;
+    QString file;
+    QList<int> records; // the file's records, by the meeting number each is
+    int removed;        // the meeting to remove
+    qint64 recordNo;    // where the caller last saw it
+    QList<int> after;   // empty: the file is gone
+    bool fileRemains;
+};
+
+class SlipRecordRemoval : public SlipFilesTest, public ::testing::WithParamInterface<RemovalCase>
+{
+protected:
+    static QByteArray record(int n)
+    {
+        return meeting("12/20/2026", QByteArray("Customer ").append(QByteArray::number(n)))
+            .encode();
+    }
+    static QByteArray records(const QList<int>& numbers)
+    {
+        QByteArray bytes;
+        for (const int n : numbers)
+            bytes += record(n);
+        return bytes;
+    }
+};
+
+TEST_P(SlipRecordRemoval, TakesTheRecordWhereItStandsAndNoOther)
+{
+    const RemovalCase& c = GetParam();
+    const QString relative = c.file.mid(1);
+    put(relative, records(c.records));
+    put(QStringLiteral("Backup/") + relative, records(c.records));
+    EXPECT_EQ(HoldsSlipRecord(program(), c.file, record(c.removed)), c.records.contains(c.removed));
+    ASSERT_TRUE(RemoveSlipRecord(program(), c.file, record(c.removed), c.recordNo));
+    EXPECT_EQ(exists(relative), c.fileRemains);
+    if (c.fileRemains)
+        EXPECT_EQ(get(relative), records(c.after));
+    else
+        EXPECT_FALSE(exists(QStringLiteral("Backup/") + relative)) << "it would come back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlipRecordRemoval,
+    ::testing::Values(
+        RemovalCase{"WhereTheCallerSawIt", kSlipsFile, {1, 2, 3}, 2, 2, {1, 3}, true},
+        RemovalCase{"MovedSinceItWasSeen", kSlipsFile, {1, 2, 3}, 3, 1, {1, 2}, true},
+        RemovalCase{"NotKnownWhere", kMeetingsFile, {1, 2, 3}, 1, 0, {2, 3}, true},
+        // Byte-identical twins: the one the caller saw goes, the first one
+        // when it saw none of them.
+        RemovalCase{"TheTwinTheCallerSaw", kSlipsFile, {1, 2, 1, 3}, 1, 3, {1, 2, 3}, true},
+        RemovalCase{"TheFirstTwin", kSlipsFile, {2, 1, 1}, 1, 0, {2, 1}, true},
+        RemovalCase{"GoneAlreadyChangesNothing", kSlipsFile, {1, 3}, 2, 2, {1, 3}, true},
+        RemovalCase{"AStoredSlip", kUnscheduledSlipsFile, {1, 2}, 2, 2, {1}, true},
+        // The menu offers the stored slips while their file is there.
+        RemovalCase{"TheLastStoredSlipTakesItsFile", kUnscheduledSlipsFile, {1}, 1, 1, {}, false},
+        RemovalCase{"TheLastBookingKeepsItsFile", kSlipsFile, {1}, 1, 1, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlipFilesTest, ARecordIsFoundByItsBytesAShortLastRecordPaddedWithBlanks)
+{
+    const QByteArray a = meeting("12/20/2026", "Adams").encode();
+    const QByteArray b = meeting("12/21/2026", "Baker").encode();
+    // A meeting's bytes after its name are blanks: the cut record is b.
+    const QByteArray content = a + b + a + b.left(200);
+    EXPECT_EQ(FindSlipRecord(content, b), 2);
+    EXPECT_EQ(FindSlipRecord(content, b, 4), 4);
+    EXPECT_EQ(FindSlipRecord(content, b, 3), 2) << "a hint at another record is passed over";
+    EXPECT_EQ(FindSlipRecord(content, b, 9), 2) << "and one past the end";
+    EXPECT_EQ(FindSlipRecord(content, serviceCallBytes(), 1), 0);
+    EXPECT_EQ(FindSlipRecord(QByteArray(), a), 0);
+}
+
+TEST_F(SlipFilesTest, AMissingSlipFileHoldsNoRecordAndIsNotMade)
+{
+    const QByteArray a = meeting("12/20/2026", "Adams").encode();
+    EXPECT_FALSE(HoldsSlipRecord(program(), kMeetingsFile, a));
+    EXPECT_TRUE(RemoveSlipRecord(program(), kMeetingsFile, a, 1));
+    EXPECT_FALSE(exists("Meetings.txt"));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 namespace {
 
 using namespace SlotOwnership;
+using DarivadiradUniqueRoutines::Meetings;
+using DarivadiradUniqueRoutines::SlipFile;
+using DarivadiradUniqueRoutines::Slips;
 
 std::array<QString, 13> labels()
 {

@@ -59,14 +59,14 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     EXPECT_EQ(board.fraDay->title(), "Work Schedule for Truck 2 12/15/2026");
 
     // The owner's two slots, the slip number on the first only.
-    EXPECT_EQ(board.SlotData[2][0], "555-0002");
-    EXPECT_EQ(board.SlotData[2][1], "Owner");
-    EXPECT_EQ(board.SlotData[2][3], "Springfield, IL 62701");
-    EXPECT_EQ(board.SlotData[2][4], "SA349-2");
-    EXPECT_EQ(board.SlotData[2][5], "12/15/2026");
-    EXPECT_EQ(board.SlotData[2][7], "ACC-Own");
-    EXPECT_EQ(board.SlotData[3][1], "Owner");
-    EXPECT_EQ(board.SlotData[3][4], "");
+    EXPECT_EQ(board.SlotData[2][SlotTel], "555-0002");
+    EXPECT_EQ(board.SlotData[2][SlotName], "Owner");
+    EXPECT_EQ(board.SlotData[2][SlotCity], "Springfield, IL 62701");
+    EXPECT_EQ(board.SlotData[2][SlotSlipNo], "SA349-2");
+    EXPECT_EQ(board.SlotData[2][SlotEventDate], "12/15/2026");
+    EXPECT_EQ(board.SlotData[2][SlotAcctNo], "ACC-Own");
+    EXPECT_EQ(board.SlotData[3][SlotName], "Owner");
+    EXPECT_EQ(board.SlotData[3][SlotSlipNo], "");
     EXPECT_EQ(board.SlotReason[2], QStringLiteral("No heat").leftJustified(30));
     EXPECT_EQ(board.txtHourSlot[2]->toPlainText(),
               "Owner\n1 Main St\nSpringfield,IL\n555-0002\nNo heat");
@@ -74,11 +74,11 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     EXPECT_EQ(board.Label2[3]->property("tag").toString(), "555-0002");
     // The meeting read after the slips: three slots.
     for (int row : {6, 7, 8})
-        EXPECT_EQ(board.SlotData[row][1], "Meg");
+        EXPECT_EQ(board.SlotData[row][SlotName], "Meg");
     EXPECT_EQ(board.SlotRow, 6);
     // Free slots have no customer.
     for (int row : {0, 1, 4, 5, 9, 10, 11}) {
-        EXPECT_EQ(board.SlotData[row][0], "");
+        EXPECT_EQ(board.SlotData[row][SlotTel], "");
         EXPECT_EQ(board.txtHourSlot[row]->toPlainText(), "\n\n         No Event Scheduled");
     }
 
@@ -103,9 +103,9 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     pickTeam(board, 0);
     board.cmdView[0]->click();
     EXPECT_EQ(board.SlotReason[2].trimmed(), "Mtg - 08:00 - Jane Doe");
-    EXPECT_EQ(board.SlotData[2][4], "");
+    EXPECT_EQ(board.SlotData[2][SlotSlipNo], "");
     EXPECT_EQ(board.SlotReason[3].trimmed(), "Weekly service");
-    EXPECT_EQ(board.SlotData[3][4], "SA349-1");
+    EXPECT_EQ(board.SlotData[3][SlotSlipNo], "SA349-1");
     EXPECT_TRUE(board.txtHourSlot[2]->toPlainText().endsWith("Mtg - 08:00 - Jane Doe"));
     EXPECT_TRUE(board.txtHourSlot[3]->toPlainText().endsWith("Weekly service"));
 }
@@ -144,7 +144,7 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
         clickDate(board, day);
         pickTeam(board, 1);
         board.cmdView[0]->click();
-        EXPECT_EQ(board.SlotData[2][1], c.shown ? "Owner" : "");
+        EXPECT_EQ(board.SlotData[2][SlotName], c.shown ? "Owner" : "");
         board.cmdView[1]->click();
     }
 }
@@ -197,10 +197,10 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
     board.cmdView[0]->click();
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(board.SlotData[p.start - 1][1], p.name);
+        EXPECT_EQ(board.SlotData[p.start - 1][SlotName], p.name);
         EXPECT_TRUE(board.txtHourSlot[p.start - 1]->toPlainText().startsWith(p.name));
     }
-    EXPECT_EQ(board.SlotData[10][1], "");
+    EXPECT_EQ(board.SlotData[10][SlotName], "");
     EXPECT_EQ(board.SlotRow, 8);
 }
 
@@ -211,12 +211,12 @@ TEST_F(DayView, EveryColumnIsClearedForANewScan)
     putDay(1, kToday, {"SA348-5 Ann"});
     frmMain& board = open(3);
     board.LoadDayDetails();
-    EXPECT_EQ(board.SlotData[0][6], "62701");
-    EXPECT_EQ(board.SlotData[0][3], "Springfield");
+    EXPECT_EQ(board.SlotData[0][SlotZip], "62701");
+    EXPECT_EQ(board.SlotData[0][SlotCity], "Springfield");
     pickTeam(board, 1);
     board.LoadDayDetails();
-    EXPECT_EQ(board.SlotData[0][6], "");
-    EXPECT_EQ(board.SlotData[0][7], "");
+    EXPECT_EQ(board.SlotData[0][SlotZip], "");
+    EXPECT_EQ(board.SlotData[0][SlotAcctNo], "");
 }
 
 TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)

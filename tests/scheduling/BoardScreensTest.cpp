@@ -196,8 +196,7 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
     slip.Duration = QString::fromLatin1(c.duration);
     slip.Reason = QStringLiteral("Dripping tap");
     frmMain& board = program().form<frmMain>();
-    board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::kSlipsFile,
-                                slip.encode()});
+    board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::Slips, slip.encode()});
     frmMain& shown = open(10);
     EXPECT_EQ(program().vars().gScreenMode, c.screen);
     EXPECT_EQ(shown.lstTeam->currentIndex(), c.teamIndex);
@@ -225,7 +224,7 @@ TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
     putDay(1, kToday, {nullptr, nullptr, "SA300-1 Jane Doe"});
     const QByteArray day = get(dayPath(1, kToday));
     program().form<frmMain>().SetRescheduleRequest(
-        {true, slip, DarivadiradUniqueRoutines::kSlipsFile, slip.encode(), 1});
+        {true, slip, DarivadiradUniqueRoutines::Slips, slip.encode(), 1});
     frmMain& board = open(10);
     // Its hour is this booking's to take, shown free.
     EXPECT_EQ(board.slotText(3), "No Event Scheduled");

@@ -81,8 +81,8 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     clickDate(view, kDay);
     pickTeam(view, 0);
     view.LoadDayDetails();
-    EXPECT_EQ(view.SlotData[2][1], stored);
-    EXPECT_EQ(view.SlotData[2][2], QStringLiteral("1 Main Street"));
+    EXPECT_EQ(view.SlotData[2][SlotName], stored);
+    EXPECT_EQ(view.SlotData[2][SlotStreet], QStringLiteral("1 Main Street"));
     EXPECT_TRUE(view.txtHourSlot[2]->toPlainText().startsWith(stored));
     view.Hide();
     settle();

@@ -174,10 +174,7 @@ TEST_F(CallBack, ADamagedFileListsWhatItsRecordsHold)
 {
     // Padding of NUL bytes as well as blanks, on both sides of the name.
     QByteArray padded = slip("12/20/2026", "  Mary Smith", "555-0101", "2", "4");
-    const auto fields = SlipRecord::fields();
-    const qsizetype name = std::find_if(fields.begin(), fields.end(), [](const auto& f) {
-                               return f.member == &SlipRecord::Name;
-                           })->offset;
+    const qsizetype name = PlaceOf(kSlipRecordFields, &SlipRecord::Name).offset;
     padded[name] = '\0';
     padded.replace(name + 12, 18, QByteArray(18, '\0'));
     // The file's end cut off in the middle of the last record's telephone.
