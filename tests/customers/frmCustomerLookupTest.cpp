@@ -2,6 +2,7 @@
 
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ModelCheck.h"
 #include "support/Screenshots.h"
 
 #include <QAbstractItemModel>
@@ -188,6 +189,7 @@ TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
     customers[2].Address1 = QStringLiteral("12 Große Allee");
     putFile(customers);
     frmCustomer& form = open();
+    ModelCheck check(form.fgCustomersFound->model());
     const auto grid = [&form] {
         const QAbstractItemModel* model = form.fgCustomersFound->model();
         QList<QStringList> rows;
