@@ -6,8 +6,10 @@
 #include "support/Screenshots.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 

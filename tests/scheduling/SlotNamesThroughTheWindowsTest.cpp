@@ -103,8 +103,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     settle();
     display.DTPicker1->setDate(kDay);
     settle();
-    display.fgHours[1]->setCurrentCell(2, 1);
-    Q_EMIT display.fgHours[1]->cellClicked(2, 1);
+    UserInput::clickCell(display.fgHours[1], 2, 1);
     settle();
     EXPECT_EQ(shown, stored);
     display.Hide();

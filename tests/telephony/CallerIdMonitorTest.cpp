@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
