@@ -223,12 +223,10 @@ class BrowsingClashingNumbers : public CustomerFixture,
 TEST_P(BrowsingClashingNumbers, LeavesEveryAccountNumberAsItWas)
 {
     const ClashCase& c = GetParam();
-    QByteArray bytes;
+    QList<CustomerRecord> customers;
     for (int i = 0; i < c.numbers.size(); ++i)
-        bytes += business(c.numbers[i], QStringLiteral("Customer %1").arg(i + 1)).toBytes();
-    put("/CustomerData.txt", bytes);
-    put("/ContractInfo.txt", contractFor(1) + contractFor(2) + contractFor(3));
-    put("/CycleInfo.txt", cycleFor(1) + cycleFor(2) + cycleFor(3));
+        customers.append(business(c.numbers[i], QStringLiteral("Customer %1").arg(i + 1)));
+    putCustomerFiles(folder(), customers, &contractFor, &cycleFor);
     frmCustomer& form = open();
     for (int round = 0; round < 7; ++round) {
         form.txtCustomer[0]->setFocus();

@@ -37,15 +37,7 @@ class Lookup : public CustomerFixture
 {
 protected:
     // These customers as the file holds them, with blank billing records.
-    void putFile(const QList<CustomerRecord>& customers)
-    {
-        QByteArray bytes;
-        for (const CustomerRecord& c : customers)
-            bytes += c.toBytes();
-        put("/CustomerData.txt", bytes);
-        put("/ContractInfo.txt", QByteArray(customers.size() * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(customers.size() * CycleRecord::kLength, ' '));
-    }
+    void putFile(const QList<CustomerRecord>& customers) { putCustomerFiles(folder(), customers); }
 
     // Six customers of a small town.
     void putTown()

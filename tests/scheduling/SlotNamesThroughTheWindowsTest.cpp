@@ -37,10 +37,10 @@ protected:
     {
         BoardFixture::SetUp();
         program().vars().gBusiness[3] = QStringLiteral("Springfield");
-        put(QStringLiteral("/CustomerData.txt"),
-            businessCustomer(QStringLiteral("B1"), QStringLiteral("Placeholder")).toBytes());
-        put(QStringLiteral("/ContractInfo.txt"), ContractRecord::defaults(kToday).toBytes());
-        put(QStringLiteral("/CycleInfo.txt"), CycleRecord::defaults().toBytes());
+        putCustomerFiles(
+            folder(), {businessCustomer(QStringLiteral("B1"), QStringLiteral("Placeholder"))},
+            [this](int) { return ContractRecord::defaults(kToday).toBytes(); },
+            [](int) { return CycleRecord::defaults().toBytes(); });
     }
 };
 
