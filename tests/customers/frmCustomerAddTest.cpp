@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -21,11 +20,7 @@ const QString kAddInProgress = QStringLiteral("Enter Account Data or\n Click Can
 // A click of any mouse button on a row of the results grid.
 void clickRow(frmCustomer& form, int row)
 {
-    const QRect rect = form.fgCustomersFound->visualRect(form.fgCustomersFound->model()->index(row, 0));
-    QMouseEvent release(QEvent::MouseButtonRelease, rect.center(),
-                        form.fgCustomersFound->viewport()->mapToGlobal(rect.center()),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form.fgCustomersFound->viewport(), &release);
+    UserInput::clickCell(form.fgCustomersFound, row, 0);
 }
 
 int accountEntry(frmCustomer& form, const QString& text)
