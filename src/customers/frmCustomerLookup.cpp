@@ -4,6 +4,8 @@
 
 #include "customers/frmCustomer.h"
 
+#include "customers/FoundCustomersModel.h"
+
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Cp1252.h"
 #include "foundation/CustomerRecords.h"
@@ -28,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QAbstractTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -136,132 +137,22 @@ FieldPlace searchField(int mode)
     return mode >= 0 && mode < int(kFields.size()) ? kFields[mode] : kAcctNoField;
 }
 
-// The results grid's rows: the name, telephone, street, city and record
-// number of each listed customer. The rows keep the records' bytes as the
-// search read them and make a cell's text only when the grid asks for it, so
-// a list of the whole file costs one block of memory, not a text and an item
-// per cell: the complete list of a large file would otherwise make a hundred
-// thousand small blocks, whose release stalls the next large allocation
-// (the allocator gathers them up then) for tens of milliseconds.
-class FoundCustomersModel : public QAbstractTableModel
+// A found record's text in the results grid's columns before Rec.
+QString foundCell(QByteArrayView record, FoundCustomersModel::Column column)
 {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    // The rows replaced at once: the grid is told once, where telling it of
-    // each row would have it lay out its rows again every time.
-    void replaceRows(const QList<int>& records, QByteArray bytes)
-    {
-        beginResetModel();
-        m_bytes = std::move(bytes);
-        m_rows.clear();
-        m_rows.reserve(records.size());
-        for (qsizetype slot = 0; slot < records.size(); ++slot)
-            m_rows.append({records.at(slot), int(slot)});
-        endResetModel();
+    switch (column) {
+    case FoundCustomersModel::Customer:
+        return foundName(record);
+    case FoundCustomersModel::Phone:
+        return fieldText(record, kTelField);
+    case FoundCustomersModel::Street:
+        return fieldText(record, kAddress1Field);
+    case FoundCustomersModel::City:
+        return fieldText(record, kCityField);
+    default:
+        return {};
     }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : kColumns;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_rows.size())
-            return {};
-        if (role == Qt::TextAlignmentRole && (index.column() == 1 || index.column() == 4))
-            return int(Qt::AlignCenter);
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return {};
-        return cell(m_rows.at(index.row()), index.column());
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        static const char* const kHeadings[kColumns] = {"Customer", "Phone", "Street", "City",
-                                                        "Rec"};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-            section < kColumns)
-            return QString::fromLatin1(kHeadings[section]);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        if (!index.isValid())
-            return Qt::ItemIsDropEnabled;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
-               Qt::ItemIsDropEnabled;
-    }
-
-    // The rows in the order of a column's texts, rows of equal texts keeping
-    // their order.
-    void sort(int column, Qt::SortOrder order) override
-    {
-        if (column < 0 || column >= kColumns)
-            return;
-        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const QModelIndexList from = persistentIndexList();
-        QList<int> fromSlots;
-        fromSlots.reserve(from.size());
-        for (const QModelIndex& index : from)
-            fromSlots.append(m_rows.at(index.row()).slot);
-        QList<std::pair<QString, Row>> keyed;
-        keyed.reserve(m_rows.size());
-        for (const Row& row : m_rows)
-            keyed.append({cell(row, column), row});
-        std::stable_sort(keyed.begin(), keyed.end(), [order](const auto& a, const auto& b) {
-            return order == Qt::AscendingOrder ? a.first.compare(b.first) < 0
-                                               : b.first.compare(a.first) < 0;
-        });
-        QList<int> rowOfSlot(m_rows.size());
-        for (qsizetype row = 0; row < keyed.size(); ++row) {
-            m_rows[row] = keyed.at(row).second;
-            rowOfSlot[m_rows.at(row).slot] = int(row);
-        }
-        QModelIndexList to;
-        to.reserve(from.size());
-        for (qsizetype i = 0; i < from.size(); ++i)
-            to.append(index(rowOfSlot.at(fromSlots.at(i)), from.at(i).column()));
-        changePersistentIndexList(from, to);
-        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    }
-
-private:
-    static constexpr int kColumns = 5;
-
-    struct Row
-    {
-        int record; // the record number, shown in the Rec column
-        int slot;   // where the record's bytes stand among the kept ones
-    };
-
-    QString cell(const Row& row, int column) const
-    {
-        const QByteArrayView record(m_bytes.constData() + qsizetype(row.slot) * CustomerRecord::kLength,
-                                    CustomerRecord::kLength);
-        switch (column) {
-        case 0:
-            return foundName(record);
-        case 1:
-            return fieldText(record, kTelField);
-        case 2:
-            return fieldText(record, kAddress1Field);
-        case 3:
-            return fieldText(record, kCityField);
-        default:
-            return QString::number(row.record);
-        }
-    }
-
-    QByteArray m_bytes; // the listed records, CustomerRecord::kLength bytes each
-    QList<Row> m_rows;
-};
+}
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
 {
@@ -337,7 +228,7 @@ QWidget* frmCustomer::buildResultsFrame()
     column->setSpacing(4);
 
     fgCustomersFound = new QTableView(fraCustomersFound);
-    fgCustomersFound->setModel(new FoundCustomersModel(fgCustomersFound));
+    fgCustomersFound->setModel(new FoundCustomersModel(&foundCell, fgCustomersFound));
     fgCustomersFound->setAccessibleName(QStringLiteral("Customers Found"));
     fgCustomersFound->verticalHeader()->hide();
     fgCustomersFound->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -351,12 +242,14 @@ QWidget* frmCustomer::buildResultsFrame()
     // heading of 34 characters, so both fit); the grid scrolls sideways to
     // the street and city, 20 characters each as their headings give.
     const int charWidth = fontMetrics().averageCharWidth();
-    int widths[5] = {24 * charWidth, 16 * charWidth, 20 * charWidth, 20 * charWidth,
-                     5 * charWidth};
+    int widths[FoundCustomersModel::ColumnCount] = {24 * charWidth, 16 * charWidth, 20 * charWidth,
+                                                    20 * charWidth, 5 * charWidth};
     // Digits are wider than the average letter.
-    widths[1] = qMax(widths[1], fgCustomersFound->fontMetrics().horizontalAdvance(
-                                    QStringLiteral("000-000-0000")) + 16);
-    for (int col = 0; col < 5; ++col)
+    int& phoneWidth = widths[FoundCustomersModel::Phone];
+    phoneWidth = qMax(
+        phoneWidth,
+        fgCustomersFound->fontMetrics().horizontalAdvance(QStringLiteral("000-000-0000")) + 16);
+    for (int col = 0; col < FoundCustomersModel::ColumnCount; ++col)
         fgCustomersFound->setColumnWidth(col, widths[col]);
     fgCustomersFound->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // Any mouse button picks the row under it.
@@ -536,7 +429,7 @@ int frmCustomer::recordInRow(int row) const
     if (row < 0 || row >= model->rowCount())
         return 0;
     bool ok = false;
-    const int record = model->index(row, 4).data().toString().toInt(&ok);
+    const int record = model->index(row, FoundCustomersModel::Rec).data().toString().toInt(&ok);
     return ok ? record : 0;
 }
 

@@ -181,9 +181,11 @@ const std::vector<CrashCase> kCrashCases = {
 TEST_P(StartUpAfterACrash, LeavesTheThreeFilesWholeAndParallel)
 {
     const CrashCase& c = GetParam();
-    put("/CustomerData.txt", customersBytes(kThree));
-    put("/ContractInfo.txt", contracts({1, 2, 3}));
-    put("/CycleInfo.txt", cycles({1, 2, 3}));
+    QList<CustomerRecord> three;
+    for (const QString& number : kThree)
+        three.append(businessCustomer(number, QStringLiteral("Customer ") + number));
+    putCustomerFiles(folder(), three, [](int n) { return contracts({n}); },
+                     [](int n) { return cycles({n}); });
     for (const auto& [name, bytes] : c.left)
         put(QString::fromLatin1(name), bytes);
 

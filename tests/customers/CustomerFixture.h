@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -52,18 +53,14 @@ protected:
     // their contract and cycle records unless told otherwise.
     void putCustomers(int n, bool billing = true)
     {
-        QByteArray customersBytes, contracts, cycles;
-        for (int i = 1; i <= n; ++i) {
-            customersBytes +=
-                business(QStringLiteral("C%1").arg(i), QStringLiteral("Customer %1").arg(i))
-                    .toBytes();
-            contracts += contractFor(i);
-            cycles += cycleFor(i);
-        }
-        put("/CustomerData.txt", customersBytes);
-        if (billing) {
-            put("/ContractInfo.txt", contracts);
-            put("/CycleInfo.txt", cycles);
+        QList<CustomerRecord> customers;
+        for (int i = 1; i <= n; ++i)
+            customers.append(
+                business(QStringLiteral("C%1").arg(i), QStringLiteral("Customer %1").arg(i)));
+        putCustomerFiles(folder(), customers, &contractFor, &cycleFor);
+        if (!billing) {
+            QFile::remove(path("/ContractInfo.txt"));
+            QFile::remove(path("/CycleInfo.txt"));
         }
     }
 

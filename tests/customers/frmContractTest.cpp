@@ -6,6 +6,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -364,8 +365,7 @@ TEST_F(Contract, ServicesListFillsBothCombosInStep)
     EXPECT_FALSE(w.fraManual->isVisible());
     ASSERT_EQ(w.cboServices->count(), 2);
     EXPECT_EQ(w.cboPrices->itemText(1), QStringLiteral("$120.00"));
-    w.cboServices->setCurrentIndex(1);
-    Q_EMIT w.cboServices->activated(1);
+    UserInput::choose(w.cboServices, 1);
     EXPECT_EQ(w.cboPrices->currentText(), QStringLiteral("$120.00"));
 
     w.cmdGeneric->click();
@@ -388,9 +388,8 @@ TEST_F(Contract, WithoutServicesFileTheWindowOpensInManualMode)
 TEST_F(Contract, ACommencementDateBeforeTodayIsReportedButKept)
 {
     frmContract& w = open();
-    w.Calendar1->setSelectedDate(QDate(2026, 12, 1));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Calendar Selection is Invalid"));
-    Q_EMIT w.Calendar1->clicked(QDate(2026, 12, 1));
+    UserInput::clickDate(w.Calendar1, QDate(2026, 12, 1));
     EXPECT_EQ(w.Calendar1->selectedDate(), QDate(2026, 12, 1));
 }
 

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -21,11 +20,7 @@ const QString kAddInProgress = QStringLiteral("Enter Account Data or\n Click Can
 // A click of any mouse button on a row of the results grid.
 void clickRow(frmCustomer& form, int row)
 {
-    const QRect rect = form.fgCustomersFound->visualRect(form.fgCustomersFound->model()->index(row, 0));
-    QMouseEvent release(QEvent::MouseButtonRelease, rect.center(),
-                        form.fgCustomersFound->viewport()->mapToGlobal(rect.center()),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form.fgCustomersFound->viewport(), &release);
+    UserInput::clickCell(form.fgCustomersFound, row, 0);
 }
 
 int accountEntry(frmCustomer& form, const QString& text)
@@ -223,12 +218,10 @@ class BrowsingClashingNumbers : public CustomerFixture,
 TEST_P(BrowsingClashingNumbers, LeavesEveryAccountNumberAsItWas)
 {
     const ClashCase& c = GetParam();
-    QByteArray bytes;
+    QList<CustomerRecord> customers;
     for (int i = 0; i < c.numbers.size(); ++i)
-        bytes += business(c.numbers[i], QStringLiteral("Customer %1").arg(i + 1)).toBytes();
-    put("/CustomerData.txt", bytes);
-    put("/ContractInfo.txt", contractFor(1) + contractFor(2) + contractFor(3));
-    put("/CycleInfo.txt", cycleFor(1) + cycleFor(2) + cycleFor(3));
+        customers.append(business(c.numbers[i], QStringLiteral("Customer %1").arg(i + 1)));
+    putCustomerFiles(folder(), customers, &contractFor, &cycleFor);
     frmCustomer& form = open();
     for (int round = 0; round < 7; ++round) {
         form.txtCustomer[0]->setFocus();

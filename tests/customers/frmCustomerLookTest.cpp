@@ -21,7 +21,7 @@ class Look : public CustomerFixture
 protected:
     void putTown()
     {
-        QByteArray bytes;
+        QList<CustomerRecord> town;
         for (int i = 1; i <= 6; ++i) {
             CustomerRecord c = business(QStringLiteral("A%1").arg(i),
                                         QStringLiteral("Customer %1").arg(i));
@@ -35,11 +35,9 @@ protected:
             c.CityAddr3 = QStringLiteral("Springfield");
             c.State = QStringLiteral("IL");
             c.Tel = QStringLiteral("217-555-010%1").arg(i);
-            bytes += c.toBytes();
+            town.append(c);
         }
-        put("/CustomerData.txt", bytes);
-        put("/ContractInfo.txt", QByteArray(6 * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(6 * CycleRecord::kLength, ' '));
+        putCustomerFiles(folder(), town);
     }
 };
 

@@ -2,11 +2,14 @@
 
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ModelCheck.h"
 #include "support/Screenshots.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -34,15 +37,7 @@ class Lookup : public CustomerFixture
 {
 protected:
     // These customers as the file holds them, with blank billing records.
-    void putFile(const QList<CustomerRecord>& customers)
-    {
-        QByteArray bytes;
-        for (const CustomerRecord& c : customers)
-            bytes += c.toBytes();
-        put("/CustomerData.txt", bytes);
-        put("/ContractInfo.txt", QByteArray(customers.size() * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(customers.size() * CycleRecord::kLength, ' '));
-    }
+    void putFile(const QList<CustomerRecord>& customers) { putCustomerFiles(folder(), customers); }
 
     // Six customers of a small town.
     void putTown()
@@ -216,6 +211,7 @@ TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
     customers[2].Address1 = QStringLiteral("12 Große Allee");
     putFile(customers);
     frmCustomer& form = open();
+    ModelCheck check(form.fgCustomersFound->model());
     const auto grid = [&form] {
         const QAbstractItemModel* model = form.fgCustomersFound->model();
         QList<QStringList> rows;

@@ -44,15 +44,7 @@ CustomerRecord person(const QString& acct, const QString& title, const QString& 
 class CustomerPrint : public CustomerFixture
 {
 protected:
-    void putRecords(const QList<CustomerRecord>& records)
-    {
-        QByteArray customers;
-        for (const CustomerRecord& c : records)
-            customers += c.toBytes();
-        put("/CustomerData.txt", customers);
-        put("/ContractInfo.txt", QByteArray(records.size() * ContractRecord::kLength, ' '));
-        put("/CycleInfo.txt", QByteArray(records.size() * CycleRecord::kLength, ' '));
-    }
+    void putRecords(const QList<CustomerRecord>& records) { putCustomerFiles(folder(), records); }
 
     // Seven businesses named by one word each, so a PDF's words find them.
     static QStringList sevenNames()

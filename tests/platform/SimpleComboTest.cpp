@@ -24,8 +24,7 @@ protected:
 
     void click(int row)
     {
-        QListWidgetItem* item = combo.list()->item(row);
-        Q_EMIT combo.list()->itemClicked(item);
+        UserInput::clickRow(combo.list(), row);
     }
 
     SimpleCombo combo;

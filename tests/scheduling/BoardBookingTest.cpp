@@ -336,11 +336,13 @@ TEST_F(Booking, CustomerBoxShowsTheChosenCustomerAndCannotBeChanged)
 TEST_F(Booking, TeamStepperStopsAtBothEnds)
 {
     frmMain& board = open(2);
-    Q_EMIT board.UpDnTeam->downClicked();
+    // The stepper stands in the team calendar.
+    board.mnuTeamCal->trigger();
+    UserInput::clickDown(board.UpDnTeam);
     EXPECT_EQ(board.lstTeam->currentIndex(), 0);
-    Q_EMIT board.UpDnTeam->upClicked();
-    Q_EMIT board.UpDnTeam->upClicked();
-    Q_EMIT board.UpDnTeam->upClicked();
+    UserInput::clickUp(board.UpDnTeam);
+    UserInput::clickUp(board.UpDnTeam);
+    UserInput::clickUp(board.UpDnTeam);
     EXPECT_EQ(board.lstTeam->currentIndex(), 2);
     EXPECT_EQ(program().vars().gTeam, "3");
 }

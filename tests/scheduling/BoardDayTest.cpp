@@ -279,7 +279,7 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     EXPECT_EQ(box(18)->text(), "18");
     EXPECT_EQ(board.Text1[2 + 31]->text(), "");
 
-    Q_EMIT board.UpDnTeam->upClicked();
+    UserInput::clickUp(board.UpDnTeam);
     EXPECT_EQ(board.txtCurrentTeam->text(), "Truck 2");
     EXPECT_EQ(box(18)->text(), "1");
     EXPECT_EQ(box(16)->text(), "16");
@@ -312,7 +312,7 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     EXPECT_EQ(name(day(31)), "31 December");
     EXPECT_EQ(name(day(32)), "No day");
 
-    Q_EMIT board.UpDnTeam->upClicked(); // another team, nothing booked
+    UserInput::clickUp(board.UpDnTeam); // another team, nothing booked
     EXPECT_EQ(name(day(15)), "15 December");
     clickDate(board, QDate(2027, 2, 1));
     if (!board.fraTeamCal->isHidden())

@@ -79,23 +79,26 @@ protected:
     }
 
     // What the user does on the board.
-    static void pickTeam(frmMain& board, int index)
-    {
-        board.lstTeam->setCurrentIndex(index);
-        Q_EMIT board.lstTeam->activated(index);
-    }
-    static void clickRow(frmMain& board, int row) { Q_EMIT board.fgHours->cellClicked(row - 1, 1); }
-    static void clickDate(frmMain& board, QDate date)
-    {
-        board.Calender->setSelectedDate(date);
-        Q_EMIT board.Calender->clicked(date);
-    }
+    static void pickTeam(frmMain& board, int index) { UserInput::choose(board.lstTeam, index); }
+    static void clickRow(frmMain& board, int row) { UserInput::clickCell(board.fgHours, row - 1, 1); }
+    static void clickDate(frmMain& board, QDate date) { UserInput::clickDate(board.Calender, date); }
+    // The hours box stepped with its arrows. The box stops at 1 and 12, so
+    // every click must move it towards the hours asked for: one that does
+    // not (an end reached, hours out of range) fails the test, where waiting
+    // for the box to show them would click on for ever.
     static void setHours(frmMain& board, int hours)
     {
-        while (board.txtTime->text().toInt() < hours)
-            Q_EMIT board.updnTime->upClicked();
-        while (board.txtTime->text().toInt() > hours)
-            Q_EMIT board.updnTime->downClicked();
+        for (int clicks = 0; board.txtTime->text().toInt() != hours; ++clicks) {
+            const int before = board.txtTime->text().toInt();
+            const bool up = before < hours;
+            if (clicks == 12 ||
+                !(up ? UserInput::clickUp(board.updnTime) : UserInput::clickDown(board.updnTime)))
+                break;
+            const int after = board.txtTime->text().toInt();
+            if (up ? after <= before : after >= before)
+                break;
+        }
+        EXPECT_EQ(board.txtTime->text().toInt(), hours) << "the hours arrows cannot set " << hours;
     }
     static QStringList rows(const frmMain& board)
     {

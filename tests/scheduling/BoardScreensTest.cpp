@@ -105,9 +105,12 @@ TEST_F(BoardFixture, AllTeamsHidesTheGridAndOffersPrint)
     EXPECT_FALSE(board.mnuTeamCal->isVisible());
     EXPECT_TRUE(board.cmdPrint->isEnabled());
     EXPECT_FALSE(board.fraCopies->isHidden());
-    // The stepper never reaches "All Teams".
+    // The stepper, in the team calendar a team's grid offers, never reaches
+    // "All Teams".
     pickTeam(board, 2);
-    Q_EMIT board.UpDnTeam->upClicked();
+    ASSERT_TRUE(board.mnuTeamCal->isVisible());
+    board.mnuTeamCal->trigger();
+    UserInput::clickUp(board.UpDnTeam);
     EXPECT_EQ(board.lstTeam->currentIndex(), 2);
     EXPECT_FALSE(board.fgHours->isHidden());
 }

@@ -6,6 +6,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
 #include "support/StartAgain.h"
+#include "support/UserInput.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -40,12 +41,8 @@ protected:
         LoadSlipCounter(program());
     }
 
-    static void clickRow(frmMain& board, int row) { Q_EMIT board.fgHours->cellClicked(row - 1, 1); }
-    static void clickDate(frmMain& board, QDate date)
-    {
-        board.Calender->setSelectedDate(date);
-        Q_EMIT board.Calender->clicked(date);
-    }
+    static void clickRow(frmMain& board, int row) { UserInput::clickCell(board.fgHours, row - 1, 1); }
+    static void clickDate(frmMain& board, QDate date) { UserInput::clickDate(board.Calender, date); }
 
     // The browser as the menu's entry opens it, with the record of a row shown
     // (the nth whose column holds text; by default the slip number's) and
@@ -248,8 +245,7 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    board.lstTeam->setCurrentIndex(1);
-    Q_EMIT board.lstTeam->activated(1);
+    UserInput::choose(board.lstTeam, 1);
     clickDate(board, QDate(2026, 12, 18));
     clickRow(board, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
@@ -278,12 +274,11 @@ TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
     const QByteArray dayBefore = get(QStringLiteral("/2026/Team#2/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    board.lstTeam->setCurrentIndex(1);
-    Q_EMIT board.lstTeam->activated(1);
+    UserInput::choose(board.lstTeam, 1);
     clickDate(board, QDate(2026, 12, 17));
     // Its two hours, as it had them.
     for (int guard = 0; guard < 12 && board.txtTime->text().toInt() < 2; ++guard)
-        Q_EMIT board.updnTime->upClicked();
+        UserInput::clickUp(board.updnTime);
     clickRow(board, 2);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
     board.cmdSave->click();

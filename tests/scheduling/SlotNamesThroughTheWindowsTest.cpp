@@ -37,10 +37,10 @@ protected:
     {
         BoardFixture::SetUp();
         program().vars().gBusiness[3] = QStringLiteral("Springfield");
-        put(QStringLiteral("/CustomerData.txt"),
-            businessCustomer(QStringLiteral("B1"), QStringLiteral("Placeholder")).toBytes());
-        put(QStringLiteral("/ContractInfo.txt"), ContractRecord::defaults(kToday).toBytes());
-        put(QStringLiteral("/CycleInfo.txt"), CycleRecord::defaults().toBytes());
+        putCustomerFiles(
+            folder(), {businessCustomer(QStringLiteral("B1"), QStringLiteral("Placeholder"))},
+            [this](int) { return ContractRecord::defaults(kToday).toBytes(); },
+            [](int) { return CycleRecord::defaults().toBytes(); });
     }
 };
 
@@ -103,8 +103,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     settle();
     display.DTPicker1->setDate(kDay);
     settle();
-    display.fgHours[1]->setCurrentCell(2, 1);
-    Q_EMIT display.fgHours[1]->cellClicked(2, 1);
+    UserInput::clickCell(display.fgHours[1], 2, 1);
     settle();
     EXPECT_EQ(shown, stored);
     display.Hide();

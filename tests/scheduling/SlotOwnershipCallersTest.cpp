@@ -265,8 +265,7 @@ TEST_F(SlotOwnershipCallers, TheFourTeamDisplayOpensTheRecordThatOwnsTheClickedS
         settle();
         for (int slot : b.owned) {
             seen.clear();
-            display.fgHours[b.team]->setCurrentCell(slot - 1, 1);
-            Q_EMIT display.fgHours[b.team]->cellClicked(slot - 1, 1);
+            UserInput::clickCell(display.fgHours[b.team], slot - 1, 1);
             settle();
             EXPECT_EQ(seen, QStringList{QString::fromLatin1(b.reason)}) << b.id << " slot " << slot;
         }

@@ -5,6 +5,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -74,8 +75,7 @@ protected:
     void request(frmBlock& w, int row, QDate first, int count, int reason = 0)
     {
         w.lstAssignto->setCurrentRow(row);
-        w.Calender->setSelectedDate(first);
-        Q_EMIT w.Calender->clicked(first);
+        UserInput::clickDate(w.Calender, first);
         for (int i = 1; i < count; ++i)
             w.sldTimeReq->upButton()->click();
         if (w.lstReason->isEnabled())

@@ -11,6 +11,7 @@
 #include "support/Screens.h"
 #include "support/Screenshots.h"
 #include "telephony/frmDialer.h"
+#include "support/UserInput.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -132,8 +133,7 @@ protected:
 
     void clickCell(frmDisplay& form, int grid, int row)
     {
-        form.fgHours[grid]->setCurrentCell(row - 1, 1);
-        Q_EMIT form.fgHours[grid]->cellClicked(row - 1, 1);
+        UserInput::clickCell(form.fgHours[grid], row - 1, 1);
         settle();
     }
 
@@ -156,8 +156,7 @@ TEST_F(Display, GroupsOfFourOverTenTeams)
     EXPECT_TRUE(form.fgHours[1]->item(0, 1)->font().bold());
     EXPECT_FALSE(form.fgHours[1]->item(1, 1)->font().bold());
 
-    form.lstTeams->setCurrentRow(2);
-    Q_EMIT form.lstTeams->itemClicked(form.lstTeams->item(2));
+    UserInput::clickRow(form.lstTeams, 2);
     EXPECT_EQ(form.lblTeam[1]->text(), "Team 9");
     EXPECT_EQ(form.lblTeam[2]->text(), "Team 10");
     EXPECT_EQ(form.lblTeam[3]->text(), "");
@@ -200,8 +199,7 @@ TEST_F(Display, AStaleViewIsReadAgainWhenShownFromTheMenu)
 {
     put("/Assignto.txt", teams(6));
     frmDisplay& form = open();
-    form.lstTeams->setCurrentRow(1);
-    Q_EMIT form.lstTeams->itemClicked(form.lstTeams->item(1));
+    UserInput::clickRow(form.lstTeams, 1);
     form.UpDown1->upButton()->click();
     ASSERT_EQ(form.DTPicker1->date(), today.addDays(1));
     form.cmdSchedule->click();
@@ -417,8 +415,7 @@ TEST_F(Display, EachGridIsNamedByTheTeamItShows)
     };
     EXPECT_EQ(names(), (QStringList{"North Truck Schedule", "South Truck Schedule",
                                     "Installers Schedule", "Bob Schedule"}));
-    form.lstTeams->setCurrentRow(1);
-    Q_EMIT form.lstTeams->itemClicked(form.lstTeams->item(1));
+    UserInput::clickRow(form.lstTeams, 1);
     EXPECT_EQ(names(), (QStringList{"Ann Schedule", "No Team 6", "No Team 7", "No Team 8"}));
     expectControlsNamed(form);
 }

@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "support/StartAgain.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,11 +112,7 @@ protected:
         return w;
     }
 
-    void click(frmReccuringEvents& w, QDate d)
-    {
-        w.EventCalendar->setSelectedDate(d);
-        Q_EMIT w.EventCalendar->clicked(d);
-    }
+    void click(frmReccuringEvents& w, QDate d) { UserInput::clickDate(w.EventCalendar, d); }
 
     QStringList listed(frmReccuringEvents& w)
     {
@@ -435,8 +432,7 @@ TEST_F(Recurring, AFortyDateScheduleStoppedMidwayLeavesTheCounterAheadOfEveryNum
     again.program->forms().processPendingActivations();
     next.cmdContinue->click();
     next.cboEventTitle->setEditText(QStringLiteral("Weekly lawn care"));
-    next.EventCalendar->setSelectedDate(QDate(2027, 3, 1));
-    Q_EMIT next.EventCalendar->clicked(QDate(2027, 3, 1));
+    UserInput::clickDate(next.EventCalendar, QDate(2027, 3, 1));
     again.dialogs->expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
     next.CmdButton[2]->click();
     EXPECT_TRUE(again.dialogs->scriptUsed());

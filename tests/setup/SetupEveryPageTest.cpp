@@ -147,7 +147,7 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     form.Image1[0]->click();
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabRepair));
     look(form, QStringLiteral("repair"));
-    Q_EMIT form.lstInvoiceItems->itemClicked(form.lstInvoiceItems->item(1));
+    UserInput::clickRow(form.lstInvoiceItems, 1);
     form.cmdRInvoice[5]->click();
     ASSERT_TRUE(form.fraHelp->isVisible());
     look(form, QStringLiteral("repair-help"));

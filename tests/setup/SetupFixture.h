@@ -44,10 +44,7 @@ protected:
 
     // What the user does in the window.
     static void enter(SimpleCombo* combo, const QString& text) { combo->edit()->setText(text); }
-    static void pick(SimpleCombo* combo, int row)
-    {
-        Q_EMIT combo->list()->itemClicked(combo->list()->item(row));
-    }
+    static void pick(SimpleCombo* combo, int row) { UserInput::clickRow(combo->list(), row); }
     void fillBusiness(frmSetup& form)
     {
         const char* values[9] = {"Acme Heating", "12 Elm Street",  "Suite 4",   "Springfield", "IL",

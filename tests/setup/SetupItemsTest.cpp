@@ -4,6 +4,7 @@
 #include "foundation/ItemFiles.h"
 #include "platform/UpDown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -60,7 +61,7 @@ protected:
                             Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
     }
-    static void clickRow(QListWidget* list, int row) { Q_EMIT list->itemClicked(list->item(row)); }
+    static void clickRow(QListWidget* list, int row) { UserInput::clickRow(list, row); }
     // Each character pressed and released.
     static void typeKeys(QWidget* box, const QString& keys)
     {
@@ -493,6 +494,8 @@ TEST_F(ItemsSetup, PresetsEditedInTheWindowComeBackAfterTheSaveAllAndAReload)
     fillBusiness(form);
     addTeam(form, QStringLiteral("Truck 1"));
     addProblem(form, QStringLiteral("No heat"));
+    // Each save left the user on its own tab.
+    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
     addPreset(form, QStringLiteral("Filter"), QStringLiteral("4"));
     addPreset(form, QStringLiteral("Belt"), QStringLiteral("7.5"));
     addPreset(form, QStringLiteral("Valve"), QStringLiteral("12"));

@@ -59,7 +59,7 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
     open();
 
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
-    Q_EMIT form.lstInvoiceItems->itemClicked(form.lstInvoiceItems->item(1));
+    UserInput::clickRow(form.lstInvoiceItems, 1);
     shoot(form, QStringLiteral("repair"));
     form.cmdRInvoice[5]->click();
     shoot(form, QStringLiteral("repair-help"));

@@ -105,6 +105,7 @@ protected:
 
     void deleteTeam(frmSetup& form, int row)
     {
+        EXPECT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabAssignments));
         pick(form.cboAssignments, row);
         form.cmdDelete->click();
     }

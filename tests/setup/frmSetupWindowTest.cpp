@@ -356,6 +356,7 @@ TEST_F(SetupFixture, DataBoxesRefuseCharactersTheFilesCannotHold)
     boxes.push_back(form.txtInvoiceItem);
     for (QLineEdit* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(focusControl(box)) << "the box's tab is there to be picked";
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("This character, (Ł) is invalid"));
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("(ź)"));
         type(box, QStringLiteral("Łódź"));

@@ -2,6 +2,12 @@
 
 #include "foundation/CustomerRecords.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
 // A Business customer of Springfield, IL, with a telephone, ready to be
 // booked and billed.
 inline CustomerRecord businessCustomer(const QString& acct, const QString& name)
@@ -18,3 +24,13 @@ inline CustomerRecord businessCustomer(const QString& acct, const QString& name)
     record.Flag1 = 1;
     return record;
 }
+
+// Customer n's record of a billing file (n counts from 1), encoded.
+using BillingRecord = std::function<QByteArray(int n)>;
+
+// The customer file and its two parallel billing files, CustomerData.txt,
+// ContractInfo.txt and CycleInfo.txt, written into the program folder as an
+// earlier session left them: record n of each belongs to customer n. The
+// contract and cycle records are blank (all spaces) unless given.
+void putCustomerFiles(const QString& folder, const QList<CustomerRecord>& customers,
+                      const BillingRecord& contract = {}, const BillingRecord& cycle = {});

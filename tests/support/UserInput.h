@@ -1,44 +1,65 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QClipboard>
-#include <QKeyEvent>
+#include <QDate>
 #include <QString>
-#include <QWidget>
+#include <Qt>
 
-// What a person's keyboard delivers to a widget, for tests that drive windows
-// as the user does (no QTest: it is not one of the program's modules).
+class QAbstractButton;
+class QWidget;
+class QAbstractItemView;
+class QCalendarWidget;
+class QComboBox;
+class UpDown;
+
+// What a person's mouse and keyboard do to a window, for tests that drive
+// windows as the user does. Each action that names a control fails the
+// running test, and answers false, when no person could do it: the control
+// hidden in its window (on a page not shown, in a frame hidden) or disabled.
+// A handler that a test reaches only by emitting a control's signal itself
+// would run where the user can never make it run.
 namespace UserInput {
 
-// Each character as one key press.
-inline void type(QWidget* box, const QString& keys)
+// Whether a person can reach the control; fails the test saying why not.
+bool reachable(const QWidget* control);
+
+// A left click on a button, check box or option button, as the mouse makes
+// it: pressed, released over it, its clicked (and toggled) signals follow.
+bool click(QAbstractButton* button);
+// Clicks a check box or option button when it is not already in that state.
+bool setChecked(QAbstractButton* box, bool checked);
+// A click on a pair of arrows' up (right) or down (left) arrow.
+bool clickUp(UpDown* arrows);
+bool clickDown(UpDown* arrows);
+
+// A click on a cell of a grid or a row of a list, scrolled into view first
+// as a person scrolls to it; the view's own signals follow (pressed,
+// current, clicked, and cellClicked or itemClicked of the widget classes).
+bool clickCell(QAbstractItemView* view, int row, int column,
+               Qt::MouseButton button = Qt::LeftButton);
+inline bool clickRow(QAbstractItemView* list, int row)
 {
-    for (const QChar c : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
+    return clickCell(list, row, 0);
 }
 
-inline void pressKey(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(box, &press);
-}
+// An entry chosen from a drop-down list: the box shows it, then says it was
+// activated, in the order Qt tells of a choice in the open list.
+bool choose(QComboBox* box, int index);
+
+// A click on a day of a month calendar, its month brought up first as the
+// month arrows would; fails when the day cannot be picked (out of range).
+bool clickDate(QCalendarWidget* calendar, QDate date);
+
+// Each character typed into the box as one key press.
+bool type(QWidget* box, const QString& keys);
+
+// One key pressed in the widget.
+void pressKey(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The paste shortcut with the text on the clipboard.
-inline void paste(QWidget* box, const QString& clipboardText)
-{
-    QGuiApplication::clipboard()->setText(clipboardText);
-    pressKey(box, Qt::Key_V, Qt::ControlModifier);
-}
+void paste(QWidget* box, const QString& clipboardText);
 
 // The focus as the window will give it when it is active: the widget itself
 // or the control it is the focus proxy of.
-inline bool hasFocus(const QWidget* window, const QWidget* control)
-{
-    const QWidget* focus = window->focusWidget();
-    return focus && (focus == control || control->isAncestorOf(focus));
-}
+bool hasFocus(const QWidget* window, const QWidget* control);
 
 } // namespace UserInput

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 #include "telephony/frmCallBack.h"
 #include "telephony/frmDialer.h"
 
@@ -48,18 +49,10 @@ QStringList column(const QTableWidget* grid, int c)
     return texts;
 }
 
-// A click as the mouse makes it, on the middle of a row.
+// A click as the mouse makes it, on a row's first cell.
 void clickRow(QTableWidget* grid, int row, Qt::MouseButton button)
 {
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-    const QPointF at = cell.center();
-    QWidget* viewport = grid->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), button, button,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QApplication::sendEvent(viewport, &release);
+    UserInput::clickCell(grid, row, 0, button);
 }
 
 } // namespace
