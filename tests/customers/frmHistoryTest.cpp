@@ -601,3 +601,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoppedPurge{"AllJournalWritten", true, 0, false, false, false, false},
         StoppedPurge{"AllServiceGone", true, 1, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The account list reads in letter-case-blind order, whatever case each
+// number was stored in.
+TEST_F(History, TheAccountListIsInOrderWhateverTheLetterCase)
+{
+    put("/CustomerData.txt", customers({"b200", "A100", "a050", "C1", "B100", "a2"}));
+    frmHistory& form = open();
+    QStringList shown;
+    for (int i = 0; i < form.cboAccounts->count(); ++i)
+        shown << form.cboAccounts->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"a050", "A100", "a2", "B100", "b200", "C1"}));
+}
