@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LayoutStore.h"
 #include "platform/PlatformServices.h"
+#include "widgets/ProgramForms.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -436,7 +436,7 @@ struct BoardPrintData : PrintingProgram
     }
 
     // The board shown in a screen mode, as the menu's entry shows it.
-    void showBoard(int mode)
+    void showBoard(ScreenMode mode)
     {
         if (board->isVisible() && program->vars().gScreenMode == mode)
             return;
@@ -458,7 +458,7 @@ struct BoardPrintData : PrintingProgram
     // then "&Print" on the paper frame.
     int printAllTeams()
     {
-        showBoard(3);
+        showBoard(ScreenMode::WorkSchedules);
         pickTeam(board->lstTeam->count() - 1);
         board->cmdPrint->click();
         board->cmdInvoiceContinue->click();
@@ -468,7 +468,7 @@ struct BoardPrintData : PrintingProgram
     // "Service Invoices": each team picked in turn, Print, "&Print".
     int printEveryTeamsInvoices()
     {
-        showBoard(5);
+        showBoard(ScreenMode::Invoices);
         for (int team = 0; team < kTeams; ++team) {
             pickTeam(team);
             board->cmdPrint->click();
@@ -530,7 +530,7 @@ BoardPrintData& boardPrint()
 void BM_BoardAllTeamsSchedules(benchmark::State& state)
 {
     BoardPrintData& d = boardPrint();
-    d.showBoard(3);
+    d.showBoard(ScreenMode::WorkSchedules);
     for (auto _ : state) {
         const int printed = d.printAllTeams();
         state.PauseTiming();
@@ -555,7 +555,7 @@ void BM_BoardAllTeamsSchedules_Floor(benchmark::State& state)
 void BM_BoardDayInvoices(benchmark::State& state)
 {
     BoardPrintData& d = boardPrint();
-    d.showBoard(5);
+    d.showBoard(ScreenMode::Invoices);
     for (auto _ : state) {
         const int printed = d.printEveryTeamsInvoices();
         state.PauseTiming();

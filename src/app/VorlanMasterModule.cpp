@@ -24,6 +24,7 @@
 #include "scheduling/frmReccuringEvents.h"
 #include "setup/TeamDeletion.h"
 #include "setup/frmSetup.h"
+#include "widgets/ProgramForms.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "foundation/Program.h"
 #include "platform/ClickableLabel.h"
 #include "setup/frmSetup.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -14,6 +14,7 @@
 #include "setup/frmSetup.h"
 #include "telephony/frmCallBack.h"
 #include "telephony/frmCallID.h"
+#include "widgets/ProgramForms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -264,7 +265,7 @@ void frmStartup::lblSub_Click(int index)
 {
     if (index < 0 || index >= kEntries || !lblSub[index]->isEnabled())
         return;
-    m_program.vars().gScreenMode = index + 1;
+    m_program.vars().gScreenMode = static_cast<ScreenMode>(index + 1);
     // The window's Load runs here; its Activate, which builds its screen by
     // gScreenMode, runs once this click has finished.
     Form* window = entryWindow(m_program, index);

@@ -2,12 +2,13 @@
 
 #include "customers/GenericContract.h"
 #include "foundation/AccountNames.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QCalendarWidget>

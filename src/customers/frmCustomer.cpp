@@ -9,11 +9,11 @@
 #include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
-#include "foundation/FlexGrid.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "telephony/frmDialer.h"
 #include "platform/Dialogs.h"
 #include "platform/OpensModal.h"
@@ -21,6 +21,7 @@
 #include "platform/Twips.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -866,22 +867,23 @@ void frmCustomer::cmdCustomer_Click(int index)
     }
 }
 
-Form* frmCustomer::handOverWindow(int mode)
+Form* frmCustomer::handOverWindow(ScreenMode mode)
 {
     // Each routine's window joins here as it becomes part of the program:
-    //   2 and 7 frmMain (the schedule board), 6 frmReccuringEvents,
-    //   13 frmContract, 14 frmWorkOrder.
+    //   ServiceSlip and Meeting frmMain (the schedule board),
+    //   RecurringEvents frmReccuringEvents, Contract frmContract, WorkOrder
+    //   frmWorkOrder.
     // Any other mode, and a routine whose window is not there yet, goes back
     // to the menu; the customer is stored either way.
     switch (mode) {
-    case 2:
-    case 7:
+    case ScreenMode::ServiceSlip:
+    case ScreenMode::Meeting:
         return &m_program.form<frmMain>();
-    case 6:
+    case ScreenMode::RecurringEvents:
         // The recurring-events window stayed on screen; it shows the customer
         // from the selected-customer strings when it is activated again.
         return &m_program.form<frmReccuringEvents>();
-    case 13: {
+    case ScreenMode::Contract: {
         frmContract& contract = m_program.form<frmContract>();
         ContractCustomer c;
         c.acctNo = txtCustomer[0]->text();
@@ -898,7 +900,7 @@ Form* frmCustomer::handOverWindow(int mode)
         contract.setCustomer(c);
         return &contract;
     }
-    case 14: {
+    case ScreenMode::WorkOrder: {
         frmWorkOrder& workOrder = m_program.form<frmWorkOrder>();
         workOrder.setAcctName(AcctName);
         return &workOrder;

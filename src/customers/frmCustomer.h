@@ -11,6 +11,7 @@
 #include <utility>
 
 class Program;
+enum class ScreenMode;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -31,8 +32,8 @@ class QToolButton;
 class TextBox;
 
 // The customer file's window and the customer picker of the program. The menu
-// opens it for a routine (gScreenMode 2, 7, 13, 14; the recurring events for
-// 6); the user finds or adds a customer, and "&Select this Account Start
+// opens it for a routine (gScreenMode ServiceSlip, Meeting, Contract,
+// WorkOrder; the recurring events for RecurringEvents); the user finds or adds a customer, and "&Select this Account Start
 // Routine" stores it, publishes it in the selected-customer strings and hands
 // over to the routine's window. Start-up loads it hidden; it stays loaded for
 // the whole run and hides itself when it hands over or returns to the menu.
@@ -55,7 +56,7 @@ public:
 
     // The window a routine continues in after "&Select this Account Start
     // Routine", by gScreenMode; nullptr sends the user back to the menu.
-    Form* handOverWindow(int mode);
+    Form* handOverWindow(ScreenMode mode);
 
     // Public state read by other windows.
     QString AcctName;      // the account's display name

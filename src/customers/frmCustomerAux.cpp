@@ -12,7 +12,7 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Cp1252.h"
 #include "foundation/DataBoxSaves.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"

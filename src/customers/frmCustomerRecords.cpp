@@ -11,7 +11,7 @@
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
 

@@ -4,13 +4,14 @@
 #include "customers/HistoryPurge.h"
 
 #include "foundation/CustomerRecords.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/FlexGridFormat.h"
 #include "platform/Twips.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -18,16 +18,9 @@ namespace FieldInvoices {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr quint32 kRed = 255;
 constexpr int kDataColour = -1;
 constexpr int kBorderColour = 0;
-
-void at(Printer& printer, double x, const QString& text, bool endLine = true)
-{
-    printer.setCurrentX(x * kTwipsPerInch);
-    printer.print(text, endLine);
-}
 
 // text ending at right (twips) on the current line.
 void rightAligned(Printer& printer, double right, const QString& text)
@@ -45,11 +38,11 @@ void PrintInvoiceHeaderBlock(Program& program, const QString& account, const QSt
     SetPrintColor(program, kDataColour);
     SetPrinterFont(program, 10, true, false);
     SetPrintXY(program, 5.5, 1.0);
-    at(printer, 5.5, QStringLiteral("Invoice Date ") + date);
-    at(printer, 5.5, QStringLiteral("Invoice No. _____________________"));
-    at(printer, 5.5, QStringLiteral("Service Attn No.  ") + slip);
-    at(printer, 5.5, QStringLiteral("Acct No : ") + account);
-    at(printer, 5.5, QStringLiteral("Invoice Total:    _______________"));
+    PrintAt(printer, 5.5, QStringLiteral("Invoice Date ") + date);
+    PrintAt(printer, 5.5, QStringLiteral("Invoice No. _____________________"));
+    PrintAt(printer, 5.5, QStringLiteral("Service Attn No.  ") + slip);
+    PrintAt(printer, 5.5, QStringLiteral("Acct No : ") + account);
+    PrintAt(printer, 5.5, QStringLiteral("Invoice Total:    _______________"));
     printer.setForeColor(0);
     PrintInvoiceHeaderLine(program);
 }
@@ -84,18 +77,18 @@ void PrintItemTableHeading(Program& program)
     printer.setFontBold(true);
     SetPrintXY(program, 1.1, 3.05);
     printer.print(QStringLiteral("QTY"), false);
-    at(printer, 1.75, QStringLiteral("DESCRIPTION"), false);
-    at(printer, 4.1, QStringLiteral("UNIT COST"), false);
-    at(printer, 5.2, QStringLiteral("TOTAL"));
+    PrintAt(printer, 1.75, QStringLiteral("DESCRIPTION"), false);
+    PrintAt(printer, 4.1, QStringLiteral("UNIT COST"), false);
+    PrintAt(printer, 5.2, QStringLiteral("TOTAL"));
     SetPrintXY(program, 1.0, 6.6);
     printer.print(QStringLiteral("____ PAID IN FULL"), false);
-    at(printer, 3.25, QStringLiteral("INVOICE TOTAL"));
-    at(printer, 1.0, QStringLiteral("____ CHARGE TO ACCOUNT"));
+    PrintAt(printer, 3.25, QStringLiteral("INVOICE TOTAL"));
+    PrintAt(printer, 1.0, QStringLiteral("____ CHARGE TO ACCOUNT"));
     SetPrinterFont(program, 8, false, false);
     const QString rule(85, QLatin1Char('_'));
     for (int i = 0; i < 3; ++i) {
-        at(printer, 1.0, QString());
-        at(printer, 1.0, rule);
+        PrintAt(printer, 1.0, QString());
+        PrintAt(printer, 1.0, rule);
     }
 }
 
@@ -123,23 +116,23 @@ void PrintSASummary(const Page& page)
     SetPrintXY(program, 8.0, 1.0);
     printer.print(QStringLiteral("Service Attention Summary"));
     SetPrinterFont(program, 12, true, false);
-    at(printer, 8.0, QString());
+    PrintAt(printer, 8.0, QString());
     if (!page.blank) {
-        at(printer, 8.5, page.data(SlotSlipNo));
-        at(printer, 8.5, page.data(SlotEventDate));
+        PrintAt(printer, 8.5, page.data(SlotSlipNo));
+        PrintAt(printer, 8.5, page.data(SlotEventDate));
     }
     SetPrinterFont(program, 12, true, true);
     SetPrintXY(program, 8.5, 3.5);
     printer.print(QStringLiteral("Invoice Status"));
-    at(printer, 8.0, QString());
+    PrintAt(printer, 8.0, QString());
     SetPrinterFont(program, 10, false, false);
     for (const char* text : {"   ___ Completed/Collected", "   ___ Completed/Invoice Rendered",
                              "   ___ Office Invoice", "   ___ Not Completed/Not Invoiced", ""})
-        at(printer, 8.0, QString::fromLatin1(text));
+        PrintAt(printer, 8.0, QString::fromLatin1(text));
     SetPrinterFont(program, 12, true, true);
     SetPrintXY(program, 8.5, 5.0);
     printer.print(QStringLiteral("Form of Payment"));
-    at(printer, 8.0, QString());
+    PrintAt(printer, 8.0, QString());
     SetPrinterFont(program, 10, false, false);
     const QString signLine = QStringLiteral("   __________________________________");
     for (const QString& text : {QStringLiteral("   ___ Check"), QStringLiteral("   ___ Cash"),
@@ -147,7 +140,7 @@ void PrintSASummary(const Page& page)
                                 QStringLiteral("   ______________ Amount"), QString(),
                                 QStringLiteral("   ______________ Check / Card No."), QString(),
                                 signLine, QString(), signLine, QString(), signLine})
-        at(printer, 8.0, text);
+        PrintAt(printer, 8.0, text);
 }
 
 // Service Order pieces.
@@ -159,8 +152,8 @@ void PrintRemitTableHeadings(Program& program)
     SetPrinterFont(program, 12, true, false);
     SetPrintXY(program, 2.0, 2.8);
     printer.print(QStringLiteral("Service"), false);
-    at(printer, 5.15, QStringLiteral("Status"), false);
-    at(printer, 6.7, QStringLiteral("Charge"), false);
+    PrintAt(printer, 5.15, QStringLiteral("Status"), false);
+    PrintAt(printer, 6.7, QStringLiteral("Charge"), false);
     SetPrintXY(program, 0.6, 5.3);
     printer.print(QStringLiteral("Total of Services Performed"), false);
     printer.setCurrentY(printer.currentY() + 360);
@@ -169,7 +162,7 @@ void PrintRemitTableHeadings(Program& program)
         {0.6, "Qty"},  {1.5, "Item Used"}, {2.9, "Cost"}, {3.6, "Ext"},
         {4.15, "Qty"}, {5.0, "Item Used"}, {6.5, "Cost"}, {7.1, "Ext"}};
     for (const auto& [x, text] : columns)
-        at(printer, x, QString::fromLatin1(text), false);
+        PrintAt(printer, x, QString::fromLatin1(text), false);
     SetPrinterFont(program, 12, true, false);
     SetPrintXY(program, 0.6, 6.755);
     printer.print(QStringLiteral("Total of Items Used"));
@@ -206,7 +199,7 @@ void PrintCurrentServices(Program& program)
     SetPrintColor(program, kDataColour);
     SetPrintXY(program, 1.0, 3.05);
     for (int i = 1; i <= n; ++i) {
-        at(printer, 1.0, items.lstCurrentServices.at(i - 1), false);
+        PrintAt(printer, 1.0, items.lstCurrentServices.at(i - 1), false);
         rightAligned(printer, 10440, TextForms::currency(prices[i].tenThousandths()));
         printer.setCurrentY(printer.currentY() + 360);
     }
@@ -226,7 +219,7 @@ void PrintCurrentItems(Program& program)
     SetPrintXY(program, 1.0, 5.8);
     double right = 3.3;
     for (int i = 1; i <= n; ++i) {
-        at(printer, i <= 4 ? 1.0 : 4.5, items.lstCurrentItems.at(i - 1), false);
+        PrintAt(printer, i <= 4 ? 1.0 : 4.5, items.lstCurrentItems.at(i - 1), false);
         rightAligned(printer, right * kTwipsPerInch,
                      TextForms::currency(prices[i].tenThousandths()));
         printer.setCurrentY(printer.currentY() + 360);
@@ -244,7 +237,7 @@ void PrintPaymentInfo(Program& program)
     SetPrinterFont(program, 10, true, false);
     SetPrintXY(program, 5.0, 8.0);
     const auto lineThenDown = [&printer](double x, const QString& text, double down) {
-        at(printer, x, text);
+        PrintAt(printer, x, text);
         printer.setCurrentY(printer.currentY() + down);
     };
     lineThenDown(5.0, QStringLiteral("Amount Enclosed___________________"), 144);
@@ -266,9 +259,9 @@ void PrintRemittance(const Page& page)
     printer.print(QStringLiteral("Please return this portion with Payment"));
     SetPrinterFont(program, 10, true, true);
     printer.print(QString());
-    at(printer, 0.5, QStringLiteral("Please Remit To:"), false);
-    at(printer, 3.0, QStringLiteral("Account Information"), false);
-    at(printer, 6.0, QStringLiteral("Payment Information"));
+    PrintAt(printer, 0.5, QStringLiteral("Please Remit To:"), false);
+    PrintAt(printer, 3.0, QStringLiteral("Account Information"), false);
+    PrintAt(printer, 6.0, QStringLiteral("Payment Information"));
     GenericForm::PrintBusinessBlock(program, 0.5, 8.0, 10);
     PrintCustomerBlock(page, false, 3.0, 8.0);
     PrintPaymentInfo(program);
@@ -285,10 +278,10 @@ void PrintInvoiceHeaderLine(Program& program)
     SetPrintColor(program, kBorderColour);
     SetPrintXY(program, 0.6, 4.05);
     printer.print(QStringLiteral("QTY"), false);
-    at(printer, 1.5, QStringLiteral("DATE"), false);
-    at(printer, 3.1, QStringLiteral("DESCRIPTION"), false);
-    at(printer, 6.1, QStringLiteral("PRICE"), false);
-    at(printer, 7.5, QStringLiteral("TOTAL"));
+    PrintAt(printer, 1.5, QStringLiteral("DATE"), false);
+    PrintAt(printer, 3.1, QStringLiteral("DESCRIPTION"), false);
+    PrintAt(printer, 6.1, QStringLiteral("PRICE"), false);
+    PrintAt(printer, 7.5, QStringLiteral("TOTAL"));
 }
 
 void PrintOfficeInvoice(const Page& page)

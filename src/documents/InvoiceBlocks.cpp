@@ -11,28 +11,21 @@ namespace InvoiceBlocks {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr quint32 kRed = 255;
 constexpr int kDataColour = -1;
 constexpr int kBorderColour = 0;
-
-void line(Printer& printer, double x, const QString& text, bool endLine = true)
-{
-    printer.setCurrentX(x * kTwipsPerInch);
-    printer.print(text, endLine);
-}
 
 // The address lines from (x, y) down, one each.
 void addressLines(const Page& page, double x, double y)
 {
     Printer& printer = page.program.printer();
     SetPrintXY(page.program, x, y);
-    line(printer, x, page.data(SlotName));
-    line(printer, x, page.data(SlotStreet));
-    line(printer, x, page.data(SlotCity));
+    PrintAt(printer, x, page.data(SlotName));
+    PrintAt(printer, x, page.data(SlotStreet));
+    PrintAt(printer, x, page.data(SlotCity));
     if (!page.program.config().usaAddress())
-        line(printer, x, page.data(SlotZip));
-    line(printer, x, page.data(SlotTel));
+        PrintAt(printer, x, page.data(SlotZip));
+    PrintAt(printer, x, page.data(SlotTel));
 }
 
 } // namespace
@@ -70,12 +63,12 @@ void PrintInvoiceTitle(const Page& page, const QString& title, double x, double 
         SetPrinterFont(program, 10, false, false);
         printer.print(QString());
         printer.print(QString());
-        line(printer, x, QStringLiteral("Service Order # ") + page.data(SlotSlipNo));
-        line(printer, x, QStringLiteral("Scheduled Date ") + page.data(SlotEventDate));
-        line(printer, x, QStringLiteral("Scheduled Time ") + page.slot().timeLabel);
+        PrintAt(printer, x, QStringLiteral("Service Order # ") + page.data(SlotSlipNo));
+        PrintAt(printer, x, QStringLiteral("Scheduled Date ") + page.data(SlotEventDate));
+        PrintAt(printer, x, QStringLiteral("Scheduled Time ") + page.slot().timeLabel);
     } else {
         printer.print(page.data(SlotSlipNo), false);
-        line(printer, 5.0, page.data(SlotEventDate));
+        PrintAt(printer, 5.0, page.data(SlotEventDate));
     }
     SetPrinterFont(program, 10, false, false);
 }
@@ -88,7 +81,7 @@ void PrintCustomerBlock(const Page& page, bool withProblem, double x, double y)
     addressLines(page, x, y);
     if (withProblem) {
         if (page.options.printReason)
-            line(printer, x,
+            PrintAt(printer, x,
                  QStringLiteral("Problem Reported: ") +
                      TextForms::withoutBlanks(page.blank ? QString() : page.slot().reason));
         addressLines(page, 8.0, y);
@@ -105,8 +98,8 @@ void PrintTimeBox(const Page& page, double x, double y, bool withTotals)
     const QString blanks = QStringLiteral("______:______");
     for (const QString& label : {QStringLiteral("Start Time:"), QStringLiteral("Completion Time:"),
                                  QStringLiteral("Service Time:")}) {
-        line(printer, x, label, false);
-        line(printer, x + 1.5, blanks);
+        PrintAt(printer, x, label, false);
+        PrintAt(printer, x + 1.5, blanks);
     }
     if (!withTotals)
         return;
@@ -114,9 +107,9 @@ void PrintTimeBox(const Page& page, double x, double y, bool withTotals)
     SetPrinterFont(program, 12, false, false);
     // The totals are red on every printer: the field team's eye goes there.
     printer.setForeColor(kRed);
-    line(printer, x, QStringLiteral("INVOICE TOTAL  ____________"));
-    line(printer, x, QStringLiteral("PAID IN FULL                    _____"));
-    line(printer, x, QStringLiteral("CHARGE TO ACCOUNT   _____"));
+    PrintAt(printer, x, QStringLiteral("INVOICE TOTAL  ____________"));
+    PrintAt(printer, x, QStringLiteral("PAID IN FULL                    _____"));
+    PrintAt(printer, x, QStringLiteral("CHARGE TO ACCOUNT   _____"));
 }
 
 void DrawInvoiceRules(const Page& page, int x1, int x2, int y, int count)

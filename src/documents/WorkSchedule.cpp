@@ -12,7 +12,6 @@ namespace WorkSchedule {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kFirstRowY = 1.35;
 constexpr double kRowStep = 0.75;
 const QString kFree = QStringLiteral("No Event Scheduled");

@@ -2,11 +2,12 @@
 
 #include "documents/NarrativeFile.h"
 #include "documents/PrintJob.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/RecordReader.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "foundation/TextForms.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ QString CustomerRecord::displayName() const
 {
     if (isBusiness())
         return TrimmedField(Name);
-    return VerifyDataRoutines::BuildFullName(Title, FirstName, MI, LastName);
+    return TextForms::BuildFullName(Title, FirstName, MI, LastName);
 }
 
 bool CustomerRecord::isBusiness() const

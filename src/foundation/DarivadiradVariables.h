@@ -11,6 +11,30 @@
 #include <array>
 #include <vector>
 
+// The routine chosen on the start-up menu, by the number the menu gives it:
+// its entry's index plus one. The customer window hands over by it and the
+// schedule board builds its screen by it; the board turns Reschedule into
+// ServiceSlip or Meeting.
+enum class ScreenMode
+{
+    None = 0, // no routine chosen yet
+    ReminderCalls = 1,
+    ServiceSlip = 2,
+    WorkSchedules = 3,
+    BlockedDays = 4,
+    Invoices = 5,
+    RecurringEvents = 6,
+    Meeting = 7,
+    CallerIdMonitor = 8,
+    StoredSlips = 9,
+    Reschedule = 10,
+    ServiceHistory = 11,
+    HiddenEntry = 12, // the menu's entry that is never shown
+    Contract = 13,
+    WorkOrder = 14,
+    DisplaySchedules = 15,
+};
+
 // The state that many windows and routines share. One instance per Program;
 // nothing in it is saved by itself: what must last is kept in data files by
 // the routines that own each value.
@@ -77,7 +101,7 @@ struct DarivadiradVariables
     std::vector<Currency> gCurItemPrice{Currency()};
 
     // Hand-over between windows.
-    int gScreenMode = 0;
+    ScreenMode gScreenMode = ScreenMode::None;
     QString gSelAcctNo, gSelName, gSelStreet, gSelApt, gSelCity, gSelState, gSelZip, gSelTel;
     QString gSlotText;
     int gSlotKind = 0;

@@ -6,7 +6,6 @@ namespace PrinterRoutines {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 // Room kept free at the right of a wrapped column.
 constexpr double kWrapMargin = 20.0;
 
@@ -37,6 +36,12 @@ void SetPrintXY(Program& program, double x, double y)
         printer.setCurrentX(x * kTwipsPerInch);
     if (y > 0)
         printer.setCurrentY(y * kTwipsPerInch);
+}
+
+void PrintAt(Printer& printer, double x, const QString& text, bool endLine)
+{
+    printer.setCurrentX(x * kTwipsPerInch);
+    printer.print(text, endLine);
 }
 
 void SetPrinterFont(Program& program, int size, bool bold, bool underline)

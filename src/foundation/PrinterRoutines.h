@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class Printer;
 class Program;
 
 // The routines every printed document starts with: the printer set up for
@@ -13,6 +14,10 @@ class Program;
 // printer and read the configuration; errors pass to the printing caller.
 namespace PrinterRoutines {
 
+// Print positions count twips, 1440 to the inch; the documents place text in
+// inches.
+inline constexpr double kTwipsPerInch = 1440.0;
+
 // Colour or monochrome (colour not 0), letter paper, portrait when
 // orientation is "Portrait" and landscape otherwise, plain twips, the setup's
 // printer font at its current size, not bold or underlined, black text.
@@ -20,6 +25,9 @@ void SetupPrinter(Program& program, const QString& orientation, int colour);
 // The print position x and y inches from the top-left corner of the page; a
 // value of 0 or less leaves that coordinate where it is.
 void SetPrintXY(Program& program, double x, double y);
+// Prints text at x inches across on the current line: ending the line, or
+// continuing it after the text when endLine is false.
+void PrintAt(Printer& printer, double x, const QString& text, bool endLine = true);
 // The font size in points when size is above 0 (otherwise unchanged), bold
 // and underline.
 void SetPrinterFont(Program& program, int size, bool bold, bool underline);

@@ -1,6 +1,7 @@
 #include "foundation/Program.h"
 
 #include "foundation/ProgramName.h"
+#include "platform/FormRegistry.h"
 
 #include <QCoreApplication>
 

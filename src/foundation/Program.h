@@ -4,11 +4,12 @@
 #include "foundation/Configuration.h"
 #include "foundation/DarivadiradVariables.h"
 #include "foundation/ItemCatalogue.h"
-#include "platform/FormRegistry.h"
 #include "platform/PlatformServices.h"
 
 #include <functional>
 #include <memory>
+
+class FormRegistry;
 
 // One running program: its folder, its platform services, its shared state and
 // its windows. One per process, and one per test.
@@ -38,11 +39,10 @@ public:
     FormRegistry& forms() { return *m_forms; }
 
     // The program's window of type T, loaded hidden on first use. Every window
-    // class takes the Program in its constructor.
-    template <class T> T& form()
-    {
-        return m_forms->get<T>([this] { return new T(*this); });
-    }
+    // class takes the Program in its constructor. Defined in
+    // widgets/ProgramForms.h, which the code that uses windows includes, so
+    // the data code that includes this header never reaches QtWidgets.
+    template <class T> T& form();
 
     // How the process ends; tests replace it to watch the end.
     void setTerminate(std::function<void(int)> terminate) { m_terminate = std::move(terminate); }

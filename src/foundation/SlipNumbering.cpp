@@ -5,7 +5,6 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
 #include "foundation/WrittenLineWriter.h"
 
 #include <QFile>
@@ -353,7 +352,7 @@ qint64 HighestStoredSlipSeq(Program& program, qint64 from)
 
 std::optional<qint32> ParseNextSlip(const QString& text)
 {
-    if (!VerifyDataRoutines::IsNumeric(text))
+    if (!TextForms::IsNumeric(text))
         return std::nullopt;
     QString digits = text.trimmed();
     digits.remove(QLatin1Char(','));

@@ -131,4 +131,30 @@ qint64 parseCurrency(const QString& text, bool* ok)
     return negative ? -value : value;
 }
 
+bool IsNumeric(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(?:[0-9][0-9,]*)?(?:\\.[0-9]*)?\\s*$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    return false;
+}
+
+QString BuildFullName(const QString& title, const QString& first, const QString& mi,
+                      const QString& last)
+{
+    QString name;
+    if (const QString t = TextForms::withoutBlanks(title); !t.isEmpty())
+        name += t + QLatin1Char(' ');
+    if (const QString f = TextForms::withoutBlanks(first); !f.isEmpty())
+        name += f + QLatin1Char(' ');
+    if (const QString m = TextForms::withoutBlanks(mi); !m.isEmpty())
+        name += m + QStringLiteral(". ");
+    name += TextForms::withoutBlanks(last);
+    return name;
+}
+
 } // namespace TextForms

@@ -26,4 +26,13 @@ QString currency(qint64 tenThousandths);
 // failure is reported through ok.
 qint64 parseCurrency(const QString& text, bool* ok = nullptr);
 
+// Digits with an optional leading sign, grouping commas and one decimal point,
+// blanks around; at least one digit ("1,234", " 12 ", "-3", "1.").
+bool IsNumeric(const QString& text);
+
+// A person's name from its parts: title, first name, middle initial with ".",
+// last name, each without its padding blanks; empty parts are left out.
+QString BuildFullName(const QString& title, const QString& first, const QString& mi,
+                      const QString& last);
+
 } // namespace TextForms

@@ -85,6 +85,11 @@ FormRegistry::~FormRegistry()
         delete form.data();
 }
 
+Form* FormRegistry::activeForm() const
+{
+    return m_active;
+}
+
 Form* FormRegistry::find(std::type_index type) const
 {
     for (const Entry& e : m_forms)

@@ -6,8 +6,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Form.h"
+// Widget-free on purpose: Program owns the registry, and the data code that
+// includes Program.h must not reach QtWidgets through it. A window's own
+// header brings in Form, which get<T>() needs complete.
+class Form;
 class LayoutStore;
+enum class UnloadMode;
 
 // Every program window exists once. Using a window that is not loaded creates
 // and loads it, hidden; the registry keeps them in load order, tracks which one
@@ -44,7 +48,7 @@ public:
 
     // Loaded windows, oldest first.
     std::vector<Form*> loadedForms() const;
-    Form* activeForm() const { return m_active; }
+    Form* activeForm() const;
 
     // Unloads every loaded window in reverse load order, as the program does
     // at its end: QueryUnload in Code mode, so no window re-enters the end,

@@ -1,12 +1,13 @@
 #include "scheduling/frmBlock.h"
 
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "scheduling/frmCallRecord.h"
 
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRemoval.h"
@@ -10,6 +10,7 @@
 #include "platform/ControlLabel.h"
 #include "scheduling/SlipSummaryModel.h"
 #include "scheduling/frmMain.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QGridLayout>

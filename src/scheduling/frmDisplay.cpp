@@ -1,7 +1,7 @@
 #include "scheduling/frmDisplay.h"
 
 #include "foundation/ConfigFiles.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
@@ -9,6 +9,7 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmSlip.h"
+#include "widgets/ProgramForms.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,21 +1,22 @@
 #include "scheduling/frmMain.h"
 
 #include "foundation/ConfigFiles.h"
-#include "foundation/FlexGrid.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlotOwnership.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
 #include "scheduling/SlipRecordFiles.h"
 #include "foundation/BookingJournal.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -47,16 +48,10 @@ const QString kNoSlot = QStringLiteral("No Slot Selected");
 const QColor kLightYellow(255, 255, 192);
 const QString kSelectionError = QStringLiteral("Selection Error");
 
-constexpr int kServiceSlip = 2;
-constexpr int kSchedules = 3;
-constexpr int kInvoices = 5;
-constexpr int kMeeting = 7;
-constexpr int kStoredSlips = 9;
-constexpr int kReschedule = 10;
 
-bool booking(int mode)
+bool booking(ScreenMode mode)
 {
-    return mode == kServiceSlip || mode == kMeeting;
+    return mode == ScreenMode::ServiceSlip || mode == ScreenMode::Meeting;
 }
 
 QString withoutQuotes(QString text)
@@ -76,7 +71,7 @@ frmMain::frmMain(Program& program)
     buildWindow();
 }
 
-int frmMain::mode() const
+ScreenMode frmMain::mode() const
 {
     return m_program.vars().gScreenMode;
 }
@@ -428,19 +423,19 @@ void frmMain::activate(bool keepStoredSlip)
     // Every activation is a new booking: a slip handed over for an earlier
     // one that was given up stays where it is.
     m_replacing.reset();
-    if (vars.gScreenMode == kReschedule) {
+    if (vars.gScreenMode == ScreenMode::Reschedule) {
         // Without the slip browser's hand-over there is nothing to
         // reschedule: the board books a new service slip.
-        vars.gScreenMode = kServiceSlip;
+        vars.gScreenMode = ScreenMode::ServiceSlip;
         if (m_reschedule) {
             vars.gSlip = m_reschedule->slip;
-            vars.gScreenMode = m_reschedule->service ? kServiceSlip : kMeeting;
+            vars.gScreenMode = m_reschedule->service ? ScreenMode::ServiceSlip : ScreenMode::Meeting;
             ReschedulePending = m_reschedule->service;
             m_replacing = std::move(m_reschedule);
             m_reschedule.reset();
         }
     }
-    const int screen = vars.gScreenMode;
+    const ScreenMode screen = vars.gScreenMode;
 
     FillTimeColumn();
     BusyCursor busy(m_program.desktop());
@@ -460,7 +455,7 @@ void frmMain::activate(bool keepStoredSlip)
     codes.sort(Qt::CaseInsensitive);
     cboService->addItems(codes);
 
-    if (screen == kServiceSlip) {
+    if (screen == ScreenMode::ServiceSlip) {
         cboService->show();
         cboService->setCurrentIndex(cboService->count() > 0 ? 0 : -1);
         cboService->setEditText(cboService->itemText(0));
@@ -478,9 +473,9 @@ void frmMain::activate(bool keepStoredSlip)
             const int hours = preset->Duration.trimmed().toInt(&ok);
             txtTime->setText(QString::number(ok ? qBound(1, hours, 12) : 1));
         }
-    } else if (screen == kSchedules) {
+    } else if (screen == ScreenMode::WorkSchedules) {
         fraTime->hide();
-    } else if (screen == kStoredSlips) {
+    } else if (screen == ScreenMode::StoredSlips) {
         fraUnscheduled->show();
         fraUnscheduled->raise();
         LoadUnscheduledList();
@@ -529,7 +524,7 @@ void frmMain::SetMenusByMode()
     if (booking(mode())) {
         mnuTeamCal->setVisible(true);
         mnuCustomer->setVisible(true);
-    } else if (mode() == kInvoices) {
+    } else if (mode() == ScreenMode::Invoices) {
         mnuTeamCal->setVisible(true);
         mnuInvoiceS->menuAction()->setVisible(true);
         mnuInvoiceStyle->setVisible(true);
@@ -543,11 +538,11 @@ void frmMain::SetButtonsByMode()
     cmdSaveTextMessage->setEnabled(false);
     // Toggle View is offered on every screen but the schedule screen, which
     // enables it for a day that holds an event.
-    cmdView[0]->setEnabled(mode() != kSchedules);
+    cmdView[0]->setEnabled(mode() != ScreenMode::WorkSchedules);
     if (booking(mode())) {
         cmdClear->setEnabled(true);
         cmdSave->setEnabled(true);
-    } else if (mode() == kSchedules) {
+    } else if (mode() == ScreenMode::WorkSchedules) {
         cmdView[0]->setEnabled(false);
         cmdClear->setEnabled(false);
     }
@@ -561,11 +556,11 @@ void frmMain::SetFramesByMode()
     if (booking(mode())) {
         ShowSchedulingFrames();
         fgHours->show();
-    } else if (mode() == kSchedules) {
+    } else if (mode() == ScreenMode::WorkSchedules) {
         ShowSchedulingFrames();
         fgHours->show();
         fraCopies->show();
-    } else if (mode() == kInvoices) {
+    } else if (mode() == ScreenMode::Invoices) {
         ShowSchedulingFrames();
         fraTime->hide();
         fgHours->show();
@@ -609,11 +604,11 @@ void frmMain::SetCaptionsByMode()
     ckAddMemo->hide();
     setWindowTitle(QStringLiteral("Scheduling Screen"));
     switch (mode()) {
-    case kServiceSlip:
+    case ScreenMode::ServiceSlip:
         lblService->show();
         ckSaveUnscheduled->show();
         break;
-    case kSchedules: {
+    case ScreenMode::WorkSchedules: {
         setWindowTitle(QStringLiteral("Print Setup Screen"));
         const QDate date = Calender->selectedDate();
         txtCurrentDate->setText(MonthLabel[date.month()] + QLatin1Char(' ') +
@@ -621,13 +616,13 @@ void frmMain::SetCaptionsByMode()
         lblPrintSched->show();
         break;
     }
-    case kInvoices:
+    case ScreenMode::Invoices:
         setWindowTitle(QStringLiteral("Print Invoices Screen"));
         ckPrintReason->show();
         lblPrintInvoices->show();
         ckAddMemo->show();
         break;
-    case kMeeting:
+    case ScreenMode::Meeting:
         lblAttend->show();
         break;
     default:
@@ -734,7 +729,7 @@ void frmMain::FillTeamList()
     lstTeam->clear();
     for (int n = 1; n <= vars.teamCount(); ++n)
         lstTeam->addItem(vars.gAssign[n]);
-    if (mode() == kSchedules && vars.teamCount() > 0)
+    if (mode() == ScreenMode::WorkSchedules && vars.teamCount() > 0)
         lstTeam->addItem(QStringLiteral("All Teams"));
     if (lstTeam->count() == 0) {
         // Nothing to book into: the grid stays free and nothing can be
@@ -775,11 +770,11 @@ void frmMain::lstTeam_Click()
     }
 
     switch (mode()) {
-    case kServiceSlip:
-    case kMeeting:
+    case ScreenMode::ServiceSlip:
+    case ScreenMode::Meeting:
         // The contract events were laid over the day as it was loaded.
         break;
-    case kSchedules:
+    case ScreenMode::WorkSchedules:
         cmdPrint->setEnabled(false);
         cmdView[0]->setEnabled(false);
         cmdClear->setEnabled(false);
@@ -802,7 +797,7 @@ void frmMain::lstTeam_Click()
             fraCopies->show();
         }
         break;
-    case kInvoices:
+    case ScreenMode::Invoices:
         CheckInvoicesForDay();
         break;
     default:
@@ -895,7 +890,7 @@ void frmMain::Calender_DateClick()
     vars.gWorkDate = date;
     vars.gDayOfYear = date.dayOfYear();
     ResetGridColor();
-    if (mode() == kInvoices)
+    if (mode() == ScreenMode::Invoices)
         CheckInvoicesForDay();
     if (!lstTeam->isHidden())
         lstTeam_Click();
@@ -928,7 +923,7 @@ QString frmMain::selectedValue(const QString& value) const
 QString frmMain::eventText(int startRow) const
 {
     const DarivadiradVariables& vars = m_program.vars();
-    if (mode() == kMeeting)
+    if (mode() == ScreenMode::Meeting)
         return QStringLiteral("Mtg - ") + vars.gSlotTime[startRow] + QStringLiteral(" - ") +
                selectedValue(vars.gSelName);
     return BoardSlipNo + QLatin1Char(' ') + selectedValue(vars.gSelName);
@@ -1096,7 +1091,7 @@ void frmMain::BuildSlipRecord()
 {
     const DarivadiradVariables& v = m_program.vars();
     SlipRecord& slip = m_program.vars().gSlip;
-    const bool meeting = mode() == kMeeting;
+    const bool meeting = mode() == ScreenMode::Meeting;
     slip = SlipRecord();
     slip.EventType = meeting ? QStringLiteral("Meeting") : QStringLiteral("Service");
     slip.SlipNo = meeting ? QString() : BoardSlipNo;
@@ -1124,7 +1119,7 @@ void frmMain::cmdSave_Click()
     Dialogs& dialogs = m_program.dialogs();
     if (lstTeam->count() == 0)
         return;
-    const bool service = mode() == kServiceSlip;
+    const bool service = mode() == ScreenMode::ServiceSlip;
 
     if (replacedDayUnreadable())
         return;

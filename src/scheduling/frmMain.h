@@ -17,6 +17,7 @@
 #include <vector>
 
 class Program;
+enum class ScreenMode;
 class QAction;
 class QCalendarWidget;
 class QCheckBox;
@@ -35,10 +36,10 @@ class QToolButton;
 class UpDown;
 
 // The schedule board: one team's day of twelve hourly slots. One window
-// serves five screens chosen by gScreenMode before it is shown: 2 books a
-// service slip, 7 a customer meeting, 3 prints daily work schedules, 5 prints
-// service invoices, 9 lists the stored slips; 10 (reschedule) turns into 2
-// or 7. Every activation rebuilds the whole screen for the mode, so nothing
+// serves five screens chosen by gScreenMode before it is shown: ServiceSlip
+// books a service slip, Meeting a customer meeting, WorkSchedules prints daily
+// work schedules, Invoices prints service invoices, StoredSlips lists the
+// stored slips; Reschedule turns into ServiceSlip or Meeting. Every activation rebuilds the whole screen for the mode, so nothing
 // typed on the board outlives leaving it.
 //
 // Controls are public: they are the window's surface, driven by tests as a
@@ -51,8 +52,9 @@ public:
     explicit frmMain(Program& program);
 
     // The slip browser's hand-over of a slip to reschedule, set before it
-    // shows the board in mode 10. A service slip is booked anew in mode 2
-    // with its team, reason and hours; a meeting in mode 7. The record stays
+    // shows the board in mode Reschedule. A service slip is booked anew in
+    // mode ServiceSlip with its team, reason and hours; a meeting in mode
+    // Meeting. The record stays
     // in its file, and its hours stay booked on the disk, until the new
     // booking is stored: only then is it removed, in the same journalled
     // change. Until then the board shows its hours free, for this booking
@@ -299,7 +301,7 @@ private:
     // stands, or at the end when it is gone.
     bool replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record);
     void dial(const QString& number, const QString& name);
-    int mode() const;
+    ScreenMode mode() const;
 
     void showFrontFrame(QWidget* front);
     void setCalendarDate(QDate date);

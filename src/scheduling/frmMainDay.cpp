@@ -10,6 +10,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/DayDetails.h"
 #include "telephony/frmDialer.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -145,7 +145,7 @@ void frmMain::cmdPrint_Click()
         fraDay->lower();
         fraDay->hide();
     }
-    if (m_program.vars().gScreenMode == 5) {
+    if (m_program.vars().gScreenMode == ScreenMode::Invoices) {
         fraInvoice->setTitle(QStringLiteral("Insert Perforated Response Paper"));
         Shape1[3]->hide();
         Shape1[1]->show();
@@ -184,7 +184,7 @@ void frmMain::cmdInvoiceContinue_Click()
                                                      : WorkSchedule::Length::EightHours;
     {
         BusyCursor busy(m_program.desktop());
-        if (vars.gScreenMode == 5) {
+        if (vars.gScreenMode == ScreenMode::Invoices) {
             request.mode = BoardPrint::Mode::Invoices;
             request.style = InvoiceBlocks::Style(qBound(0, InvoiceStyle, 2));
             request.blankCount = BlankCount;

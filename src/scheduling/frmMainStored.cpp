@@ -5,8 +5,8 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
-#include "foundation/FlexGrid.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/Desktop.h"
@@ -204,7 +204,7 @@ void frmMain::LoadUnscheduledSlip()
     vars.gSelState = slip.State;
     vars.gSelZip = slip.Zip;
     vars.gSelTel = slip.Tel;
-    vars.gScreenMode = 2;
+    vars.gScreenMode = ScreenMode::ServiceSlip;
     m_storedSlip = StoredSlip{row + 1, m_storedRecords[row]};
     LoadedFromUnscheduled = true;
     activate(true);

@@ -2,17 +2,18 @@
 
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/ItemRecords.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -470,7 +471,7 @@ void frmReccuringEvents::optNoCustomer_Click()
 
 void frmReccuringEvents::cmdCustomer_Click()
 {
-    m_program.vars().gScreenMode = 6;
+    m_program.vars().gScreenMode = ScreenMode::RecurringEvents;
     if (m_customerPicker)
         m_customerPicker();
     else

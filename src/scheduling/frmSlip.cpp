@@ -10,6 +10,7 @@
 #include "platform/DialPicture.h"
 #include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
+#include "widgets/ProgramForms.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

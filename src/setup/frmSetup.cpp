@@ -2,9 +2,9 @@
 
 #include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/ItemFiles.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/ModemSettings.h"
 #include "foundation/PrintSettingsFiles.h"
 #include "foundation/Program.h"
@@ -19,6 +19,7 @@
 #include "setup/TeamDeletion.h"
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 
 #include "foundation/ItemFiles.h"
 #include "foundation/ItemRecords.h"
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"

@@ -1,6 +1,6 @@
 #include "telephony/frmCallBack.h"
 
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
@@ -9,6 +9,7 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
+#include "widgets/ProgramForms.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "telephony/frmCallID.h"
 
 #include "foundation/CustomerRecords.h"
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/TelCallRecord.h"
@@ -15,6 +15,7 @@
 #include "platform/UpDown.h"
 #include "telephony/CallerIdParser.h"
 #include "telephony/frmDialer.h"
+#include "widgets/ProgramForms.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,11 +1,12 @@
 #include "telephony/frmDialer.h"
 
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
 #include "platform/Timers.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

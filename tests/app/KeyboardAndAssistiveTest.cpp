@@ -190,13 +190,13 @@ TEST_F(MenuByKeyboard, AnEntryPressedFromTheKeyboardOrByAScreenReaderOpensItsRou
     put("/UnscheduledSlips.txt", QByteArray(297, 'U'));
     for (const Press how : {Press::Space, Press::Return, Press::Assistive}) {
         SCOPED_TRACE(describe(how));
-        program().vars().gScreenMode = 0;
+        program().vars().gScreenMode = ScreenMode::None;
         frmStartup& menu = showMenu();
         ASSERT_TRUE(menu.lblSub[8]->isEnabled());
         tabTo(menu, menu.lblSub[8]);
         press(menu.lblSub[8], how);
         settle();
-        EXPECT_EQ(program().vars().gScreenMode, 9);
+        EXPECT_EQ(program().vars().gScreenMode, ScreenMode::StoredSlips);
         EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
         EXPECT_EQ(visibleWindows(), QStringList{"frmTarget"});
         program().form<EntryWindow>().Unload();
@@ -214,7 +214,7 @@ TEST_F(MenuByKeyboard, ADisabledEntryCannotBeReachedOrPressed)
         QAccessibleActionInterface::pressAction()));
     face(stored)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();
-    EXPECT_EQ(program().vars().gScreenMode, 0);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::None);
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
 
     // Tab walks the enabled entries and passes this one by.

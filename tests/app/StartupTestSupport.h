@@ -2,6 +2,7 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/Program.h"
+#include "widgets/ProgramForms.h"
 
 #include <QApplication>
 #include <QDir>

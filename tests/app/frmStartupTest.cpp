@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <optional>
+
 using namespace startup_test;
 
 namespace {
@@ -26,8 +28,8 @@ public:
     explicit TargetWindow(Program& program)
         : Form(program.forms(), QStringLiteral("frmTarget")), m_program(program)
     {}
-    int modeAtLoad = -1;
-    int modeAtActivate = -1;
+    std::optional<ScreenMode> modeAtLoad;
+    std::optional<ScreenMode> modeAtActivate;
     bool menuLoadedAtActivate = true;
 
 protected:
@@ -245,9 +247,9 @@ TEST_F(StartupMenu, EntryClickSetsTheModeShowsTheWindowAndUnloadsTheMenu)
     settle();
 
     TargetWindow& target = program().form<TargetWindow>();
-    EXPECT_EQ(program().vars().gScreenMode, 9);
-    EXPECT_EQ(target.modeAtLoad, 9);
-    EXPECT_EQ(target.modeAtActivate, 9);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::StoredSlips);
+    EXPECT_EQ(target.modeAtLoad, ScreenMode::StoredSlips);
+    EXPECT_EQ(target.modeAtActivate, ScreenMode::StoredSlips);
     EXPECT_FALSE(target.menuLoadedAtActivate);
     EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmTarget"});
@@ -268,7 +270,7 @@ TEST_F(StartupMenu, EveryEntryStoresItsIndexPlusOne)
         frmStartup& menu = showMenu();
         menu.lblSub[index]->click();
         settle();
-        EXPECT_EQ(program().vars().gScreenMode, index + 1);
+        EXPECT_EQ(program().vars().gScreenMode, static_cast<ScreenMode>(index + 1));
         EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
         program().form<TargetWindow>().Unload();
         settle();
@@ -285,7 +287,7 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
     menu.lblSub[8]->click();
     menu.lblSub_Click(8);
     settle();
-    EXPECT_EQ(program().vars().gScreenMode, 0);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::None);
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
     EXPECT_FALSE(program().forms().isLoaded<TargetWindow>());
 }
@@ -457,7 +459,7 @@ TEST_F(StartupMenu, TheCustomerEntriesOpenTheCustomerWindowInTheirModes)
         frmStartup& menu = showMenu();
         menu.lblSub_Click(entry);
         settle();
-        EXPECT_EQ(program().vars().gScreenMode, entry + 1);
+        EXPECT_EQ(program().vars().gScreenMode, static_cast<ScreenMode>(entry + 1));
         EXPECT_EQ(visibleWindows(), QStringList{"frmCustomer"}) << entry;
         program().form<frmCustomer>().Hide();
         settle();

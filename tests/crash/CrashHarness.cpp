@@ -27,6 +27,7 @@
 #include "support/StartAgain.h"
 #include "support/TestCustomers.h"
 #include "support/TestFiles.h"
+#include "widgets/ProgramForms.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -273,7 +274,7 @@ void showSlip(frmCallRecord& browser, const QString& slipNo)
 
 frmCustomer& customerWindow(Program& program)
 {
-    program.vars().gScreenMode = 2;
+    program.vars().gScreenMode = ScreenMode::ServiceSlip;
     frmCustomer& form = program.form<frmCustomer>();
     form.Show();
     settle(program);
@@ -828,7 +829,7 @@ QStringList checkInvariants(Program& program)
 QString bookOnce(Program& program)
 {
     chooseCustomer(program, 1);
-    program.vars().gScreenMode = 2;
+    program.vars().gScreenMode = ScreenMode::ServiceSlip;
     frmMain& board = program.form<frmMain>();
     board.Show();
     settle(program);

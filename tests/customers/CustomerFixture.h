@@ -35,7 +35,7 @@ protected:
     frmCustomer& customers() { return program().form<frmCustomer>(); }
 
     // Shown from the menu; its Activate has run.
-    frmCustomer& open(int mode = 2)
+    frmCustomer& open(ScreenMode mode = ScreenMode::ServiceSlip)
     {
         program().vars().gScreenMode = mode;
         frmCustomer& form = customers();

@@ -84,7 +84,7 @@ TEST_F(SiblingChange, AStoreNeverWritesTheBillingRecordsBackOverTheSiblingsChang
         {"&Menu", [](frmCustomer& f) { f.cmdExit->click(); }},
         {"Select this Account",
          [this](frmCustomer& f) {
-             program().vars().gScreenMode = 3; // a routine without a window: the menu
+             program().vars().gScreenMode = ScreenMode::WorkSchedules; // a routine without a window: the menu
              f.cmdCustomer[1]->click();
          }},
         {"Add New Customer", [](frmCustomer& f) { f.cmdNew->click(); }},

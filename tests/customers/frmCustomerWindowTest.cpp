@@ -286,7 +286,7 @@ TEST_F(CustomerFixture, ARefusedSelectStillPublishesButStays)
 
 namespace {
 
-class HandOver : public CustomerFixture, public ::testing::WithParamInterface<int>
+class HandOver : public CustomerFixture, public ::testing::WithParamInterface<ScreenMode>
 {
 };
 
@@ -306,12 +306,12 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
               "Kept Street");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(12, 0));
+INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(ScreenMode::HiddenEntry, ScreenMode::None));
 
 TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
 {
     putCustomers(1);
-    frmCustomer& form = open(13);
+    frmCustomer& form = open(ScreenMode::Contract);
     form.cmdCustomer[1]->click();
     settle();
     frmContract& contract = program().form<frmContract>();
@@ -327,7 +327,7 @@ TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
 TEST_F(CustomerFixture, RecurringModeShowsTheRecurringEventsWithTheCustomer)
 {
     putCustomers(1);
-    frmCustomer& form = open(6);
+    frmCustomer& form = open(ScreenMode::RecurringEvents);
     form.cmdCustomer[1]->click();
     settle();
     frmReccuringEvents& events = program().form<frmReccuringEvents>();

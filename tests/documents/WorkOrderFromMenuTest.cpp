@@ -34,7 +34,7 @@ protected:
                                 QStringLiteral("Your Billing Information File will be Built"));
         menu.lblSub[13]->click();
         settle();
-        EXPECT_EQ(program().vars().gScreenMode, 14);
+        EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkOrder);
         frmCustomer& customers = program().form<frmCustomer>();
         EXPECT_TRUE(customers.isVisible());
         customers.cmdCustomer[1]->click();

@@ -369,7 +369,7 @@ TEST_F(WorkOrderWindow, TheCustomerWindowHandsOverInModeFourteen)
 {
     program().vars().gCustomer.AcctNo = QStringLiteral("A100");
     program().vars().gCustomer.FaxEmail = QStringLiteral("orders@harbour.example.com");
-    Form* next = program().form<frmCustomer>().handOverWindow(14);
+    Form* next = program().form<frmCustomer>().handOverWindow(ScreenMode::WorkOrder);
     ASSERT_EQ(next, &program().form<frmWorkOrder>());
     next->Show();
     settle();

@@ -1,4 +1,5 @@
 #include "platform/FormRegistry.h"
+#include "platform/Form.h"
 #include "platform/QtDialogs.h"
 #include "support/MemoryLayoutStore.h"
 

@@ -10,7 +10,7 @@ const QString kBooked = QStringLiteral("SA348-1 Jane Doe");
 
 TEST_F(Booking, ServiceSlipOfTwoHoursIsStoredWithItsDayAndNumber)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(board.windowTitle(), "Scheduling Screen");
     EXPECT_EQ(board.Calender->selectedDate(), kToday);
     EXPECT_EQ(board.lstTeam->currentText(), "Truck 1");
@@ -40,7 +40,7 @@ TEST_F(Booking, ServiceSlipOfTwoHoursIsStoredWithItsDayAndNumber)
 
 TEST_F(Booking, MeetingNamesItsStartHourAndHasNoSlipNumber)
 {
-    frmMain& board = open(7);
+    frmMain& board = open(ScreenMode::Meeting);
     clickRow(board, 3);
     const QString meeting = QStringLiteral("Mtg - 08:00 - Jane Doe");
     EXPECT_EQ(board.slotText(3), meeting);
@@ -61,7 +61,7 @@ TEST_F(Booking, ContinuousNumbersAdvanceSlipNoTxt)
     program().config().ckSlipStyle = 0;
     put(QStringLiteral("/SlipNo.txt"), "1234\r\n");
     DarivadiradUniqueRoutines::LoadSlipNumber(program());
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 1);
     EXPECT_EQ(board.slotText(1), "1234 Jane Doe");
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention 1234 has been Scheduled"));
@@ -87,7 +87,7 @@ TEST_P(PlacementRefusals, LeaveTheGridAsItWas)
 {
     const Refusal& c = GetParam();
     putDay(1, kToday, c.day);
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     setHours(board, c.hours);
     const QStringList before = rows(board);
     if (c.message)
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Booking, TenPlusThreeTakesTheLastThreeSlots)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     setHours(board, 3);
     clickRow(board, 10);
     EXPECT_EQ(rows(board).mid(9), QStringList({kBooked, kBooked, kBooked}));
@@ -127,7 +127,7 @@ TEST_F(Booking, TenPlusThreeTakesTheLastThreeSlots)
 
 TEST_F(Booking, SecondPlacementBeepsAndChangesNothing)
 {
-    frmMain& board = open(7);
+    frmMain& board = open(ScreenMode::Meeting);
     clickRow(board, 3);
     const QStringList placed = rows(board);
     clickRow(board, 6);
@@ -138,7 +138,7 @@ TEST_F(Booking, SecondPlacementBeepsAndChangesNothing)
 
 TEST_F(Booking, NewHourCountTakesThePlacementBack)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     setHours(board, 2);
     EXPECT_EQ(rows(board), freeDay());
@@ -152,7 +152,7 @@ TEST_F(Booking, NewHourCountTakesThePlacementBack)
 
 TEST_F(Booking, ReloadingTheDayTakesThePlacementBack)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     pickTeam(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time for this Event"));
@@ -170,7 +170,7 @@ TEST_F(Booking, ReloadingTheDayTakesThePlacementBack)
 
 TEST_F(Booking, PastDateBecomesTodayWithBeepAndMessage)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Calendar Selection is Invalid"));
     clickDate(board, kToday.addDays(-3));
     EXPECT_EQ(board.Calender->selectedDate(), kToday);
@@ -181,7 +181,7 @@ TEST_F(Booking, PastDateWithoutAlarmsOrPromptsIsQuiet)
 {
     program().vars().gAlarms = false;
     program().vars().gPrompts = false;
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickDate(board, kToday.addDays(-3));
     EXPECT_EQ(board.Calender->selectedDate(), kToday);
     EXPECT_EQ(dialogs().beeps(), 0);
@@ -200,7 +200,7 @@ class DefaultDates : public BoardFixture, public ::testing::WithParamInterface<D
 TEST_P(DefaultDates, FollowTheEveningRuleAndTheWorkWeek)
 {
     clock().set(GetParam().now);
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(board.Calender->selectedDate(), GetParam().shown);
     EXPECT_EQ(program().vars().gWorkDate, GetParam().shown);
 }
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Booking, ClearAsksAndRewritesTheDayAtOnce)
 {
     putDay(1, kToday, {nullptr, "SA1 Bob"});
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 5);
     dialogs().expectMessage(MsgResult::No, QStringLiteral("This will reset the time selected for this event"));
     board.cmdClear->click();
@@ -233,7 +233,7 @@ TEST_F(Booking, ClearAsksAndRewritesTheDayAtOnce)
 
 TEST_F(Booking, UnscheduledSlipIsStoredWithoutTimeOrNumber)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     board.ckSaveUnscheduled->click();
     EXPECT_FALSE(board.fgHours->isEnabled());
@@ -249,7 +249,7 @@ TEST_F(Booking, UnscheduledSlipIsStoredWithoutTimeOrNumber)
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
     EXPECT_EQ(menuShown, 1);
 
-    frmMain& again = open(2);
+    frmMain& again = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(again.BoardSlipNo, "SA348-1");
     EXPECT_TRUE(again.fgHours->isEnabled());
     EXPECT_FALSE(again.ckSaveUnscheduled->isChecked());
@@ -259,7 +259,7 @@ TEST_F(Booking, EmptyTeamListShowsNothingAndBooksNothing)
 {
     QFile::remove(path(QStringLiteral("/Assignto.txt")));
     DarivadiradUniqueRoutines::LoadAssignments(program());
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_TRUE(dialogs().messages().empty());
     EXPECT_EQ(board.lstTeam->count(), 0);
     EXPECT_EQ(rows(board), freeDay());
@@ -272,7 +272,7 @@ TEST_F(Booking, EmptyTeamListShowsNothingAndBooksNothing)
 TEST_F(Booking, QuoteInTheCustomerNameNeverReachesTheFiles)
 {
     chooseCustomer(QStringLiteral("Bob \"The Plumber\" Ray"));
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 2);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     board.cmdSave->click();
@@ -283,7 +283,7 @@ TEST_F(Booking, QuoteInTheCustomerNameNeverReachesTheFiles)
 TEST_F(Booking, BookingIntoNextYearMakesItsFoldersFirst)
 {
     ASSERT_TRUE(QDir(path(QStringLiteral("/2027"))).removeRecursively());
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     const QDate next(2027, 1, 4);
     clickDate(board, next);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2027/Team#1"))).isDir());
@@ -296,7 +296,7 @@ TEST_F(Booking, BookingIntoNextYearMakesItsFoldersFirst)
 
 TEST_F(Booking, FailedDaySaveIsReportedAndStoresNoRecord)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 1);
     // The team's folder cannot be made: a file stands in its place.
     ASSERT_TRUE(QDir(path(QStringLiteral("/2026/Team#1"))).removeRecursively());
@@ -310,7 +310,7 @@ TEST_F(Booking, FailedDaySaveIsReportedAndStoresNoRecord)
 
 TEST_F(Booking, NoSlipNumberLeftBooksNothing)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     program().vars().gSlipNo.clear();
     board.BoardSlipNo.clear();
     clickRow(board, 1);
@@ -322,7 +322,7 @@ TEST_F(Booking, NoSlipNumberLeftBooksNothing)
 
 TEST_F(Booking, CustomerBoxShowsTheChosenCustomerAndCannotBeChanged)
 {
-    frmMain& board = open(7);
+    frmMain& board = open(ScreenMode::Meeting);
     board.mnuCustomer->trigger();
     EXPECT_FALSE(board.fraCustomer->isHidden());
     EXPECT_TRUE(board.fraTime->isHidden());
@@ -335,7 +335,7 @@ TEST_F(Booking, CustomerBoxShowsTheChosenCustomerAndCannotBeChanged)
 
 TEST_F(Booking, TeamStepperStopsAtBothEnds)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     // The stepper stands in the team calendar.
     board.mnuTeamCal->trigger();
     UserInput::clickDown(board.UpDnTeam);
@@ -349,7 +349,7 @@ TEST_F(Booking, TeamStepperStopsAtBothEnds)
 
 TEST_F(Booking, ABookingIsThereAfterTheProgramStartsAgain)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     pickTeam(board, 2);
     clickRow(board, 7);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
@@ -358,7 +358,7 @@ TEST_F(Booking, ABookingIsThereAfterTheProgramStartsAgain)
     board.Unload();
     settle();
     chooseCustomer(QStringLiteral("Someone Else"));
-    frmMain& fresh = open(7);
+    frmMain& fresh = open(ScreenMode::Meeting);
     pickTeam(fresh, 2);
     EXPECT_EQ(fresh.slotText(7), kBooked);
 }
@@ -370,7 +370,7 @@ namespace {
 TEST_F(Booking, ADayChosenWithTheKeyboardIsLoadedLikeAClickedOne)
 {
     putDay(3, kToday.addDays(1), {"SA1 Bob"});
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     pickTeam(board, 2);
     clickRow(board, 5);
     // The arrow keys move the calendar's selection without a click.

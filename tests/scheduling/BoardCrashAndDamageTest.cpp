@@ -25,7 +25,7 @@ protected:
         Program& p = *again.program;
         p.vars().gSelName = QStringLiteral("Next Caller");
         p.vars().gSelAcctNo = QStringLiteral("B-200");
-        p.vars().gScreenMode = 2;
+        p.vars().gScreenMode = ScreenMode::ServiceSlip;
         frmMain& board = p.form<frmMain>();
         board.Show();
         p.forms().processPendingActivations();
@@ -81,7 +81,7 @@ TEST_P(InterruptedAtTheConfirmation, TheNextBookingGetsANewNumber)
         ASSERT_TRUE(SaveSettings(program()));
         LoadSlipNumber(program());
     }
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     const QString crashed = folder() + QStringLiteral(".crashed");
     dialogs().whileShown([&](const MessageRequest& box) {
@@ -164,7 +164,7 @@ TEST_F(BoardAfterCrash, ContinuousNumbersGoPastTheOnesAlreadyStored)
 
 TEST_F(BoardAfterCrash, ACounterThatCannotBeWrittenBooksNothing)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     QFile::remove(path(QStringLiteral("/Counter.txt")));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Counter.txt"))));
@@ -178,7 +178,7 @@ TEST_F(BoardAfterCrash, ACounterThatCannotBeWrittenBooksNothing)
 
 TEST_F(BoardAfterCrash, AFailedRecordPutsTheDayBackAndGivesTheNumberBack)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Slips.txt"))));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Record could not be Saved"));
@@ -198,7 +198,7 @@ TEST_F(BoardAfterCrash, AnUnreadableDayIsSaidAndNeverWrittenOver)
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Schedule of Truck 1 for 12/14/2026 could not be read"));
     Screenshots look;
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(board.slotText(3), "Schedule could not be read");
     Screenshots::shoot(board, QStringLiteral("board-unreadable-day"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Event already Scheduled Here"));

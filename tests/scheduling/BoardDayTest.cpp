@@ -51,7 +51,7 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     put(QStringLiteral("/Meetings.txt"),
         record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").encode());
 
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 1);
     board.cmdView[0]->click();
@@ -98,7 +98,7 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     put(QStringLiteral("/Meetings.txt"),
         record("Meeting", "", 1, day, 3, 1, "Jane Doe", "555-0001", "Mtg - 08:00 - Jane Doe").encode());
 
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 0);
     board.cmdView[0]->click();
@@ -134,7 +134,7 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
         {"1/5/2027", "20", false},        {"1/5/2027", "02", false},
     };
     putDay(2, day, {nullptr, nullptr, "SA5-1 Owner"});
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "date \"" << c.date << "\" team \"" << c.team << '"');
         SlipRecord slip = record("Service", "SA5-1", 2, day, 3, 1, "Owner", "555-0002");
@@ -191,7 +191,7 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
                     nullptr, "SA349-1 Middle", nullptr, "SA349-1 Last", nullptr,
                     "SA349-1 Cut Short"});
 
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 1);
     board.cmdView[0]->click();
@@ -209,7 +209,7 @@ TEST_F(DayView, EveryColumnIsClearedForANewScan)
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
     put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").encode());
     putDay(1, kToday, {"SA348-5 Ann"});
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     board.LoadDayDetails();
     EXPECT_EQ(board.SlotData[0][SlotZip], "62701");
     EXPECT_EQ(board.SlotData[0][SlotCity], "Springfield");
@@ -223,7 +223,7 @@ TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
 {
     put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
     putDay(1, kToday, {nullptr, "SA348-5 Ann Lee"});
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.cmdView[0]->click();
     QString dialedName, dialedNumber;
     int modals = 0;
@@ -260,7 +260,7 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
     putDay(1, kToday.addDays(3), {});
     putDay(2, kToday.addDays(4), {"SA4 D"});
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.mnuTeamCal->trigger();
     EXPECT_FALSE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.txtCurrentDate->text(), "Dec 2026");
@@ -297,7 +297,7 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A", "SA1 A", "SA1 A"});
     putDay(1, kToday.addDays(2), {"SA2 B"});
     putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.mnuTeamCal->trigger();
     const auto name = [&board](int box) {
         return QAccessible::queryAccessibleInterface(board.Text1[box])->text(QAccessible::Name);
@@ -332,7 +332,7 @@ TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFu
         "\"SA2 B\"\r\n\"SA2 B\"\r\n\"SA2 B\"\r\n\"No Event Scheduled\"\r\n");
     // A folder in a day file's place: the day cannot be read, so all of it is busy.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.mnuTeamCal->trigger();
     const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
     EXPECT_EQ(box(15)->text(), "2");
@@ -344,7 +344,7 @@ TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFu
 
 TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickDate(board, QDate(2027, 9, 6));
     board.mnuTeamCal->trigger();
     EXPECT_EQ(board.Text1[3]->text(), "1");
@@ -354,7 +354,7 @@ TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)
 
 TEST_F(DayView, TextMessageIsNeverOffered)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_FALSE(board.cmdSaveTextMessage->isEnabled());
     EXPECT_EQ(board.cmdSaveTextMessage->text(), "Text Message");
 }

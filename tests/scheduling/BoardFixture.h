@@ -69,7 +69,7 @@ protected:
     }
 
     // The board shown for a screen mode, its Activate run.
-    frmMain& open(int mode)
+    frmMain& open(ScreenMode mode)
     {
         program().vars().gScreenMode = mode;
         frmMain& board = program().form<frmMain>();

@@ -30,7 +30,7 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     EXPECT_FALSE(customers.isVisible());
-    EXPECT_EQ(program().vars().gScreenMode, 2);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     clickRow(board, 4);
     EXPECT_EQ(board.slotText(4), "SA348-1 Acme Bakery");
     dialogs().expectMessage(MsgResult::OK,

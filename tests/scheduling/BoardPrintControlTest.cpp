@@ -66,7 +66,7 @@ QStringList jobFiles(RecordingPrinter& printer)
 TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
 {
     putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.optInvoiceType[0]->click();
     board.cmdPrint->click();
     EXPECT_FALSE(board.fraInvoice->isHidden());
@@ -105,7 +105,7 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
 
 TEST_F(BoardPrinting, ScheduleLengthChangesThePaperWhileTheFrameShows)
 {
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 3); // All Teams
     board.optWorkSchedule[0]->click();
     board.cmdPrint->click();
@@ -133,7 +133,7 @@ TEST_F(BoardPrinting, ServiceInvoicesPrintEachCallAsItsOwnNamedJob)
                                           slip("SA348-2", 1, 5, 2, "Bob Ray", "555-0102").encode());
     putDay(1, kToday,
            {nullptr, "SA348-1 Ann Lee", nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     pickTeam(board, 0);
     ASSERT_TRUE(board.cmdPrint->isEnabled());
     board.cmdPrint->click();
@@ -155,7 +155,7 @@ TEST_F(BoardPrinting, ServiceInvoicesPrintEachCallAsItsOwnNamedJob)
 TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
 {
     putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.cmdPrint->click();
     dialogs().queuePrinterAnswer(false);
     dialogs().expectMessage(MsgResult::OK, u"The Invoice will not be Printed"_qs);
@@ -168,7 +168,7 @@ TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
 
 TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
 {
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.optInvoiceType[2]->click();
 
     dialogs().queueInput(u""_qs);
@@ -211,7 +211,7 @@ TEST_F(BoardPrinting, AllTeamsPrintsTheLastTeamFirstEachWithItsOwnDay)
     putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
     putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray"});
     putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 3);
     board.cmdPrint->click();
     dialogs().queuePrinterAnswer(true);  // "&Print"
@@ -294,7 +294,7 @@ TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
     putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray", nullptr,
                        "Mtg - 11:00 - Di Moss"});
     putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     FileOpens opens(folder());
     if (!opens.watching())
         GTEST_SKIP() << "the kernel's file events cannot be watched here";
@@ -327,7 +327,7 @@ TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
 {
     put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").encode());
     putDay(2, kToday, {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 1);
     board.optWorkSchedule[0]->click();
     board.cmdPrint->click();
@@ -369,7 +369,7 @@ TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(program().vars().gScreenMode, 3);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkSchedules);
     pickTeam(board, 1);
     board.optWorkSchedule[0]->click();
     ASSERT_TRUE(board.cmdPrint->isEnabled());

@@ -11,7 +11,7 @@ namespace {
 struct Screen
 {
     const char* name;
-    int mode;
+    ScreenMode mode;
     const char* caption;
     const char* instruction; // the one instruction label shown
     bool grid, time, reason, unscheduled, copies, invoiceType;
@@ -71,9 +71,9 @@ TEST_P(Screens, AreBuiltForTheirMode)
     if (s.teams >= 0) {
         EXPECT_EQ(board.lstTeam->count(), s.teams);
     }
-    EXPECT_EQ(!board.ckSaveUnscheduled->isHidden(), s.mode == 2 || s.mode == 10);
-    EXPECT_EQ(!board.ckPrintReason->isHidden(), s.mode == 5);
-    EXPECT_EQ(!board.ckAddMemo->isHidden(), s.mode == 5);
+    EXPECT_EQ(!board.ckSaveUnscheduled->isHidden(), s.mode == ScreenMode::ServiceSlip || s.mode == ScreenMode::Reschedule);
+    EXPECT_EQ(!board.ckPrintReason->isHidden(), s.mode == ScreenMode::Invoices);
+    EXPECT_EQ(!board.ckAddMemo->isHidden(), s.mode == ScreenMode::Invoices);
 }
 
 const QStringList kBookingMenus{"Toggle Customer", "Toggle Team/Month"};
@@ -81,23 +81,23 @@ const QStringList kBookingMenus{"Toggle Customer", "Toggle Team/Month"};
 INSTANTIATE_TEST_SUITE_P(
     Table, Screens,
     ::testing::Values(
-        Screen{"ServiceSlip", 2, "Scheduling Screen", "Assign the SA", true, true, true, false, false, false,
+        Screen{"ServiceSlip", ScreenMode::ServiceSlip, "Scheduling Screen", "Assign the SA", true, true, true, false, false, false,
                true, false, true, kBookingMenus, 3},
-        Screen{"Meeting", 7, "Scheduling Screen", "Select who is to attend", true, true, false, false, false,
+        Screen{"Meeting", ScreenMode::Meeting, "Scheduling Screen", "Select who is to attend", true, true, false, false, false,
                false, true, false, true, kBookingMenus, 3},
-        Screen{"Schedules", 3, "Print Setup Screen", "Select the Date and Team", true, false, false, false,
+        Screen{"Schedules", ScreenMode::WorkSchedules, "Print Setup Screen", "Select the Date and Team", true, false, false, false,
                true, false, false, true, true, {"Toggle Team/Month"}, 4},
-        Screen{"Invoices", 5, "Print Invoices Screen", "Select a Team and Date.", true, false, false, false,
+        Screen{"Invoices", ScreenMode::Invoices, "Print Invoices Screen", "Select a Team and Date.", true, false, false, false,
                false, true, false, true, true, {"Toggle Team/Month", "Toggle Invoice Style", "Invoices"}, 3},
-        Screen{"StoredSlips", 9, "Scheduling Screen", "", false, false, false, true, false, false, false,
+        Screen{"StoredSlips", ScreenMode::StoredSlips, "Scheduling Screen", "", false, false, false, true, false, false, false,
                false, true, {}, -1},
-        Screen{"RescheduleWithoutHandOver", 10, "Scheduling Screen", "Assign the SA", true, true, true, false,
+        Screen{"RescheduleWithoutHandOver", ScreenMode::Reschedule, "Scheduling Screen", "Assign the SA", true, true, true, false,
                false, false, true, false, true, kBookingMenus, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardFixture, AllTeamsHidesTheGridAndOffersPrint)
 {
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     EXPECT_EQ(board.lstTeam->itemText(3), "All Teams");
     pickTeam(board, 3);
     EXPECT_TRUE(board.fgHours->isHidden());
@@ -117,7 +117,7 @@ TEST_F(BoardFixture, AllTeamsHidesTheGridAndOffersPrint)
 
 TEST_F(BoardFixture, EveryShowingStartsAFreshBooking)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     pickTeam(board, 2);
     setHours(board, 3);
     clickDate(board, kToday.addDays(2));
@@ -126,7 +126,7 @@ TEST_F(BoardFixture, EveryShowingStartsAFreshBooking)
     board.cmdExit->click();
     settle();
     EXPECT_EQ(menuShown, 1);
-    open(2);
+    open(ScreenMode::ServiceSlip);
     EXPECT_EQ(board.txtTime->text(), "1");
     EXPECT_EQ(board.SelectedEvent, "No Slot Selected");
     EXPECT_EQ(board.lstTeam->currentIndex(), 0);
@@ -138,14 +138,14 @@ TEST_F(BoardFixture, EveryShowingStartsAFreshBooking)
 TEST_F(BoardFixture, InvoiceOptionFollowsTheSetupAtEveryShowing)
 {
     program().config().optServiceInvoice = 2;
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     EXPECT_TRUE(board.optInvoiceType[2]->isChecked());
     EXPECT_EQ(board.InvoiceStyle, 2);
     board.optInvoiceType[0]->click();
     EXPECT_EQ(board.InvoiceStyle, 0);
     board.cmdExit->click();
     settle();
-    open(5);
+    open(ScreenMode::Invoices);
     EXPECT_TRUE(board.optInvoiceType[2]->isChecked());
     EXPECT_EQ(board.InvoiceStyle, 2);
 }
@@ -154,7 +154,7 @@ TEST_F(BoardFixture, InvoiceModeOffersPrintOnlyForAServiceSlip)
 {
     putDay(1, kToday, {"Mtg - 06:00 - Ann", "Recurring Event - Lawn"});
     putDay(2, kToday, {nullptr, "1234 Bob"});
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     EXPECT_FALSE(board.cmdPrint->isEnabled());
     pickTeam(board, 1);
     EXPECT_TRUE(board.cmdPrint->isEnabled());
@@ -164,11 +164,13 @@ TEST_F(BoardFixture, InvoiceModeOffersPrintOnlyForAServiceSlip)
 TEST_F(BoardFixture, MenuEntriesOpenTheBoardInTheirModes)
 {
     for (const auto& [entry, mode, title] :
-         std::initializer_list<std::tuple<int, int, const char*>>{
-             {2, 3, "Print Setup Screen"}, {4, 5, "Print Invoices Screen"}, {8, 9, "Scheduling Screen"}}) {
+         std::initializer_list<std::tuple<int, ScreenMode, const char*>>{
+             {2, ScreenMode::WorkSchedules, "Print Setup Screen"},
+             {4, ScreenMode::Invoices, "Print Invoices Screen"},
+             {8, ScreenMode::StoredSlips, "Scheduling Screen"}}) {
         Form* window = frmStartup::entryWindow(program(), entry);
         ASSERT_EQ(window, &program().form<frmMain>());
-        program().vars().gScreenMode = entry + 1;
+        program().vars().gScreenMode = mode;
         window->Show();
         settle();
         EXPECT_EQ(program().vars().gScreenMode, mode);
@@ -183,7 +185,7 @@ struct RescheduleCase
     bool service;
     const char* team;
     const char* duration;
-    int screen;
+    ScreenMode screen;
     int teamIndex;
     const char* hours;
 };
@@ -200,7 +202,7 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
     slip.Reason = QStringLiteral("Dripping tap");
     frmMain& board = program().form<frmMain>();
     board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::Slips, slip.encode()});
-    frmMain& shown = open(10);
+    frmMain& shown = open(ScreenMode::Reschedule);
     EXPECT_EQ(program().vars().gScreenMode, c.screen);
     EXPECT_EQ(shown.lstTeam->currentIndex(), c.teamIndex);
     EXPECT_EQ(program().vars().gTeam, QString::number(c.teamIndex + 1));
@@ -213,11 +215,11 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Reschedule,
-    ::testing::Values(RescheduleCase{"ServiceOfTeamThree", true, "3", "2", 2, 2, "2"},
-                      RescheduleCase{"MeetingTakesTheFirstTeam", false, "3", "2", 7, 0, "1"},
-                      RescheduleCase{"TeamNoLongerThere", true, "9", "2", 2, 0, "2"},
-                      RescheduleCase{"LengthClampedToTwelve", true, "2", "40", 2, 1, "12"},
-                      RescheduleCase{"LengthClampedToOne", true, "2", "0", 2, 1, "1"}),
+    ::testing::Values(RescheduleCase{"ServiceOfTeamThree", true, "3", "2", ScreenMode::ServiceSlip, 2, "2"},
+                      RescheduleCase{"MeetingTakesTheFirstTeam", false, "3", "2", ScreenMode::Meeting, 0, "1"},
+                      RescheduleCase{"TeamNoLongerThere", true, "9", "2", ScreenMode::ServiceSlip, 0, "2"},
+                      RescheduleCase{"LengthClampedToTwelve", true, "2", "40", ScreenMode::ServiceSlip, 1, "12"},
+                      RescheduleCase{"LengthClampedToOne", true, "2", "0", ScreenMode::ServiceSlip, 1, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
@@ -228,7 +230,7 @@ TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
     const QByteArray day = get(dayPath(1, kToday));
     program().form<frmMain>().SetRescheduleRequest(
         {true, slip, DarivadiradUniqueRoutines::Slips, slip.encode(), 1});
-    frmMain& board = open(10);
+    frmMain& board = open(ScreenMode::Reschedule);
     // Its hour is this booking's to take, shown free.
     EXPECT_EQ(board.slotText(3), "No Event Scheduled");
     board.cmdExit->click();
@@ -236,8 +238,8 @@ TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
     EXPECT_EQ(get(dayPath(1, kToday)), day);
     // A second showing without a hand-over is a plain service slip, and the
     // hour is the slip's again.
-    open(10);
-    EXPECT_EQ(program().vars().gScreenMode, 2);
+    open(ScreenMode::Reschedule);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     EXPECT_EQ(board.slotText(3), "SA300-1 Jane Doe");
     board.cmdExit->click();
 }

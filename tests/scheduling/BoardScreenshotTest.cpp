@@ -49,7 +49,7 @@ protected:
 
 TEST_F(BoardPictures, BookedDayWithAContractEvent)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     setHours(board, 2);
     clickRow(board, 5);
     expectLayoutClean(board);
@@ -63,7 +63,7 @@ TEST_F(BoardPictures, BookedDayWithAContractEvent)
 
 TEST_F(BoardPictures, MonthCalendar)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.mnuTeamCal->trigger();
     expectLayoutClean(board);
     expectControlsNamed(board);
@@ -72,7 +72,7 @@ TEST_F(BoardPictures, MonthCalendar)
 
 TEST_F(BoardPictures, DayView)
 {
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     board.cmdView[0]->click();
     expectLayoutClean(board);
     expectControlsNamed(board);
@@ -84,7 +84,7 @@ TEST_F(BoardPictures, StoredSlips)
     put(QStringLiteral("/UnscheduledSlips.txt"),
         booked("Service", "SA340-1", 1, 1, kToday, 0, "Leak").encode() +
             booked("Service", "SA341-1", 1, 1, kToday, 0, "No heat").encode());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-stored-slips"));
@@ -92,7 +92,7 @@ TEST_F(BoardPictures, StoredSlips)
 
 TEST_F(BoardPictures, PrintScreens)
 {
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.mnuMemo->trigger();
     expectLayoutClean(board);
     expectControlsNamed(board);
@@ -106,7 +106,7 @@ TEST_F(BoardPictures, PrintScreens)
     Screenshots::shoot(board, QStringLiteral("board-invoices-paper"));
     board.cmdExit->click();
     settle();
-    open(3);
+    open(ScreenMode::WorkSchedules);
     board.cmdPrint->click();
     expectLayoutClean(board);
     expectControlsNamed(board);
@@ -135,15 +135,16 @@ TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
     QScreen* laptop = laptopScreen();
     ASSERT_TRUE(laptop);
     {
-        frmMain& board = open(2);
+        frmMain& board = open(ScreenMode::ServiceSlip);
         EXPECT_NE(board.screen(), laptop);
         EXPECT_EQ(board.size(), QSize(1120, 780));
         EXPECT_FALSE(board.scrollsContents());
         board.Unload();
         settle();
     }
-    for (const int mode : {2, 3, 5}) {
-        SCOPED_TRACE(mode);
+    for (const ScreenMode mode :
+         {ScreenMode::ServiceSlip, ScreenMode::WorkSchedules, ScreenMode::Invoices}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         program().vars().gScreenMode = mode;
         frmMain& board = program().form<frmMain>();
         board.move(laptop->geometry().topLeft() + QPoint(20, 20));
@@ -158,7 +159,7 @@ TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
         }
         expectLayoutClean(board);
         expectControlsNamed(board);
-        if (mode == 5) {
+        if (mode == ScreenMode::Invoices) {
             // The paper frame makes the left column longer than the screen.
             board.cmdPrint->click();
             settle();
@@ -173,7 +174,7 @@ TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
             }
             Screenshots::shoot(board, QStringLiteral("board-laptop-paper-1366x768"));
         }
-        if (mode == 2)
+        if (mode == ScreenMode::ServiceSlip)
             Screenshots::shoot(board, QStringLiteral("board-laptop-1366x768"));
         board.Unload();
         settle();

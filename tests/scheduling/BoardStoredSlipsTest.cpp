@@ -43,7 +43,7 @@ QByteArray three()
 
 TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     setHours(board, 2);
     board.cboService->setEditText(QStringLiteral("No heat"));
     board.ckSaveUnscheduled->click();
@@ -61,14 +61,14 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     // Another customer is chosen meanwhile; the stored slip keeps its own.
     chooseCustomer(QStringLiteral("Somebody Else"));
     program().vars().gSelAcctNo = QStringLiteral("Z-9");
-    open(9);
+    open(ScreenMode::StoredSlips);
     ASSERT_EQ(board.fgUnscheduled->rowCount(), 1);
     EXPECT_EQ(board.fgUnscheduled->item(0, 0)->text(), "Jane Doe");
     EXPECT_EQ(board.fgUnscheduled->item(0, 5)->text(), "217-555-0100");
     board.fgUnscheduled->selectRow(0);
     board.cmdUnscheduled[1]->click();
     settle();
-    EXPECT_EQ(program().vars().gScreenMode, 2);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     EXPECT_TRUE(board.LoadedFromUnscheduled);
     EXPECT_FALSE(board.fgHours->isHidden());
     EXPECT_EQ(board.cboService->currentText(), "No heat");
@@ -91,7 +91,7 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
 TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
     board.cmdUnscheduled[1]->click();
     settle();
@@ -107,7 +107,7 @@ TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
 TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
     board.cmdUnscheduled[1]->click();
     settle();
@@ -130,7 +130,7 @@ TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
 TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(2);
     board.cmdUnscheduled[1]->click();
     settle();
@@ -138,7 +138,7 @@ TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
     settle();
     EXPECT_FALSE(board.LoadedFromUnscheduled);
     chooseCustomer();
-    open(2);
+    open(ScreenMode::ServiceSlip);
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     board.cmdSave->click();
@@ -148,7 +148,7 @@ TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
 TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
     dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete the Selected Slip Record"));
     board.cmdUnscheduled[2]->click();
@@ -168,7 +168,7 @@ TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
 TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), stored("Only", "A1", "Leak", "1").encode());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete the Selected Slip Record"));
     board.cmdUnscheduled[2]->click();
     EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
@@ -179,7 +179,7 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
     put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
 
     dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete All Unscheduled Slip Records"));
     board.cmdUnscheduled[3]->click();
@@ -192,7 +192,7 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
 
-    open(9);
+    open(ScreenMode::StoredSlips);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
     board.cmdUnscheduled[3]->click();
@@ -223,7 +223,7 @@ TEST_F(StoredSlips, DeleteAllThatFailsSaysSoAndKeepsTheSlips)
 TEST_F(StoredSlips, CancelExitReturnsToTheMenu)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
-    frmMain& board = open(9);
+    frmMain& board = open(ScreenMode::StoredSlips);
     EXPECT_EQ(board.fgUnscheduled->rowCount(), 3);
     EXPECT_EQ(board.fgUnscheduled->item(2, 0)->text(), "Third");
     board.cmdUnscheduled[0]->click();
@@ -237,7 +237,7 @@ TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
 {
     const QByteArray memo = "Thank you for your business\r\nPayment due in 30 days\r\n";
     put(QStringLiteral("/ServiceInvoiceMemo.txt"), memo);
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.mnuMemo->trigger();
     EXPECT_FALSE(board.fraMemo->isHidden());
     EXPECT_FALSE(board.lblMemo->isHidden());
@@ -251,7 +251,7 @@ TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
 
 TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
 {
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     EXPECT_TRUE(board.lblMemo->isHidden());
     board.txtMemo->setPlainText(QStringLiteral("Line one\nLine two"));
     board.cmdInvoiceMemo[2]->click();
@@ -270,7 +270,7 @@ TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
 // as typed or pasted, and what it can is stored as its own byte, never "?".
 TEST_F(Memo, RefusesWhatItsFileCannotHoldTypedOrPasted)
 {
-    frmMain& board = open(5);
+    frmMain& board = open(ScreenMode::Invoices);
     board.mnuMemo->trigger();
     board.txtMemo->setFocus();
     UserInput::type(board.txtMemo, QStringLiteral("Thanks \u2014 \u00d3dd \u20ac"));
@@ -310,7 +310,7 @@ using ProblemCodes = BoardFixture;
 TEST_F(ProblemCodes, NewReasonIsAddedSortedSavedAndSelected)
 {
     put(QStringLiteral("/Backup/ProblemCode.txt"), "\"old copy\"\r\n");
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.cboService->setEditText(QStringLiteral("Furnace noise"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Would you like to add this\nDescription to your Dropdown list?"));
     board.cboService_LostFocus();
@@ -325,7 +325,7 @@ TEST_F(ProblemCodes, NewReasonIsAddedSortedSavedAndSelected)
 
 TEST_F(ProblemCodes, KnownEmptyOrDeclinedReasonsAddNothing)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.cboService->setEditText(QStringLiteral("Leak"));
     board.cboService_LostFocus();
     board.cboService->setEditText(QString());
@@ -341,7 +341,7 @@ TEST_F(ProblemCodes, KnownEmptyOrDeclinedReasonsAddNothing)
 
 TEST_F(ProblemCodes, DoubleQuoteIsRefused)
 {
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     board.cboService->setEditText(QString());
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("is invalid for this field"));
     UserInput::type(board.cboService->lineEdit(), QStringLiteral("6\" pipe"));

@@ -65,7 +65,7 @@ TEST_P(Overlay, LaysTheEventOverTheDay)
     putDay(1, kToday, c.day);
     if (c.message)
         dialogs().expectMessage(MsgResult::OK, QString::fromLatin1(c.message));
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     QStringList shown;
     for (int r = 1; r <= 12; ++r) {
         if (board.slotText(r) == QLatin1String("Ann Lee - Contract Event"))
@@ -100,7 +100,7 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
     putDay(1, kToday, {nullptr, nullptr, nullptr, nullptr, "SA7 Busy"});
     // One activation, one day loaded: the conflict is told once.
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("A Contract Event is Scheduled for 10:00"));
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(dialogs().messages().size(), 1u);
     EXPECT_EQ(dialogs().lastMessage().title, "Scheduling Conflict");
 
@@ -131,7 +131,7 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
 TEST_F(BoardFixture, OverlayUsesTheTeamShownOnly)
 {
     put(QStringLiteral("/ContractInfo.txt"), contract("Tune-up", "Truck 2", kToday, "08:00", "Ann Lee"));
-    frmMain& board = open(7);
+    frmMain& board = open(ScreenMode::Meeting);
     EXPECT_EQ(rows(board), freeDay());
     pickTeam(board, 1);
     EXPECT_EQ(board.slotText(3), "Ann Lee - Contract Event");

@@ -31,7 +31,7 @@ protected:
 TEST_F(OnBoard, AWeeklyVisitOverTwoMonthsShowsOnTheBoardEachWeek)
 {
     auto& events = fromMenu<frmReccuringEvents>(5);
-    EXPECT_EQ(program().vars().gScreenMode, 6);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::RecurringEvents);
     events.cmdContinue->click(); // the customer chosen in the customer window
     events.lstAssignto->setCurrentIndex(1);
     events.cboEventTitle->setEditText(QStringLiteral("Lawn care"));
@@ -46,7 +46,7 @@ TEST_F(OnBoard, AWeeklyVisitOverTwoMonthsShowsOnTheBoardEachWeek)
     events.CmdButton[3]->click(); // Menu
     settle();
 
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     pickTeam(board, 1);
     int week = 0;
     for (QDate d = QDate(2026, 12, 16); d <= kToday.addMonths(2); d = d.addDays(7), ++week) {
@@ -72,7 +72,7 @@ TEST_F(OnBoard, ABlockedDayRefusesABookingUntilItIsRestored)
     block.cmdExit->click();
     settle();
 
-    frmMain& board = open(2);
+    frmMain& board = open(ScreenMode::ServiceSlip);
     clickDate(board, friday);
     // However the board tells the user, the slot stays the reason's.
     dialogs().allowUnscriptedMessages(true);

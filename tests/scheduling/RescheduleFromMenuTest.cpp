@@ -116,7 +116,7 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
 
     // The program started again shows the booking on Wednesday only.
     std::unique_ptr<Program> restarted = restart();
-    restarted->vars().gScreenMode = 3;
+    restarted->vars().gScreenMode = ScreenMode::WorkSchedules;
     frmMain& shown = restarted->form<frmMain>();
     shown.Show();
     restarted->forms().processPendingActivations();

@@ -49,7 +49,7 @@ protected:
     // Re-Schedule answered Yes.
     frmCallRecord& reschedule(const QString& text, int nth = 0, int column = 5)
     {
-        program().vars().gScreenMode = 10;
+        program().vars().gScreenMode = ScreenMode::Reschedule;
         frmCallRecord& form = open();
         form.fgSummary_Click(rowOf(form, column, text, nth));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
@@ -84,7 +84,7 @@ TEST_F(SlipReschedule, TheRecordAndItsHoursStayUntilTheNewBookingIsStored)
     EXPECT_FALSE(form.isVisible());
     frmMain& board = program().form<frmMain>();
     EXPECT_TRUE(board.isVisible());
-    EXPECT_EQ(program().vars().gScreenMode, 2);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     EXPECT_EQ(program().vars().gSlip.SlipNo, QStringLiteral("SA350-1"));
     EXPECT_EQ(program().vars().gSelAcctNo, QStringLiteral("A100"));
     // On its own day the board shows its hours free, for this booking.
@@ -204,7 +204,7 @@ TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
     EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/Slips.txt")), slipsBefore);
     EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
     // Its hours are not free to another booking.
-    again.program->vars().gScreenMode = 2;
+    again.program->vars().gScreenMode = ScreenMode::ServiceSlip;
     frmMain& other = again.program->form<frmMain>();
     other.Show();
     again.program->forms().processPendingActivations();
@@ -233,7 +233,7 @@ TEST_F(SlipReschedule, NoKeepsTheRecord)
 TEST_F(SlipReschedule, AMeetingIsBookedAnewAsAMeeting)
 {
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
-    EXPECT_EQ(program().vars().gScreenMode, 7);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::Meeting);
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
 }
 

@@ -51,7 +51,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     const QString stored = QString::fromLatin1(c.stored);
 
     // The customer window: the name typed, the meeting routine chosen.
-    program().vars().gScreenMode = 7;
+    program().vars().gScreenMode = ScreenMode::Meeting;
     frmCustomer& customers = program().form<frmCustomer>();
     customers.Show();
     settle();
@@ -77,7 +77,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     EXPECT_EQ(meeting.Name, stored);
 
     // The day view and the printouts show the meeting in its hour.
-    frmMain& view = open(3);
+    frmMain& view = open(ScreenMode::WorkSchedules);
     clickDate(view, kDay);
     pickTeam(view, 0);
     view.LoadDayDetails();

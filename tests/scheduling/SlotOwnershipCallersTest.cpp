@@ -175,7 +175,7 @@ protected:
 TEST_F(SlotOwnershipCallers, TheDayViewShowsEachRecordInTheSlotsItOwns)
 {
     putOffice();
-    frmMain& board = open(3);
+    frmMain& board = open(ScreenMode::WorkSchedules);
     for (const auto& [key, day] : m_days) {
         clickDate(board, key.second);
         pickTeam(board, key.first - 1);

@@ -305,7 +305,7 @@ TEST_F(Recurring, WithoutACustomerTheInvoiceCategoryAsksForOne)
     w.setCustomerPicker([&] { picker.Show(); });
     w.cmdCustomer->click();
     settle();
-    EXPECT_EQ(program().vars().gScreenMode, 6);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::RecurringEvents);
     EXPECT_TRUE(w.isVisible());
     selectCustomer();
     picker.Hide();

@@ -1,5 +1,6 @@
 #include "support/ProgramFixture.h"
 
+#include "platform/Form.h"
 #include "platform/PainterPrinter.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"

@@ -9,6 +9,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFiles.h"
+#include "widgets/ProgramForms.h"
 
 #include <QTemporaryDir>
 

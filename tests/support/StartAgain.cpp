@@ -7,6 +7,7 @@
 #include "support/ManualTimers.h"
 #include "support/MemoryLayoutStore.h"
 #include "support/RecordingPrinter.h"
+#include "widgets/ProgramForms.h"
 
 #include <QDir>
 #include <QDirIterator>

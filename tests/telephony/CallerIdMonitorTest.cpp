@@ -586,7 +586,7 @@ TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
     settle();
     ASSERT_TRUE(program().forms().isLoaded<frmCallID>());
     frmCallID& form = monitor();
-    EXPECT_EQ(program().vars().gScreenMode, 8);
+    EXPECT_EQ(program().vars().gScreenMode, ScreenMode::CallerIdMonitor);
     handshake(form);
 
     modem.send("RING\r\n");

@@ -1,7 +1,7 @@
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 
 #include "foundation/Cp1252.h"
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAction>
 #include <QClipboard>

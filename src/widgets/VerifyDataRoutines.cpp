@@ -1,9 +1,7 @@
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 
-#include "foundation/TextForms.h"
 #include "platform/Dialogs.h"
 
-#include <QRegularExpression>
 #include <QWidget>
 
 namespace VerifyDataRoutines {
@@ -12,18 +10,6 @@ QString keyText(int key)
 {
     const char32_t code = static_cast<char32_t>(key);
     return QString::fromUcs4(&code, 1);
-}
-
-bool IsNumeric(const QString& text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(?:[0-9][0-9,]*)?(?:\\.[0-9]*)?\\s*$"));
-    if (!number.match(text).hasMatch())
-        return false;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return true;
-    return false;
 }
 
 bool numericKeyRefused(int key, const QString& text)
@@ -94,20 +80,6 @@ int FilterQuoteKey(int key, Dialogs& dialogs, QWidget* box)
         return key;
     refuseKey(key, dialogs, box);
     return 0;
-}
-
-QString BuildFullName(const QString& title, const QString& first, const QString& mi,
-                      const QString& last)
-{
-    QString name;
-    if (const QString t = TextForms::withoutBlanks(title); !t.isEmpty())
-        name += t + QLatin1Char(' ');
-    if (const QString f = TextForms::withoutBlanks(first); !f.isEmpty())
-        name += f + QLatin1Char(' ');
-    if (const QString m = TextForms::withoutBlanks(mi); !m.isEmpty())
-        name += m + QStringLiteral(". ");
-    name += TextForms::withoutBlanks(last);
-    return name;
 }
 
 } // namespace VerifyDataRoutines

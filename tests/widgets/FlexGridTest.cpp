@@ -1,4 +1,4 @@
-#include "foundation/FlexGrid.h"
+#include "widgets/FlexGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "foundation/KeyFilter.h"
+#include "widgets/KeyFilter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/TextForms.h"
+
 #include <QString>
 
 class Dialogs;
@@ -15,9 +17,7 @@ namespace VerifyDataRoutines {
 
 inline constexpr int KeyBackspace = 8;
 
-// Digits with an optional leading sign, grouping commas and one decimal point,
-// blanks around; at least one digit ("1,234", " 12 ", "-3", "1.").
-bool IsNumeric(const QString& text);
+using TextForms::IsNumeric;
 
 // The character a key code stands for, as text (one code point).
 QString keyText(int key);
@@ -45,7 +45,6 @@ int FilterNameKey(int key, const QString& text, Dialogs& dialogs, QWidget* box =
 // Refuses the double quote, which would break the written-line files.
 int FilterQuoteKey(int key, Dialogs& dialogs, QWidget* box = nullptr);
 
-QString BuildFullName(const QString& title, const QString& first, const QString& mi,
-                      const QString& last);
+using TextForms::BuildFullName;
 
 } // namespace VerifyDataRoutines

@@ -1,4 +1,4 @@
-#include "foundation/VerifyDataRoutines.h"
+#include "widgets/VerifyDataRoutines.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
