@@ -208,7 +208,7 @@ TEST_F(StoredSlips, DeleteAllThatFailsSaysSoAndKeepsTheSlips)
         SCOPED_TRACE(failing);
         put(QStringLiteral("/UnscheduledSlips.txt"), three());
         put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
-        frmMain& board = open(9);
+        frmMain& board = open(ScreenMode::StoredSlips);
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be Deleted"));
