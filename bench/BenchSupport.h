@@ -14,11 +14,11 @@
 #include "platform/PlatformServices.h"
 #include "widgets/ProgramForms.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,7 @@ inline bool registerFloor(const char* routine, const char* what, double goal = 3
 
 // Registers the routine and its floor, each run `iterations` times.
 #define BENCH_WITH_FLOOR(routine, iterations, what)                                                \
-    static const bool routine##_floorKnown = bench::registerFloor(#routine, what);                \
+    static const bool routine##_floorKnown = bench::registerFloor(#routine, what);                 \
     BENCHMARK(routine)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);      \
     BENCHMARK(routine##_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(iterations)
 
@@ -163,8 +163,7 @@ inline void check(bool ok, const char* what)
 
 // One data set of a window benchmark, made on first use. Its program (and so
 // its shown windows) goes before the application does, so a run ends cleanly.
-template<typename Data>
-Data& windowData()
+template <typename Data> Data& windowData()
 {
     static Data data;
     static const bool closing = [] {
@@ -203,8 +202,7 @@ inline QByteArray plainWholeRead(const QString& path)
     if (fd < 0)
         return {};
     struct stat status;
-    QByteArray bytes(::fstat(fd, &status) == 0 ? qsizetype(status.st_size) : 0,
-                     Qt::Uninitialized);
+    QByteArray bytes(::fstat(fd, &status) == 0 ? qsizetype(status.st_size) : 0, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
@@ -315,8 +313,7 @@ inline qint64 plainDay(QByteArrayView text)
     const int era = year / 400;
     const int yearOfEra = year - era * 400;
     const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    return qint64(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 +
-           dayOfYear;
+    return qint64(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
 }
 
 // A plain program's reused block for reading a large file from start to end:
@@ -332,7 +329,7 @@ inline char* plainBlock(qsizetype& size, int recordLength)
 // Reads the file at the path from start to end, a block of whole records at a
 // time, with the system's own calls, into the reused block; gives each block
 // to `take`. A short last record is left out.
-template<typename Take>
+template <typename Take>
 inline void plainBlockRead(const QString& path, int recordLength, Take&& take)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -372,8 +369,8 @@ inline bool syncedReplace(const QString& path, const QByteArray& bytes)
 inline bool syncedWriteAt(const QString& path, qint64 at, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.seek(at) &&
-           file.write(bytes) == bytes.size() && SafeFile::syncToDisk(file);
+    return file.open(QIODevice::ReadWrite) && file.seek(at) && file.write(bytes) == bytes.size() &&
+           SafeFile::syncToDisk(file);
 }
 
 // A record added at the end of a file and pushed to the disk.

@@ -182,7 +182,8 @@ struct BoardData
         std::copy(scanned.begin(), scanned.end(), grid.begin());
         for (int i = 0; i < kRecords; ++i) {
             const SlipRecord slip = slipRecord(i, first.addDays(i % 730));
-            if (slip.Team != QString::number(kScanTeam) || slip.EventDate != TextForms::shortDate(kDay))
+            if (slip.Team != QString::number(kScanTeam) ||
+                slip.EventDate != TextForms::shortDate(kDay))
                 continue;
             const int slot = slip.StartSlot.toInt();
             if (!grid[slot - 1].startsWith(QStringLiteral("SA%1-").arg(kDay.dayOfYear())))
@@ -267,7 +268,8 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
     QFile(scratchSlips).resize(slipsSize);
     int counter = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plainSmallRead(d.dayFile(kTeam, kDay), dayBuffer, sizeof dayBuffer));
+        benchmark::DoNotOptimize(
+            plainSmallRead(d.dayFile(kTeam, kDay), dayBuffer, sizeof dayBuffer));
         {
             // Every customer's visit date looked at, to find the day's.
             QFile file(d.file("ContractInfo.txt"));
@@ -333,18 +335,16 @@ void BM_BoardDayScan_Floor(benchmark::State& state)
     for (auto _ : state) {
         found.clear();
         for (const char* name : {"Slips.txt", "Meetings.txt"}) {
-            plainBlockRead(d.file(name), SlipRecord::Length,
-                           [&](const char* block, qsizetype count) {
-                               for (qsizetype n = 0; n < count; ++n) {
-                                   const char* record = block + n * SlipRecord::Length;
-                                   if (trimmedFieldBytes(QByteArrayView(record + teamAt,
-                                                                        teamWidth)) == team &&
-                                       trimmedFieldBytes(QByteArrayView(record + dateAt,
-                                                                        dateWidth)) == date)
-                                       found.push_back(SlipRecord::decode(
-                                           QByteArray(record, SlipRecord::Length)));
-                               }
-                           });
+            plainBlockRead(
+                d.file(name), SlipRecord::Length, [&](const char* block, qsizetype count) {
+                    for (qsizetype n = 0; n < count; ++n) {
+                        const char* record = block + n * SlipRecord::Length;
+                        if (trimmedFieldBytes(QByteArrayView(record + teamAt, teamWidth)) == team &&
+                            trimmedFieldBytes(QByteArrayView(record + dateAt, dateWidth)) == date)
+                            found.push_back(
+                                SlipRecord::decode(QByteArray(record, SlipRecord::Length)));
+                    }
+                });
         }
         benchmark::DoNotOptimize(found);
     }
@@ -380,9 +380,11 @@ void BM_BoardMonth_Floor(benchmark::State& state)
     }
 }
 
-BENCH_WITH_FLOOR(BM_BoardDayAndBooking, 50,
-                 "3 files read, visit dates compared; counter, journal, day replaced, record appended, synced");
-BENCH_WITH_FLOOR(BM_BoardDayScan, 20, "both slip files read in a reused block, the day's records picked");
+BENCH_WITH_FLOOR(
+    BM_BoardDayAndBooking, 50,
+    "3 files read, visit dates compared; counter, journal, day replaced, record appended, synced");
+BENCH_WITH_FLOOR(BM_BoardDayScan, 20,
+                 "both slip files read in a reused block, the day's records picked");
 BENCH_WITH_FLOOR(BM_BoardMonth, 200, "31 day files read, their booked lines counted");
 
 } // namespace

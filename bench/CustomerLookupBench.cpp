@@ -13,12 +13,12 @@
 #include "platform/LayoutStore.h"
 #include "platform/TextBox.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
-#include <QAbstractTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -300,7 +300,8 @@ void BM_CustomerSearch_Floor(benchmark::State& state)
         QByteArray found;
         qint64 got = 0;
         while ((got = file.read(piece.data(), piece.size())) > 0) {
-            for (qint64 at = 0; at + CustomerRecord::kLength <= got; at += CustomerRecord::kLength) {
+            for (qint64 at = 0; at + CustomerRecord::kLength <= got;
+                 at += CustomerRecord::kLength) {
                 const char* account = piece.constData() + at;
                 int begin = 0;
                 int end = 20;
@@ -348,10 +349,12 @@ void BM_TypeAhead_Floor(benchmark::State& state)
     box.setEditable(true);
     box.addItems(entries);
     for (auto _ : state) {
-        const auto found = std::lower_bound(
-            entries.begin(), entries.end(), data.typed,
-            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        const bool match = found != entries.end() && found->startsWith(data.typed, Qt::CaseInsensitive);
+        const auto found = std::lower_bound(entries.begin(), entries.end(), data.typed,
+                                            [](const QString& a, const QString& b) {
+                                                return a.compare(b, Qt::CaseInsensitive) < 0;
+                                            });
+        const bool match =
+            found != entries.end() && found->startsWith(data.typed, Qt::CaseInsensitive);
         box.lineEdit()->setText(match ? *found : data.typed);
         box.lineEdit()->setSelection(int(data.typed.size()),
                                      int(box.lineEdit()->text().size() - data.typed.size()));
@@ -359,7 +362,8 @@ void BM_TypeAhead_Floor(benchmark::State& state)
     }
 }
 
-BENCH_WITH_FLOOR(BM_CustomerActivate, 10, "file read, names with records and cities listed, 3 records read");
+BENCH_WITH_FLOOR(BM_CustomerActivate, 10,
+                 "file read, names with records and cities listed, 3 records read");
 BENCH_WITH_FLOOR(BM_CustomerCompleteList, 5, "file read, its rows put into a table");
 BENCH_WITH_FLOOR(BM_CustomerSearch, 20, "file read, account fields tested, 10 rows in a table");
 BENCH_WITH_FLOOR(BM_TypeAhead, 20000, "first match in the sorted list, shown in a box");

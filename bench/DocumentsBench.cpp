@@ -20,9 +20,9 @@
 #include "platform/PainterPrinter.h"
 #include "scheduling/frmMain.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -252,7 +252,6 @@ struct DocumentsData : PrintingProgram
         }
         return printed;
     }
-
 };
 
 DocumentsData* documents()
@@ -509,12 +508,11 @@ struct BoardPrintData : PrintingProgram
                 const char* record = bytes.constData() + at;
                 if (std::memcmp(record + day.offset, date.constData(), day.width) != 0)
                     continue;
-                const int number = std::atoi(
-                    QByteArray(record + team.offset, team.width).constData());
+                const int number =
+                    std::atoi(QByteArray(record + team.offset, team.width).constData());
                 if (number < firstTeam || number > lastTeam)
                     continue;
-                const SlipRecord slip =
-                    SlipRecord::decode(QByteArray(record, SlipRecord::Length));
+                const SlipRecord slip = SlipRecord::decode(QByteArray(record, SlipRecord::Length));
                 picked += !slip.Name.isEmpty();
             }
         }

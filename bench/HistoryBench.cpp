@@ -15,11 +15,11 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -180,10 +180,9 @@ bool sameAccount(const char* stored, const QByteArray& wanted)
 
 // A plain program's history window: the two grids and the total, on screen.
 // Its "Load Grid": both files read whole with the system's calls, each into
-// the buffer of the last load, which its grid lets go of first; each record (of the account, when one is chosen)
-// whose date is in the range kept, its text looked at for a line break (a
-// two-line row), the kept amounts totalled; the kept rows given to the grids
-// and the total shown.
+// the buffer of the last load, which its grid lets go of first; each record (of the account, when
+// one is chosen) whose date is in the range kept, its text looked at for a line break (a two-line
+// row), the kept amounts totalled; the kept rows given to the grids and the total shown.
 class PlainHistory
 {
 public:
@@ -352,9 +351,11 @@ void BM_HistoryOpen_Floor(benchmark::State& state)
 
 } // namespace
 
-BENCH_WITH_FLOOR(BM_HistoryOpen, 5,
-                 "customer file read, accounts sorted and listed, the last 30 days put in the grids");
-BENCH_WITH_FLOOR(BM_HistoryOneAccount, 20,
-                 "both files read, the account's records of the range kept, totalled, put in the grids");
+BENCH_WITH_FLOOR(
+    BM_HistoryOpen, 5,
+    "customer file read, accounts sorted and listed, the last 30 days put in the grids");
+BENCH_WITH_FLOOR(
+    BM_HistoryOneAccount, 20,
+    "both files read, the account's records of the range kept, totalled, put in the grids");
 BENCH_WITH_FLOOR(BM_HistoryAllAccounts, 5,
                  "both files read, the records of the range kept, totalled, put in the grids");

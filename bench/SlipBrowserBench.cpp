@@ -124,19 +124,18 @@ void BM_BrowserOpen_Floor(benchmark::State& state)
     for (auto _ : state) {
         rows.clear();
         for (const int file : {1, 0}) {
-            const QString path =
-                data.root.path() + (file == 0 ? QStringLiteral("/Slips.txt")
-                                              : QStringLiteral("/Meetings.txt"));
+            const QString path = data.root.path() + (file == 0 ? QStringLiteral("/Slips.txt")
+                                                               : QStringLiteral("/Meetings.txt"));
             QByteArray& bytes = content[file];
             plainReadInto(path, bytes);
             const int count = int(bytes.size() / SlipRecord::Length);
             rows.reserve(rows.size() + size_t(count));
             for (int n = 0; n < count; ++n)
-                rows.push_back(PlainRow{
-                    plainDay(QByteArrayView(bytes.constData() + qsizetype(n) * SlipRecord::Length +
-                                                dateAt,
-                                            dateField.size())),
-                    file, n});
+                rows.push_back(
+                    PlainRow{plainDay(QByteArrayView(bytes.constData() +
+                                                         qsizetype(n) * SlipRecord::Length + dateAt,
+                                                     dateField.size())),
+                             file, n});
         }
         std::stable_sort(rows.begin(), rows.end(),
                          [](const PlainRow& a, const PlainRow& b) { return a.day < b.day; });

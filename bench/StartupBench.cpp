@@ -281,8 +281,7 @@ void BM_SecondStartup_Floor(benchmark::State& state)
         ->Iterations(n)
 const bool startUpFloors =
     registerFloor("BM_FirstStartup", "the same 140,000 folders made by a loop of mkdir") &&
-    registerFloor("BM_SecondStartup", "a second start-up on a freshly configured folder",
-                  2.0);
+    registerFloor("BM_SecondStartup", "a second start-up on a freshly configured folder", 2.0);
 STARTUP_BENCH(BM_FirstStartup, 2);
 STARTUP_BENCH(BM_FirstStartup_Floor, 2);
 STARTUP_BENCH(BM_SecondStartup, 5);

@@ -174,8 +174,7 @@ qint64 plainCompact(const QString& path, const std::function<bool(qint64, const 
 {
     QFile source(path);
     QFile kept(path + QStringLiteral(".new"));
-    if (!source.open(QIODevice::ReadOnly) ||
-        !kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!source.open(QIODevice::ReadOnly) || !kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return -1;
     constexpr qint64 kPerBlock = (1 << 20) / SlipRecord::Length;
     QByteArray out;
@@ -327,11 +326,9 @@ void BM_PurgeYear_Floor(benchmark::State& state)
         benchmark::DoNotOptimize(
             plainSmallRead(scratch + QStringLiteral("/PurgedDate.txt"), buffer, sizeof buffer));
         for (int t = 1; t <= kTeams; ++t) {
-            DIR* folder = ::opendir(QFile::encodeName(QStringLiteral("%1/%2/Team#%3")
-                                                          .arg(scratch)
-                                                          .arg(kYear)
-                                                          .arg(t))
-                                        .constData());
+            DIR* folder = ::opendir(
+                QFile::encodeName(QStringLiteral("%1/%2/Team#%3").arg(scratch).arg(kYear).arg(t))
+                    .constData());
             if (!folder)
                 continue;
             while (const dirent* entry = ::readdir(folder)) {
@@ -365,8 +362,8 @@ void BM_PurgeOldMeetings_Floor(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(plainCompact(target, [](qint64, const char* record) {
             const QByteArray bytes = QByteArray::fromRawData(record, SlipRecord::Length);
-            return TextForms::parseShortDate(SlipRecord::fieldBytes(bytes, &SlipRecord::EventDate)) >=
-                   kToday;
+            return TextForms::parseShortDate(
+                       SlipRecord::fieldBytes(bytes, &SlipRecord::EventDate)) >= kToday;
         }));
     }
 }
@@ -375,7 +372,8 @@ BENCH_WITH_FLOOR(BM_RecordCount, 2000, "one status call on Slips.txt");
 BENCH_WITH_FLOOR(BM_Append, 200, "one record appended and synced");
 BENCH_WITH_FLOOR(BM_Compact, 10, "read, kept half written, synced, renamed");
 BENCH_WITH_FLOOR(BM_LoadTeamDay, 5000, "the day file opened, read, closed, split into lines");
-BENCH_WITH_FLOOR(BM_PurgeYear, 3, "30 folders listed, 10,920 files deleted, date synced: system calls");
+BENCH_WITH_FLOOR(BM_PurgeYear, 3,
+                 "30 folders listed, 10,920 files deleted, date synced: system calls");
 BENCH_WITH_FLOOR(BM_PurgeOldMeetings, 10, "read, future half written, synced, renamed");
 
 } // namespace

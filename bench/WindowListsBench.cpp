@@ -52,8 +52,8 @@ struct ListsData
 
     ListsData()
     {
-        std::fprintf(stderr, "Generating a year of %d teams' days and %d slip records...\n",
-                     kTeams, kSlips);
+        std::fprintf(stderr, "Generating a year of %d teams' days and %d slip records...\n", kTeams,
+                     kSlips);
         check(root.isValid(), "temporary folder");
         PlatformServices services = quietServices(kToday);
         program = std::make_unique<Program>(root.path(), std::move(services));
@@ -98,10 +98,8 @@ struct ListsData
 
     QString dayFile(int team, QDate day) const
     {
-        return root.filePath(QStringLiteral("%1/Team#%2/%3.txt")
-                                 .arg(day.year())
-                                 .arg(team)
-                                 .arg(day.dayOfYear()));
+        return root.filePath(
+            QStringLiteral("%1/Team#%2/%3.txt").arg(day.year()).arg(team).arg(day.dayOfYear()));
     }
 };
 
@@ -142,12 +140,11 @@ void BM_BlockedSearch_Floor(benchmark::State& state)
                     if (folder >= 0)
                         ::close(folder);
                     folderYear = day.year();
-                    folder = ::open(QFile::encodeName(d.root.filePath(
-                                                          QStringLiteral("%1/Team#%2")
-                                                              .arg(folderYear)
-                                                              .arg(t)))
-                                        .constData(),
-                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    folder = ::open(
+                        QFile::encodeName(
+                            d.root.filePath(QStringLiteral("%1/Team#%2").arg(folderYear).arg(t)))
+                            .constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                 }
                 char name[16];
                 std::snprintf(name, sizeof name, "%d.txt", day.dayOfYear());
@@ -292,6 +289,7 @@ void BM_CallBackList_Floor(benchmark::State& state)
 
 } // namespace
 
-BENCH_WITH_FLOOR(BM_BlockedSearch, 3, "each team folder opened, each day file in it opened, read, listed");
+BENCH_WITH_FLOOR(BM_BlockedSearch, 3,
+                 "each team folder opened, each day file in it opened, read, listed");
 BENCH_WITH_FLOOR(BM_CallBackList, 5,
                  "Slips.txt read whole, a year's calls sorted, their seven fields listed");

@@ -17,7 +17,8 @@ void PrintTo(const FuzzTarget& target, std::ostream* os)
 namespace {
 
 class FuzzCorpus : public ::testing::TestWithParam<FuzzTarget>
-{};
+{
+};
 
 TEST_P(FuzzCorpus, EveryCorpusFileRunsCleanly)
 {

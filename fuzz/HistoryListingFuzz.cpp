@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const KeptRecord& kept = listing.kept[size_t(row)];
             if (kept.at < 0 || kept.at >= listing.content.size())
                 std::abort();
-            for (const auto field : {HistoryListing::Name, HistoryListing::Account,
-                                     HistoryListing::Date, HistoryListing::Text,
-                                     HistoryListing::ByText})
+            for (const auto field :
+                 {HistoryListing::Name, HistoryListing::Account, HistoryListing::Date,
+                  HistoryListing::Text, HistoryListing::ByText})
                 listing.text(row, field);
             const QDate date = listing.date(row);
             if (!date.isValid() || date < filter.first || date > filter.last)

@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    return fuzz::checkPickedRecord<ServiceRecord, ItemRecord, CustomItemRecord,
-                                   InvoiceItemRecord, TelCallRecord>(data, size);
+    return fuzz::checkPickedRecord<ServiceRecord, ItemRecord, CustomItemRecord, InvoiceItemRecord,
+                                   TelCallRecord>(data, size);
 }

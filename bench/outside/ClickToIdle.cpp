@@ -54,9 +54,8 @@ public:
         m_clock.start();
         m_walk = qEnvironmentVariable("CLICK_TO_IDLE");
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            m_blockedSince.store(now());
-        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { m_blockedSince.store(now()); });
         connect(dispatcher, &QAbstractEventDispatcher::awake, this,
                 [this] { m_blockedSince.store(-1); });
         // A timer's event is handled without the dispatcher saying it woke.
@@ -104,8 +103,8 @@ private:
                 now() - since >= kQuietNs) {
                 m_waiting = false;
                 const qint64 idleAt = since;
-                QMetaObject::invokeMethod(this, [this, idleAt] { idle(idleAt); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, idleAt] { idle(idleAt); }, Qt::QueuedConnection);
             } else if (m_waiting.load() && now() - m_from.load() > kGiveUpNs) {
                 std::fprintf(stderr, "click-to-idle: never idle in %s\n", qPrintable(m_walk));
                 std::fflush(stderr);
@@ -136,7 +135,7 @@ private:
         return nullptr;
     }
 
-    template<typename T>
+    template <typename T>
     T* control(const char* windowName, const std::function<bool(T*)>& is) const
     {
         QWidget* w = window(windowName);
@@ -151,8 +150,8 @@ private:
 
     QAbstractButton* button(const char* windowName, const QString& caption) const
     {
-        return control<QAbstractButton>(
-            windowName, [&](QAbstractButton* b) { return b->text() == caption; });
+        return control<QAbstractButton>(windowName,
+                                        [&](QAbstractButton* b) { return b->text() == caption; });
     }
 
     QLabel* menuEntry(const QString& caption) const
@@ -196,23 +195,28 @@ private:
 
     void plan()
     {
-        click(QStringLiteral("the splash's Continue"),
-              [this] { return button("frmSplash", QStringLiteral("Continue")); }, nullptr);
+        click(
+            QStringLiteral("the splash's Continue"),
+            [this] { return button("frmSplash", QStringLiteral("Continue")); }, nullptr);
         if (m_walk == QLatin1String("browser") || m_walk == QLatin1String("history")) {
             const bool browser = m_walk == QLatin1String("browser");
             const QString entry = browser ? QStringLiteral("Reschedule a Slip(s)")
                                           : QStringLiteral("View Service History");
             const char* form = browser ? "frmCallRecord" : "frmHistory";
-            click(entry, [this, entry] { return menuEntry(entry); }, "open");
-            click(QStringLiteral("&Menu"),
-                  [this, form] { return button(form, QStringLiteral("&Menu")); }, nullptr);
-            click(entry, [this, entry] { return menuEntry(entry); }, "again");
+            click(
+                entry, [this, entry] { return menuEntry(entry); }, "open");
+            click(
+                QStringLiteral("&Menu"),
+                [this, form] { return button(form, QStringLiteral("&Menu")); }, nullptr);
+            click(
+                entry, [this, entry] { return menuEntry(entry); }, "again");
         } else if (m_walk == QLatin1String("day")) {
             const QString entry = QStringLiteral("Daily Work Schedules");
-            click(entry, [this, entry] { return menuEntry(entry); }, "board");
+            click(
+                entry, [this, entry] { return menuEntry(entry); }, "board");
             act([this] {
-                auto* calendar = control<QCalendarWidget>("frmMain",
-                                                          [](QCalendarWidget*) { return true; });
+                auto* calendar =
+                    control<QCalendarWidget>("frmMain", [](QCalendarWidget*) { return true; });
                 auto* team = control<QComboBox>(
                     "frmMain", [](QComboBox* c) { return c->findText("Team 8") >= 0; });
                 if (!calendar || !team) {
@@ -228,10 +232,13 @@ private:
                 Q_EMIT team->activated(index);
             });
             const QString toggle = QStringLiteral("&Toggle View");
-            click(toggle, [this, toggle] { return button("frmMain", toggle); }, "open");
-            click(QStringLiteral("Close Window"),
-                  [this] { return button("frmMain", QStringLiteral("Close Window")); }, nullptr);
-            click(toggle, [this, toggle] { return button("frmMain", toggle); }, "again");
+            click(
+                toggle, [this, toggle] { return button("frmMain", toggle); }, "open");
+            click(
+                QStringLiteral("Close Window"),
+                [this] { return button("frmMain", QStringLiteral("Close Window")); }, nullptr);
+            click(
+                toggle, [this, toggle] { return button("frmMain", toggle); }, "again");
         } else {
             std::fprintf(stderr, "click-to-idle: CLICK_TO_IDLE is browser, history or day\n");
             std::_Exit(2);

@@ -5,10 +5,9 @@
 #include "customers/CustomerFileStore.h"
 #include "customers/HistoryPurge.h"
 #include "customers/frmCustomer.h"
+#include "foundation/AccountNames.h"
 #include "foundation/BookingJournal.h"
 #include "foundation/ChangeJournal.h"
-#include "foundation/SlipRemoval.h"
-#include "foundation/AccountNames.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/DataBoxSaves.h"
@@ -18,6 +17,7 @@
 #include "foundation/ProgramName.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipNumbering.h"
+#include "foundation/SlipRemoval.h"
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmMain.h"
@@ -193,7 +193,8 @@ void RemoveStrayTemporaryFiles(Program& program)
         const QDir folder(root.filePath(name));
         folders << folder.path();
         // The team folders of a year, the backup's folders.
-        for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        for (const QString& sub :
+             folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
             folders << folder.filePath(sub);
     }
     // A year holds a folder of hundreds of day files per team: the folders

@@ -17,7 +17,6 @@ namespace CustomerFileStore {
 
 namespace {
 
-
 QString name(const char* fileName)
 {
     return QString::fromLatin1(fileName);
@@ -256,7 +255,8 @@ bool finishAdd(CommonDiskRoutines& disk, const ChangeJournal::Entry& entry, QDat
         return true; // not one this program wrote: nothing to undo
     if (entry.stepsDone >= CustomerWritten)
         return true;
-    if (!entry.undo && disk.FileSize(name(CustomerRecord::kFileName)) >= a->n * CustomerRecord::kLength)
+    if (!entry.undo &&
+        disk.FileSize(name(CustomerRecord::kFileName)) >= a->n * CustomerRecord::kLength)
         return padBilling(disk, a->n, today);
     return takeBackAdd(disk, *a);
 }
@@ -383,8 +383,8 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
         if (file.length != CustomerRecord::kLength && !disk.FileExists(fileName))
             continue;
         const std::optional<Seen> seen = seenNow(disk, file.fileName);
-        written = seen &&
-                  disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName));
+        written =
+            seen && disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName));
         if (written) {
             d.seen[i] = *seen;
             d.seen[i].copied = true;

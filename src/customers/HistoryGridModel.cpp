@@ -9,8 +9,7 @@ using namespace HistoryRecords;
 HistoryGridModel::HistoryGridModel(QList<FlexGridFormat::Column> columns, bool billing,
                                    QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_billing(billing)
-{
-}
+{}
 
 void HistoryGridModel::clear()
 {

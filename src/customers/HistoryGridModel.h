@@ -15,7 +15,15 @@ class HistoryGridModel final : public QAbstractTableModel
 public:
     // The service grid's Detail is the service provided and its Last who
     // served; the financial grid's are the invoice number and the amount.
-    enum Column { Account, Name, Date, Detail, Last, ColumnCount };
+    enum Column
+    {
+        Account,
+        Name,
+        Date,
+        Detail,
+        Last,
+        ColumnCount
+    };
 
     // The columns as the grid's format string gives them, ColumnCount of them.
     HistoryGridModel(QList<FlexGridFormat::Column> columns, bool billing, QObject* parent);

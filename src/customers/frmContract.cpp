@@ -2,13 +2,13 @@
 
 #include "customers/GenericContract.h"
 #include "foundation/AccountNames.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -93,7 +93,8 @@ frmContract::frmContract(Program& program)
     txtContractor->setReadOnly(true);
     txtContractor->hide();
 
-    steps->addWidget(hintLabel(QStringLiteral("Click Build a New Contract to start the Process."), this));
+    steps->addWidget(
+        hintLabel(QStringLiteral("Click Build a New Contract to start the Process."), this));
     cmdGeneric = new QPushButton(QStringLiteral("Build a New Contract"), this);
     cmdGeneric->setObjectName(QStringLiteral("cmdGeneric"));
     steps->addWidget(cmdGeneric);
@@ -108,7 +109,8 @@ frmContract::frmContract(Program& program)
     cboPrices->setObjectName(QStringLiteral("cboPrices"));
     cboPrices->setEditable(true);
     auto* servicesGrid = new QGridLayout(fraServices);
-    servicesGrid->addWidget(controlLabel(QStringLiteral("Select a Service"), cboServices, fraServices), 0, 0);
+    servicesGrid->addWidget(
+        controlLabel(QStringLiteral("Select a Service"), cboServices, fraServices), 0, 0);
     servicesGrid->addWidget(controlLabel(QStringLiteral("Cost"), cboPrices, fraServices), 0, 1);
     servicesGrid->addWidget(cboServices, 1, 0);
     servicesGrid->addWidget(cboPrices, 1, 1);
@@ -128,7 +130,8 @@ frmContract::frmContract(Program& program)
     auto* manualGrid = new QGridLayout(fraManual);
     manualGrid->addWidget(
         controlLabel(QStringLiteral("Enter a Service Description"), txtService, fraManual), 0, 0);
-    manualGrid->addWidget(controlLabel(QStringLiteral("Enter the Price"), txtPrice, fraManual), 0, 1);
+    manualGrid->addWidget(controlLabel(QStringLiteral("Enter the Price"), txtPrice, fraManual), 0,
+                          1);
     manualGrid->addWidget(txtService, 1, 0);
     manualGrid->addWidget(txtPrice, 1, 1, Qt::AlignTop);
     manualGrid->setColumnStretch(0, 3);
@@ -140,12 +143,14 @@ frmContract::frmContract(Program& program)
     lstFrequency->setObjectName(QStringLiteral("lstFrequency"));
     lstFrequency->setFixedHeight(76);
     auto* frequencyRow = new QHBoxLayout;
-    frequencyRow->addWidget(controlLabel(QStringLiteral("Select Billing Frequency"), lstFrequency, this),
-                            0, Qt::AlignTop);
+    frequencyRow->addWidget(
+        controlLabel(QStringLiteral("Select Billing Frequency"), lstFrequency, this), 0,
+        Qt::AlignTop);
     frequencyRow->addWidget(lstFrequency, 1);
     steps->addLayout(frequencyRow);
 
-    steps->addWidget(hintLabel(QStringLiteral("Click on the Calendar to select a commencement Date."), this));
+    steps->addWidget(
+        hintLabel(QStringLiteral("Click on the Calendar to select a commencement Date."), this));
     Calendar1 = new QCalendarWidget(this);
     nameCalendarButtons(Calendar1);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
@@ -155,26 +160,30 @@ frmContract::frmContract(Program& program)
     steps->addWidget(Calendar1);
     connect(Calendar1, &QCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
 
-    steps->addWidget(hintLabel(QStringLiteral("Select or enter the Duration of the Contract."), this));
+    steps->addWidget(
+        hintLabel(QStringLiteral("Select or enter the Duration of the Contract."), this));
     cboDuration = new QComboBox(this);
     cboDuration->setObjectName(QStringLiteral("cboDuration"));
     cboDuration->setEditable(true);
     cboDuration->setInsertPolicy(QComboBox::NoInsert);
     auto* durationRow = new QHBoxLayout;
-    durationRow->addWidget(controlLabel(QStringLiteral("Select the Contract Duration"), cboDuration, this));
+    durationRow->addWidget(
+        controlLabel(QStringLiteral("Select the Contract Duration"), cboDuration, this));
     durationRow->addWidget(cboDuration, 1);
     steps->addLayout(durationRow);
-    steps->addWidget(hintLabel(QStringLiteral("NOTE: If you enter a term other than those available, you "
-                                         "will need to enter it manually on the contract."),
-                          this));
+    steps->addWidget(
+        hintLabel(QStringLiteral("NOTE: If you enter a term other than those available, you "
+                                 "will need to enter it manually on the contract."),
+                  this));
 
-    steps->addWidget(hintLabel(QStringLiteral("To automatically renew, click the Renew Checkbox."), this));
+    steps->addWidget(
+        hintLabel(QStringLiteral("To automatically renew, click the Renew Checkbox."), this));
     ckRenew = new QCheckBox(QStringLiteral("Automatically Renew at the end of the Duration"), this);
     ckRenew->setObjectName(QStringLiteral("ckRenew"));
     steps->addWidget(ckRenew);
 
-    steps->addWidget(
-        hintLabel(QStringLiteral("Click Create Contract. The Contract will be created and stored."), this));
+    steps->addWidget(hintLabel(
+        QStringLiteral("Click Create Contract. The Contract will be created and stored."), this));
     cmdAddServicetoBody = new QPushButton(QStringLiteral("Create Contract"), this);
     cmdAddServicetoBody->setObjectName(QStringLiteral("cmdAddServicetoBody"));
     cmdAddServicetoBody->setToolTip(QStringLiteral("Loads the Default template"));
@@ -193,13 +202,16 @@ frmContract::frmContract(Program& program)
     txtBody->setMinimumWidth(460);
     txtBody->installEventFilter(this);
     right->addWidget(txtBody, 1);
-    right->addWidget(hintLabel(QStringLiteral("The file name will be Contract - (Followed by the Account "
-                                         "Number) and has an extension of .rtf."),
-                          this));
-    right->addWidget(hintLabel(QStringLiteral("Use Microsoft Word or WordPad to alter or Print it."), this));
-    auto* folderHint = hintLabel(QStringLiteral("Contracts are stored in ") + program.programFolder() +
-                                QString::fromLatin1(GenericContract::kFolder),
-                            this);
+    right->addWidget(
+        hintLabel(QStringLiteral("The file name will be Contract - (Followed by the Account "
+                                 "Number) and has an extension of .rtf."),
+                  this));
+    right->addWidget(
+        hintLabel(QStringLiteral("Use Microsoft Word or WordPad to alter or Print it."), this));
+    auto* folderHint =
+        hintLabel(QStringLiteral("Contracts are stored in ") + program.programFolder() +
+                      QString::fromLatin1(GenericContract::kFolder),
+                  this);
     folderHint->setObjectName(QStringLiteral("lblFolder"));
     right->addWidget(folderHint);
     auto* buttons = new QHBoxLayout;
@@ -214,7 +226,8 @@ frmContract::frmContract(Program& program)
     right->addLayout(buttons);
 
     connect(cmdGeneric, &QPushButton::clicked, this, [this] { cmdGeneric_Click(); });
-    connect(cmdAddServicetoBody, &QPushButton::clicked, this, [this] { cmdAddServicetoBody_Click(); });
+    connect(cmdAddServicetoBody, &QPushButton::clicked, this,
+            [this] { cmdAddServicetoBody_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdMenu, &QPushButton::clicked, this, [this] { cmdMenu_Click(); });
     connect(cboServices, qOverload<int>(&QComboBox::activated), this,
@@ -386,8 +399,9 @@ void frmContract::cmdGeneric_Click()
     RichText loaded;
     if (!disk.FileIsPresent(templateName) || !loaded.LoadFile(disk.Resolve(templateName))) {
         dialogs.Beep();
-        dialogs.MsgBox(QStringLiteral("The Generic Contract File could not be Found\n"
-                                      "Please ask the supplier of this program for a replacement."));
+        dialogs.MsgBox(
+            QStringLiteral("The Generic Contract File could not be Found\n"
+                           "Please ask the supplier of this program for a replacement."));
         backToMenu();
         return;
     }
@@ -411,8 +425,9 @@ void frmContract::cmdAddServicetoBody_Click()
     const qint64 price = TextForms::parseCurrency(priceText.trimmed(), &priceOk);
     if (priceText.trimmed().isEmpty() || !priceOk) {
         dialogs.Beep();
-        dialogs.MsgBox(fromList ? QStringLiteral("Select a Service with its Price (Cost) first.")
-                                : QStringLiteral("Enter the Price as an amount, for example 150.00"),
+        dialogs.MsgBox(fromList
+                           ? QStringLiteral("Select a Service with its Price (Cost) first.")
+                           : QStringLiteral("Enter the Price as an amount, for example 150.00"),
                        MsgButtons::OK, MsgIcon::Exclamation);
         if (fromList)
             cboServices->setFocus(Qt::OtherFocusReason);
@@ -461,8 +476,8 @@ void frmContract::cmdAddServicetoBody_Click()
     QString error;
     if (!disk.MakeAppFolder(QString::fromLatin1(GenericContract::kFolder)) ||
         !contract.SaveFile(disk.Resolve(*contractFile), &error)) {
-        dialogs.MsgBox(QStringLiteral("The Contract could not be saved.\n") + error,
-                       MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Contract not Created"));
+        dialogs.MsgBox(QStringLiteral("The Contract could not be saved.\n") + error, MsgButtons::OK,
+                       MsgIcon::Critical, QStringLiteral("Contract not Created"));
         return;
     }
     m_body = contract;

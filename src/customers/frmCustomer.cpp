@@ -9,19 +9,19 @@
 #include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
-#include "telephony/frmDialer.h"
 #include "platform/Dialogs.h"
 #include "platform/OpensModal.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "telephony/frmDialer.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +42,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -87,16 +87,17 @@ void setColours(QWidget* widget, std::initializer_list<QPalette::ColorRole> role
 
 void paintBackground(QWidget* widget, const QColor& colour)
 {
-    setColours(widget, {QPalette::Base, QPalette::Button, QPalette::Window, widget->backgroundRole()},
+    setColours(widget,
+               {QPalette::Base, QPalette::Button, QPalette::Window, widget->backgroundRole()},
                colour);
 }
 
 void paintText(QWidget* widget, const QColor& colour)
 {
-    setColours(widget,
-               {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
-                widget->foregroundRole()},
-               colour);
+    setColours(
+        widget,
+        {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, widget->foregroundRole()},
+        colour);
     // Placeholders show in the text's colour, half covered.
     QColor placeholder = colour;
     placeholder.setAlpha(128);
@@ -457,9 +458,9 @@ QWidget* frmCustomer::buildNavigateArea()
     auto* navigate = new QGroupBox(QStringLiteral("Navigate"), area);
     auto* nav = new QHBoxLayout(navigate);
     const char* captions[7] = {"|<<", "<", ">", ">>|", ">", ">>>", ">>"};
-    const char* names[7] = {"First customer",   "Previous customer", "Next customer",
-                            "Last customer",    "A quarter of the file",
-                            "Three quarters of the file", "Half of the file"};
+    const char* names[7] = {
+        "First customer",        "Previous customer",          "Next customer",   "Last customer",
+        "A quarter of the file", "Three quarters of the file", "Half of the file"};
     for (int i = 0; i < 7; ++i) {
         cmdNav[i] = new QPushButton(QString::fromLatin1(captions[i]));
         cmdNav[i]->setAccessibleName(QString::fromLatin1(names[i]));
@@ -649,7 +650,7 @@ void frmCustomer::Form_Deactivate()
 void frmCustomer::cmdAcctType_Click()
 {
     SetAccountType(lbLType->text() == u"Individual" ? QStringLiteral("Business")
-                                                     : QStringLiteral("Individual"));
+                                                    : QStringLiteral("Individual"));
 }
 
 void frmCustomer::setTypeLabel(bool business)

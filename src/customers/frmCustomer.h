@@ -33,10 +33,10 @@ class TextBox;
 
 // The customer file's window and the customer picker of the program. The menu
 // opens it for a routine (gScreenMode ServiceSlip, Meeting, Contract,
-// WorkOrder; the recurring events for RecurringEvents); the user finds or adds a customer, and "&Select this Account Start
-// Routine" stores it, publishes it in the selected-customer strings and hands
-// over to the routine's window. Start-up loads it hidden; it stays loaded for
-// the whole run and hides itself when it hands over or returns to the menu.
+// WorkOrder; the recurring events for RecurringEvents); the user finds or adds a customer, and
+// "&Select this Account Start Routine" stores it, publishes it in the selected-customer strings and
+// hands over to the routine's window. Start-up loads it hidden; it stays loaded for the whole run
+// and hides itself when it hands over or returns to the menu.
 //
 // The three customer files (CustomerData.txt, ContractInfo.txt, CycleInfo.txt)
 // are kept parallel: an add writes the new customer's record in all three,

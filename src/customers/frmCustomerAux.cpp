@@ -12,13 +12,13 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/Cp1252.h"
 #include "foundation/DataBoxSaves.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
+#include "widgets/KeyFilter.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

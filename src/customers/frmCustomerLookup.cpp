@@ -10,8 +10,8 @@
 #include "foundation/Cp1252.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/FieldMatch.h"
-#include "foundation/RecordFile.h"
 #include "foundation/Program.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextForms.h"
 #include "platform/TextBox.h"
 
@@ -19,19 +19,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QVBoxLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -187,9 +187,9 @@ QWidget* frmCustomer::buildSearchFrame()
     auto* column = new QVBoxLayout(fraSearch);
     column->setSpacing(4);
     column->addWidget(new QLabel(QStringLiteral("Click the Button to Select a Search Criteria")));
-    const char* captions[9] = {"by Business Name", "by Address #1",  "by Address #2",
-                               "by City or Addr #3)", "by State",  "by Zip Code (or Addr #4)",
-                               "by Telephone Number", "by Last Name", "by Account Number"};
+    const char* captions[9] = {"by Business Name",    "by Address #1", "by Address #2",
+                               "by City or Addr #3)", "by State",      "by Zip Code (or Addr #4)",
+                               "by Telephone Number", "by Last Name",  "by Account Number"};
     for (int i = 0; i < 9; ++i) {
         optSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraSearch);
         connect(optSearch[i], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
@@ -234,7 +234,8 @@ QWidget* frmCustomer::buildResultsFrame()
     fgCustomersFound->setSelectionBehavior(QAbstractItemView::SelectRows);
     fgCustomersFound->setSelectionMode(QAbstractItemView::SingleSelection);
     fgCustomersFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    fgCustomersFound->setStyleSheet(QStringLiteral("QTableView { background: white; color: black; }"));
+    fgCustomersFound->setStyleSheet(
+        QStringLiteral("QTableView { background: white; color: black; }"));
     QHeaderView* header = fgCustomersFound->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The name and the telephone, what a person scans the list for, fill
@@ -263,7 +264,8 @@ QWidget* frmCustomer::buildResultsFrame()
     column->addWidget(fgCustomersFound, 1);
 
     auto* hints = new QHBoxLayout;
-    hints->addWidget(new QLabel(QStringLiteral("Left Click to Select a Customer"), fraCustomersFound));
+    hints->addWidget(
+        new QLabel(QStringLiteral("Left Click to Select a Customer"), fraCustomersFound));
     hints->addWidget(new QLabel(QStringLiteral("Right Click to Load "), fraCustomersFound));
     column->addLayout(hints);
     column->addWidget(new QLabel(QStringLiteral("Click Retry if not Found"), fraCustomersFound));
@@ -285,10 +287,10 @@ void frmCustomer::wireAccountList()
     QLineEdit* edit = cboAccounts->lineEdit();
     // Only the user's editing completes; the completion's own change of the
     // text is the program's and fires nothing.
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        cboAccounts_Change(text);
-    });
-    connect(cboAccounts, &QComboBox::activated, this, [this](int index) { cboAccounts_Click(index); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { cboAccounts_Change(text); });
+    connect(cboAccounts, &QComboBox::activated, this,
+            [this](int index) { cboAccounts_Click(index); });
     QAbstractItemModel* entries = cboAccounts->model();
     const auto dropEntries = [this] { m_accountEntriesKept = false; };
     connect(entries, &QAbstractItemModel::rowsInserted, this, dropEntries);
@@ -312,7 +314,7 @@ void frmCustomer::wireAccountList()
 
 void frmCustomer::showFrames()
 {
-    QWidget* page = m_resultsShown ? static_cast<QWidget*>(fraCustomersFound)
+    QWidget* page = m_resultsShown  ? static_cast<QWidget*>(fraCustomersFound)
                     : m_searchShown ? static_cast<QWidget*>(fraSearch)
                                     : m_customerPage;
     m_leftStack->setCurrentWidget(page);
@@ -449,8 +451,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
         // the file's bytes kept as they are for the grid.
         const std::optional<QByteArray> content = CustomerFiles::ReadCustomerFile(m_program.disk());
         const QByteArray bytes = padded(content.value_or(QByteArray()));
-        const qsizetype records =
-            qMin<qsizetype>(RecCount, bytes.size() / CustomerRecord::kLength);
+        const qsizetype records = qMin<qsizetype>(RecCount, bytes.size() / CustomerRecord::kLength);
         rows.reserve(records);
         for (qsizetype i = 0; i < records; ++i)
             rows.append(int(i + 1));

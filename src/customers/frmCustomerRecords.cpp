@@ -11,9 +11,9 @@
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/Clock.h"
 #include "platform/TextBox.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -178,8 +178,8 @@ void frmCustomer::StoreCustomer()
             return;
         }
         txtCustomer[0]->setText(trimmed(txtCustomer[6]->text()));
-        dialogs.MsgBox(QStringLiteral("Telephone Number will be used as Acct No."),
-                       MsgButtons::OK, MsgIcon::None, QStringLiteral("Account not Entered"));
+        dialogs.MsgBox(QStringLiteral("Telephone Number will be used as Acct No."), MsgButtons::OK,
+                       MsgIcon::None, QStringLiteral("Account not Entered"));
     }
 
     // The account number names the account's folders and files: it must be
@@ -230,9 +230,9 @@ bool frmCustomer::writeRecordFiles()
         return false;
     }
     if (written < 1) {
-        m_program.dialogs().MsgBox(
-            QStringLiteral("The Customer could not be saved.\n") + error, MsgButtons::OK,
-            MsgIcon::Exclamation, QStringLiteral("Customer not Saved"));
+        m_program.dialogs().MsgBox(QStringLiteral("The Customer could not be saved.\n") + error,
+                                   MsgButtons::OK, MsgIcon::Exclamation,
+                                   QStringLiteral("Customer not Saved"));
         return false;
     }
     // A new customer always follows the last one in the file, and the count
@@ -384,10 +384,10 @@ void frmCustomer::BuildContractInfo(int lowest)
 {
     CommonDiskRoutines& disk = m_program.disk();
     if (!disk.FileExists(fileName(CustomerRecord::kFileName))) {
-        m_program.dialogs().MsgBox(
-            QStringLiteral("Your Customer Information File is missing\n"
-                           "The Contract File can not be rebuilt"),
-            MsgButtons::OK, MsgIcon::None, QStringLiteral("No Customer File Found"));
+        m_program.dialogs().MsgBox(QStringLiteral("Your Customer Information File is missing\n"
+                                                  "The Contract File can not be rebuilt"),
+                                   MsgButtons::OK, MsgIcon::None,
+                                   QStringLiteral("No Customer File Found"));
         return;
     }
     // Every customer gets a default record; records below `lowest` would
@@ -418,8 +418,9 @@ void frmCustomer::BuildCycleInfo(int unused)
                        MsgButtons::OK, MsgIcon::None, QStringLiteral("No Customer File Found"));
         return;
     }
-    dialogs.MsgBox(QStringLiteral("Your Billing Information File will be Built with Default Values"),
-                   MsgButtons::OK, MsgIcon::None, QStringLiteral("Building Billing Info"));
+    dialogs.MsgBox(
+        QStringLiteral("Your Billing Information File will be Built with Default Values"),
+        MsgButtons::OK, MsgIcon::None, QStringLiteral("Building Billing Info"));
     const qint64 n = CustomerFiles::CustomerCount(disk);
     const QByteArray record = m_program.vars().gCycle.toBytes();
     QByteArray content;

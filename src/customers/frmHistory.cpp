@@ -4,14 +4,14 @@
 #include "customers/HistoryPurge.h"
 
 #include "foundation/CustomerRecords.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/FlexGridFormat.h"
 #include "platform/Twips.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,20 +33,21 @@
 
 #include <future>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
-#include <system_error>
 
 using namespace HistoryRecords;
 
 namespace {
 
-const QString kServiceFormat =
-    QStringLiteral("^Account              |<Name                             |^Date             "
-                   "|<Service Provided                            |Serviced By                      ");
-const QString kFinancialFormat = QStringLiteral(
-    "^Account              |<Name                                         |^Date                    "
-    "|<Invoice Number    /Reference        |^     Amount  ");
+const QString kServiceFormat = QStringLiteral(
+    "^Account              |<Name                             |^Date             "
+    "|<Service Provided                            |Serviced By                      ");
+const QString kFinancialFormat =
+    QStringLiteral("^Account              |<Name                                         |^Date    "
+                   "                "
+                   "|<Invoice Number    /Reference        |^     Amount  ");
 
 constexpr int kTallRowTwips = 500;
 constexpr int kRowTwips = 250;
@@ -124,7 +125,8 @@ frmHistory::frmHistory(Program& program)
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setReadOnly(true);
     txtAmount->setAlignment(Qt::AlignRight);
-    txtAmount->setFixedWidth(txtAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0,000,000,000.00")) + 16);
+    txtAmount->setFixedWidth(
+        txtAmount->fontMetrics().horizontalAdvance(QStringLiteral("$0,000,000,000.00")) + 16);
     Label1[3]->setBuddy(txtAmount);
 
     // Account selection.
@@ -164,10 +166,9 @@ frmHistory::frmHistory(Program& program)
         connect(DTPicker1[i], &QDateEdit::dateChanged, this, [this, i] { DTPicker1_Change(i); });
     }
     const char* incomeCaptions[] = {"&L M", "M&TD", "&YTD", "&Eternity"};
-    const char* incomeTips[] = {"Generates a Report for last Month",
-                                "Generates a Report for this Month",
-                                "Generates a Report for Current Year",
-                                "Generates a Report from 1990 to present day"};
+    const char* incomeTips[] = {
+        "Generates a Report for last Month", "Generates a Report for this Month",
+        "Generates a Report for Current Year", "Generates a Report from 1990 to present day"};
     auto* presets = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         cmdIncome[i] = new QPushButton(QString::fromLatin1(incomeCaptions[i]), fraDates);
@@ -291,8 +292,8 @@ void frmHistory::LoadHistoryGrids()
     // the disk routines keep their listings for one thread.
     std::optional<std::future<HistoryListing>> services;
     if (disk.FileExists(kServiceHistoryFile)) {
-        const auto choose = [path = disk.Resolve(kServiceHistoryFile), filter](
-                                HistoryListing spare) {
+        const auto choose = [path = disk.Resolve(kServiceHistoryFile),
+                             filter](HistoryListing spare) {
             return ServiceListingOfFile(path, filter, std::move(spare)).value_or(HistoryListing());
         };
         try {
@@ -309,11 +310,10 @@ void frmHistory::LoadHistoryGrids()
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
     PathResolver::Entry billingEntry;
     const QString billingPath = disk.Resolve(kBillingHistoryFile, billingEntry);
-    HistoryListing bills =
-        billingEntry.isFile
-            ? BillingListingOfFile(billingPath, filter, m_bills->takeSpare())
-                  .value_or(HistoryListing())
-            : HistoryListing();
+    HistoryListing bills = billingEntry.isFile
+                               ? BillingListingOfFile(billingPath, filter, m_bills->takeSpare())
+                                     .value_or(HistoryListing())
+                               : HistoryListing();
     if (services)
         showListing(fgSHistory, m_services, services->get());
     // An amount that is no number is left out of the total.
@@ -394,7 +394,7 @@ bool frmHistory::HistoryFilesReadable(const QString& title)
         if (!info.exists() || (info.isFile() && file.open(QIODevice::ReadOnly)))
             continue;
         m_program.dialogs().MsgBox(name.mid(1) + QStringLiteral(" could not be Read.\n"
-                                                               "No History was Purged."),
+                                                                "No History was Purged."),
                                    MsgButtons::OK, MsgIcon::Exclamation, title);
         return false;
     }

@@ -14,7 +14,7 @@ struct SlotPrintData
     QString timeLabel; // the grid's time label, "08:00am"
     QString hourLabel; // the day view's hour label, "8AM"
     SlotColumns data;  // SlotData
-    QString reason;              // SlotReason, as stored (untrimmed)
+    QString reason;    // SlotReason, as stored (untrimmed)
 
     const QString& operator[](SlotColumn column) const { return data[column]; }
 };

@@ -179,8 +179,7 @@ int presetCount(Program& program, const QString& file, int recordLength, qsizety
     CommonDiskRoutines& disk = program.disk();
     if (!disk.FileExists(file))
         return -1;
-    const qint64 records =
-        (QFileInfo(disk.Resolve(file)).size() + recordLength - 1) / recordLength;
+    const qint64 records = (QFileInfo(disk.Resolve(file)).size() + recordLength - 1) / recordLength;
     const qint64 loaded = std::min<qint64>(names, qint64(prices) - 1);
     return int(std::max<qint64>(0, std::min<qint64>({records, loaded, room})));
 }

@@ -82,8 +82,8 @@ void PrintCustomerBlock(const Page& page, bool withProblem, double x, double y)
     if (withProblem) {
         if (page.options.printReason)
             PrintAt(printer, x,
-                 QStringLiteral("Problem Reported: ") +
-                     TextForms::withoutBlanks(page.blank ? QString() : page.slot().reason));
+                    QStringLiteral("Problem Reported: ") +
+                        TextForms::withoutBlanks(page.blank ? QString() : page.slot().reason));
         addressLines(page, 8.0, y);
     }
     printer.setForeColor(0);

@@ -2,11 +2,11 @@
 
 #include "documents/NarrativeFile.h"
 #include "documents/PrintJob.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/PrinterRoutines.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
 
 #include <QAction>
@@ -99,13 +99,14 @@ frmWorkOrder::frmWorkOrder(Program& program)
     left->addWidget(cboHeading);
     left->addWidget(hintLabel(QStringLiteral("Select from List or Type New Heading"), this));
     left->addWidget(controlLabel(QStringLiteral("Narrative Box"), txtWONarrative, this));
-    left->addWidget(hintLabel(QStringLiteral("Enter a description of the Work to perform, any Special "
-                                        "Instructions, etc. to be printed on the Form."),
-                         this));
+    left->addWidget(
+        hintLabel(QStringLiteral("Enter a description of the Work to perform, any Special "
+                                 "Instructions, etc. to be printed on the Form."),
+                  this));
     left->addWidget(txtWONarrative, 1);
     left->addWidget(hintLabel(QStringLiteral("If Left BLANK, the Form will be Printed with lines "
-                                        "allowing for Manual Entry"),
-                         this));
+                                             "allowing for Manual Entry"),
+                              this));
     auto* narrativeButtons = new QHBoxLayout;
     narrativeButtons->addWidget(cmdWO[SaveTemplate]);
     narrativeButtons->addWidget(cmdWO[ClearNarrative]);
@@ -117,8 +118,8 @@ frmWorkOrder::frmWorkOrder(Program& program)
     fraAccount->setObjectName(QStringLiteral("fraAccount"));
     auto* account = new QVBoxLayout(fraAccount);
     static const char* const accountNames[] = {"Account No", "Account Name", "Address 1",
-                                               "Address 2", "City", "Postal Code",
-                                               "Telephone", "Fax or E-mail"};
+                                               "Address 2",  "City",         "Postal Code",
+                                               "Telephone",  "Fax or E-mail"};
     for (int i = 0; i < int(lblAccount.size()); ++i) {
         lblAccount[i] = new QLabel(fraAccount);
         lblAccount[i]->setObjectName(QStringLiteral("lblAccount%1").arg(i));
@@ -145,13 +146,16 @@ frmWorkOrder::frmWorkOrder(Program& program)
         cboPrices[i]->setEditable(true);
         cboPrices[i]->setToolTip(QStringLiteral("Use preset Price or enter"));
     }
-    connect(lstItems, &QListWidget::currentRowChanged, this,
-            [this](int row) { cboPrices[1]->setCurrentIndex(row < cboPrices[1]->count() ? row : -1); });
-    connect(lstServices, &QListWidget::currentRowChanged, this,
-            [this](int row) { cboPrices[0]->setCurrentIndex(row < cboPrices[0]->count() ? row : -1); });
+    connect(lstItems, &QListWidget::currentRowChanged, this, [this](int row) {
+        cboPrices[1]->setCurrentIndex(row < cboPrices[1]->count() ? row : -1);
+    });
+    connect(lstServices, &QListWidget::currentRowChanged, this, [this](int row) {
+        cboPrices[0]->setCurrentIndex(row < cboPrices[0]->count() ? row : -1);
+    });
 
     auto* middle = new QVBoxLayout;
-    middle->addWidget(controlLabel(QStringLiteral("Click Sales Item(s) to add to List"), lstItems, this));
+    middle->addWidget(
+        controlLabel(QStringLiteral("Click Sales Item(s) to add to List"), lstItems, this));
     middle->addWidget(lstItems, 1);
     auto* itemPrice = new QHBoxLayout;
     itemPrice->addWidget(controlLabel(QStringLiteral("Enter a Price"), cboPrices[1], this));
@@ -161,7 +165,8 @@ frmWorkOrder::frmWorkOrder(Program& program)
     itemButtons->addWidget(cmdWO[AddItem]);
     itemButtons->addWidget(cmdWO[SelectAllItems]);
     middle->addLayout(itemButtons);
-    middle->addWidget(controlLabel(QStringLiteral("Click Service(s) to add to List"), lstServices, this));
+    middle->addWidget(
+        controlLabel(QStringLiteral("Click Service(s) to add to List"), lstServices, this));
     middle->addWidget(lstServices, 1);
     auto* servicePrice = new QHBoxLayout;
     servicePrice->addWidget(controlLabel(QStringLiteral("Enter a Price"), cboPrices[0], this));
@@ -201,10 +206,11 @@ frmWorkOrder::frmWorkOrder(Program& program)
     servicesChosen->addWidget(lstPrices[0]);
     right->addLayout(servicesChosen, 1);
     right->addWidget(cmdWO[ClearAll]);
-    right->addWidget(hintLabel(QStringLiteral("Sales Items and Services, along with unit prices are "
-                                         "printed on a seperate Form. Quantities used, and Total "
-                                         "to be filled in by person performing the work"),
-                          this));
+    right->addWidget(
+        hintLabel(QStringLiteral("Sales Items and Services, along with unit prices are "
+                                 "printed on a seperate Form. Quantities used, and Total "
+                                 "to be filled in by person performing the work"),
+                  this));
 
     ckCompletion = new QCheckBox(QStringLiteral("Print a Completion Summary Report"), this);
     ckCompletion->setObjectName(QStringLiteral("ckCompletion"));
@@ -308,10 +314,9 @@ void frmWorkOrder::ShowAccount()
     const DarivadiradVariables& vars = m_program.vars();
     // The fax or e-mail line is kept only in the customer record the customer
     // window left behind.
-    const QString faxEmail =
-        TextForms::withoutBlanks(vars.gCustomer.AcctNo) == vars.gSelAcctNo
-            ? TextForms::withoutBlanks(vars.gCustomer.FaxEmail)
-            : QString();
+    const QString faxEmail = TextForms::withoutBlanks(vars.gCustomer.AcctNo) == vars.gSelAcctNo
+                                 ? TextForms::withoutBlanks(vars.gCustomer.FaxEmail)
+                                 : QString();
     const QString texts[] = {vars.gSelAcctNo, m_acctName,   vars.gSelStreet, vars.gSelApt,
                              vars.gSelCity,   vars.gSelZip, vars.gSelTel,    faxEmail};
     for (int i = 0; i < int(lblAccount.size()); ++i)
@@ -407,8 +412,8 @@ bool frmWorkOrder::SaveNarrativeTemplate()
     if (disk.RewriteFile(NarrativeFile::kTemplate,
                          NarrativeFile::encode(txtWONarrative->toPlainText())))
         return true;
-    m_program.dialogs().MsgBox(QStringLiteral("The Template could not be Saved"),
-                               MsgButtons::OK, MsgIcon::Exclamation);
+    m_program.dialogs().MsgBox(QStringLiteral("The Template could not be Saved"), MsgButtons::OK,
+                               MsgIcon::Exclamation);
     return false;
 }
 
@@ -447,8 +452,7 @@ WorkOrderDocument frmWorkOrder::documentOnScreen() const
     for (int i = 0; i < lstItemsList->count(); ++i)
         document.items.append({lstItemsList->item(i)->text(), lstPrices[1]->item(i)->text()});
     for (int i = 0; i < lstServicesList->count(); ++i)
-        document.services.append(
-            {lstServicesList->item(i)->text(), lstPrices[0]->item(i)->text()});
+        document.services.append({lstServicesList->item(i)->text(), lstPrices[0]->item(i)->text()});
     return document;
 }
 

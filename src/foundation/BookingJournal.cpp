@@ -183,8 +183,7 @@ bool finishFrom(Program& program, const Journalled& j, int done)
 bool takeBack(Program& program, const Journalled& j)
 {
     const Booking& b = j.booking;
-    if (!RecordAppend::TakeBack(program.disk(), b.file, SlipRecord::Length, j.appendAt,
-                                     b.record))
+    if (!RecordAppend::TakeBack(program.disk(), b.file, SlipRecord::Length, j.appendAt, b.record))
         return false;
     if (!dayWritten(program, b.day))
         return true;

@@ -53,10 +53,10 @@ struct Booking
 enum class Result
 {
     Stored,
-    NothingStored,      // the journal or the day could not be written
-    RecordNotStored,    // the day was put back; nothing is booked
+    NothingStored,          // the journal or the day could not be written
+    RecordNotStored,        // the day was put back; nothing is booked
     RecordNotStoredDayKept, // and the day could not be put back
-    ReplacedNotRemoved, // booked; the replaced record stays until start-up
+    ReplacedNotRemoved,     // booked; the replaced record stays until start-up
 };
 
 // Stores the booking in the order above, after finishing one left pending.

@@ -214,8 +214,7 @@ Finished FinishPending(Program& program)
     }
     if (!(*finisher)(program, entry))
         return Finished::Left;
-    return disk.KillFile(entry.undo ? kUndoFile : kJournalFile) ? Finished::Done
-                                                                 : Finished::Left;
+    return disk.KillFile(entry.undo ? kUndoFile : kJournalFile) ? Finished::Done : Finished::Left;
 }
 
 } // namespace ChangeJournal

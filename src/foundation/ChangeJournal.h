@@ -45,8 +45,8 @@ struct Entry
 {
     QString kind;
     QByteArray description;
-    int stepsDone = 0;  // the marks found, in order
-    bool undo = false;  // read from kUndoFile: take the change back
+    int stepsDone = 0; // the marks found, in order
+    bool undo = false; // read from kUndoFile: take the change back
 };
 
 // Finishes (or, for an undo, takes back) the change of an entry, marking the
@@ -94,11 +94,11 @@ std::optional<Entry> Parse(const QByteArray& bytes);
 
 enum class Finished
 {
-    Nothing,    // no journal
-    Done,       // the change was finished or taken back; the journal is gone
-    Left,       // a step failed: the journal stays for the next try
-    Unknown,    // a kind no one registered: set aside as well
-    SetAside,   // damaged: renamed to kDamagedFile and not applied
+    Nothing,  // no journal
+    Done,     // the change was finished or taken back; the journal is gone
+    Left,     // a step failed: the journal stays for the next try
+    Unknown,  // a kind no one registered: set aside as well
+    SetAside, // damaged: renamed to kDamagedFile and not applied
 };
 // Start-up: finishes or takes back the change a journal names.
 Finished FinishPending(Program& program);

@@ -89,8 +89,7 @@ public:
                 ParallelShares::run(m_names.size(), 250, [this](qsizetype from, qsizetype to) {
                     // A handle of its own: calls through one shared handle
                     // from several threads contend for it.
-                    const int own =
-                        ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    const int own = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                     const int dir = own >= 0 ? own : ::dirfd(m_dir);
                     for (qsizetype i = from; i < to; ++i) {
                         // at(): read only, never a detach shared by the threads.
@@ -287,7 +286,8 @@ private:
 void syncFileSystemOf(const QString& folder)
 {
 #if defined(Q_OS_LINUX)
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::syncfs(fd);
         ::close(fd);
@@ -461,16 +461,14 @@ CommonDiskRoutines::PendingFolderTrees::PendingFolderTrees(CommonDiskRoutines& d
 CommonDiskRoutines::PendingFolderTrees::~PendingFolderTrees() = default;
 
 std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
-CommonDiskRoutines::BeginAppFolderTrees(const QString& parent,
-                                        std::function<QStringList()> names,
+CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, std::function<QStringList()> names,
                                         const QStringList& subfolders)
 {
     return beginAppFolderTrees(parent, std::move(names), subfolders, true);
 }
 
 std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
-CommonDiskRoutines::beginAppFolderTrees(const QString& parent,
-                                        std::function<QStringList()> names,
+CommonDiskRoutines::beginAppFolderTrees(const QString& parent, std::function<QStringList()> names,
                                         const QStringList& subfolders, bool inBackground)
 {
     auto look = std::make_unique<PendingFolderTrees::Look>();
@@ -488,7 +486,9 @@ CommonDiskRoutines::beginAppFolderTrees(const QString& parent,
 bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
                                             const QStringList& subfolders)
 {
-    return beginAppFolderTrees(parent, [names] { return names; }, subfolders, false)->finish();
+    return beginAppFolderTrees(
+               parent, [names] { return names; }, subfolders, false)
+        ->finish();
 }
 
 bool CommonDiskRoutines::PendingFolderTrees::finish()
@@ -572,7 +572,8 @@ bool CommonDiskRoutines::RenameFile(const QString& from, const QString& to)
     if (renamed) {
         const QString targetFolder = QFileInfo(target).absolutePath();
         SafeFile::syncFolder(targetFolder);
-        if (const QString sourceFolder = QFileInfo(source).absolutePath(); sourceFolder != targetFolder)
+        if (const QString sourceFolder = QFileInfo(source).absolutePath();
+            sourceFolder != targetFolder)
             SafeFile::syncFolder(sourceFolder);
         CrashPoints::reached("renamed", target);
     }

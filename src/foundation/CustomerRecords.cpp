@@ -93,8 +93,8 @@ QString name(const char* fileName)
 
 // Record n of a record file, or nothing when the file or the record is not
 // there.
-std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fileName,
-                                     int length, qint64 n)
+std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fileName, int length,
+                                     qint64 n)
 {
     if (n < 1 || !disk.FileExists(fileName))
         return std::nullopt;

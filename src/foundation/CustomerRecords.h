@@ -35,8 +35,8 @@ struct CustomerRecord
     QString CityAddr3; // USA style: city; international style: address line 3
     QString City;      // the city box at the last store; read by nobody
     QString State;
-    QString Zip;       // the postal-code box as typed
-    QString ZipAddr4;  // USA style: postal code; international style: address line 4
+    QString Zip;      // the postal-code box as typed
+    QString ZipAddr4; // USA style: postal code; international style: address line 4
     QString Tel;
     QString Cell;
     QString FaxEmail;

@@ -37,7 +37,8 @@ int removeStrays(CommonDiskRoutines& disk)
     // note changed since is not followed out of AuxFiles.
     if (!lines.isEmpty() && AccountNames::folderNameFor(lines.front()) == lines.front()) {
         for (int box = 0; box < kBoxes; ++box)
-            removed += SafeFile::removeStrayTemporaries(disk.Resolve(boxFolder(lines.front(), box)));
+            removed +=
+                SafeFile::removeStrayTemporaries(disk.Resolve(boxFolder(lines.front(), box)));
     }
     disk.KillFile(note);
     return removed;

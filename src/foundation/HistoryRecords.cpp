@@ -266,9 +266,8 @@ public:
     // length counts them as one, read with its missing bytes as blanks.
     void addTail(qint64 wholeRecords, QByteArrayView tail)
     {
-        if (tail.isEmpty() ||
-            RecordFile::countFor(wholeRecords * R::kLength + tail.size(), R::kLength) ==
-                wholeRecords)
+        if (tail.isEmpty() || RecordFile::countFor(wholeRecords * R::kLength + tail.size(),
+                                                   R::kLength) == wholeRecords)
             return;
         QByteArray record = tail.toByteArray();
         record.append(R::kLength - record.size(), ' ');

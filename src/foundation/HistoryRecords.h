@@ -83,20 +83,27 @@ struct HistoryFilter
 // are read from the bytes only when they are shown.
 struct KeptRecord
 {
-    qint64 at = 0; // in HistoryListing::content
-    qint64 amount = 0;      // ten-thousandths, when isNumber
-    qint32 day = 0;         // the record's date, as a Julian day
-    bool isNumber = false;  // the amount text reads as a number
-    bool twoLines = false;  // the service or reference text holds a line break
+    qint64 at = 0;         // in HistoryListing::content
+    qint64 amount = 0;     // ten-thousandths, when isNumber
+    qint32 day = 0;        // the record's date, as a Julian day
+    bool isNumber = false; // the amount text reads as a number
+    bool twoLines = false; // the service or reference text holds a line break
 };
 
 // The records of one history file that pass a filter, in file order.
 struct HistoryListing
 {
     // The fields of a history record, in stored order.
-    enum Field { Name, Account, Date, Text, ByText };
+    enum Field
+    {
+        Name,
+        Account,
+        Date,
+        Text,
+        ByText
+    };
 
-    QByteArray content; // the kept records' bytes, end to end
+    QByteArray content;                          // the kept records' bytes, end to end
     std::array<std::pair<int, int>, 5> fields{}; // offset and width of each Field
     std::vector<KeptRecord> kept;
     qint64 total = 0; // the numeric amounts of the kept records
@@ -117,11 +124,9 @@ HistoryListing BillingListing(const QByteArray& content, const HistoryFilter& fi
 // of `spare`, a listing no longer shown: a window that lists a year again and
 // again then does not ask the system for megabytes, and fault them in, each
 // time.
-std::optional<HistoryListing> ServiceListingOfFile(const QString& path,
-                                                   const HistoryFilter& filter,
+std::optional<HistoryListing> ServiceListingOfFile(const QString& path, const HistoryFilter& filter,
                                                    HistoryListing spare = {});
-std::optional<HistoryListing> BillingListingOfFile(const QString& path,
-                                                   const HistoryFilter& filter,
+std::optional<HistoryListing> BillingListingOfFile(const QString& path, const HistoryFilter& filter,
                                                    HistoryListing spare = {});
 
 // The same account, as account numbers compare.

@@ -22,15 +22,14 @@ inline constexpr qsizetype kMostShares = 6;
 // others, and it returns when all are done. Each share must touch only what
 // is its own. Where no thread can be had, the calling thread does that share
 // too.
-template<typename Work>
-void run(qsizetype count, qsizetype leastPerShare, Work&& work)
+template <typename Work> void run(qsizetype count, qsizetype leastPerShare, Work&& work)
 {
     if (count <= 0)
         return;
-    const qsizetype most = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1,
-                                                 kMostShares);
-    const qsizetype shares = std::clamp<qsizetype>(count / std::max<qsizetype>(leastPerShare, 1),
-                                                   1, most);
+    const qsizetype most =
+        std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, kMostShares);
+    const qsizetype shares =
+        std::clamp<qsizetype>(count / std::max<qsizetype>(leastPerShare, 1), 1, most);
     const qsizetype size = (count + shares - 1) / shares;
     std::vector<std::thread> workers;
     std::vector<std::pair<qsizetype, qsizetype>> leftOver;

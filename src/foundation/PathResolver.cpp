@@ -24,8 +24,7 @@ void addEntry(QHash<QString, QString>& entries, const QString& name)
 // Calls step with each component of a relative name, either separator
 // accepted; empty, "." and ".." components are passed over so a name can
 // never climb out of the program folder.
-template<typename Step>
-void forEachComponent(QStringView name, Step step)
+template <typename Step> void forEachComponent(QStringView name, Step step)
 {
     for (qsizetype start = 0; start <= name.size();) {
         qsizetype end = start;

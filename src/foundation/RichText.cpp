@@ -30,7 +30,7 @@ struct Token
     QByteArray name; // of a word
     int param = 0;
     bool hasParam = false;
-    bool delimited = false; // a word ending in its blank
+    bool delimited = false;  // a word ending in its blank
     unsigned char value = 0; // of a hex escape or a text byte; the symbol's character
 };
 
@@ -103,8 +103,8 @@ std::vector<Token> tokenize(const QByteArray& rtf)
             }
             if (digits > 0) {
                 t.hasParam = true;
-                value = std::clamp<long long>(negative ? -value : value, -2147483647LL,
-                                              2147483647LL);
+                value =
+                    std::clamp<long long>(negative ? -value : value, -2147483647LL, 2147483647LL);
                 t.param = int(value);
                 j = k;
             }
@@ -146,15 +146,32 @@ std::vector<Token> tokenize(const QByteArray& rtf)
 const std::set<QByteArray>& hiddenDestinations()
 {
     static const std::set<QByteArray> names{
-        "fonttbl",  "colortbl", "stylesheet", "info",     "pict",      "object",
-        "listtable", "listoverridetable", "themedata", "colorschememapping", "datastore",
-        "latentstyles", "rsidtbl", "generator", "xmlnstbl", "filetbl", "revtbl",
-        "header",   "headerl",  "headerr",    "headerf",  "footer",    "footerl",
-        "footerr",  "footerf",  "footnote",   "fldinst",  "bkmkstart", "bkmkend",
-        "nonshppict", "shpinst", "pgdsctbl",  "author",   "operator",  "title",
-        "subject",  "keywords", "comment",    "doccomm",  "company",   "creatim",
-        "revtim",   "printim",  "buptim",     "listtext", "pntext",    "pntxta",
-        "pntxtb",   "mmathPr",  "xe",         "tc",       "template",
+        "fonttbl",    "colortbl",
+        "stylesheet", "info",
+        "pict",       "object",
+        "listtable",  "listoverridetable",
+        "themedata",  "colorschememapping",
+        "datastore",  "latentstyles",
+        "rsidtbl",    "generator",
+        "xmlnstbl",   "filetbl",
+        "revtbl",     "header",
+        "headerl",    "headerr",
+        "headerf",    "footer",
+        "footerl",    "footerr",
+        "footerf",    "footnote",
+        "fldinst",    "bkmkstart",
+        "bkmkend",    "nonshppict",
+        "shpinst",    "pgdsctbl",
+        "author",     "operator",
+        "title",      "subject",
+        "keywords",   "comment",
+        "doccomm",    "company",
+        "creatim",    "revtim",
+        "printim",    "buptim",
+        "listtext",   "pntext",
+        "pntxta",     "pntxtb",
+        "mmathPr",    "xe",
+        "tc",         "template",
     };
     return names;
 }
@@ -178,11 +195,12 @@ struct Analysis
 char32_t wordCharacter(const QByteArray& name, bool* isChar)
 {
     static const std::map<QByteArray, char32_t> chars{
-        {"par", U'\n'},     {"line", U'\n'},    {"sect", U'\n'},    {"page", U'\n'},
-        {"row", U'\n'},     {"tab", U'\t'},     {"cell", U'\t'},    {"emdash", U'\u2014'},
-        {"endash", U'\u2013'}, {"bullet", U'\u2022'}, {"lquote", U'\u2018'},
-        {"rquote", U'\u2019'}, {"ldblquote", U'\u201C'}, {"rdblquote", U'\u201D'},
-        {"emspace", U' '},  {"enspace", U' '},
+        {"par", U'\n'},           {"line", U'\n'},          {"sect", U'\n'},
+        {"page", U'\n'},          {"row", U'\n'},           {"tab", U'\t'},
+        {"cell", U'\t'},          {"emdash", U'\u2014'},    {"endash", U'\u2013'},
+        {"bullet", U'\u2022'},    {"lquote", U'\u2018'},    {"rquote", U'\u2019'},
+        {"ldblquote", U'\u201C'}, {"rdblquote", U'\u201D'}, {"emspace", U' '},
+        {"enspace", U' '},
     };
     const auto it = chars.find(name);
     *isChar = it != chars.end();
@@ -201,8 +219,8 @@ Analysis analyse(const QByteArray& rtf)
         int uc = 1;
     };
     std::vector<State> stack{State{}};
-    bool groupStart = false;  // the token after "{"
-    int fallbackLeft = 0;     // characters of a \uN fallback still to pass over
+    bool groupStart = false;   // the token after "{"
+    int fallbackLeft = 0;      // characters of a \uN fallback still to pass over
     bool afterUnicode = false; // the fallback belongs to the last character
 
     for (std::size_t i = 0; i < a.tokens.size(); ++i) {
@@ -318,8 +336,8 @@ public:
     {
         QByteArray out;
         out.reserve(m_rtf.size() + 256);
-        bool changed = false;     // a change since the last emitted word
-        bool openWord = false;    // the output ends in a word without its blank
+        bool changed = false;  // a change since the last emitted word
+        bool openWord = false; // the output ends in a word without its blank
         auto putChunk = [&](const QByteArray& chunk, bool isChange) {
             if (chunk.isEmpty())
                 return;

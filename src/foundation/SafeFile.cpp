@@ -174,7 +174,8 @@ bool SafeFile::syncToDisk(QFile& file, QString* error)
 bool SafeFile::syncFolder(const QString& folder)
 {
 #ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
@@ -214,17 +215,15 @@ QStringList SafeFile::strayTemporaries(const QString& folder)
             continue;
         const QString path = folder + u'/' + QFile::decodeName(entry->d_name);
         // A folder (or a link to one) is never a stray file.
-        if (entry->d_type == DT_DIR ||
-            (entry->d_type != DT_REG && QFileInfo(path).isDir()))
+        if (entry->d_type == DT_DIR || (entry->d_type != DT_REG && QFileInfo(path).isDir()))
             continue;
         found << path;
     }
     ::closedir(dir);
 #else
     const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {QStringLiteral("*") + QLatin1String(kTemporarySuffix)},
-        QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = dir.entryList({QStringLiteral("*") + QLatin1String(kTemporarySuffix)},
+                                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (isTemporaryName(name))
             found << dir.filePath(name);

@@ -52,8 +52,7 @@ const QString* const kNumberedFiles[] = {&kSlipsFile, &kMeetingsFile, &kComplete
 // into one buffer per share; a short last record is looked at as far as it
 // goes. The shares of a large file are read by a few threads at once, each
 // keeping its own largest value, so valueOf must touch nothing else.
-template<typename ValueOf>
-qint64 highestStoredNumber(Program& program, ValueOf valueOf)
+template <typename ValueOf> qint64 highestStoredNumber(Program& program, ValueOf valueOf)
 {
     constexpr int kLength = SlipRecord::Length;
     constexpr int kNumberAt = 10;
@@ -340,14 +339,13 @@ int HighestStoredDailyCounter(Program& program, int day, QDate from)
 
 qint64 HighestStoredSlipSeq(Program& program, qint64 from)
 {
-    return highestStoredNumber(program,
-                               [from](QByteArrayView number, QByteArrayView, qint64) -> qint64 {
-                                   if (number.isEmpty() || number.front() < '0' ||
-                                       number.front() > '9')
-                                       return 0;
-                                   const qint64 value = digitsValue(number);
-                                   return value >= from ? value : 0;
-                               });
+    return highestStoredNumber(
+        program, [from](QByteArrayView number, QByteArrayView, qint64) -> qint64 {
+            if (number.isEmpty() || number.front() < '0' || number.front() > '9')
+                return 0;
+            const qint64 value = digitsValue(number);
+            return value >= from ? value : 0;
+        });
 }
 
 std::optional<qint32> ParseNextSlip(const QString& text)

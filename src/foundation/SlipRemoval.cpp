@@ -1,8 +1,8 @@
 #include "foundation/SlipRemoval.h"
 
 #include "foundation/ChangeJournal.h"
-#include "foundation/RecordAppend.h"
 #include "foundation/Program.h"
+#include "foundation/RecordAppend.h"
 #include "foundation/RecordFile.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
@@ -11,7 +11,6 @@
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
-
 
 #include <optional>
 
@@ -178,7 +177,8 @@ Result Remove(Program& program, const Request& request)
     j.request = request;
     j.fileLength = program.disk().FileSize(SlipFileName(request.file));
     program.disk().FileExists(kCompletedSlipsFile);
-    j.copyAt = RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
+    j.copyAt =
+        RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
     if (!ChangeJournal::Begin(program, kRemoval, description(j)))
         return Result::NotRemoved;
     const Result result = finishFrom(program, j, 0);

@@ -177,8 +177,8 @@ std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecor
         const QByteArray bytes = program.disk().ReadFile(SlipFileName(kind)).value_or(QByteArray());
         const qsizetype count = bytes.size() / SlipRecord::Length;
         for (qsizetype n = 0; n < count; ++n) {
-            const QByteArray raw = QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length,
-                                                           SlipRecord::Length);
+            const QByteArray raw = QByteArray::fromRawData(
+                bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
             if (!passedOver && kind == file && raw == stored) {
                 passedOver = true;
                 continue;

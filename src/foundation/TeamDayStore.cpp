@@ -1,7 +1,7 @@
 #include "foundation/TeamDayStore.h"
 
-#include "foundation/CrashPoints.h"
 #include "foundation/Cp1252.h"
+#include "foundation/CrashPoints.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
@@ -315,8 +315,8 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
         // Each day of the folder is opened by its name within it: a search
         // over a year of days makes no path of its own for each.
         else
-            m_folderFd = ::open(QFile::encodeName(m_folder).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            m_folderFd =
+                ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
     }
     // No team folder: no day file in it either.
@@ -356,8 +356,8 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
     }
     // Stored in another spelling, or something other than a plain file: the
     // resolver and the checked read answer as for a single day.
-    return ReadDayScheduleChecked(m_program.disk().Resolve(
-        teamFolderName(yearText(m_year), m_team) + u'/' + name));
+    return ReadDayScheduleChecked(
+        m_program.disk().Resolve(teamFolderName(yearText(m_year), m_team) + u'/' + name));
 }
 
 bool SaveTeamDay(Program& program, QDate date, const QString& team)
@@ -653,7 +653,8 @@ void PurgeOldSchedules(Program& program)
     // A day file that could not be deleted keeps the date where it was, so
     // the next start tries it again.
     const QByteArray purgedDate = WrittenLineWriter().integer(last).endLine().bytes();
-    if (whole && (!content || *content != purgedDate) && !disk.OverwriteFile(kPurgedDateFile, purgedDate))
+    if (whole && (!content || *content != purgedDate) &&
+        !disk.OverwriteFile(kPurgedDateFile, purgedDate))
         program.dialogs().MsgBox(
             QStringLiteral("PurgedDate.txt could not be Saved.\nThe past days of the Schedule "
                            "are looked at again at the next start."),

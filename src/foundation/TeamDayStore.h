@@ -64,8 +64,7 @@ void ClearDaySlots(Program& program);
 // that is there but cannot be read (no access, a folder in its place, a
 // failing disk) is no free day: `unreadable` is then set, every slot reads
 // kUnreadableSlot, and the file is never written over (WriteDaySchedule).
-DaySlots LoadTeamDay(Program& program, QDate date, const QString& team,
-                     bool* unreadable = nullptr);
+DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* unreadable = nullptr);
 
 // Writes gDaySlots[1..12] as the team-day's file, crash-safely. A contract
 // overlay (a slot whose text ends with " - Contract Event") is saved as free

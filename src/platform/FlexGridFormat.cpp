@@ -75,8 +75,7 @@ void SetText(QTableWidget* grid, int row, int column, const QString& text)
         SetText(grid, row, column, text, CellAlignment(grid, column));
 }
 
-void SetText(QTableWidget* grid, int row, int column, const QString& text,
-             Qt::Alignment alignment)
+void SetText(QTableWidget* grid, int row, int column, const QString& text, Qt::Alignment alignment)
 {
     if (QTableWidgetItem* cell = grid->item(row, column)) {
         cell->setText(text);

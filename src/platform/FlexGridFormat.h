@@ -34,8 +34,7 @@ QList<Qt::Alignment> CellAlignments(const QTableWidget* grid);
 // Sets a cell's text, creating its item with the column's alignment.
 void SetText(QTableWidget* grid, int row, int column, const QString& text);
 // The same with the column's alignment taken by the caller (CellAlignments).
-void SetText(QTableWidget* grid, int row, int column, const QString& text,
-             Qt::Alignment alignment);
+void SetText(QTableWidget* grid, int row, int column, const QString& text, Qt::Alignment alignment);
 QString Text(const QTableWidget* grid, int row, int column);
 
 } // namespace FlexGridFormat

@@ -14,6 +14,6 @@
 template <typename Handler>
 void connectOpensModal(QAbstractButton* button, QObject* context, Handler&& handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, context,
-                     std::forward<Handler>(handler), Qt::QueuedConnection);
+    QObject::connect(button, &QAbstractButton::clicked, context, std::forward<Handler>(handler),
+                     Qt::QueuedConnection);
 }

@@ -97,8 +97,8 @@ int ExtraRows(int hoursCode)
     return 0;
 }
 
-void Place(Program& program, QDate date, const QString& teamName,
-           std::array<QString, 13>& grid, std::array<bool, 13>& overlay)
+void Place(Program& program, QDate date, const QString& teamName, std::array<QString, 13>& grid,
+           std::array<bool, 13>& overlay)
 {
     using DarivadiradUniqueRoutines::kFreeSlot;
     CommonDiskRoutines& disk = program.disk();
@@ -152,8 +152,7 @@ void Place(Program& program, QDate date, const QString& teamName,
         int extra = ExtraRows(*code);
         if (row + extra > 12) {
             dialogs.Beep();
-            dialogs.MsgBox(QStringLiteral("Not enough time remaining this day\n") +
-                           kRecurringHint);
+            dialogs.MsgBox(QStringLiteral("Not enough time remaining this day\n") + kRecurringHint);
             extra = 0;
         }
         for (int r = row + 1; r <= row + extra; ++r) {

@@ -47,7 +47,7 @@ int ExtraRows(int hoursCode);
 // texts (rows 1..12; row 0 unused), marks the rows it took in overlay, and
 // tells the user through the program's message boxes about an event that
 // cannot be shown or cannot have its extra hours. Reads each file once.
-void Place(Program& program, QDate date, const QString& teamName,
-           std::array<QString, 13>& grid, std::array<bool, 13>& overlay);
+void Place(Program& program, QDate date, const QString& teamName, std::array<QString, 13>& grid,
+           std::array<bool, 13>& overlay);
 
 } // namespace ContractOverlay

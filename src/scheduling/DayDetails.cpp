@@ -145,9 +145,8 @@ bool EventDateTest::matchesField(QByteArrayView dateField) const
     for (qsizetype at = dayBytes; !found && at + 4 <= dateField.size(); ++at) {
         quint32 here;
         std::memcpy(&here, dateField.data() + at, 4);
-        found = here == year &&
-                std::memcmp(dateField.data() + at - dayBytes, m_dayAndYear.constData(),
-                            size_t(dayBytes)) == 0;
+        found = here == year && std::memcmp(dateField.data() + at - dayBytes,
+                                            m_dayAndYear.constData(), size_t(dayBytes)) == 0;
     }
     if (!found)
         return false;

@@ -55,11 +55,10 @@ private:
 };
 
 // Fills the details of a day from the records of the two slip files (all of
-// them, or only those of the day: RecordsOfDay), end to end. A record fills only the slots it owns (SlotOwnership: its range,
-// and a grid text that is its own booking), so a stale or conflicting record
-// never takes over another booking's slot; where two records own one slot
-// the firmer claim keeps it (SlotOwnership::DayOwners), of equal ones the
-// first read. grid holds the slot texts of
+// them, or only those of the day: RecordsOfDay), end to end. A record fills only the slots it owns
+// (SlotOwnership: its range, and a grid text that is its own booking), so a stale or conflicting
+// record never takes over another booking's slot; where two records own one slot the firmer claim
+// keeps it (SlotOwnership::DayOwners), of equal ones the first read. grid holds the slot texts of
 // slots 1..12 (index 0..11), slotTime the labels gSlotTime[1..12].
 DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
                 const QString& team, const std::array<QString, 12>& grid,

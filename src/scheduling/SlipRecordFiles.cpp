@@ -80,10 +80,9 @@ QByteArray ReadRecordAt(const QString& path, qint64 n)
         !file.seek((n - 1) * SlipRecord::Length))
         return QByteArray();
     QByteArray record = file.read(SlipRecord::Length);
-    if (record.isEmpty() ||
-        (record.size() < SlipRecord::Length &&
-         RecordFile::countFor((n - 1) * SlipRecord::Length + record.size(), SlipRecord::Length) <
-             n))
+    if (record.isEmpty() || (record.size() < SlipRecord::Length &&
+                             RecordFile::countFor((n - 1) * SlipRecord::Length + record.size(),
+                                                  SlipRecord::Length) < n))
         return QByteArray();
     record.append(SlipRecord::Length - record.size(), ' ');
     return record;
@@ -340,9 +339,8 @@ void ReadSummary(Program& program, Summary& summary)
         const qint64 whole = qint64(rows.size() - firstRow);
         // A short last record is shown with its missing bytes as blanks; a
         // tail too short to count as one is no row.
-        if (!tail.isEmpty() &&
-            RecordFile::countFor(whole * SlipRecord::Length + tail.size(), SlipRecord::Length) >
-                whole) {
+        if (!tail.isEmpty() && RecordFile::countFor(whole * SlipRecord::Length + tail.size(),
+                                                    SlipRecord::Length) > whole) {
             tail.append(SlipRecord::Length - tail.size(), ' ');
             take(tail.constData(), 1);
         }

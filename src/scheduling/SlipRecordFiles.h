@@ -70,7 +70,14 @@ QString JulDateKey(QDate date, QDate today);
 struct Summary
 {
     // The fields of a record the grid shows.
-    enum Text { Date, Account, Name, SlipNo, TextCount };
+    enum Text
+    {
+        Date,
+        Account,
+        Name,
+        SlipNo,
+        TextCount
+    };
 
     std::vector<SummaryRow> rows;
     std::array<int, 2> records{}; // by file

@@ -33,8 +33,8 @@ QVariant SlipSummaryModel::data(const QModelIndex& index, int role) const
 
 QVariant SlipSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const headers[ColumnCount] = {"Date",           "Event Type", "Account  Name",
-                                                     "Account Number", "Jul Date",   "Slip #"};
+    static const char* const headers[ColumnCount] = {
+        "Date", "Event Type", "Account  Name", "Account Number", "Jul Date", "Slip #"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return {};

@@ -13,7 +13,16 @@ class Program;
 class SlipSummaryModel final : public QAbstractTableModel
 {
 public:
-    enum Column { Date, EventType, AccountName, AccountNumber, JulDate, SlipNo, ColumnCount };
+    enum Column
+    {
+        Date,
+        EventType,
+        AccountName,
+        AccountNumber,
+        JulDate,
+        SlipNo,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -1,13 +1,13 @@
 #include "scheduling/frmBlock.h"
 
-#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -65,7 +65,8 @@ frmBlock::frmBlock(Program& program)
     top->addLayout(request);
     auto* lblActio = new QLabel(QStringLiteral("Action"), this);
     request->addWidget(lblActio, 0, 0, 1, 2);
-    optAction[0] = new QRadioButton(QStringLiteral("Reserve Days (Prevents work Scheduling)"), this);
+    optAction[0] =
+        new QRadioButton(QStringLiteral("Reserve Days (Prevents work Scheduling)"), this);
     optAction[0]->setToolTip(QStringLiteral("Reserve Work Days"));
     optAction[1] = new QRadioButton(QStringLiteral("Restore Days (Clears previous Blocks)"), this);
     optAction[1]->setToolTip(QStringLiteral("Make Days available"));
@@ -199,9 +200,13 @@ frmBlock::frmBlock(Program& program)
     DTEndSearch->setCalendarPopup(true);
     DTEndSearch->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     DTEndSearch->setToolTip(QStringLiteral("Last Date to Find"));
-    blocked->addWidget(controlLabel(QStringLiteral("Select a Search Start Date"), DTStartSearch, fraBlockedDays), 0, 0);
+    blocked->addWidget(
+        controlLabel(QStringLiteral("Select a Search Start Date"), DTStartSearch, fraBlockedDays),
+        0, 0);
     blocked->addWidget(DTStartSearch, 1, 0);
-    blocked->addWidget(controlLabel(QStringLiteral("Select a Search End Date"), DTEndSearch, fraBlockedDays), 0, 1);
+    blocked->addWidget(
+        controlLabel(QStringLiteral("Select a Search End Date"), DTEndSearch, fraBlockedDays), 0,
+        1);
     blocked->addWidget(DTEndSearch, 1, 1);
     connect(DTStartSearch, &QDateEdit::editingFinished, this, [this] { DTStartSearch_Click(); });
     connect(DTEndSearch, &QDateEdit::editingFinished, this, [this] { DTEndSearch_Click(); });
@@ -418,13 +423,14 @@ bool frmBlock::CheckTeam(int team, const QList<QDate>& days, const QString& reas
         for (int k = 0; k < 12; ++k) {
             if (slots[k] == kFreeSlot || slots[k] == reason)
                 continue;
-            m_program.dialogs().MsgBox(
-                QStringLiteral("An Event Exists at ") + m_program.vars().gSlotTime[k + 1] +
-                    QStringLiteral(" on ") + TextForms::shortDate(day) +
-                    QStringLiteral("\nUse the Reschedule Routine to\n"
-                                   "Delete or Rechedule this Attention\n"
-                                   "This Request will be aborted."),
-                MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Can't Block or UnBlock This Time"));
+            m_program.dialogs().MsgBox(QStringLiteral("An Event Exists at ") +
+                                           m_program.vars().gSlotTime[k + 1] +
+                                           QStringLiteral(" on ") + TextForms::shortDate(day) +
+                                           QStringLiteral("\nUse the Reschedule Routine to\n"
+                                                          "Delete or Rechedule this Attention\n"
+                                                          "This Request will be aborted."),
+                                       MsgButtons::OK, MsgIcon::Critical,
+                                       QStringLiteral("Can't Block or UnBlock This Time"));
             cmdCancel_Click();
             QDate today = m_program.clock().today();
             Calender->setSelectedDate(AdjustToWorkDay(today, m_program.vars().gWorkWeek));
@@ -487,7 +493,8 @@ void frmBlock::ClearBlockedGrid()
 {
     FGBlocked->clearContents();
     FGBlocked->setRowCount(2);
-    const QStringList heads{QStringLiteral("Team"), QStringLiteral("Date"), QStringLiteral("Reason")};
+    const QStringList heads{QStringLiteral("Team"), QStringLiteral("Date"),
+                            QStringLiteral("Reason")};
     for (int c = 0; c < 3; ++c) {
         auto* head = new QTableWidgetItem(heads[c]);
         head->setTextAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,6 +1,5 @@
 #include "scheduling/frmCallRecord.h"
 
-#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRemoval.h"
@@ -10,6 +9,7 @@
 #include "platform/ControlLabel.h"
 #include "scheduling/SlipSummaryModel.h"
 #include "scheduling/frmMain.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
 
 #include <QAction>
@@ -82,8 +82,8 @@ frmCallRecord::frmCallRecord(Program& program)
 
     fraSearch = new QGroupBox(QStringLiteral("Search by Criteria"), this);
     auto* searchLayout = new QGridLayout(fraSearch);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Enter Search Criteria"), fraSearch), 0, 0,
-                            1, 2);
+    searchLayout->addWidget(new QLabel(QStringLiteral("Enter Search Criteria"), fraSearch), 0, 0, 1,
+                            2);
     txtTelNo = new QLineEdit(QStringLiteral(" "), fraSearch);
     txtTelNo->setObjectName(QStringLiteral("txtTelNo"));
     txtConfNo = new QLineEdit(QStringLiteral(" "), fraSearch);
@@ -113,8 +113,8 @@ frmCallRecord::frmCallRecord(Program& program)
     cmdReschedule = button(QStringLiteral("&Re-Schedule"), QStringLiteral("cmdReschedule"), {});
     cmdCancel = button(QStringLiteral("&Delete"), QStringLiteral("cmdCancel"),
                        QStringLiteral("Deletes the displayed Event"));
-    cmdCompleted = button(QStringLiteral("Slip has been Completed"),
-                          QStringLiteral("cmdCompleted"), {});
+    cmdCompleted =
+        button(QStringLiteral("Slip has been Completed"), QStringLiteral("cmdCompleted"), {});
     cmdCompleted->setEnabled(false);
     cmdExit = button(QStringLiteral("&Menu"), QStringLiteral("cmdExit"),
                      QStringLiteral("Returns to Main Menu"));
@@ -353,8 +353,8 @@ void frmCallRecord::optSearchby_Click(int index)
 void frmCallRecord::ClearForm()
 {
     for (QLineEdit* box : {txtAcctNo, txtName, txtStreet, txtApt, txtCity, txtSt, txtZip, txtTel,
-                           txtConfNo, txtTelNo, txtDay, txtDate, txtTime, txtDuration,
-                           txtReference, txtAmount, txtForm, txtStatus})
+                           txtConfNo, txtTelNo, txtDay, txtDate, txtTime, txtDuration, txtReference,
+                           txtAmount, txtForm, txtStatus})
         box->clear();
     for (QWidget* control : std::initializer_list<QWidget*>{txtTelNo, lblAccountNo, txtConfNo,
                                                             lblConfirmationNo, cmdContinue})
@@ -403,7 +403,8 @@ bool frmCallRecord::FindGridSlip(int row, QDate today)
     // found; only a record that is no longer there has the file looked for
     // again (and put back from its backup copy when it is gone) and read
     // whole to find it.
-    if (const QByteArray record = ReadRecordAt(listing.paths[size_t(summary.file)], summary.recordNo);
+    if (const QByteArray record =
+            ReadRecordAt(listing.paths[size_t(summary.file)], summary.recordNo);
         !record.isEmpty() && listing.isListed(summary, record)) {
         ShowRecord(record, summary.file, summary.recordNo, today);
         selectSearchFor(summary.file);
@@ -465,8 +466,8 @@ void frmCallRecord::ReadCallSlip()
     std::pair<int, qint64> best;
     for (qint64 n = 1; n <= qint64(records.size()); ++n) {
         const QByteArray& record = records[n - 1];
-        const QString value = SlipRecord::fieldText(
-            record, byConfirmation ? &SlipRecord::SlipNo : &SlipRecord::AcctNo);
+        const QString value = SlipRecord::fieldText(record, byConfirmation ? &SlipRecord::SlipNo
+                                                                           : &SlipRecord::AcctNo);
         if (value != wanted)
             continue;
         if (!byConfirmation) {
@@ -554,8 +555,8 @@ void frmCallRecord::LoadRecData(QDate today)
     vars.gSelTel = txtTel->text();
 
     // The duration and its unit as stored, padding included ("2  Hours").
-    txtDuration->setText(slip.Duration.leftJustified(2, QLatin1Char(' '), true) +
-                         QLatin1Char(' ') + slip.Mode.leftJustified(6, QLatin1Char(' '), true));
+    txtDuration->setText(slip.Duration.leftJustified(2, QLatin1Char(' '), true) + QLatin1Char(' ') +
+                         slip.Mode.leftJustified(6, QLatin1Char(' '), true));
     if (slip.StartSlot.trimmed() != QLatin1String("No")) {
         bool ok = false;
         const int start = slip.StartSlot.trimmed().toInt(&ok);
@@ -575,9 +576,9 @@ void frmCallRecord::LoadRecData(QDate today)
     txtReference->setText(m_shownEventType == QLatin1String("Service") ? slip.SlipNo.trimmed()
                                                                        : slip.Reason.trimmed());
 
-    const bool open = date.isValid() &&
-                      (date > today ||
-                       (date == today && txtStatus->text() == QLatin1String("Scheduled")));
+    const bool open =
+        date.isValid() &&
+        (date > today || (date == today && txtStatus->text() == QLatin1String("Scheduled")));
     setRecordButtons(open);
     if (open)
         cmdReschedule->setFocus();
@@ -612,10 +613,11 @@ bool frmCallRecord::DeleteCallRec(bool completed)
         return true;
     case SlipRemoval::Result::DayUnreadable: {
         const SlipRecord slip = SlipRecord::decode(m_shownRecord);
-        dialogs.MsgBox(frmMain::UnreadableDayText(m_program, slip.Team,
-                                                  TextForms::parseShortDate(slip.EventDate.trimmed())) +
-                           QStringLiteral("\nNothing was changed."),
-                       MsgButtons::OK, MsgIcon::Exclamation);
+        dialogs.MsgBox(
+            frmMain::UnreadableDayText(m_program, slip.Team,
+                                       TextForms::parseShortDate(slip.EventDate.trimmed())) +
+                QStringLiteral("\nNothing was changed."),
+            MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     case SlipRemoval::Result::CopyNotStored:
@@ -657,9 +659,8 @@ void frmCallRecord::cmdCompleted_Click()
 
 void frmCallRecord::cmdReschedule_Click()
 {
-    if (m_program.dialogs().MsgBox(QStringLiteral("Reschedule this Attention"),
-                                   MsgButtons::YesNo, MsgIcon::None,
-                                   QStringLiteral("RESCHEDULE")) != MsgResult::Yes ||
+    if (m_program.dialogs().MsgBox(QStringLiteral("Reschedule this Attention"), MsgButtons::YesNo,
+                                   MsgIcon::None, QStringLiteral("RESCHEDULE")) != MsgResult::Yes ||
         m_shownRecord.isEmpty() || m_shownFile < 0) {
         ClearForm();
         return;

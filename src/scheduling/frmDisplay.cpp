@@ -1,7 +1,6 @@
 #include "scheduling/frmDisplay.h"
 
 #include "foundation/ConfigFiles.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
@@ -9,6 +8,7 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmSlip.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
 
 #include <QDateEdit>
@@ -190,8 +190,8 @@ void frmDisplay::LabelHourRows()
     const DarivadiradVariables& vars = m_program.vars();
     for (int g = 1; g <= 4; ++g) {
         for (int row = 1; row <= 12; ++row) {
-            auto* time = new QTableWidgetItem(vars.gSlotTime[row] +
-                                              (row <= 6 ? QStringLiteral("am") : QStringLiteral("pm")));
+            auto* time = new QTableWidgetItem(
+                vars.gSlotTime[row] + (row <= 6 ? QStringLiteral("am") : QStringLiteral("pm")));
             time->setTextAlignment(Qt::AlignCenter);
             fgHours[g]->setItem(row - 1, 0, time);
             auto* event = new QTableWidgetItem;
@@ -350,7 +350,7 @@ void frmDisplay::fgHours_Click(int grid, int row)
         if (!m_program.disk().FileExists(files[kind - 1]))
             continue;
         const QString& text = vars.gSlotText;
-        const bool match = kind == 1   ? text.contains(QLatin1String("SA")) || startsWithNumber(text)
+        const bool match = kind == 1 ? text.contains(QLatin1String("SA")) || startsWithNumber(text)
                            : kind == 2 ? text.contains(QLatin1String("Mtg"))
                                        : text.contains(QLatin1String("Pj"));
         if (!match)

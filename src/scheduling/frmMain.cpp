@@ -1,22 +1,22 @@
 #include "scheduling/frmMain.h"
 
+#include "foundation/BookingJournal.h"
 #include "foundation/ConfigFiles.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
-#include "foundation/SlotOwnership.h"
 #include "foundation/SlipNumbering.h"
+#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
 #include "scheduling/SlipRecordFiles.h"
-#include "foundation/BookingJournal.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -47,7 +47,6 @@ namespace {
 const QString kNoSlot = QStringLiteral("No Slot Selected");
 const QColor kLightYellow(255, 255, 192);
 const QString kSelectionError = QStringLiteral("Selection Error");
-
 
 bool booking(ScreenMode mode)
 {
@@ -429,7 +428,8 @@ void frmMain::activate(bool keepStoredSlip)
         vars.gScreenMode = ScreenMode::ServiceSlip;
         if (m_reschedule) {
             vars.gSlip = m_reschedule->slip;
-            vars.gScreenMode = m_reschedule->service ? ScreenMode::ServiceSlip : ScreenMode::Meeting;
+            vars.gScreenMode =
+                m_reschedule->service ? ScreenMode::ServiceSlip : ScreenMode::Meeting;
             ReschedulePending = m_reschedule->service;
             m_replacing = std::move(m_reschedule);
             m_reschedule.reset();
@@ -591,8 +591,8 @@ void frmMain::InitBoardDate()
     vars.gDayOfYear = date.dayOfYear();
     setCalendarDate(date);
     txtTime->setText(QStringLiteral("1"));
-    static const char* const months[12] = {"Jan", "Feb", "March", "April", "May", "June",
-                                           "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const months[12] = {"Jan",  "Feb", "March", "April", "May", "June",
+                                           "July", "Aug", "Sep",   "Oct",   "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m)
         MonthLabel[m] = QString::fromLatin1(months[m - 1]);
 }
@@ -993,9 +993,9 @@ void frmMain::cmdClear_Click()
 {
     if (!booking(mode()))
         return;
-    if (m_program.dialogs().MsgBox(QStringLiteral("This will reset the time selected for this event"),
-                                   MsgButtons::YesNo, MsgIcon::None,
-                                   QStringLiteral("Clearing Time Slots")) != MsgResult::Yes)
+    if (m_program.dialogs().MsgBox(
+            QStringLiteral("This will reset the time selected for this event"), MsgButtons::YesNo,
+            MsgIcon::None, QStringLiteral("Clearing Time Slots")) != MsgResult::Yes)
         return;
     ClearEventSlots();
     WriteSlots();
@@ -1176,7 +1176,8 @@ bool frmMain::storeUnscheduled()
         // A stored slip loaded and stored again takes its own place: the
         // file never holds it twice.
         if (m_storedSlip)
-            return replaceStoredSlip(m_storedSlip->number, m_storedSlip->bytes, vars.gSlip.encode());
+            return replaceStoredSlip(m_storedSlip->number, m_storedSlip->bytes,
+                                     vars.gSlip.encode());
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
     }
     BookingJournal::Booking booking;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "documents/DayPrintData.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/Form.h"
-#include "documents/DayPrintData.h"
 #include "scheduling/DayDetails.h"
 
 #include <QByteArray>
@@ -39,8 +39,8 @@ class UpDown;
 // serves five screens chosen by gScreenMode before it is shown: ServiceSlip
 // books a service slip, Meeting a customer meeting, WorkSchedules prints daily
 // work schedules, Invoices prints service invoices, StoredSlips lists the
-// stored slips; Reschedule turns into ServiceSlip or Meeting. Every activation rebuilds the whole screen for the mode, so nothing
-// typed on the board outlives leaving it.
+// stored slips; Reschedule turns into ServiceSlip or Meeting. Every activation rebuilds the whole
+// screen for the mode, so nothing typed on the board outlives leaving it.
 //
 // Controls are public: they are the window's surface, driven by tests as a
 // person would use them.
@@ -65,7 +65,7 @@ public:
         SlipRecord slip;
         // The slip file that holds the record.
         DarivadiradUniqueRoutines::SlipFile file = DarivadiradUniqueRoutines::Slips;
-        QByteArray record;  // the record as stored
+        QByteArray record;   // the record as stored
         qint64 recordNo = 0; // where it was read, 0 when not known
     };
     void SetRescheduleRequest(RescheduleRequest request);
@@ -291,8 +291,8 @@ private:
     // Says so, and answers true, when the day of the slip being rescheduled
     // is there but cannot be read.
     bool replacedDayUnreadable();
-    DarivadiradUniqueRoutines::DaySlots replacedHours(
-        const DarivadiradUniqueRoutines::DaySlots& day) const;
+    DarivadiradUniqueRoutines::DaySlots
+    replacedHours(const DarivadiradUniqueRoutines::DaySlots& day) const;
     // The day as the booking stores it: the grid's texts, the contract
     // overlay freed.
     DarivadiradUniqueRoutines::DaySlots slotsToSave();

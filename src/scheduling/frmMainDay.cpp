@@ -128,7 +128,7 @@ void frmMain::buildDayView(QWidget* parent)
     hours->setHorizontalSpacing(8);
     hours->setVerticalSpacing(4);
     static const char* const labels[12] = {"6AM", "7AM", "8AM", "9AM", "10AM", "11AM",
-                                           "1PM", "2PM", "3PM", "4PM", "5PM", "6PM"};
+                                           "1PM", "2PM", "3PM", "4PM", "5PM",  "6PM"};
     for (int i = 0; i < 12; ++i) {
         Label2[i] = new QToolButton(fraDay);
         Label2[i]->setText(QString::fromLatin1(labels[i]));
@@ -242,10 +242,10 @@ void frmMain::LoadDayDetails()
     for (int r = 1; r <= 12; ++r)
         grid[r - 1] = slotText(r);
     const QDate date = Calender->selectedDate();
-    const DayDetails day = DayScan::Scan(DayScan::RecordsOfDay(m_program, kSlipsFile, date),
-                                         DayScan::RecordsOfDay(m_program, kMeetingsFile, date),
-                                         date, vars.gTeam, grid, vars.gSlotTime,
-                                         m_program.config().usaAddress());
+    const DayDetails day =
+        DayScan::Scan(DayScan::RecordsOfDay(m_program, kSlipsFile, date),
+                      DayScan::RecordsOfDay(m_program, kMeetingsFile, date), date, vars.gTeam, grid,
+                      vars.gSlotTime, m_program.config().usaAddress());
     SlotData = day.slotData;
     SlotReason = day.slotReason;
     SlotRow = day.slotRow;

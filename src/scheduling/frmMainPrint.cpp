@@ -238,8 +238,7 @@ DayPrintData frmMain::dayToPrint() const
     return day;
 }
 
-DayPrintData frmMain::teamDayToPrint(int team, const QByteArray& slips,
-                                      const QByteArray& meetings)
+DayPrintData frmMain::teamDayToPrint(int team, const QByteArray& slips, const QByteArray& meetings)
 {
     DarivadiradVariables& vars = m_program.vars();
     const QDate date = Calender->selectedDate();

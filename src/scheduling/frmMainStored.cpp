@@ -5,11 +5,11 @@
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/Cp1252.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "platform/Desktop.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -50,8 +50,8 @@ void frmMain::buildUnscheduled(QWidget* parent)
     fgUnscheduled->setColumnWidth(2, 120);
     fgUnscheduled->setColumnWidth(3, 36);
     fgUnscheduled->setColumnWidth(4, 80);
-    auto* hint = new QLabel(QStringLiteral("Select a Slip by clicking on it in the Grid"),
-                            fraUnscheduled);
+    auto* hint =
+        new QLabel(QStringLiteral("Select a Slip by clicking on it in the Grid"), fraUnscheduled);
     hint->setBuddy(fgUnscheduled);
     fgUnscheduled->setAccessibleName(QStringLiteral("Unscheduled Service Attentions"));
     layout->addWidget(fgUnscheduled, 1);
@@ -59,8 +59,8 @@ void frmMain::buildUnscheduled(QWidget* parent)
 
     const char* captions[4] = {"Cancel/Exit", "Load Slip and Schedule", "Delete Selected Slip",
                                "Delete All Slips"};
-    const char* tips[4] = {"Exit to main menu, no action taken", "", "DELETES ONLY the selected Slip",
-                           "DELETES ALL Unscheduled Slips!"};
+    const char* tips[4] = {"Exit to main menu, no action taken", "",
+                           "DELETES ONLY the selected Slip", "DELETES ALL Unscheduled Slips!"};
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         cmdUnscheduled[i] = new QPushButton(QString::fromLatin1(captions[i]), fraUnscheduled);
@@ -134,7 +134,7 @@ void frmMain::LoadUnscheduledList()
     fgUnscheduled->setRowCount(int(m_storedRecords.size()));
     for (int r = 0; r < int(m_storedRecords.size()); ++r) {
         const SlipRecord slip = SlipRecord::decode(m_storedRecords[r]);
-        const QString values[6] = {slip.Name, slip.Street, slip.City,
+        const QString values[6] = {slip.Name,  slip.Street, slip.City,
                                    slip.State, slip.Zip,    slip.Tel};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(values[c].trimmed());
@@ -233,10 +233,9 @@ bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
         return false;
     if (count == 1)
         return disk.DeleteFileAndBackup(kUnscheduledSlipsFile);
-    const bool ok = disk.CompactRecordFile(kUnscheduledSlipsFile, SlipRecord::Length,
-                                           [target](qint64 n, const QByteArray&) {
-                                               return n != target;
-                                           });
+    const bool ok =
+        disk.CompactRecordFile(kUnscheduledSlipsFile, SlipRecord::Length,
+                               [target](qint64 n, const QByteArray&) { return n != target; });
     if (!ok)
         m_program.dialogs().MsgBox(QStringLiteral("The Stored Slips could not be Saved.\n"
                                                   "The stored Slip has not been deleted."),
@@ -364,7 +363,8 @@ void frmMain::cboService_LostFocus()
     reloaded.sort(Qt::CaseInsensitive);
     cboService->clear();
     cboService->addItems(reloaded);
-    cboService->setCurrentIndex(cboService->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboService->setCurrentIndex(
+        cboService->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     cboService->setEditText(text);
 }
 

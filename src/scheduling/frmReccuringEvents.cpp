@@ -2,18 +2,18 @@
 
 #include "customers/frmCustomer.h"
 #include "foundation/BookingJournal.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/ItemRecords.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
-#include "widgets/VerifyDataRoutines.h"
 #include "platform/ControlLabel.h"
 #include "platform/UpDown.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
+#include "widgets/VerifyDataRoutines.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -40,8 +40,8 @@ using namespace DarivadiradUniqueRoutines;
 namespace {
 
 const char* const kTimeCaptions[12] = {"06:00am", "07:00am", "08:00am", "09:00am",
-                                        "10:00am", "11:00am", "01:00pm", "02:00pm",
-                                        "03:00pm", "04:00pm", "05:00pm", "06:00pm"};
+                                       "10:00am", "11:00am", "01:00pm", "02:00pm",
+                                       "03:00pm", "04:00pm", "05:00pm", "06:00pm"};
 // lstDays order, Sunday first; index by QDate::dayOfWeek() % 7.
 const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
@@ -84,13 +84,15 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     fraOptions = new QGroupBox(QStringLiteral("Events Category"), this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
     auto* options = new QVBoxLayout(fraOptions);
-    optInvoice = new QRadioButton(QStringLiteral("This Event requires a Customer Invoice"), fraOptions);
+    optInvoice =
+        new QRadioButton(QStringLiteral("This Event requires a Customer Invoice"), fraOptions);
     optInvoice->setObjectName(QStringLiteral("optInvoice"));
     optNonBillable = new QRadioButton(
         QStringLiteral("This Event is Customer related, but no Invoice is required"), fraOptions);
     optNonBillable->setObjectName(QStringLiteral("optNonBillable"));
     optNoCustomer = new QRadioButton(
-        QStringLiteral("This Event is not Customer Related and no invoice is Required"), fraOptions);
+        QStringLiteral("This Event is not Customer Related and no invoice is Required"),
+        fraOptions);
     optNoCustomer->setObjectName(QStringLiteral("optNoCustomer"));
     for (QRadioButton* option : {optInvoice, optNonBillable, optNoCustomer}) {
         option->setStyleSheet(QStringLiteral("QRadioButton { padding: 2px; }"));
@@ -189,19 +191,24 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
 
     lstEventDates = new QListWidget(this);
     lstEventDates->setObjectName(QStringLiteral("lstEventDates"));
-    lstEventDates->setToolTip(QStringLiteral("Lists the dates on which this event will be scheduled"));
+    lstEventDates->setToolTip(
+        QStringLiteral("Lists the dates on which this event will be scheduled"));
     middle->addWidget(controlLabel(QStringLiteral("Event Scheduled Dates"), lstEventDates, this));
     middle->addWidget(lstEventDates, 1);
 
     // Right: the buttons, the range, the exceptions and the help.
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 3);
-    const char* const captions[7] = {"&Clear All", "&Delete Date",
-                                     "&Schedule (may require double click)", "&Menu",
-                                     "Select by Date &Range", "Create", "Hide"};
-    const char* const tips[7] = {"Clears all dates for this event", nullptr,
-                                 "Schedules this event on all selected Dates", "Return to the Main Menu",
-                                 "Schedules this event on all selected Dates", "Return to the Main Menu",
+    const char* const captions[7] = {
+        "&Clear All", "&Delete Date",          "&Schedule (may require double click)",
+        "&Menu",      "Select by Date &Range", "Create",
+        "Hide"};
+    const char* const tips[7] = {"Clears all dates for this event",
+                                 nullptr,
+                                 "Schedules this event on all selected Dates",
+                                 "Return to the Main Menu",
+                                 "Schedules this event on all selected Dates",
+                                 "Return to the Main Menu",
                                  "Clears all dates for this event"};
     for (int i = 0; i < 7; ++i) {
         CmdButton[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
@@ -225,7 +232,8 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
         QStringLiteral("Click a Frequency Button (below)  to Schedule an Event"), fraRange);
     rangeHint->setWordWrap(true);
     range->addWidget(rangeHint, 0, 0, 1, 2);
-    const char* const days[3] = {"Every (7) Days", "Every (14) Days", "Every Week on a Specific Day"};
+    const char* const days[3] = {"Every (7) Days", "Every (14) Days",
+                                 "Every Week on a Specific Day"};
     for (int i = 0; i < 3; ++i) {
         optDays[i] = new QRadioButton(QString::fromLatin1(days[i]), fraRange);
         optDays[i]->setObjectName(QStringLiteral("optDays%1").arg(i));
@@ -241,8 +249,9 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     connect(lstDays, &QListWidget::itemClicked, this, [this] { lstDays_Click(); });
     range->addWidget(lstDays, 1, 1, 3, 1);
     auto* rangeHint2 = new QLabel(
-        QStringLiteral("Select a Starting Date (1st time to Schedule the event) and and Ending Date "
-                       "(last Time to Schedule the Event"),
+        QStringLiteral(
+            "Select a Starting Date (1st time to Schedule the event) and and Ending Date "
+            "(last Time to Schedule the Event"),
         fraRange);
     rangeHint2->setWordWrap(true);
     range->addWidget(rangeHint2, 4, 0, 1, 2);
@@ -595,9 +604,9 @@ void frmReccuringEvents::EventCalendar_DateClick()
             for (int s = m_startSlot; s < m_startSlot + m_hours && s < 12; ++s) {
                 if (slots[s] == kFreeSlot)
                     continue;
-                dialogs.MsgBox(QStringLiteral("An Event is Scheduled on ") + TextForms::shortDate(d) +
-                               QStringLiteral("\nat ") + vars.gSlotTime[s + 1] +
-                               QStringLiteral("\nfor ") + teamName());
+                dialogs.MsgBox(QStringLiteral("An Event is Scheduled on ") +
+                               TextForms::shortDate(d) + QStringLiteral("\nat ") +
+                               vars.gSlotTime[s + 1] + QStringLiteral("\nfor ") + teamName());
                 if (vars.gAlarms)
                     dialogs.Beep();
                 calendarBack();

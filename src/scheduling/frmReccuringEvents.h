@@ -45,8 +45,7 @@ public:
     // The range walk: from start to end inclusive, every 7 days (frequency 0),
     // every 14 days (1) or on each of one weekday (2, weekday 1 = Monday ..
     // 7 = Sunday); dates before today are left out.
-    static QList<QDate> RangeDates(QDate start, QDate end, int frequency, int weekday,
-                                   QDate today);
+    static QList<QDate> RangeDates(QDate start, QDate end, int frequency, int weekday, QDate today);
 
     int startSlot() const { return m_startSlot; }
     int hourCount() const { return m_hours; }

@@ -24,11 +24,10 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
-const char* const kCaptions[13] = {"Account Name",   "Street/Addr 1",  "Apt/Addr 2",
-                                   "City/Addr 3",    "State/Addr 4",   "Zip/Addr 3",
-                                   "Telephone",      "Account Number", "Scheduled For:",
-                                   "At:",            "Duration:",      "Problem Reported",
-                                   "Assigned To:"};
+const char* const kCaptions[13] = {
+    "Account Name", "Street/Addr 1",    "Apt/Addr 2",     "City/Addr 3",    "State/Addr 4",
+    "Zip/Addr 3",   "Telephone",        "Account Number", "Scheduled For:", "At:",
+    "Duration:",    "Problem Reported", "Assigned To:"};
 
 QString storedText(const QByteArray& record, QString SlipRecord::*member)
 {
@@ -58,12 +57,12 @@ frmSlip::frmSlip(Program& program)
     // Read as the slip it names; what it is travels as its description.
     lblServiceSlip->setAccessibleDescription(QStringLiteral("Service Attention Slip"));
 
-    QLabel** values[13] = {&lblName,     &lblStreet, &lblApt,      &lblCity,    &lblState,
-                           &lblZip,      &lblTelephone, &lblAccount, &lblDate,  &lblTime,
-                           &lblDuration, &lblProblem, &lblAssignTo};
-    const char* names[13] = {"lblName",     "lblStreet",   "lblApt",     "lblCity", "lblState",
+    QLabel** values[13] = {&lblName,     &lblStreet,    &lblApt,     &lblCity, &lblState,
+                           &lblZip,      &lblTelephone, &lblAccount, &lblDate, &lblTime,
+                           &lblDuration, &lblProblem,   &lblAssignTo};
+    const char* names[13] = {"lblName",     "lblStreet",    "lblApt",     "lblCity", "lblState",
                              "lblZip",      "lblTelephone", "lblAccount", "lblDate", "lblTime",
-                             "lblDuration", "lblProblem",  "lblAssignTo"};
+                             "lblDuration", "lblProblem",   "lblAssignTo"};
     auto* fields = new QGridLayout;
     for (int i = 0; i < 13; ++i) {
         lblSlip[i] = new QLabel(QString::fromLatin1(kCaptions[i]), this);
@@ -140,8 +139,8 @@ void frmSlip::Form_Activate()
 
 std::array<QLabel*, 13> frmSlip::valueLabels() const
 {
-    return {lblName, lblStreet, lblApt,  lblCity,     lblState,   lblZip,     lblTelephone,
-            lblAccount, lblDate, lblTime, lblDuration, lblProblem, lblAssignTo};
+    return {lblName,    lblStreet, lblApt,  lblCity,     lblState,   lblZip,     lblTelephone,
+            lblAccount, lblDate,   lblTime, lblDuration, lblProblem, lblAssignTo};
 }
 
 void frmSlip::ClearSlipLabels()

@@ -65,7 +65,10 @@ struct Journalled
 QByteArray description(const Journalled& j)
 {
     WrittenLineWriter writer;
-    writer.integer(j.team).integer(qint64(j.renames.size())).integer(qint64(j.files.size())).endLine();
+    writer.integer(j.team)
+        .integer(qint64(j.renames.size()))
+        .integer(qint64(j.files.size()))
+        .endLine();
     for (const Rename& rename : j.renames)
         writer.text(rename.from).text(rename.to).flag(rename.aside).endLine();
     for (const SeenFile& file : j.files)
@@ -231,8 +234,8 @@ bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString
 bool takeBack(CommonDiskRoutines& disk, const Journalled& j, int done)
 {
     int upTo = qMin(done, j.renameSteps());
-    if (upTo < j.renameSteps() && TeamFolders::stateOf(disk, j.renames[size_t(upTo)]) ==
-                                      RenameState::Done)
+    if (upTo < j.renameSteps() &&
+        TeamFolders::stateOf(disk, j.renames[size_t(upTo)]) == RenameState::Done)
         ++upTo;
     for (int i = upTo - 1; i >= 0; --i) {
         const Rename& rename = j.renames[size_t(i)];
@@ -311,7 +314,8 @@ void RemoveSetAsideFolders(CommonDiskRoutines& disk)
         if (!year.match(tree).hasMatch())
             continue;
         for (const QString& folder :
-             QDir(root.filePath(tree)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+             QDir(root.filePath(tree))
+                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
             if (setAside.match(folder).hasMatch())
                 TeamFolders::removeAside(disk, u'/' + tree + u'/' + folder);
         }

@@ -34,9 +34,9 @@ inline const QString kCopySuffix = QStringLiteral(".renumbered");
 enum class Outcome
 {
     Deleted,
-    NotDeleted,  // nothing changed; failure() says why
-    NotSaved,    // nothing changed: a copy (failure() names the file) could not be written
-    Unfinished,  // the team is deleted in part; start-up finishes it
+    NotDeleted, // nothing changed; failure() says why
+    NotSaved,   // nothing changed: a copy (failure() names the file) could not be written
+    Unfinished, // the team is deleted in part; start-up finishes it
 };
 
 struct Result

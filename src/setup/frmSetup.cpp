@@ -2,9 +2,7 @@
 
 #include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/ItemFiles.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/ModemSettings.h"
 #include "foundation/PrintSettingsFiles.h"
 #include "foundation/Program.h"
@@ -19,6 +17,8 @@
 #include "setup/TeamDeletion.h"
 #include "setup/TeamFolders.h"
 #include "setup/TeamSlipRecords.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
 
 #include <QCheckBox>

@@ -7,7 +7,6 @@
 
 #include "foundation/ItemFiles.h"
 #include "foundation/ItemRecords.h"
-#include "widgets/KeyFilter.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
@@ -15,6 +14,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "widgets/KeyFilter.h"
 
 #include <QEvent>
 #include <QGridLayout>

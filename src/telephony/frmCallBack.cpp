@@ -1,6 +1,5 @@
 #include "telephony/frmCallBack.h"
 
-#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/TeamDayStore.h"
@@ -9,6 +8,7 @@
 #include "platform/FlexGridFormat.h"
 #include "platform/OpensModal.h"
 #include "telephony/frmDialer.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
 
 #include <QDateEdit>
@@ -68,7 +68,8 @@ frmCallBack::frmCallBack(Program& program)
     fgTomorrow->setToolTip(QStringLiteral("Left Click to Select, Right Click to Call"));
     FlexGridFormat::ApplyFormatString(fgTomorrow, kFormat);
     // The "SI" heading is shorter than the year and day it heads.
-    fgTomorrow->setColumnWidth(6, fgTomorrow->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    fgTomorrow->setColumnWidth(
+        6, fgTomorrow->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     fgTomorrow->verticalHeader()->hide();
     fgTomorrow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgTomorrow->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,7 +104,8 @@ frmCallBack::frmCallBack(Program& program)
     for (const auto& [index, caption] : buttons) {
         cmdWeekly[index] = new QPushButton(QString::fromLatin1(caption), this);
         cmdWeekly[index]->setObjectName(QStringLiteral("cmdWeekly_%1").arg(index));
-        connect(cmdWeekly[index], &QPushButton::clicked, this, [this, i = index] { cmdWeekly_Click(i); });
+        connect(cmdWeekly[index], &QPushButton::clicked, this,
+                [this, i = index] { cmdWeekly_Click(i); });
     }
     auto* presets = new QHBoxLayout;
     presets->addWidget(new QLabel(QStringLiteral("or Select a Preset"), this));
@@ -225,14 +227,14 @@ void frmCallBack::LoadCallBackGrid()
         const auto field = [&bytes](QString SlipRecord::*member) {
             return SlipRecord::fieldText(bytes, member);
         };
-        const QString cells[7] = {
-            field(&SlipRecord::Name),
-            field(&SlipRecord::EventDate),
-            slotLabel(vars, field(&SlipRecord::StartSlot)),
-            field(&SlipRecord::Tel),
-            teamName(vars, field(&SlipRecord::Team)),
-            field(&SlipRecord::Reason),
-            QString::number(call.date.year()) + QString::number(call.date.dayOfYear())};
+        const QString cells[7] = {field(&SlipRecord::Name),
+                                  field(&SlipRecord::EventDate),
+                                  slotLabel(vars, field(&SlipRecord::StartSlot)),
+                                  field(&SlipRecord::Tel),
+                                  teamName(vars, field(&SlipRecord::Team)),
+                                  field(&SlipRecord::Reason),
+                                  QString::number(call.date.year()) +
+                                      QString::number(call.date.dayOfYear())};
         for (int column = 0; column < 7; ++column)
             FlexGridFormat::SetText(fgTomorrow, row, column, cells[column], alignments[column]);
     }

@@ -1,7 +1,6 @@
 #include "telephony/frmCallID.h"
 
 #include "foundation/CustomerRecords.h"
-#include "widgets/FlexGrid.h"
 #include "foundation/Program.h"
 #include "foundation/RecordLayout.h"
 #include "foundation/TelCallRecord.h"
@@ -15,6 +14,7 @@
 #include "platform/UpDown.h"
 #include "telephony/CallerIdParser.h"
 #include "telephony/frmDialer.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
 
 #include <QAction>
@@ -103,7 +103,8 @@ frmCallID::frmCallID(Program& program)
     for (QLabel* label : {lblName, lblNumber, lblTime}) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
     }
     info->addWidget(lblName, 1, 0);
     info->addWidget(lblNumber, 2, 0);
@@ -139,9 +140,8 @@ frmCallID::frmCallID(Program& program)
         lblCount[i]->setFrameShape(QFrame::Panel);
         lblCount[i]->setFrameShadow(QFrame::Sunken);
         lblCount[i]->setAlignment(Qt::AlignCenter);
-        lblCount[i]->setMinimumWidth(lblCount[i]->fontMetrics().horizontalAdvance(
-                                         QStringLiteral("00000")) +
-                                     8);
+        lblCount[i]->setMinimumWidth(
+            lblCount[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
         summary->addWidget(caption, i + 1, 0);
         summary->addWidget(lblCount[i], i + 1, 1);
     }
@@ -353,8 +353,8 @@ bool frmCallID::OpenCallerIdPort()
     }
     if (!opened) {
         // The stored calls stay usable; the user can leave or try again.
-        StopMonitoring(QStringLiteral(
-            "The Modem Port could not be Opened - Calls are not being Monitored"));
+        StopMonitoring(
+            QStringLiteral("The Modem Port could not be Opened - Calls are not being Monitored"));
         return false;
     }
     lblStatus->hide();
@@ -495,9 +495,8 @@ void frmCallID::SaveCallRecord(qint64 recNo)
     record.TimeReceived = lblTime->text();
     RecordFile file = m_program.disk().OpenRandomFile(kTelCallFile, TelCallRecord::kLength);
     if (!file.isOpen() || !file.write(recNo, record.toBytes()) || !file.flush()) {
-        m_program.dialogs().MsgBox(
-            QStringLiteral("The call could not be stored in TelCall.txt."), MsgButtons::OK,
-            MsgIcon::Exclamation);
+        m_program.dialogs().MsgBox(QStringLiteral("The call could not be stored in TelCall.txt."),
+                                   MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 

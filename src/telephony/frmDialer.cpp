@@ -1,11 +1,11 @@
 #include "telephony/frmDialer.h"
 
-#include "widgets/KeyFilter.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/SerialPort.h"
 #include "platform/Timers.h"
+#include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
 
 #include <QCheckBox>
@@ -337,8 +337,8 @@ void frmDialer::cmdNewDial_Click()
     if (!IsDialable(number)) {
         // Nothing is sent: a line break or a letter could make the modem run
         // a command of the text's choosing.
-        lblStatus->setText(
-            QStringLiteral("This Number cannot be Dialed: use only digits and - ( ) , * # + W P T ! @"));
+        lblStatus->setText(QStringLiteral(
+            "This Number cannot be Dialed: use only digits and - ( ) , * # + W P T ! @"));
         return;
     }
     if (!openPort()) {

@@ -74,7 +74,7 @@ TEST_F(EndProgramTest, BacksUpUnloadsInReverseAndEndsOnce)
     program().form<LateWindow>();
     const QStringList loaded = loadedNames(program());
     ASSERT_EQ(loaded, (QStringList{"frmSetup", "frmSplash", "frmStartup", "frmMain", "frmCustomer",
-                                    "frmLate"}));
+                                   "frmLate"}));
 
     EndProgram(program());
 

@@ -85,7 +85,7 @@ TEST_F(SecondInstance, IsRefusedWithItsMessageBeforeAnyFolderIsMade)
     // also the one named like the program.
     const QStringList made = allFolders(m_folder);
     for (const char* folder : {"VorlanDispatcher", "Backup/VorlanDispatcher", "AuxFiles",
-                                  "Templates/Contracts", "VNActiveAccounts"})
+                               "Templates/Contracts", "VNActiveAccounts"})
         EXPECT_TRUE(made.contains(QLatin1String(folder))) << folder;
     // Folders only start-up makes: a second start-up would make them again.
     ASSERT_TRUE(QDir(m_folder + "/Templates").removeRecursively());

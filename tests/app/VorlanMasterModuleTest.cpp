@@ -380,17 +380,18 @@ TEST_F(StartUpOnAnOfficeFolder, RemovesWhatCrashedWritesLeftAndNothingOfTheUsers
     // A crash between a safe write's sync and its rename leaves its temporary
     // file; one during the writability test leaves the probe.
     const QString stray = QLatin1String(SafeFile::kTemporarySuffix);
-    QStringList leftovers = {"/Counter.txt" + stray, "/Backup/Slips.txt" + stray,
-                             "/2026/Team#1/348.txt" + stray,
-                             "/Templates/Contracts/Generic.rtf" + stray,
-                             "/.VorlanDispatcher-a1B2c3"};
+    QStringList leftovers = {
+        "/Counter.txt" + stray, "/Backup/Slips.txt" + stray, "/2026/Team#1/348.txt" + stray,
+        "/Templates/Contracts/Generic.rtf" + stray, "/.VorlanDispatcher-a1B2c3"};
     // Team folders enough that several threads list them.
     for (int team = 3; team <= 30; team += 3)
         leftovers << QStringLiteral("/2027/Team#%1/%2.txt").arg(team).arg(team) + stray;
     for (const QString& name : leftovers)
         put(name, "half written");
-    const QStringList users = {"/Notes.txt~", "/2026/Team#1/348.txt.bak",
-                               "/Backup/Slips.vdsafe", "/.VorlanDispatcher-notes.txt",
+    const QStringList users = {"/Notes.txt~",
+                               "/2026/Team#1/348.txt.bak",
+                               "/Backup/Slips.vdsafe",
+                               "/.VorlanDispatcher-notes.txt",
                                "/AuxFiles/Letter.txt" + stray.chopped(1),
                                "/2027/Team#6/Photos" + stray + "/1.txt"};
     for (const QString& name : users)
@@ -555,7 +556,8 @@ TEST_F(AuxFolders, AccountsThatDifferOnlyInLetterCaseShareOneFolder)
 // every gap is found, wherever it lies, by the data folders' step alone and
 // by a whole start-up, where the look goes on beside the rest.
 class ManyAuxFolders : public AuxFolders, public ::testing::WithParamInterface<bool>
-{};
+{
+};
 
 TEST_P(ManyAuxFolders, EveryMissingFolderAmongManyIsMadeAgain)
 {

@@ -10,14 +10,13 @@
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/SlotOwnership.h"
-#include "foundation/SlotOwnership.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "platform/ClickableLabel.h"
+#include "platform/QtSerialPort.h"
 #include "platform/SimpleCombo.h"
 #include "platform/TabControl.h"
-#include "platform/QtSerialPort.h"
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmCallRecord.h"
@@ -29,6 +28,7 @@
 #include "support/TestFiles.h"
 #include "widgets/ProgramForms.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,6 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QFileInfo>
-#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -48,8 +47,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -72,10 +71,8 @@ struct Booked
     int customer;
 };
 const Booked kBooked[] = {
-    {"SA348-1", QDate(2026, 12, 15), 1, 3, 2, 2},
-    {"SA348-2", QDate(2026, 12, 16), 2, 5, 1, 3},
-    {"SA348-3", QDate(2026, 12, 16), 1, 7, 2, 4},
-    {"SA347-1", QDate(2026, 12, 18), 2, 1, 1, 5},
+    {"SA348-1", QDate(2026, 12, 15), 1, 3, 2, 2}, {"SA348-2", QDate(2026, 12, 16), 2, 5, 1, 3},
+    {"SA348-3", QDate(2026, 12, 16), 1, 7, 2, 4}, {"SA347-1", QDate(2026, 12, 18), 2, 1, 1, 5},
     {"SA346-2", QDate(2026, 12, 21), 4, 2, 1, 6},
 };
 constexpr int kCustomers = 6;
@@ -142,8 +139,8 @@ QString customerName(int i)
 
 SlipRecord slipOf(const Booked& b)
 {
-    const CustomerRecord c = businessCustomer(QStringLiteral("C%1").arg(b.customer),
-                                              customerName(b.customer));
+    const CustomerRecord c =
+        businessCustomer(QStringLiteral("C%1").arg(b.customer), customerName(b.customer));
     SlipRecord r;
     r.EventType = QStringLiteral("Service");
     r.SlipNo = QString::fromLatin1(b.slipNo);
@@ -382,7 +379,8 @@ void addCustomer(Program& program)
     form.cmdNew->click();
     // A user types the new customer only into the blank screen of an add; a
     // store of the customer shown that failed (and said so) keeps it there.
-    ASSERT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form)) << "the window did not go to a new customer";
+    ASSERT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form))
+        << "the window did not go to a new customer";
     form.txtCustomer[0]->setText(QStringLiteral("N9"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Ng"));
@@ -571,8 +569,10 @@ QStringList checkInvariants(Program& program)
         int length;
     };
     const RecordFileName recordFiles[] = {
-        {"/Slips.txt", SlipRecord::Length},          {"/Meetings.txt", SlipRecord::Length},
-        {"/CompletedSlips.txt", SlipRecord::Length}, {"/UnscheduledSlips.txt", SlipRecord::Length},
+        {"/Slips.txt", SlipRecord::Length},
+        {"/Meetings.txt", SlipRecord::Length},
+        {"/CompletedSlips.txt", SlipRecord::Length},
+        {"/UnscheduledSlips.txt", SlipRecord::Length},
         {"/CustomerData.txt", CustomerRecord::kLength},
         {"/ContractInfo.txt", ContractRecord::kLength},
         {"/CycleInfo.txt", CycleRecord::kLength},
@@ -590,7 +590,8 @@ QStringList checkInvariants(Program& program)
     while (files.hasNext()) {
         const QString path = files.next();
         if (SafeFile::isTemporaryName(QFileInfo(path).fileName()))
-            problems << QStringLiteral("stray temporary file %1").arg(QDir(root).relativeFilePath(path));
+            problems
+                << QStringLiteral("stray temporary file %1").arg(QDir(root).relativeFilePath(path));
         const QRegularExpressionMatch m = dayFile.match(path);
         if (!m.hasMatch())
             continue;
@@ -598,7 +599,8 @@ QStringList checkInvariants(Program& program)
         const int team = m.captured(2).toInt();
         const QDate date = QDate(m.captured(1).toInt(), 1, 1).addDays(m.captured(3).toInt() - 1);
         if (bytes.count('\n') != 12)
-            problems << QStringLiteral("%1 is not twelve lines").arg(QDir(root).relativeFilePath(path));
+            problems
+                << QStringLiteral("%1 is not twelve lines").arg(QDir(root).relativeFilePath(path));
         const DaySlots slots = ReadDaySchedule(path);
         for (int s = 0; s < 12; ++s) {
             if (slots[size_t(s)] != kFreeSlot)
@@ -610,8 +612,7 @@ QStringList checkInvariants(Program& program)
     const bool daily = program.config().ckSlipStyle != 0;
     WrittenLineReader counter(fileBytes(program, QStringLiteral("/Counter.txt")));
     const QString counterDay = counter.readText();
-    const qint64 counterValue =
-        daily ? counter.readInteger(0) : std::numeric_limits<qint64>::max();
+    const qint64 counterValue = daily ? counter.readInteger(0) : std::numeric_limits<qint64>::max();
     if (daily && (counterDay != QLatin1String("348") || counterValue < 1))
         problems << QStringLiteral("Counter.txt does not hold today's counter");
 
@@ -652,7 +653,8 @@ QStringList checkInvariants(Program& program)
                     owned.insert({team, date, s - 1});
                 else
                     problems << QStringLiteral("%1 %2 of %3 lacks its hour %4 of team %5")
-                                    .arg(r.SlipNo.trimmed(), r.Name.trimmed(), r.EventDate.trimmed())
+                                    .arg(r.SlipNo.trimmed(), r.Name.trimmed(),
+                                         r.EventDate.trimmed())
                                     .arg(s)
                                     .arg(team);
             }
@@ -737,25 +739,28 @@ QStringList checkInvariants(Program& program)
                         .arg(cycles.size() / CycleRecord::kLength);
     QSet<QString> accounts;
     for (qint64 n = 0; n < count; ++n) {
-        const QString acct =
-            CustomerRecord::fromBytes(customers.mid(n * CustomerRecord::kLength, CustomerRecord::kLength))
-                .AcctNo.trimmed();
+        const QString acct = CustomerRecord::fromBytes(customers.mid(n * CustomerRecord::kLength,
+                                                                     CustomerRecord::kLength))
+                                 .AcctNo.trimmed();
         accounts.insert(acct);
         const QString contract =
-            ContractRecord::fromBytes(contracts.mid(n * ContractRecord::kLength, ContractRecord::kLength))
+            ContractRecord::fromBytes(
+                contracts.mid(n * ContractRecord::kLength, ContractRecord::kLength))
                 .ServiceName.trimmed();
         const QString cycle =
             CycleRecord::fromBytes(cycles.mid(n * CycleRecord::kLength, CycleRecord::kLength))
                 .Field1.trimmed();
         const bool prepared = acct.startsWith(u'C');
-        const QString expectedContract = prepared ? QStringLiteral("Contract ") + acct.mid(1) : QString();
+        const QString expectedContract =
+            prepared ? QStringLiteral("Contract ") + acct.mid(1) : QString();
         const QString expectedCycle = prepared ? QStringLiteral("Cycle ") + acct.mid(1) : QString();
         const bool contractOk = prepared ? contract == expectedContract
                                          : !contract.startsWith(QLatin1String("Contract "));
         const bool cycleOk =
             prepared ? cycle == expectedCycle : !cycle.startsWith(QLatin1String("Cycle "));
         if (!contractOk || !cycleOk)
-            problems << QStringLiteral("customer %1 (record %2) reads contract \"%3\" and cycle \"%4\"")
+            problems << QStringLiteral(
+                            "customer %1 (record %2) reads contract \"%3\" and cycle \"%4\"")
                             .arg(acct)
                             .arg(n + 1)
                             .arg(contract, cycle);

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 // The crash test: an operation done through the program's windows in a child
 // process, stopped after each of its write steps in turn (CrashPoints), then

@@ -24,8 +24,7 @@ namespace {
 // The operations whose repairs are not built yet, as "<operation>/<mode>",
 // with who builds them: their failures skip the test, saying what failed,
 // until the owner takes the entry off this list.
-const QHash<QString, QString> kAwaitingFix = {
-};
+const QHash<QString, QString> kAwaitingFix = {};
 
 // What the child prints of each message box it showed, one line each.
 constexpr char kBoxLine[] = "CRASH-TEST-BOX\t";
@@ -61,9 +60,9 @@ struct ChildRun
 {
     QString operation;
     QString folder;
-    bool startUpOnly = false; // start-up alone, its points counted from the start
-    qint64 stopAt = 0;        // 0: never stopped
-    qint64 failAt = 0;        // 0: no write fails
+    bool startUpOnly = false;      // start-up alone, its points counted from the start
+    qint64 stopAt = 0;             // 0: never stopped
+    qint64 failAt = 0;             // 0: no write fails
     QString failErrno = QString(); // "ENOSPC" or "EIO"
 };
 
@@ -86,7 +85,8 @@ QProcessEnvironment childEnvironment(const ChildRun& run)
         env.insert(QStringLiteral("VORLAN_CRASH_STARTUP_ONLY"), QStringLiteral("1"));
     else
         env.insert(QStringLiteral("VORLAN_DISPATCHER_COUNT_FROM_MARK"), QStringLiteral("1"));
-    env.insert(QStringLiteral("VORLAN_DISPATCHER_POINT_LOG"), run.folder + QStringLiteral(".points"));
+    env.insert(QStringLiteral("VORLAN_DISPATCHER_POINT_LOG"),
+               run.folder + QStringLiteral(".points"));
     env.insert(QStringLiteral("VORLAN_DISPATCHER_ATTEMPT_LOG"),
                run.folder + QStringLiteral(".attempts"));
     if (run.stopAt > 0)
@@ -315,7 +315,8 @@ std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation&
 }
 
 class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
-{};
+{
+};
 
 TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
@@ -328,7 +329,8 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
     ASSERT_FALSE(HasFailure());
 
     Tally tally(operation, "stop after each write");
-    for (const auto& [folder, point] : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
+    for (const auto& [folder, point] :
+         stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
         const QStringList problems = restartAndCheck(folder);
         std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << point.toStdString()
                   << '\n';
@@ -343,7 +345,8 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 // of its write points in turn (counted from the start of the program), and
 // the folder is started again and checked.
 class CrashInStartUpRepair : public ::testing::TestWithParam<crash::Operation>
-{};
+{
+};
 
 TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
 {
@@ -362,17 +365,17 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
     // Start-up's points on each folder a stop left.
     std::vector<ChildRun> counting;
     for (size_t i = 0; i < stopped.size(); ++i)
-        counting.push_back({.operation = name,
-                            .folder = folders.copyOf(stopped[i].first,
-                                                     QStringLiteral("count%1").arg(i)),
-                            .startUpOnly = true});
+        counting.push_back(
+            {.operation = name,
+             .folder = folders.copyOf(stopped[i].first, QStringLiteral("count%1").arg(i)),
+             .startUpOnly = true});
     const std::vector<ChildResult> counted = runChildren(counting);
 
     for (size_t i = 0; i < stopped.size(); ++i) {
         if (counted[i].killed || counted[i].exitCode != 0) {
-            tally.failed(QStringLiteral("start-up after ") + stopped[i].second,
-                         {QStringLiteral("start-up did not run through: ") +
-                          counted[i].output.right(2000)});
+            tally.failed(
+                QStringLiteral("start-up after ") + stopped[i].second,
+                {QStringLiteral("start-up did not run through: ") + counted[i].output.right(2000)});
             continue;
         }
         std::vector<ChildRun> runs;
@@ -392,8 +395,8 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
                 problems << QStringLiteral("the point was not reached: ") + r.output.right(2000);
             else
                 problems = restartAndCheck(runs[k].folder);
-            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
-                      << what.toStdString() << '\n';
+            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
+                      << '\n';
             tally.record(what, problems);
             if (problems.isEmpty())
                 QDir(runs[k].folder).removeRecursively();
@@ -412,8 +415,8 @@ QByteArray dataOf(const QString& folder)
 {
     QByteArray data;
     static const char* const files[] = {
-        "/Slips.txt",         "/Meetings.txt",       "/CompletedSlips.txt", "/UnscheduledSlips.txt",
-        "/CustomerData.txt",  "/ContractInfo.txt",   "/CycleInfo.txt",      "/Assignto.txt",
+        "/Slips.txt",          "/Meetings.txt",     "/CompletedSlips.txt", "/UnscheduledSlips.txt",
+        "/CustomerData.txt",   "/ContractInfo.txt", "/CycleInfo.txt",      "/Assignto.txt",
         "/ServiceHistory.txt", "/CAHistory.txt",
     };
     for (const char* file : files) {
@@ -443,7 +446,8 @@ QByteArray dataOf(const QString& folder)
 // finishes the operation. Then: the user was told when the change is not
 // whole, and start-up leaves the files whole and in step.
 class FailureAtEveryWriteAttempt : public ::testing::TestWithParam<crash::Operation>
-{};
+{
+};
 
 TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
 {
@@ -459,8 +463,8 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
     const QByteArray wholeData = dataOf(wholeFolder);
 
     for (const char* error : {"ENOSPC", "EIO"}) {
-        Tally tally(operation, error == QByteArrayView("EIO") ? "EIO at each write"
-                                                              : "ENOSPC at each write");
+        Tally tally(operation,
+                    error == QByteArrayView("EIO") ? "EIO at each write" : "ENOSPC at each write");
         std::vector<ChildRun> runs;
         for (qint64 k = 1; k <= whole.attempts.size(); ++k)
             runs.push_back({.operation = name,
@@ -471,8 +475,8 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
         const std::vector<ChildResult> results = runChildren(runs);
         for (size_t k = 0; k < runs.size(); ++k) {
             const ChildResult& r = results[k];
-            const QString what = QStringLiteral("%1 at %2").arg(QLatin1String(error),
-                                                                 whole.attempts[qsizetype(k)]);
+            const QString what =
+                QStringLiteral("%1 at %2").arg(QLatin1String(error), whole.attempts[qsizetype(k)]);
             QStringList problems;
             // A change left other than whole is said: some box the
             // undisturbed run did not show. The operation may stop there, as
@@ -480,7 +484,8 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
             bool told = false;
             for (const QString& box : r.boxes)
                 told = told || !whole.boxes.contains(box);
-            if (r.killed || (r.exitCode != 0 && r.output.indexOf(QLatin1String("[ RUN      ]")) < 0)) {
+            if (r.killed ||
+                (r.exitCode != 0 && r.output.indexOf(QLatin1String("[ RUN      ]")) < 0)) {
                 problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
             } else if (r.attempts.size() < runs[k].failAt) {
                 problems << QStringLiteral("the failing write was never attempted");
@@ -489,7 +494,8 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
                     problems << QStringLiteral("the operation stopped and no box said why: ") +
                                     r.output.right(1500);
                 else if (dataOf(runs[k].folder) != wholeData && !told)
-                    problems << QStringLiteral("the change is not whole and no box said so (boxes: %1)")
+                    problems << QStringLiteral(
+                                    "the change is not whole and no box said so (boxes: %1)")
                                     .arg(r.boxes.join(QStringLiteral(" | ")));
                 problems << restartAndCheck(runs[k].folder);
             }
@@ -507,8 +513,8 @@ const auto kOperationName = [](const auto& info) { return std::string(info.param
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashAtEveryWritePoint,
                          ::testing::ValuesIn(crash::operations()), kOperationName);
-INSTANTIATE_TEST_SUITE_P(Operations, CrashInStartUpRepair,
-                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, CrashInStartUpRepair, ::testing::ValuesIn(crash::operations()),
+                         kOperationName);
 INSTANTIATE_TEST_SUITE_P(Operations, FailureAtEveryWriteAttempt,
                          ::testing::ValuesIn(crash::operations()), kOperationName);
 

@@ -12,9 +12,10 @@ using namespace HistoryRecords;
 
 namespace {
 
-const QString kFinancialFormat = QStringLiteral(
-    "^Account              |<Name                                         |^Date                    "
-    "|<Invoice Number    /Reference        |^     Amount  ");
+const QString kFinancialFormat =
+    QStringLiteral("^Account              |<Name                                         |^Date    "
+                   "                "
+                   "|<Invoice Number    /Reference        |^     Amount  ");
 
 QByteArray bills()
 {
@@ -48,8 +49,7 @@ QByteArray bills()
 TEST(HistoryGridModel, ListsClearsAndListsAgainSoundly)
 {
     HistoryGridModel model(
-        FlexGridFormat::ParseFormatString(kFinancialFormat, QFontMetrics(QFont())), true,
-        nullptr);
+        FlexGridFormat::ParseFormatString(kFinancialFormat, QFontMetrics(QFont())), true, nullptr);
     ModelCheck checker(&model);
     EXPECT_EQ(model.rowCount(), 2);
     ASSERT_EQ(model.columnCount(), HistoryGridModel::ColumnCount);
@@ -78,8 +78,8 @@ TEST(HistoryGridModel, ListsClearsAndListsAgainSoundly)
     {
         HistoryListing spare = model.takeSpare();
         EXPECT_GT(spare.content.capacity(), 0);
-        again = BillingListing(bills(), HistoryFilter{QDate(2025, 1, 1), QDate(2026, 12, 31),
-                                                      QStringLiteral("a100")});
+        again = BillingListing(
+            bills(), HistoryFilter{QDate(2025, 1, 1), QDate(2026, 12, 31), QStringLiteral("a100")});
     }
     model.show(std::move(*again));
     ASSERT_EQ(model.rowCount(), 3);

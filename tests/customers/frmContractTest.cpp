@@ -1,10 +1,10 @@
-#include "customers/GenericContract.h"
 #include "customers/frmContract.h"
+#include "customers/GenericContract.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/RichText.h"
-#include "support/ProgramFixture.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
+#include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "support/UserInput.h"
 
@@ -34,21 +34,34 @@ const QString kTemplate = QStringLiteral("/Templates/Contracts/GenericContract.r
 // colours and a generator naming one of the words, the services marker and
 // every word, some of them split by control words and groups.
 const QByteArray kFixtureHead =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1 COST Sans;}}\r\n"
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1 COST "
+    "Sans;}}\r\n"
     "{\\colortbl;\\red0\\green0\\blue0;}{\\*\\generator TERMS Writer 2.0;}\r\n";
 
 QByteArray fixtureBody(const QByteArray& li)
 {
     // li is what each \pard carries: nothing in the template, the indents in
     // the loaded document.
-    return "\\pard" + li + "\\f0\\fs22 Agreement of CREATION{\\b DATE} between CONTRACTOR\\b NAME\\b0  "
+    return "\\pard" + li +
+           "\\f0\\fs22 Agreement of CREATION{\\b DATE} between CONTRACTOR\\b NAME\\b0  "
            "and UNDERSIGNEDCUSTOMER.\\par\r\n"
-           "\\pard " + li + "{\\b (Insert Services and Prices Here)}\\par\r\n"
-           "\\pard " + li + "Term: TERMS from COMMENCING to TERMIN{\\i ATIONS}, billed FREQUENCY at COST.\\par\r\n"
-           "\\pard " + li + "It will RENEWS. Again: TERMS, COS\\b T\\b0 .\\par\r\n"
-           "\\pard " + li + "CONTRACTORADDRESS\\par\r\n"
-           "\\pard " + li + "CUSTOMERADDRESS\\par\r\n"
-           "\\pard " + li + "(Insert Services and Prices Here)\\par\r\n}";
+           "\\pard " +
+           li +
+           "{\\b (Insert Services and Prices Here)}\\par\r\n"
+           "\\pard " +
+           li +
+           "Term: TERMS from COMMENCING to TERMIN{\\i ATIONS}, billed FREQUENCY at COST.\\par\r\n"
+           "\\pard " +
+           li +
+           "It will RENEWS. Again: TERMS, COS\\b T\\b0 .\\par\r\n"
+           "\\pard " +
+           li +
+           "CONTRACTORADDRESS\\par\r\n"
+           "\\pard " +
+           li +
+           "CUSTOMERADDRESS\\par\r\n"
+           "\\pard " +
+           li + "(Insert Services and Prices Here)\\par\r\n}";
 }
 
 const QByteArray kFixture = kFixtureHead + fixtureBody("");
@@ -134,9 +147,9 @@ TEST_F(Contract, LoadInstallsTheSuppliedTemplateOnlyWhereNoneIs)
     // The marker once and every word at least once, in the text a reader sees.
     const QString text = RichText(GenericContract::templateBytes()).Text();
     EXPECT_EQ(text.count(QStringLiteral("(Insert Services and Prices Here)")), 1);
-    for (const char* key : {"CONTRACTORNAME", "UNDERSIGNEDCUSTOMER", "CREATIONDATE", "TERMS",
-                            "COMMENCING", "TERMINATIONS", "FREQUENCY", "COST", "RENEWS",
-                            "CONTRACTORADDRESS", "CUSTOMERADDRESS"})
+    for (const char* key :
+         {"CONTRACTORNAME", "UNDERSIGNEDCUSTOMER", "CREATIONDATE", "TERMS", "COMMENCING",
+          "TERMINATIONS", "FREQUENCY", "COST", "RENEWS", "CONTRACTORADDRESS", "CUSTOMERADDRESS"})
         EXPECT_TRUE(text.contains(QLatin1String(key))) << key;
 }
 
@@ -166,15 +179,19 @@ TEST_F(Contract, EveryPlaceholderIsReplacedAndTheRestKeptByteForByte)
     // words inside split words stay; the header, the second marker and the
     // line ends are as they were.
     const QByteArray expected =
-        kFixtureHead +
-        "\\pard\\li1440\\ri1080 \\f0\\fs22 Agreement of 12/14/2026{\\b } between Acme Lawn & Tree\\b \\b0  "
-        "and Greenway Properties.\\par\r\n"
-        "\\pard \\li1440\\ri1080 {\\b Weekly lawn care - $150.00}\\par\r\n"
-        "\\pard \\li1440\\ri1080 Term: 1 Month from 1/31/2027 to 2/28/2027{\\i }, billed Quarterly at $150.00.\\par\r\n"
-        "\\pard \\li1440\\ri1080 It will automatically Renew. Again: 1 Month, $150.00\\b \\b0 .\\par\r\n"
-        "\\pard \\li1440\\ri1080 Acme Lawn & Tree\\par 1 Main St\\par Springfield, IL 62701\\par\r\n"
-        "\\pard \\li1440\\ri1080 Greenway Properties\\par 12 Elm St\\par Suite 4\\par Springfield, IL 62701\\par\r\n"
-        "\\pard \\li1440\\ri1080 (Insert Services and Prices Here)\\par\r\n}";
+        kFixtureHead + "\\pard\\li1440\\ri1080 \\f0\\fs22 Agreement of 12/14/2026{\\b } between "
+                       "Acme Lawn & Tree\\b \\b0  "
+                       "and Greenway Properties.\\par\r\n"
+                       "\\pard \\li1440\\ri1080 {\\b Weekly lawn care - $150.00}\\par\r\n"
+                       "\\pard \\li1440\\ri1080 Term: 1 Month from 1/31/2027 to 2/28/2027{\\i }, "
+                       "billed Quarterly at $150.00.\\par\r\n"
+                       "\\pard \\li1440\\ri1080 It will automatically Renew. Again: 1 Month, "
+                       "$150.00\\b \\b0 .\\par\r\n"
+                       "\\pard \\li1440\\ri1080 Acme Lawn & Tree\\par 1 Main St\\par Springfield, "
+                       "IL 62701\\par\r\n"
+                       "\\pard \\li1440\\ri1080 Greenway Properties\\par 12 Elm St\\par Suite "
+                       "4\\par Springfield, IL 62701\\par\r\n"
+                       "\\pard \\li1440\\ri1080 (Insert Services and Prices Here)\\par\r\n}";
     EXPECT_EQ(get(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf")), expected);
 
     const MessageRequest& done = dialogs().lastMessage();
@@ -272,15 +289,17 @@ TEST_F(Contract, AnInternationalAddressTakesLinesThreeAndFour)
     c.address3 = QStringLiteral("Toronto ON");
     c.address4 = QStringLiteral("M5V 2T6 Canada");
     frmContract& w = open(c);
-    EXPECT_EQ(w.txtCustomerInfo->toPlainText(),
-              QStringLiteral("Greenway Properties\n12 Elm St\nSuite 4\nToronto ON\nM5V 2T6 Canada"));
+    EXPECT_EQ(
+        w.txtCustomerInfo->toPlainText(),
+        QStringLiteral("Greenway Properties\n12 Elm St\nSuite 4\nToronto ON\nM5V 2T6 Canada"));
 }
 
 TEST_F(Contract, AMissingTemplateIsReportedAndNothingWritten)
 {
     frmContract& w = open();
     QFile::remove(path(kTemplate));
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Generic Contract File could not be Found"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("The Generic Contract File could not be Found"));
     w.cmdGeneric->click();
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_FALSE(w.cmdAddServicetoBody->isEnabled());
@@ -297,7 +316,8 @@ TEST_F(Contract, AnUnsafeAccountNumberIsRefused)
         ContractCustomer c = business();
         c.acctNo = acct;
         frmContract& w = open(c);
-        dialogs().expectMessage(MsgResult::OK, QStringLiteral("cannot be used to name a Contract file"));
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("cannot be used to name a Contract file"));
         w.cmdGeneric->click();
         EXPECT_FALSE(w.cmdAddServicetoBody->isEnabled());
         checkScriptUsed();
@@ -399,17 +419,17 @@ TEST_F(Contract, TheSuppliedTemplateMakesAContractThatReadsRight)
     w.cboDuration->setCurrentIndex(1);
     buildAndCreate(w, QStringLiteral("1234.5"));
     const QString text = contractText();
-    EXPECT_TRUE(text.contains(QStringLiteral(
-        "This Service Agreement is made on 12/14/2026 between Acme Lawn & Tree (the \"Contractor\") "
-        "and Greenway Properties (the \"Customer\").")))
+    EXPECT_TRUE(text.contains(QStringLiteral("This Service Agreement is made on 12/14/2026 between "
+                                             "Acme Lawn & Tree (the \"Contractor\") "
+                                             "and Greenway Properties (the \"Customer\").")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Weekly lawn care - $1,234.50")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("This Agreement runs for 3 Months, commencing on 12/14/2026 and ending on 3/14/2027.")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "This Agreement runs for 3 Months, commencing on 12/14/2026 and ending on 3/14/2027.")));
     EXPECT_TRUE(text.contains(QStringLiteral("will not automatically Renew for a like term")));
-    for (const char* key : {"CONTRACTORNAME", "UNDERSIGNEDCUSTOMER", "CREATIONDATE", "TERMS",
-                            "COMMENCING", "FREQUENCY", "COST", "RENEWS", "ADDRESS",
-                            "(Insert Services"})
+    for (const char* key :
+         {"CONTRACTORNAME", "UNDERSIGNEDCUSTOMER", "CREATIONDATE", "TERMS", "COMMENCING",
+          "FREQUENCY", "COST", "RENEWS", "ADDRESS", "(Insert Services"})
         EXPECT_FALSE(text.contains(QLatin1String(key))) << key;
 
     Screenshots shots;
@@ -432,11 +452,11 @@ TEST_F(Contract, AWordProcessorReadsTheContract)
     QTemporaryDir out;
     QTemporaryDir profile;
     QProcess convert;
-    convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                            QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                            out.path(),
-                            path(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf"))});
+    convert.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                   QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
+                   out.path(), path(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf"))});
     ASSERT_TRUE(convert.waitForFinished(120000));
     QFile text(out.path() + QStringLiteral("/Contract - 1001.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();

@@ -15,7 +15,8 @@ using namespace UserInput;
 
 namespace {
 
-const QString kAddInProgress = QStringLiteral("Enter Account Data or\n Click Cancel AddNew if Visible");
+const QString kAddInProgress =
+    QStringLiteral("Enter Account Data or\n Click Cancel AddNew if Visible");
 
 // A click of any mouse button on a row of the results grid.
 void clickRow(frmCustomer& form, int row)
@@ -48,23 +49,27 @@ class PickDuringAdd : public CustomerFixture, public ::testing::WithParamInterfa
 };
 
 const std::vector<PickPath> kPickPaths = {
-    {"AccountListChoice", {},
+    {"AccountListChoice",
+     {},
      [](frmCustomer& form) {
          form.Command1[1]->click();
          form.cboAccounts->activated(accountEntry(form, QStringLiteral("Customer 2")));
      }},
-    {"AccountListLeft", {},
+    {"AccountListLeft",
+     {},
      [](frmCustomer& form) {
          form.Command1[1]->click();
          form.cboAccounts->lineEdit()->setText(QStringLiteral("customer 2"));
          form.cboAccounts_LostFocus();
      }},
-    {"CompleteListGrid", {},
+    {"CompleteListGrid",
+     {},
      [](frmCustomer& form) {
          form.mnuPrint->trigger();
          clickRow(form, 1);
      }},
-    {"LocateInNameList", {},
+    {"LocateInNameList",
+     {},
      [](frmCustomer& form) {
          form.Command1[3]->click();
          clickRow(form, 1);
@@ -235,12 +240,11 @@ TEST_P(BrowsingClashingNumbers, LeavesEveryAccountNumberAsItWas)
     EXPECT_TRUE(dialogs().messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrowsingClashingNumbers,
-    ::testing::Values(ClashCase{"DifferentLetterCase", {"a100", "A100", "B1"}},
-                      ClashCase{"TheSameNumberTwice", {"A100", "B1", "A100"}},
-                      ClashCase{"ThreeTimes", {"A100", "a100", "A100"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BrowsingClashingNumbers,
+                         ::testing::Values(ClashCase{"DifferentLetterCase", {"a100", "A100", "B1"}},
+                                           ClashCase{"TheSameNumberTwice", {"A100", "B1", "A100"}},
+                                           ClashCase{"ThreeTimes", {"A100", "a100", "A100"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A number the user types that another record holds, in any letter case, is
 // refused; the emptied box is not a blank number, so the telephone never
@@ -256,8 +260,7 @@ void PrintTo(const TypedDuplicate& c, std::ostream* os)
     *os << c.name;
 }
 
-class ATypedDuplicate : public CustomerFixture,
-                        public ::testing::WithParamInterface<TypedDuplicate>
+class ATypedDuplicate : public CustomerFixture, public ::testing::WithParamInterface<TypedDuplicate>
 {
 };
 

@@ -23,8 +23,8 @@ protected:
     {
         QList<CustomerRecord> town;
         for (int i = 1; i <= 6; ++i) {
-            CustomerRecord c = business(QStringLiteral("A%1").arg(i),
-                                        QStringLiteral("Customer %1").arg(i));
+            CustomerRecord c =
+                business(QStringLiteral("A%1").arg(i), QStringLiteral("Customer %1").arg(i));
             if (i % 2) {
                 c.AcctType = QStringLiteral("Individual");
                 c.Title = QStringLiteral("Mr");
@@ -127,8 +127,8 @@ TEST_F(Look, EverySearchCriterionCanBeRead)
         // Taken from the window, so the caption stands on the board as shown.
         const QImage picture =
             form.grab(QRect(option->mapTo(&form, QPoint(0, 0)), option->size())).toImage();
-        const int textFrom = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
-                                                          nullptr, option) + 2;
+        const int textFrom =
+            option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) + 2;
         int lit = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = textFrom; x < picture.width(); ++x)

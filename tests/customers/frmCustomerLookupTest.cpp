@@ -43,9 +43,9 @@ protected:
     void putTown()
     {
         QList<CustomerRecord> town = {
-            person("A1", "John", "", "Smith"),       person("A2", "Ann", "B", "SMITHERS"),
-            person("A3", "Carl", "", "Goldsmith"),   business("A4", "Acme Heating"),
-            person("A5", "Dana", "", "Fox"),         person("A6", "Eve", "", "Gray"),
+            person("A1", "John", "", "Smith"),     person("A2", "Ann", "B", "SMITHERS"),
+            person("A3", "Carl", "", "Goldsmith"), business("A4", "Acme Heating"),
+            person("A5", "Dana", "", "Fox"),       person("A6", "Eve", "", "Gray"),
         };
         town[1].State = QStringLiteral("NY");
         town[2].State = QStringLiteral("IN");
@@ -108,14 +108,13 @@ TEST_P(Search, ListsTheMatchingCustomers)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Search,
-    ::testing::Values(
-        SearchCase{"LastNameAnywhereAnyCase", 7, "smi", {"1", "2", "3"}},
-        SearchCase{"StateContainingN", 4, "N", {"2", "3"}},
-        // The cell of record 5 equals the text: the scan ends there, so record
-        // 6's telephone is not listed, record 1's is.
-        SearchCase{"TelephoneEndsAtAnExactCell", 6, "217-555-0999", {"1", "5"}},
-        SearchCase{"AccountNumber", 8, " a ", {"1", "2", "3", "4", "5", "6"}},
-        SearchCase{"City", 3, "field", {"1", "2", "3", "5", "6"}}),
+    ::testing::Values(SearchCase{"LastNameAnywhereAnyCase", 7, "smi", {"1", "2", "3"}},
+                      SearchCase{"StateContainingN", 4, "N", {"2", "3"}},
+                      // The cell of record 5 equals the text: the scan ends there, so record
+                      // 6's telephone is not listed, record 1's is.
+                      SearchCase{"TelephoneEndsAtAnExactCell", 6, "217-555-0999", {"1", "5"}},
+                      SearchCase{"AccountNumber", 8, " a ", {"1", "2", "3", "4", "5", "6"}},
+                      SearchCase{"City", 3, "field", {"1", "2", "3", "5", "6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lookup, EachSearchOptionComparesItsOwnField)
@@ -360,10 +359,10 @@ TEST_F(Lookup, TypeAheadCompletesTheFirstEntryBeginningWithTheText)
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"a", "acme Heating"}, Case{"G", "Goldsmith, Carl"},
-                          Case{"gr", "gray, Eve"}, Case{"SMITHE", "SMITHERS, Ann B"},
-                          Case{"smith, john", "smith, john"}, Case{"b", "b"}, Case{"z", "z"},
-                          Case{"Gz", "Gz"}}) {
+    for (const Case& c :
+         {Case{"a", "acme Heating"}, Case{"G", "Goldsmith, Carl"}, Case{"gr", "gray, Eve"},
+          Case{"SMITHE", "SMITHERS, Ann B"}, Case{"smith, john", "smith, john"}, Case{"b", "b"},
+          Case{"z", "z"}, Case{"Gz", "Gz"}}) {
         edit->clear();
         type(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;

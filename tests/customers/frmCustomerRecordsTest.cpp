@@ -191,7 +191,8 @@ TEST_F(CustomerFixture, RefusedStoresWriteNothingAndKeepTheRecord)
     EXPECT_EQ(form.CurRec, 1);
 
     form.cmdAcctType->click(); // now an Individual without names
-    dialogs().expectMessage(MsgResult::OK, "Enter Account Data or\n Click Cancel AddNew if Visible");
+    dialogs().expectMessage(MsgResult::OK,
+                            "Enter Account Data or\n Click Cancel AddNew if Visible");
     form.cmdNav[2]->click();
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(get("/CustomerData.txt"), before);

@@ -84,7 +84,8 @@ TEST_F(SiblingChange, AStoreNeverWritesTheBillingRecordsBackOverTheSiblingsChang
         {"&Menu", [](frmCustomer& f) { f.cmdExit->click(); }},
         {"Select this Account",
          [this](frmCustomer& f) {
-             program().vars().gScreenMode = ScreenMode::WorkSchedules; // a routine without a window: the menu
+             program().vars().gScreenMode =
+                 ScreenMode::WorkSchedules; // a routine without a window: the menu
              f.cmdCustomer[1]->click();
          }},
         {"Add New Customer", [](frmCustomer& f) { f.cmdNew->click(); }},
@@ -123,20 +124,26 @@ TEST_F(SiblingChange, AnAddGoesAfterTheFilesLastCustomerWhateverChangedMeanwhile
     };
     const QByteArray defaults = ContractRecord::defaults(QDate(2026, 12, 14)).toBytes();
     const AddCase cases[] = {
-        {"nothing", [] {}, {"C1", "C2", "C3", "N1"},
+        {"nothing",
+         [] {},
+         {"C1", "C2", "C3", "N1"},
          contractFor(1) + contractFor(2) + contractFor(3) + defaults},
-        {"a customer appended", [this] { siblingAppends("S4"); },
+        {"a customer appended",
+         [this] { siblingAppends("S4"); },
          {"C1", "C2", "C3", "S4", "N1"},
          contractFor(1) + contractFor(2) + contractFor(3) + contractFor(40) + defaults},
-        {"two appended", [this] {
+        {"two appended",
+         [this] {
              siblingAppends("S4");
              siblingAppends("S5");
          },
          {"C1", "C2", "C3", "S4", "S5", "N1"},
          contractFor(1) + contractFor(2) + contractFor(3) + contractFor(40) + contractFor(40) +
              defaults},
-        {"a customer removed", [this] { siblingRemoves(2); },
-         {"C1", "C3", "N1"}, contractFor(1) + contractFor(3) + defaults},
+        {"a customer removed",
+         [this] { siblingRemoves(2); },
+         {"C1", "C3", "N1"},
+         contractFor(1) + contractFor(3) + defaults},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,18 +185,54 @@ TEST_F(SiblingChange, AStoreOrDeleteOfAMovedCustomerWritesNothingAndShowsTheFile
         int recordAfter;
     };
     const MoveCase cases[] = {
-        {"store after an append", 1, [this] { siblingAppends("S4"); }, false,
-         false, {"C1", "C2", "C3", "S4"}, "C2", 2},
-        {"store after an earlier customer was removed", 3,
-         [this] { siblingRemoves(1); }, false, true, {"C2", "C3"}, "C3", 2},
-        {"store after the customer itself was removed", 2,
-         [this] { siblingRemoves(2); }, false, true, {"C1", "C3"}, "C3", 2},
-        {"store of the last after it was removed", 3,
-         [this] { siblingRemoves(3); }, false, true, {"C1", "C2"}, "C2", 2},
-        {"delete after an earlier customer was removed", 3,
-         [this] { siblingRemoves(1); }, true, true, {"C2", "C3"}, "C3", 2},
-        {"delete after an append", 2, [this] { siblingAppends("S4"); }, true,
-         false, {"C1", "C3", "S4"}, "C3", 2},
+        {"store after an append",
+         1,
+         [this] { siblingAppends("S4"); },
+         false,
+         false,
+         {"C1", "C2", "C3", "S4"},
+         "C2",
+         2},
+        {"store after an earlier customer was removed",
+         3,
+         [this] { siblingRemoves(1); },
+         false,
+         true,
+         {"C2", "C3"},
+         "C3",
+         2},
+        {"store after the customer itself was removed",
+         2,
+         [this] { siblingRemoves(2); },
+         false,
+         true,
+         {"C1", "C3"},
+         "C3",
+         2},
+        {"store of the last after it was removed",
+         3,
+         [this] { siblingRemoves(3); },
+         false,
+         true,
+         {"C1", "C2"},
+         "C2",
+         2},
+        {"delete after an earlier customer was removed",
+         3,
+         [this] { siblingRemoves(1); },
+         true,
+         true,
+         {"C2", "C3"},
+         "C3",
+         2},
+        {"delete after an append",
+         2,
+         [this] { siblingAppends("S4"); },
+         true,
+         false,
+         {"C1", "C3", "S4"},
+         "C3",
+         2},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,18 +56,13 @@ TEST_P(Navigation, StoresThenMoves)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Navigation,
-    ::testing::Values(NavCase{"NextOnTheLastWrapsToTheFirst", 10, 10, 2, 1},
-                      NavCase{"NextMovesOn", 10, 4, 2, 5},
-                      NavCase{"PreviousOnTheFirstStays", 10, 1, 1, 1},
-                      NavCase{"PreviousMovesBack", 10, 5, 1, 4},
-                      NavCase{"FirstGoesToOne", 10, 7, 0, 1},
-                      NavCase{"LastGoesToTheCount", 10, 3, 3, 10},
-                      NavCase{"AQuarterOfTen", 10, 9, 4, 2},
-                      NavCase{"HalfOfTen", 10, 9, 6, 4},
-                      NavCase{"ThreeQuartersOfTen", 10, 9, 5, 6},
-                      NavCase{"AQuarterOfThreeStays", 3, 2, 4, 2},
-                      NavCase{"HalfOfThreeStays", 3, 3, 6, 3},
-                      NavCase{"ThreeQuartersOfThreeStays", 3, 1, 5, 1}),
+    ::testing::Values(
+        NavCase{"NextOnTheLastWrapsToTheFirst", 10, 10, 2, 1}, NavCase{"NextMovesOn", 10, 4, 2, 5},
+        NavCase{"PreviousOnTheFirstStays", 10, 1, 1, 1}, NavCase{"PreviousMovesBack", 10, 5, 1, 4},
+        NavCase{"FirstGoesToOne", 10, 7, 0, 1}, NavCase{"LastGoesToTheCount", 10, 3, 3, 10},
+        NavCase{"AQuarterOfTen", 10, 9, 4, 2}, NavCase{"HalfOfTen", 10, 9, 6, 4},
+        NavCase{"ThreeQuartersOfTen", 10, 9, 5, 6}, NavCase{"AQuarterOfThreeStays", 3, 2, 4, 2},
+        NavCase{"HalfOfThreeStays", 3, 3, 6, 3}, NavCase{"ThreeQuartersOfThreeStays", 3, 1, 5, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomerFixture, ARefusedStoreMovesNothing)
@@ -132,8 +127,7 @@ TEST_F(CustomerFixture, TheToggleSwitchesTheLayoutAndTheLabel)
     EXPECT_TRUE(form.txtCustomer[8]->isVisible());
     // The boxes keep their text; the stored record keeps its type until stored.
     EXPECT_EQ(form.txtCustomer[1]->text(), "Customer 1");
-    EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(program().disk(), 1).AcctType),
-              "Business");
+    EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(program().disk(), 1).AcctType), "Business");
 }
 
 TEST_F(CustomerFixture, TheAddressStyleIsReadAtEveryActivation)
@@ -231,15 +225,15 @@ TEST_P(Select, PublishesTheCustomerOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Select,
-    ::testing::Values(
-        SelectCase{"IndividualFourPartsWithoutAPeriod", false, true, "Mr", "John", "Q", "Public",
-                   "", "Mr John Q Public", "Springfield", "IL", "62704"},
-        SelectCase{"IndividualWithoutTitle", false, true, "", "Ann", "", "Lee", "", "Ann Lee",
-                   "Springfield", "IL", "62704"},
-        SelectCase{"BusinessAsItsRecordStoresItWithoutItsBlanks", true, true, "", "", "", "",
-                   "  Acme Co  ", "Acme Co", "Springfield", "IL", "62704"},
-        SelectCase{"InternationalStyle", true, false, "", "", "", "", "Acme SA", "Acme SA",
-                   "Lyon", "", "69001 "}),
+    ::testing::Values(SelectCase{"IndividualFourPartsWithoutAPeriod", false, true, "Mr", "John",
+                                 "Q", "Public", "", "Mr John Q Public", "Springfield", "IL",
+                                 "62704"},
+                      SelectCase{"IndividualWithoutTitle", false, true, "", "Ann", "", "Lee", "",
+                                 "Ann Lee", "Springfield", "IL", "62704"},
+                      SelectCase{"BusinessAsItsRecordStoresItWithoutItsBlanks", true, true, "", "",
+                                 "", "", "  Acme Co  ", "Acme Co", "Springfield", "IL", "62704"},
+                      SelectCase{"InternationalStyle", true, false, "", "", "", "", "Acme SA",
+                                 "Acme SA", "Lyon", "", "69001 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomerFixture, AnIndividualSelectedAfterAnotherCarriesNothingOver)
@@ -306,7 +300,8 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
               "Kept Street");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HandOver, ::testing::Values(ScreenMode::HiddenEntry, ScreenMode::None));
+INSTANTIATE_TEST_SUITE_P(Modes, HandOver,
+                         ::testing::Values(ScreenMode::HiddenEntry, ScreenMode::None));
 
 TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
 {

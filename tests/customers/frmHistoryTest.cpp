@@ -1,5 +1,5 @@
-#include "app/VorlanMasterModule.h"
 #include "customers/frmHistory.h"
+#include "app/VorlanMasterModule.h"
 #include "foundation/ChangeJournal.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/TextForms.h"
@@ -33,8 +33,7 @@ QByteArray field(const char* text, int width)
 QByteArray service(const char* acct, const char* date, const char* what = "Tune-up",
                    const char* name = "Jane Doe")
 {
-    return field(name, 30) + field(acct, 25) + field(date, 15) + field(what, 35) +
-           field("Bob", 40);
+    return field(name, 30) + field(acct, 25) + field(date, 15) + field(what, 35) + field("Bob", 40);
 }
 
 QByteArray billing(const char* acct, const char* date, const char* amount,
@@ -157,7 +156,8 @@ struct AccountFieldCase
 };
 
 class HistoryAccountField : public History, public ::testing::WithParamInterface<AccountFieldCase>
-{};
+{
+};
 
 TEST_P(HistoryAccountField, OneAccountAsAccountNumbersCompare)
 {
@@ -175,27 +175,27 @@ TEST_P(HistoryAccountField, OneAccountAsAccountNumbersCompare)
     EXPECT_EQ(column(form.fgSHistory, 3), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, HistoryAccountField,
-    ::testing::Values(AccountFieldCase{"SameText", "Ab-100", true},
-                      AccountFieldCase{"OtherCase", "aB-100", true},
-                      AccountFieldCase{"LeadingBlanks", "   AB-100", true},
-                      AccountFieldCase{"NulPadded", QByteArray("Ab-100\0\0\0", 9), true},
-                      AccountFieldCase{"Longer", "Ab-1000", false},
-                      AccountFieldCase{"Shorter", "Ab-10", false},
-                      AccountFieldCase{"SameStartOtherEnd", "Ab-101", false},
-                      AccountFieldCase{"InnerBlank", "Ab- 100", false},
-                      AccountFieldCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<AccountFieldCase>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, HistoryAccountField,
+                         ::testing::Values(AccountFieldCase{"SameText", "Ab-100", true},
+                                           AccountFieldCase{"OtherCase", "aB-100", true},
+                                           AccountFieldCase{"LeadingBlanks", "   AB-100", true},
+                                           AccountFieldCase{"NulPadded",
+                                                            QByteArray("Ab-100\0\0\0", 9), true},
+                                           AccountFieldCase{"Longer", "Ab-1000", false},
+                                           AccountFieldCase{"Shorter", "Ab-10", false},
+                                           AccountFieldCase{"SameStartOtherEnd", "Ab-101", false},
+                                           AccountFieldCase{"InnerBlank", "Ab- 100", false},
+                                           AccountFieldCase{"Empty", "", false}),
+                         [](const ::testing::TestParamInfo<AccountFieldCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(History, ManyRecordsWithRepeatedDatesAreListedInFileOrder)
 {
     // More records than a screen shows, their dates repeating in several
     // spellings, some of them no date at all.
-    const char* dates[] = {"12/1/2026", "12/01/2026", "  12/2/2026", "13/1/2026", "12/14/2026",
-                           "11/13/2026", "2/30/2026", "12/3/2026"};
+    const char* dates[] = {"12/1/2026",  "12/01/2026", "  12/2/2026", "13/1/2026",
+                           "12/14/2026", "11/13/2026", "2/30/2026",   "12/3/2026"};
     QByteArray services;
     QByteArray bills;
     QStringList shown;
@@ -263,7 +263,8 @@ TEST_F(History, AShortLastRecordIsShownAsFarAsItGoes)
     // A sibling program stopped part-way through its last record.
     put("/ServiceHistory.txt",
         service("A100", "12/1/2026", "Whole") + service("A100", "12/2/2026", "Cut short").left(75));
-    put("/CAHistory.txt", billing("A100", "12/1/2026", "5") + billing("A100", "12/2/2026", "7").left(80));
+    put("/CAHistory.txt",
+        billing("A100", "12/1/2026", "5") + billing("A100", "12/2/2026", "7").left(80));
     frmHistory& form = open();
     EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"Whole", "Cut s"}));
     EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/1/2026", "12/2/2026"}));
@@ -282,7 +283,8 @@ struct PresetCase
 };
 
 class HistoryPresets : public History, public ::testing::WithParamInterface<PresetCase>
-{};
+{
+};
 
 TEST_P(HistoryPresets, SetTheRangeFromTheClockAndEmptyTheGrids)
 {
@@ -317,10 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(History, LastMonthThenLoadGridListsThatMonth)
 {
     clock().set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
-    put("/ServiceHistory.txt", service("A100", "11/30/2026", "November") +
-                                   service("A100", "12/1/2026", "First") +
-                                   service("A100", "12/31/2026", "Last") +
-                                   service("A100", "1/1/2027", "January"));
+    put("/ServiceHistory.txt",
+        service("A100", "11/30/2026", "November") + service("A100", "12/1/2026", "First") +
+            service("A100", "12/31/2026", "Last") + service("A100", "1/1/2027", "January"));
     frmHistory& form = open();
     form.cmdIncome[0]->click();
     form.cmdHistory[1]->click();
@@ -349,7 +350,8 @@ struct PurgeAnswers
 };
 
 class HistoryPurgeRefused : public History, public ::testing::WithParamInterface<PurgeAnswers>
-{};
+{
+};
 
 TEST_P(HistoryPurgeRefused, NoAtEitherQuestionChangesNothing)
 {
@@ -443,8 +445,9 @@ void PrintTo(const UnreadableHistory& c, std::ostream* os)
 }
 
 class HistoryPurgeOfAnUnreadableFile : public History,
-                                        public ::testing::WithParamInterface<UnreadableHistory>
-{};
+                                       public ::testing::WithParamInterface<UnreadableHistory>
+{
+};
 
 TEST_P(HistoryPurgeOfAnUnreadableFile, PurgesNeitherAndSaysWhich)
 {
@@ -508,10 +511,10 @@ TEST_F(History, ScreenshotsOfBothGrids)
         service("1001", "12/1/2026", "Annual furnace\r\ninspection", "Mary Smith") +
             service("1002", "12/3/2026", "Replaced filter", "Tom Jones") +
             service("1003", "12/9/2026", "Thermostat repair", "Ann Lee"));
-    put("/CAHistory.txt", billing("1001", "12/1/2026", "89.00", "10452", "Mary Smith") +
-                              billing("1002", "12/3/2026", "1250.5", "10460", "Tom Jones") +
-                              billing("1003", "12/9/2026", "45", "Service call\r\nno charge",
-                                      "Ann Lee"));
+    put("/CAHistory.txt",
+        billing("1001", "12/1/2026", "89.00", "10452", "Mary Smith") +
+            billing("1002", "12/3/2026", "1250.5", "10460", "Tom Jones") +
+            billing("1003", "12/9/2026", "45", "Service call\r\nno charge", "Ann Lee"));
     frmHistory& form = open();
     expectLayoutClean(form);
     expectControlsNamed(form);
@@ -531,11 +534,11 @@ struct StoppedPurge
 {
     const char* name;
     bool all;
-    int marks;           // steps marked in the journal
-    bool servicePurged;  // ServiceHistory.txt purged before the stop
-    bool billingPurged;  // CAHistory.txt too, not yet marked
-    bool givenUp;        // the journal abandoned after a failed write
-    bool siblingWrote;   // records appended to CAHistory.txt after the stop
+    int marks;          // steps marked in the journal
+    bool servicePurged; // ServiceHistory.txt purged before the stop
+    bool billingPurged; // CAHistory.txt too, not yet marked
+    bool givenUp;       // the journal abandoned after a failed write
+    bool siblingWrote;  // records appended to CAHistory.txt after the stop
 };
 
 void PrintTo(const StoppedPurge& c, std::ostream* os)
@@ -544,13 +547,14 @@ void PrintTo(const StoppedPurge& c, std::ostream* os)
 }
 
 class HistoryPurgeStopped : public History, public ::testing::WithParamInterface<StoppedPurge>
-{};
+{
+};
 
 TEST_P(HistoryPurgeStopped, IsFinishedAtTheNextStart)
 {
     const StoppedPurge& c = GetParam();
-    const QByteArray services = service("A100", "12/1/2026") + service("B200", "12/2/2026") +
-                                service("a100 ", "12/3/2026");
+    const QByteArray services =
+        service("A100", "12/1/2026") + service("B200", "12/2/2026") + service("a100 ", "12/3/2026");
     const QByteArray bills = billing("A100", "12/1/2026", "5") + billing("B200", "12/2/2026", "7");
     const QByteArray sibling =
         billing("A100", "12/5/2026", "9", "INV-9") + billing("C300", "12/5/2026", "3", "INV-8");
@@ -591,15 +595,14 @@ TEST_P(HistoryPurgeStopped, IsFinishedAtTheNextStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, HistoryPurgeStopped,
-    ::testing::Values(
-        StoppedPurge{"JournalWritten", false, 0, false, false, false, false},
-        StoppedPurge{"ServicePurgedNotMarked", false, 0, true, false, false, false},
-        StoppedPurge{"ServiceMarked", false, 1, true, false, false, false},
-        StoppedPurge{"BothPurgedLastNotMarked", false, 1, true, true, false, false},
-        StoppedPurge{"GivenUpAfterTheFirstFile", false, 1, true, false, true, false},
-        StoppedPurge{"SiblingWroteMeanwhile", false, 1, true, false, false, true},
-        StoppedPurge{"AllJournalWritten", true, 0, false, false, false, false},
-        StoppedPurge{"AllServiceGone", true, 1, true, false, false, true}),
+    ::testing::Values(StoppedPurge{"JournalWritten", false, 0, false, false, false, false},
+                      StoppedPurge{"ServicePurgedNotMarked", false, 0, true, false, false, false},
+                      StoppedPurge{"ServiceMarked", false, 1, true, false, false, false},
+                      StoppedPurge{"BothPurgedLastNotMarked", false, 1, true, true, false, false},
+                      StoppedPurge{"GivenUpAfterTheFirstFile", false, 1, true, false, true, false},
+                      StoppedPurge{"SiblingWroteMeanwhile", false, 1, true, false, false, true},
+                      StoppedPurge{"AllJournalWritten", true, 0, false, false, false, false},
+                      StoppedPurge{"AllServiceGone", true, 1, true, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The account list reads in letter-case-blind order, whatever case each

@@ -375,14 +375,14 @@ TEST_P(InvoiceDataFile, IsFoundByAnyLetterCaseAndFromItsBackup)
 
 INSTANTIATE_TEST_SUITE_P(
     FieldInvoices, InvoiceDataFile,
-    ::testing::Values(
-        DataFileCase{"/currentservices.txt", nullptr, "Service 1"},
-        DataFileCase{"/currentitems.txt", nullptr, "Item 1"},
-        DataFileCase{"/serviceinvoicememo.txt", nullptr, "Pay within 30 days"},
-        DataFileCase{"/Backup/CurrentServices.txt", "/CurrentServices.txt", "Service 1"},
-        DataFileCase{"/Backup/CurrentItems.txt", "/CurrentItems.txt", "Item 1"},
-        DataFileCase{"/Backup/ServiceInvoiceMemo.txt", "/ServiceInvoiceMemo.txt",
-                     "Pay within 30 days"}),
+    ::testing::Values(DataFileCase{"/currentservices.txt", nullptr, "Service 1"},
+                      DataFileCase{"/currentitems.txt", nullptr, "Item 1"},
+                      DataFileCase{"/serviceinvoicememo.txt", nullptr, "Pay within 30 days"},
+                      DataFileCase{"/Backup/CurrentServices.txt", "/CurrentServices.txt",
+                                   "Service 1"},
+                      DataFileCase{"/Backup/CurrentItems.txt", "/CurrentItems.txt", "Item 1"},
+                      DataFileCase{"/Backup/ServiceInvoiceMemo.txt", "/ServiceInvoiceMemo.txt",
+                                   "Pay within 30 days"}),
     [](const auto& info) {
         // "/Backup/CurrentItems.txt" names the case "BackupCurrentItems".
         std::string name;

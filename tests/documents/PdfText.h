@@ -2,10 +2,10 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -81,9 +81,8 @@ inline QImage pageImage(const QString& file, int page)
     const QString base = dir.filePath(QStringLiteral("page"));
     QProcess process;
     process.start(tool, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                         QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                         QString::number(page), QStringLiteral("-l"), QString::number(page), file,
-                         base});
+                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                         QStringLiteral("-l"), QString::number(page), file, base});
     process.waitForFinished(-1);
     return QImage(base + QStringLiteral(".png"));
 }

@@ -153,9 +153,9 @@ protected:
     {
         WorkOrderFixture::SetUp();
         ASSERT_TRUE(m_out.isValid());
-        program().vars().gBusiness = {u"Harbour Heating"_qs, u"1 Quay Street"_qs, QString(),
-                                      u"Portsmouth"_qs,      u"NH"_qs,            u"03801"_qs,
-                                      u"603-555-0100"_qs,    QString(),           QString()};
+        program().vars().gBusiness = {
+            u"Harbour Heating"_qs, u"1 Quay Street"_qs, QString(), u"Portsmouth"_qs, u"NH"_qs,
+            u"03801"_qs,           u"603-555-0100"_qs,  QString(), QString()};
         // The folder the user printed to last.
         qprinter().setOutputFileName(m_out.filePath(u"earlier.pdf"_qs));
     }

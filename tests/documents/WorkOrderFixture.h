@@ -35,14 +35,14 @@ protected:
     void putCatalogue()
     {
         using namespace SetupCatalogueFiles;
-        put(QStringLiteral("/VNInventoriedItems.txt"),
-            itemRecord("Filter", 10000, 45000) + itemRecord("Belt", 20000, 125000) +
-                itemRecord("Valve", 30000, 990000));
+        put(QStringLiteral("/VNInventoriedItems.txt"), itemRecord("Filter", 10000, 45000) +
+                                                           itemRecord("Belt", 20000, 125000) +
+                                                           itemRecord("Valve", 30000, 990000));
         put(QStringLiteral("/CustomItems.txt"),
             customItemRecord("Gasket kit", 72500) + customItemRecord("Thermostat", 1500000));
-        put(QStringLiteral("/Services.txt"),
-            serviceRecord("Inspection", "$40.00") + serviceRecord("Cleaning", "$65.00") +
-                serviceRecord("Repair", "$90.00"));
+        put(QStringLiteral("/Services.txt"), serviceRecord("Inspection", "$40.00") +
+                                                 serviceRecord("Cleaning", "$65.00") +
+                                                 serviceRecord("Repair", "$90.00"));
     }
 
     frmWorkOrder& open()

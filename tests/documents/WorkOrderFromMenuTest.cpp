@@ -93,12 +93,11 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
 
     // The work order, then the completion report the window asks for by default.
     EXPECT_EQ(printer().count(QStringLiteral("endDoc")), 2);
-    for (const char* text : {"Work Order", "Acct: C7", "Lakeside Dairy", "9 Mill Road",
-                             "Dover, NH 03820", "Replace the worn belt",
-                             "Check the gasket for leaks", "Parts and Services List", "Belt",
-                             "Gasket kit"})
-        EXPECT_TRUE(printer().has(QStringLiteral("text=\"%1\"").arg(QLatin1String(text))))
-            << text;
+    for (const char* text :
+         {"Work Order", "Acct: C7", "Lakeside Dairy", "9 Mill Road", "Dover, NH 03820",
+          "Replace the worn belt", "Check the gasket for leaks", "Parts and Services List", "Belt",
+          "Gasket kit"})
+        EXPECT_TRUE(printer().has(QStringLiteral("text=\"%1\"").arg(QLatin1String(text)))) << text;
     ASSERT_FALSE(printer().finishedFiles().empty());
     const QString pdf = PdfText::text(printer().finishedFiles().front());
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {

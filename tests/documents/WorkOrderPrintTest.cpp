@@ -129,8 +129,8 @@ TEST_F(WorkOrderPrint, ANarrativeOfThreePagesBreaksWhereEachPageIsFull)
         if (page < 2) { // a full page: the next line would not have fitted
             EXPECT_GT(ys.last() + 2 * lineHeight, WorkOrderDocuments::kNarrativeBottom) << page;
         }
-        EXPECT_TRUE(pageOps[page].join('\n').contains(
-            QStringLiteral("text=\"Page  %1\"").arg(page + 1)));
+        EXPECT_TRUE(
+            pageOps[page].join('\n').contains(QStringLiteral("text=\"Page  %1\"").arg(page + 1)));
         EXPECT_TRUE(pageOps[page].join('\n').contains(QStringLiteral("text=\"Harbour Bakery\"")));
         EXPECT_TRUE(pageOps[page].join('\n').contains(QStringLiteral("text=\"Work Order\"")));
     }
@@ -161,13 +161,14 @@ TEST_F(WorkOrderPrint, OneServicePrintsOneRowUnderTheHeadings)
     EXPECT_EQ(value(row[0], QStringLiteral("y")), 6192);
     const QStringList price = printer().find(QStringLiteral("text=\"$90.00\""));
     ASSERT_EQ(price.size(), 1);
-    EXPECT_NEAR(value(price[0], QStringLiteral("x")) + printer().textWidth(QStringLiteral("$90.00")),
+    EXPECT_NEAR(value(price[0], QStringLiteral("x")) +
+                    printer().textWidth(QStringLiteral("$90.00")),
                 9360, 1);
     // One rule under the row.
     int rules = 0;
     for (const QString& op : pageOps[1]) {
-        if (op.startsWith(QLatin1String("line x1=360 ")) && value(op, QStringLiteral("y1")) > 6192 &&
-            value(op, QStringLiteral("y1")) < 7000)
+        if (op.startsWith(QLatin1String("line x1=360 ")) &&
+            value(op, QStringLiteral("y1")) > 6192 && value(op, QStringLiteral("y1")) < 7000)
             ++rules;
     }
     EXPECT_EQ(rules, 1);
@@ -198,8 +199,8 @@ TEST_F(WorkOrderPrint, AFullPartsListContinuesOnANewListPage)
         EXPECT_EQ(ys.first(), 6192) << page;
         EXPECT_LE(ys.last(), WorkOrderDocuments::kPartsListBottom) << page;
         printed += int(ys.size());
-        EXPECT_TRUE(pageOps[page].join('\n').contains(
-            QStringLiteral("text=\"Page  %1\"").arg(page + 1)));
+        EXPECT_TRUE(
+            pageOps[page].join('\n').contains(QStringLiteral("text=\"Page  %1\"").arg(page + 1)));
     }
     EXPECT_EQ(printed, 40);
 }
@@ -214,10 +215,10 @@ TEST_F(WorkOrderPrint, TheCompletionReportIsASecondJob)
     const qsizetype firstEnd = ops.indexOf(QStringLiteral("endDoc"));
     const qsizetype report = ops.indexOf(QRegularExpression(QStringLiteral(".*Summary Report.*")));
     EXPECT_GT(report, firstEnd);
-    for (const char* text : {"Start Time:", "Completion Time:", "Service Time:",
-                             "Starting Odometer:", "Ending Odometer:",
-                             "List any Anomalies prior to Commencement",
-                             "List any Services that could not be Performed and the Reason"})
+    for (const char* text :
+         {"Start Time:", "Completion Time:", "Service Time:", "Starting Odometer:",
+          "Ending Odometer:", "List any Anomalies prior to Commencement",
+          "List any Services that could not be Performed and the Reason"})
         EXPECT_TRUE(printer().has(QStringLiteral("text=\"%1\"").arg(QLatin1String(text)))) << text;
     EXPECT_EQ(printer().finishedFiles().size(), 2);
     EXPECT_FALSE(form.isVisible());

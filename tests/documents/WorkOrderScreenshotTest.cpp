@@ -21,9 +21,13 @@ protected:
 TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
 {
     putCatalogue();
-    program().vars().gBusiness = {QStringLiteral("Vorlan Heating"), QStringLiteral("1 Main Street"),
-                                  QString(), QStringLiteral("Dover"), QStringLiteral("NH"),
-                                  QStringLiteral("03820"), QStringLiteral("603-555-0100")};
+    program().vars().gBusiness = {QStringLiteral("Vorlan Heating"),
+                                  QStringLiteral("1 Main Street"),
+                                  QString(),
+                                  QStringLiteral("Dover"),
+                                  QStringLiteral("NH"),
+                                  QStringLiteral("03820"),
+                                  QStringLiteral("603-555-0100")};
     frmWorkOrder& form = open();
     form.txtWONarrative->setPlainText(
         QStringLiteral("Annual service of the gas boiler in the basement.\n"
@@ -49,7 +53,8 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
     settle();
     const QStringList files = printer().finishedFiles();
     ASSERT_EQ(files.size(), 2);
-    const QString names[] = {QStringLiteral("work-order.pdf"), QStringLiteral("summary-report.pdf")};
+    const QString names[] = {QStringLiteral("work-order.pdf"),
+                             QStringLiteral("summary-report.pdf")};
     for (int i = 0; i < 2; ++i) {
         const QString target = Screenshots::folder() + QLatin1Char('/') + names[i];
         QFile::remove(target);

@@ -167,14 +167,14 @@ TEST_F(WorkOrderWindow, SelectAllKeepsAHandAddedServiceAndItsTypedPrice)
     EXPECT_EQ(dialogs().beeps(), 0);
 
     form.cmdWO[Button::SelectAllItems]->click();
-    EXPECT_EQ(texts(form.lstItemsList),
-              (QStringList{QStringLiteral("Filter"), QStringLiteral("Belt"),
-                           QStringLiteral("Valve"), QStringLiteral("Gasket kit"),
-                           QStringLiteral("Thermostat")}));
-    EXPECT_EQ(texts(form.lstPrices[1]),
-              (QStringList{QStringLiteral("$4.50"), QStringLiteral("$12.50"),
-                           QStringLiteral("$99.00"), QStringLiteral("$7.25"),
-                           QStringLiteral("$150.00")}));
+    EXPECT_EQ(
+        texts(form.lstItemsList),
+        (QStringList{QStringLiteral("Filter"), QStringLiteral("Belt"), QStringLiteral("Valve"),
+                     QStringLiteral("Gasket kit"), QStringLiteral("Thermostat")}));
+    EXPECT_EQ(
+        texts(form.lstPrices[1]),
+        (QStringList{QStringLiteral("$4.50"), QStringLiteral("$12.50"), QStringLiteral("$99.00"),
+                     QStringLiteral("$7.25"), QStringLiteral("$150.00")}));
 }
 
 TEST_F(WorkOrderWindow, ClearAllEmptiesThePartsList)

@@ -2,8 +2,8 @@
 // never applied, or (cut among its step marks) finished as a crash between
 // two steps leaves it; a failed mark never leaves a torn line.
 
-#include "app/VorlanMasterModule.h"
 #include "foundation/ChangeJournal.h"
+#include "app/VorlanMasterModule.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 #include "support/ProgramFixture.h"

@@ -26,7 +26,7 @@ const QByteArray kContractGolden =
     padded("Quarterly furnace check", 35) + padded("Quarterly", 15) +
     QByteArray::fromHex("a086010000000000") // Field3 10.00
     + padded("Monday", 9) + padded("Team North", 40) +
-    QByteArray::fromHex("0000000040a4e640") // EventDate 14 December 2026
+    QByteArray::fromHex("0000000040a4e640")   // EventDate 14 December 2026
     + QByteArray::fromHex("000000008c82e640") // Field7 46100.375
     + QByteArray::fromHex("0300") + QByteArray::fromHex("0000") + QByteArray::fromHex("0c00") +
     padded("9:00 AM", 20) + padded("A100", 20) + padded("Ann Carter", 30) +
@@ -115,8 +115,8 @@ protected:
 
 TEST_F(CustomerFilesTest, ReadersGiveRecordsCountsNumbersAndNames)
 {
-    put("/CustomerData.txt", customer("A1", "First") + customer("b2", "Second") +
-                                 customer("C3", "Third"));
+    put("/CustomerData.txt",
+        customer("A1", "First") + customer("b2", "Second") + customer("C3", "Third"));
     CommonDiskRoutines& disk = program().disk();
     EXPECT_EQ(CustomerFiles::CustomerCount(disk), 3);
     EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(disk, 2).Name), u"Second");
@@ -130,7 +130,8 @@ TEST_F(CustomerFilesTest, RecordsPastTheEndAreBlankOrDefaultsAndNothingIsCreated
 {
     CommonDiskRoutines& disk = program().disk();
     EXPECT_EQ(CustomerFiles::CustomerCount(disk), 0);
-    EXPECT_EQ(CustomerFiles::ReadCustomer(disk, 1).toBytes(), QByteArray(328, ' ').replace(324, 4, QByteArray(4, '\0')));
+    EXPECT_EQ(CustomerFiles::ReadCustomer(disk, 1).toBytes(),
+              QByteArray(328, ' ').replace(324, 4, QByteArray(4, '\0')));
     EXPECT_EQ(CustomerFiles::ReadContract(disk, 3, QDate(2026, 12, 14)).toBytes(),
               ContractRecord::defaults(QDate(2026, 12, 14)).toBytes());
     EXPECT_EQ(CustomerFiles::ReadCycle(disk, 1).toBytes(), CycleRecord::defaults().toBytes());
@@ -164,13 +165,11 @@ TEST_F(CustomerFilesTest, AScanSeesTheRecordsAWholeReadWould)
         qint64 visited; // records handed over
         qsizetype lastSize;
     };
-    for (const Case& c : {Case{"whole", 0, 10'000, 0, 600, 328},
-                          Case{"shortCounted", 200, 10'000, 0, 601, 200},
-                          Case{"shortNotCounted", 100, 10'000, 0, 600, 328},
-                          Case{"limit", 200, 257, 0, 257, 328},
-                          Case{"limitAtTheShortOne", 200, 601, 0, 601, 200},
-                          Case{"stopped", 200, 10'000, 300, 300, 328},
-                          Case{"none", 0, 0, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{"whole", 0, 10'000, 0, 600, 328}, Case{"shortCounted", 200, 10'000, 0, 601, 200},
+          Case{"shortNotCounted", 100, 10'000, 0, 600, 328}, Case{"limit", 200, 257, 0, 257, 328},
+          Case{"limitAtTheShortOne", 200, 601, 0, 601, 200},
+          Case{"stopped", 200, 10'000, 300, 300, 328}, Case{"none", 0, 0, 0, 0, 0}}) {
         put("/CustomerData.txt", file + customer("T", "Tail").left(c.tail));
         qint64 visited = 0;
         qsizetype lastSize = 0;

@@ -2,8 +2,8 @@
 // crash or a full disk left at its offset, and taken back only where the
 // bytes there are its own.
 
-#include "foundation/CommonDiskRoutines.h"
 #include "foundation/RecordAppend.h"
+#include "foundation/CommonDiskRoutines.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -31,7 +31,8 @@ void PrintTo(const AppendCase& c, std::ostream* os)
 }
 
 class AppendOnce : public ::testing::TestWithParam<AppendCase>
-{};
+{
+};
 
 TEST_P(AppendOnce, LeavesTheRecordThereWholeAndOnce)
 {
@@ -49,21 +50,20 @@ TEST_P(AppendOnce, LeavesTheRecordThereWholeAndOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     States, AppendOnce,
-    ::testing::Values(
-        AppendCase{"NotYetWritten", kOld, 8, kOld + kNew},
-        AppendCase{"AlreadyWritten", kOld + kNew, 8, kOld + kNew},
-        // A full disk took part of it: the torn part is cut, never counted.
-        AppendCase{"TornByAFullDisk", kOld + kNew.left(3), 8, kOld + kNew},
-        // Its twin already in the file is another record: this one is still
-        // written, at its own offset.
-        AppendCase{"ATwinStoredBefore", kTwin, 8, kTwin + kNew},
-        AppendCase{"ATwinStoredBeforeAndThisOneToo", kTwin + kNew, 8, kTwin + kNew},
-        // Another program appended after the crash: the record goes last.
-        AppendCase{"AnotherRecordAtItsOffset", kOld + QByteArray("sibling!"), 8,
-                   kOld + QByteArray("sibling!") + kNew},
-        // Another program made the file shorter meanwhile.
-        AppendCase{"TheFileShorterThanItsOffset", QByteArray(), 16, kNew},
-        AppendCase{"AForeignTornTail", kOld + QByteArray("xyz"), 8, kOld + kNew}),
+    ::testing::Values(AppendCase{"NotYetWritten", kOld, 8, kOld + kNew},
+                      AppendCase{"AlreadyWritten", kOld + kNew, 8, kOld + kNew},
+                      // A full disk took part of it: the torn part is cut, never counted.
+                      AppendCase{"TornByAFullDisk", kOld + kNew.left(3), 8, kOld + kNew},
+                      // Its twin already in the file is another record: this one is still
+                      // written, at its own offset.
+                      AppendCase{"ATwinStoredBefore", kTwin, 8, kTwin + kNew},
+                      AppendCase{"ATwinStoredBeforeAndThisOneToo", kTwin + kNew, 8, kTwin + kNew},
+                      // Another program appended after the crash: the record goes last.
+                      AppendCase{"AnotherRecordAtItsOffset", kOld + QByteArray("sibling!"), 8,
+                                 kOld + QByteArray("sibling!") + kNew},
+                      // Another program made the file shorter meanwhile.
+                      AppendCase{"TheFileShorterThanItsOffset", QByteArray(), 16, kNew},
+                      AppendCase{"AForeignTornTail", kOld + QByteArray("xyz"), 8, kOld + kNew}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordAppendTakeBack, CutsOnlyWhatIsItsOwn)

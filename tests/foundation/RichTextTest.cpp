@@ -13,7 +13,8 @@ TEST(RichText, TextLeavesOutHiddenGroupsAndReadsEscapes)
 {
     const RichText doc(kHeader + "\\pard\\f0 Dear CONTRACT{\\b OR}NAME,\\par "
                                  "Caf\\'e9 \\{x\\} \\\\ \\u8364?5\\tab end\\line\r\nnext}");
-    EXPECT_EQ(doc.Text(), QStringLiteral("Dear CONTRACTORNAME,\nCaf\u00e9 {x} \\ \u20ac5\tend\nnext"));
+    EXPECT_EQ(doc.Text(),
+              QStringLiteral("Dear CONTRACTORNAME,\nCaf\u00e9 {x} \\ \u20ac5\tend\nnext"));
 }
 
 TEST(RichText, WordSplitByGroupsAndControlWordsIsReplacedAndTheRestKept)
@@ -71,8 +72,7 @@ TEST(RichText, InsertedValuesAreNeverSearchedAgain)
 TEST(RichText, EveryPlaceOfAKeyAndTheFirstOfTheMarker)
 {
     RichText doc(kHeader + "\\pard (Mark) TERMS TERMS (Mark)\\par TERMS}");
-    const auto counts =
-        doc.Replace({R{"(Mark)", "svc", true}, R{"TERMS", "1 Year"}});
+    const auto counts = doc.Replace({R{"(Mark)", "svc", true}, R{"TERMS", "1 Year"}});
     EXPECT_EQ(counts, (std::vector<int>{1, 3}));
     EXPECT_EQ(doc.Text(), QStringLiteral("svc 1 Year 1 Year (Mark)\n1 Year"));
 }
@@ -90,8 +90,9 @@ TEST(RichText, ParagraphIndentsGoOnEveryParagraphAndReplaceTheirOwn)
     RichText doc(kHeader + "{\\stylesheet{\\li720 Normal;}}\\pard\\li720\\ri0 One\\par\r\n"
                            "\\pard One more\\par}");
     doc.SetParagraphIndents(1440, 1080);
-    EXPECT_EQ(doc.rtf(), kHeader + "{\\stylesheet{\\li720 Normal;}}\\pard\\li1440\\ri1080 One\\par\r\n"
-                                   "\\pard \\li1440\\ri1080 One more\\par}");
+    EXPECT_EQ(doc.rtf(), kHeader +
+                             "{\\stylesheet{\\li720 Normal;}}\\pard\\li1440\\ri1080 One\\par\r\n"
+                             "\\pard \\li1440\\ri1080 One more\\par}");
     EXPECT_EQ(doc.Text(), QStringLiteral("One\nOne more\n"));
 }
 

@@ -38,7 +38,7 @@ TEST_F(SafeFileTest, StartUpRemovesOnlyTheTemporaryFilesOfItsOwnWrites)
     TestFiles::put(path("Slips.txt" + suffix), "stray");
     TestFiles::put(path("1.txt" + suffix), "stray");
     // A user's files, however close their names come.
-    const QStringList kept = {"Slips.txt",      suffix,          "Notes.txt~",
+    const QStringList kept = {"Slips.txt",        suffix,           "Notes.txt~",
                               "Slips.txt.vdsafe", "Slips.vdsafe~x", "Slips.txt.VDSAFE~"};
     for (const QString& name : kept)
         TestFiles::put(path(name), "user");
@@ -54,8 +54,8 @@ TEST_F(SafeFileTest, StartUpRemovesOnlyTheTemporaryFilesOfItsOwnWrites)
 TEST_F(SafeFileTest, AWriteKeepsTheTargetsPermissionsAndALinkStaysALink)
 {
     TestFiles::put(path("Data.txt"), "old");
-    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                             QFile::WriteUser;
+    const auto permissions =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(path("Data.txt"), permissions));
     ASSERT_TRUE(QFile::link(path("Data.txt"), path("Link.txt")));
 

@@ -258,10 +258,10 @@ struct TakeCase
 {
     const char* name;
     bool continuous;
-    QByteArray stored;   // Counter.txt or SlipNo.txt before
+    QByteArray stored; // Counter.txt or SlipNo.txt before
     const char* taken;
-    QByteArray after;    // the file once the number is taken
-    const char* next;    // gSlipNo then ("" when none is left)
+    QByteArray after; // the file once the number is taken
+    const char* next; // gSlipNo then ("" when none is left)
 };
 
 void PrintTo(const TakeCase& c, std::ostream* os)
@@ -270,12 +270,14 @@ void PrintTo(const TakeCase& c, std::ostream* os)
 }
 
 class TakeSlipNumberCases : public SlipNumberingTest, public ::testing::WithParamInterface<TakeCase>
-{};
+{
+};
 
 TEST_P(TakeSlipNumberCases, StoresTheNextBeforeHandingOutAndGivesBackOnlyTheLast)
 {
     const TakeCase& c = GetParam();
-    const QString file = c.continuous ? QStringLiteral("/SlipNo.txt") : QStringLiteral("/Counter.txt");
+    const QString file =
+        c.continuous ? QStringLiteral("/SlipNo.txt") : QStringLiteral("/Counter.txt");
     put(file, c.stored);
     if (c.continuous) {
         useContinuousNumbers();
@@ -300,11 +302,12 @@ TEST_P(TakeSlipNumberCases, StoresTheNextBeforeHandingOutAndGivesBackOnlyTheLast
 
 INSTANTIATE_TEST_SUITE_P(
     SlipNumbering, TakeSlipNumberCases,
-    ::testing::Values(
-        TakeCase{"Daily", false, "\"45\",3\r\n", "SA45-3", "\"45\",4\r\n", "SA45-4"},
-        TakeCase{"DailyLastOfTheDay", false, "\"45\",9999\r\n", "SA45-9999", "\"45\",10000\r\n", ""},
-        TakeCase{"Continuous", true, "1000\r\n", "1000", "1001\r\n", "1001"},
-        TakeCase{"ContinuousLast", true, "2147483647\r\n", "2147483647", "2147483648\r\n", ""}),
+    ::testing::Values(TakeCase{"Daily", false, "\"45\",3\r\n", "SA45-3", "\"45\",4\r\n", "SA45-4"},
+                      TakeCase{"DailyLastOfTheDay", false, "\"45\",9999\r\n", "SA45-9999",
+                               "\"45\",10000\r\n", ""},
+                      TakeCase{"Continuous", true, "1000\r\n", "1000", "1001\r\n", "1001"},
+                      TakeCase{"ContinuousLast", true, "2147483647\r\n", "2147483647",
+                               "2147483648\r\n", ""}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
 
 TEST_F(SlipNumberingTest, ACounterThatCannotBeWrittenHandsOutNothing)
@@ -340,7 +343,8 @@ TEST_F(SlipNumberingTest, TheStartUpScanReadsOnlyNumbersOfTodayOnEventsFromToday
 // A slip file of an office's size is read in blocks, by several threads at
 // once: the one number of today is found wherever it lies.
 class LargeSlipFileScan : public SlipNumberingTest, public ::testing::WithParamInterface<int>
-{};
+{
+};
 
 TEST_P(LargeSlipFileScan, FindsTheOneNumberOfTodayAnywhere)
 {

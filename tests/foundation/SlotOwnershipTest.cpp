@@ -11,10 +11,18 @@ using DarivadiradUniqueRoutines::Slips;
 
 std::array<QString, 13> labels()
 {
-    return {QString(),          QStringLiteral("06:00"), QStringLiteral("07:00"),
-            QStringLiteral("08:00"), QStringLiteral("09:00"), QStringLiteral("10:00"),
-            QStringLiteral("11:00"), QStringLiteral("01:00"), QStringLiteral("02:00"),
-            QStringLiteral("03:00"), QStringLiteral("04:00"), QStringLiteral("05:00"),
+    return {QString(),
+            QStringLiteral("06:00"),
+            QStringLiteral("07:00"),
+            QStringLiteral("08:00"),
+            QStringLiteral("09:00"),
+            QStringLiteral("10:00"),
+            QStringLiteral("11:00"),
+            QStringLiteral("01:00"),
+            QStringLiteral("02:00"),
+            QStringLiteral("03:00"),
+            QStringLiteral("04:00"),
+            QStringLiteral("05:00"),
             QStringLiteral("06:00")};
 }
 
@@ -23,15 +31,15 @@ std::array<QString, 13> labels()
 // second meeting; then a whole-day slip's neighbour, an odd unit and a
 // customer whose name ends like the contract overlay.
 const std::array<QString, 12> kDay = {
-    QStringLiteral("SA350-1 Office"),           // 1
-    QStringLiteral("Mtg - 07:00 - Office"),     // 2
-    QStringLiteral("Mtg - 07:00 - Office"),     // 3
-    QStringLiteral("SA350-10 Office"),          // 4
-    QStringLiteral("Recurring Event - Office"), // 5
-    QStringLiteral("Recurring Event - Office"), // 6
-    QStringLiteral("Mtg - 01:00 - Office"),     // 7
-    QStringLiteral("SA350-11 Zed"),             // 8
-    QStringLiteral("SA350-11 Zed"),             // 9
+    QStringLiteral("SA350-1 Office"),                 // 1
+    QStringLiteral("Mtg - 07:00 - Office"),           // 2
+    QStringLiteral("Mtg - 07:00 - Office"),           // 3
+    QStringLiteral("SA350-10 Office"),                // 4
+    QStringLiteral("Recurring Event - Office"),       // 5
+    QStringLiteral("Recurring Event - Office"),       // 6
+    QStringLiteral("Mtg - 01:00 - Office"),           // 7
+    QStringLiteral("SA350-11 Zed"),                   // 8
+    QStringLiteral("SA350-11 Zed"),                   // 9
     QStringLiteral("Recurring Event - Weekly Clean"), // 10
     QStringLiteral("SA350-12 Acme - Contract Event"), // 11
     QStringLiteral("No Event Scheduled"),             // 12
@@ -62,29 +70,51 @@ TEST(SlotOwnership, EachRecordOwnsItsOwnBookingAndNothingElse)
 {
     const std::vector<Case> cases = {
         {"slip", Slips, record("SA350-1", "Hours", "1", "1", "No heat", "Office"), {1}},
-        {"slip over a longer range takes only its own text", Slips,
-         record("SA350-1", "Hours", "5", "1", "No heat", "Office"), {1}},
+        {"slip over a longer range takes only its own text",
+         Slips,
+         record("SA350-1", "Hours", "5", "1", "No heat", "Office"),
+         {1}},
         {"longer number", Slips, record("SA350-10", "Hours", "1", "4", "Leak", "Office"), {4}},
-        {"meeting", Meetings, record("", "Hours", "2", "2", "Mtg - 07:00 - Office", "Office"),
+        {"meeting",
+         Meetings,
+         record("", "Hours", "2", "2", "Mtg - 07:00 - Office", "Office"),
          {2, 3}},
-        {"second meeting of the customer", Meetings,
-         record("", "Hours", "1", "7", "Mtg - 01:00 - Office", "Office"), {7}},
-        {"recurring occurrence beside the meetings", Meetings,
-         record("", "Hours", "4", "4", "Check-up", "Office"), {5, 6}},
-        {"recurring event by title", Meetings,
-         record("", "Hours", "1", "10", "Weekly Clean", "Weekly Clean"), {10}},
-        {"odd unit spans its duration", Slips,
-         record("SA350-11", "Visits", "2", "8", "Odd", "Zed"), {8, 9}},
-        {"name ending like the overlay", Slips,
-         record("SA350-12", "Hours", "1", "11", "Fix", "Acme - Contract Event"), {11}},
-        {"stale record owns a free slot of nobody", Slips,
-         record("SA350-13", "Hours", "1", "12", "Ghost", "Ghost"), {}},
-        {"a slip number never found in Meetings' way", Meetings,
-         record("SA350-1", "Hours", "1", "1", "Other", "Other"), {}},
-        {"an empty slip number owns nothing", Slips, record("", "Hours", "3", "1", "x", "Office"),
+        {"second meeting of the customer",
+         Meetings,
+         record("", "Hours", "1", "7", "Mtg - 01:00 - Office", "Office"),
+         {7}},
+        {"recurring occurrence beside the meetings",
+         Meetings,
+         record("", "Hours", "4", "4", "Check-up", "Office"),
+         {5, 6}},
+        {"recurring event by title",
+         Meetings,
+         record("", "Hours", "1", "10", "Weekly Clean", "Weekly Clean"),
+         {10}},
+        {"odd unit spans its duration",
+         Slips,
+         record("SA350-11", "Visits", "2", "8", "Odd", "Zed"),
+         {8, 9}},
+        {"name ending like the overlay",
+         Slips,
+         record("SA350-12", "Hours", "1", "11", "Fix", "Acme - Contract Event"),
+         {11}},
+        {"stale record owns a free slot of nobody",
+         Slips,
+         record("SA350-13", "Hours", "1", "12", "Ghost", "Ghost"),
+         {}},
+        {"a slip number never found in Meetings' way",
+         Meetings,
+         record("SA350-1", "Hours", "1", "1", "Other", "Other"),
+         {}},
+        {"an empty slip number owns nothing",
+         Slips,
+         record("", "Hours", "3", "1", "x", "Office"),
          {}},
         {"no start slot", Slips, record("SA350-1", "Hours", "1", "No", "x", "Office"), {}},
-        {"start slot past the day", Slips, record("SA350-1", "Hours", "1", "13", "x", "Office"),
+        {"start slot past the day",
+         Slips,
+         record("SA350-1", "Hours", "1", "13", "x", "Office"),
          {}},
     };
     for (const Case& c : cases) {
@@ -109,10 +139,11 @@ TEST(SlotOwnership, TheRangeComesFromTheModeAndStopsAtTheDaysEnd)
         int last;
     };
     const RangeCase cases[] = {
-        {"Hours", "2", "3", 3, 4},   {"Hours", "0", "3", 3, 3},   {"Hours", "x", "3", 3, 3},
-        {"Hours", "9", "10", 10, 12}, {"Days", "1", "1", 1, 8},   {"Days", "3", "2", 2, 9},
-        {"Days", "1", "9", 9, 12},   {"Visits", "3", "2", 2, 4},  {"", "2", "5", 5, 6},
-        {"Hours", "2147483647", "12", 12, 12},
+        {"Hours", "2", "3", 3, 4}, {"Hours", "0", "3", 3, 3},
+        {"Hours", "x", "3", 3, 3}, {"Hours", "9", "10", 10, 12},
+        {"Days", "1", "1", 1, 8},  {"Days", "3", "2", 2, 9},
+        {"Days", "1", "9", 9, 12}, {"Visits", "3", "2", 2, 4},
+        {"", "2", "5", 5, 6},      {"Hours", "2147483647", "12", 12, 12},
     };
     for (const RangeCase& c : cases) {
         const SlotRange range = RangeOf(record("SA1", c.mode, c.duration, c.start, "", ""));
@@ -139,8 +170,8 @@ TEST(SlotOwnership, ANameCutToItsFieldStillFindsItsLongerSlotText)
     EXPECT_TRUE(OwnedSlots(Meetings, meeting, day, labels())[1]);
     // A shorter name is compared whole: "Office" does not take "Office Two".
     day[0] = QStringLiteral("Recurring Event - Office Two");
-    EXPECT_FALSE(OwnedSlots(Meetings, record("", "Hours", "1", "1", "v", "Office"), day,
-                            labels())[0]);
+    EXPECT_FALSE(
+        OwnedSlots(Meetings, record("", "Hours", "1", "1", "v", "Office"), day, labels())[0]);
 }
 
 // Names as offices type them, each stored as the slip record stores it (cut
@@ -202,7 +233,7 @@ TEST(SlotOwnership, WhereRecordsClaimOneSlotTheFirmerClaimOwnsItAndADeleteSpares
     day[3] = prefix + QStringLiteral("Springfield Community Hospital");      // slot 4
     day[4] = prefix + QStringLiteral("Springfield Community Hospital East"); // slot 5
     day[5] = prefix + QStringLiteral("Springfield Community Hospital West"); // slot 6
-    day[7] = QStringLiteral("Mtg - 02:00 - Twin Pines Lodge");              // slots 8, 9
+    day[7] = QStringLiteral("Mtg - 02:00 - Twin Pines Lodge");               // slots 8, 9
     day[8] = day[7];
     const auto named = [](const char* start, const char* duration, const char* reason,
                           const char* name) {

@@ -1,7 +1,7 @@
 #include "foundation/TeamDayStore.h"
-#include "foundation/SlipFiles.h"
 #include "foundation/CrashPoints.h"
 #include "foundation/SafeFile.h"
+#include "foundation/SlipFiles.h"
 #include "support/ProgramFixture.h"
 
 #include <QDateTime>
@@ -270,7 +270,7 @@ TEST_F(TeamDayStoreTest, EveryWayOfReadingADayAgreesWhateverStandsInItsPlace)
     {
         const char* stored; // under the year folder
         Kind kind;
-        const char* first;  // the first slot read; nullptr: unreadable
+        const char* first; // the first slot read; nullptr: unreadable
     };
     const QByteArray vacation = "\"Vacation\"\r\n\"SA60-1 Smith\"\r\n";
     const Case cases[] = {
@@ -328,8 +328,8 @@ TEST_F(TeamDayStoreTest, EveryWayOfReadingADayAgreesWhateverStandsInItsPlace)
         EXPECT_EQ(loaded[0].toStdString(), expected) << what;
         EXPECT_EQ(unreadable, c.first == nullptr) << what;
         EXPECT_EQ(vars().gDaySlots[1].toStdString(), expected) << what;
-        if (c.kind != Nothing && QLatin1String(c.stored).endsWith(QLatin1String("60.txt"),
-                                                                  Qt::CaseInsensitive)) {
+        if (c.kind != Nothing &&
+            QLatin1String(c.stored).endsWith(QLatin1String("60.txt"), Qt::CaseInsensitive)) {
             EXPECT_EQ(vars().gPath.toStdString(), stored.toStdString()) << what;
         }
 
@@ -353,9 +353,9 @@ TEST_F(TeamDayStoreTest, AnOverlongDamagedDayFileGivesItsFirstSlots)
     expected[0] = "Holiday";
     expected[1] = "SA1-1 Smith";
     bool unreadable = true;
-    EXPECT_EQ(texts(LoadTeamDay(program(), QDate(2026, 1, 1), QStringLiteral("2"), &unreadable))
-                  .front(),
-              expected.front());
+    EXPECT_EQ(
+        texts(LoadTeamDay(program(), QDate(2026, 1, 1), QStringLiteral("2"), &unreadable)).front(),
+        expected.front());
     EXPECT_FALSE(unreadable);
     TeamDayReader reader(program(), 2);
     const DaySlots read = reader.read(QDate(2026, 1, 1)).value();
@@ -680,7 +680,8 @@ TEST_F(TeamDayStoreTest, APurgeDateThatCannotBeReadIsSaidAndNeitherItNorAnyDayIs
             EXPECT_TRUE(isDir("PurgedDate.txt"));
         } else {
             EXPECT_EQ(QFile::permissions(path("PurgedDate.txt")), QFileDevice::Permissions());
-            QFile::setPermissions(path("PurgedDate.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::setPermissions(path("PurgedDate.txt"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             EXPECT_EQ(get("PurgedDate.txt"), "300\r\n");
         }
         EXPECT_EQ(entries().filter(SafeFile::kTemporarySuffix), QStringList());
@@ -741,9 +742,8 @@ TEST_F(TeamDayStoreTest, PurgeWritesItsDateOnlyWhenTheDateChanges)
         old.close();
         const auto written = [&file] {
             struct stat status;
-            return Written{::stat(QFile::encodeName(file).constData(), &status) == 0
-                               ? status.st_ino
-                               : 0,
+            return Written{::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino
+                                                                                     : 0,
                            QFileInfo(file).lastModified()};
         };
         const Written before = written();

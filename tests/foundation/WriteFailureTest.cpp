@@ -62,15 +62,21 @@ TEST(WriteFailureTest, AChangeWhoseWriteFailsLeavesEveryFileAsItWas)
     const std::vector<Change> changes = {
         {"append to a file",
          {{"Slips.txt", two}},
-         [](CommonDiskRoutines& d) { return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c')); },
+         [](CommonDiskRoutines& d) {
+             return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c'));
+         },
          {{"Slips.txt", records({'a', 'b', 'c'}, kLength)}}},
         {"append that makes the file",
          {{"Other.txt", "x"}},
-         [](CommonDiskRoutines& d) { return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c')); },
+         [](CommonDiskRoutines& d) {
+             return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c'));
+         },
          {{"Other.txt", "x"}, {"Slips.txt", records({'c'}, kLength)}}},
         {"append after a torn record left by another program",
          {{"Slips.txt", torn}},
-         [](CommonDiskRoutines& d) { return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c')); },
+         [](CommonDiskRoutines& d) {
+             return d.AppendRecord("/Slips.txt", kLength, QByteArray(kLength, 'c'));
+         },
          // Records are counted to the nearest whole one: the torn bytes are
          // the start of the record written over them.
          {{"Slips.txt", records({'a', 'c'}, kLength)}}},
@@ -92,7 +98,9 @@ TEST(WriteFailureTest, AChangeWhoseWriteFailsLeavesEveryFileAsItWas)
          {{"Slips.txt", records({'a', 'c'}, kLength)}}},
         {"safe write",
          {{"Counter.txt", "\"348\",4\r\n"}, {"Backup/Counter.txt", "\"348\",2\r\n"}},
-         [](CommonDiskRoutines& d) { return d.RewriteFile("/Counter.txt", QByteArray("\"348\",5\r\n")); },
+         [](CommonDiskRoutines& d) {
+             return d.RewriteFile("/Counter.txt", QByteArray("\"348\",5\r\n"));
+         },
          {{"Counter.txt", "\"348\",5\r\n"}}},
         {"copy",
          {{"Slips.txt", two}, {"Backup/Slips.txt", "old"}},
@@ -120,8 +128,9 @@ TEST(WriteFailureTest, AChangeWhoseWriteFailsLeavesEveryFileAsItWas)
         for (const int error : {ENOSPC, EIO}) {
             bool fired = true;
             for (long long attempt = 1; fired && attempt < 20; ++attempt) {
-                SCOPED_TRACE(testing::Message() << change.name << ", " << (error == EIO ? "EIO" : "ENOSPC")
-                                                << " at write " << attempt);
+                SCOPED_TRACE(testing::Message()
+                             << change.name << ", " << (error == EIO ? "EIO" : "ENOSPC")
+                             << " at write " << attempt);
                 QTemporaryDir dir;
                 for (const auto& [name, bytes] : change.before)
                     TestFiles::put(dir.filePath(name), bytes);

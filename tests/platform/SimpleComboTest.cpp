@@ -22,10 +22,7 @@ protected:
         combo.show();
     }
 
-    void click(int row)
-    {
-        UserInput::clickRow(combo.list(), row);
-    }
+    void click(int row) { UserInput::clickRow(combo.list(), row); }
 
     SimpleCombo combo;
     std::vector<int> clicks;

@@ -22,7 +22,8 @@ TEST_F(Booking, ServiceSlipOfTwoHoursIsStoredWithItsDayAndNumber)
     EXPECT_EQ(board.slotText(4), kBooked);
     EXPECT_EQ(board.slotText(5), "No Event Scheduled");
 
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
     settle();
     EXPECT_EQ(dialogs().lastMessage().title, "Confirmation");
@@ -64,7 +65,8 @@ TEST_F(Booking, ContinuousNumbersAdvanceSlipNoTxt)
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 1);
     EXPECT_EQ(board.slotText(1), "1234 Jane Doe");
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention 1234 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention 1234 has been Scheduled"));
     board.cmdSave->click();
     settle();
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "1235\r\n");
@@ -81,7 +83,8 @@ struct Refusal
 };
 
 class PlacementRefusals : public BoardFixture, public ::testing::WithParamInterface<Refusal>
-{};
+{
+};
 
 TEST_P(PlacementRefusals, LeaveTheGridAsItWas)
 {
@@ -98,7 +101,8 @@ TEST_P(PlacementRefusals, LeaveTheGridAsItWas)
         EXPECT_EQ(dialogs().lastMessage().title, "Selection Error");
     }
     // Nothing was placed: Schedule asks for a time and writes nothing.
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time for this Event"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("You have not selected a Time for this Event"));
     board.cmdSave->click();
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")) && !get("/Slips.txt").isEmpty());
 }
@@ -107,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PlacementRefusals,
     ::testing::Values(
         Refusal{"PastTheLastSlot", 11, 3, {}, "Hours Requested exceed Hours Remaining this Date"},
-        Refusal{"OneBusySlotInTheRange", 3, 3, {nullptr, nullptr, nullptr, nullptr, "SA1 Bob"},
+        Refusal{"OneBusySlotInTheRange",
+                3,
+                3,
+                {nullptr, nullptr, nullptr, nullptr, "SA1 Bob"},
                 "Event already Scheduled Here"},
         Refusal{"BlockedDay",
                 1,
@@ -142,7 +149,8 @@ TEST_F(Booking, NewHourCountTakesThePlacementBack)
     clickRow(board, 3);
     setHours(board, 2);
     EXPECT_EQ(rows(board), freeDay());
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time for this Event"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("You have not selected a Time for this Event"));
     board.cmdSave->click();
     EXPECT_EQ(dialogs().lastMessage().title, "Click on a Time");
     EXPECT_EQ(dialogs().lastMessage().icon, MsgIcon::Critical);
@@ -155,12 +163,14 @@ TEST_F(Booking, ReloadingTheDayTakesThePlacementBack)
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
     pickTeam(board, 1);
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time for this Event"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("You have not selected a Time for this Event"));
     board.cmdSave->click();
 
     clickRow(board, 3);
     clickDate(board, kToday.addDays(1));
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time for this Event"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("You have not selected a Time for this Event"));
     board.cmdSave->click();
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(1, kToday))));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(2, kToday))));
@@ -195,7 +205,8 @@ struct DefaultDate
 };
 
 class DefaultDates : public BoardFixture, public ::testing::WithParamInterface<DefaultDate>
-{};
+{
+};
 
 TEST_P(DefaultDates, FollowTheEveningRuleAndTheWorkWeek)
 {
@@ -207,11 +218,15 @@ TEST_P(DefaultDates, FollowTheEveningRuleAndTheWorkWeek)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DefaultDates,
-    ::testing::Values(
-        DefaultDate{"MorningIsToday", QDateTime(QDate(2026, 12, 14), QTime(19, 59)), QDate(2026, 12, 14)},
-        DefaultDate{"EveningIsTomorrow", QDateTime(QDate(2026, 12, 14), QTime(20, 0)), QDate(2026, 12, 15)},
-        DefaultDate{"SaturdayIsMonday", QDateTime(QDate(2026, 12, 19), QTime(10, 0)), QDate(2026, 12, 21)},
-        DefaultDate{"FridayEveningIsMonday", QDateTime(QDate(2026, 12, 18), QTime(21, 0)), QDate(2026, 12, 21)}),
+    ::testing::Values(DefaultDate{"MorningIsToday", QDateTime(QDate(2026, 12, 14), QTime(19, 59)),
+                                  QDate(2026, 12, 14)},
+                      DefaultDate{"EveningIsTomorrow", QDateTime(QDate(2026, 12, 14), QTime(20, 0)),
+                                  QDate(2026, 12, 15)},
+                      DefaultDate{"SaturdayIsMonday", QDateTime(QDate(2026, 12, 19), QTime(10, 0)),
+                                  QDate(2026, 12, 21)},
+                      DefaultDate{"FridayEveningIsMonday",
+                                  QDateTime(QDate(2026, 12, 18), QTime(21, 0)),
+                                  QDate(2026, 12, 21)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Booking, ClearAsksAndRewritesTheDayAtOnce)
@@ -219,11 +234,13 @@ TEST_F(Booking, ClearAsksAndRewritesTheDayAtOnce)
     putDay(1, kToday, {nullptr, "SA1 Bob"});
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 5);
-    dialogs().expectMessage(MsgResult::No, QStringLiteral("This will reset the time selected for this event"));
+    dialogs().expectMessage(MsgResult::No,
+                            QStringLiteral("This will reset the time selected for this event"));
     board.cmdClear->click();
     EXPECT_EQ(board.slotText(5), kBooked);
     EXPECT_EQ(dialogs().lastMessage().title, "Clearing Time Slots");
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will reset the time selected for this event"));
+    dialogs().expectMessage(MsgResult::Yes,
+                            QStringLiteral("This will reset the time selected for this event"));
     board.cmdClear->click();
     EXPECT_EQ(board.slotText(5), "No Event Scheduled");
     QStringList day = freeDay();

@@ -34,9 +34,8 @@ protected:
         board.cmdSave->click();
         p.forms().processPendingActivations();
         EXPECT_TRUE(again.dialogs->scriptUsed());
-        const QString text = again.dialogs->messages().empty()
-                                 ? QString()
-                                 : again.dialogs->lastMessage().text;
+        const QString text =
+            again.dialogs->messages().empty() ? QString() : again.dialogs->lastMessage().text;
         board.Unload();
         p.forms().processPendingActivations();
         return text.section(QLatin1Char(' '), 3, 3);
@@ -68,7 +67,8 @@ void PrintTo(const StyleCase& c, std::ostream* os)
 
 class InterruptedAtTheConfirmation : public BoardAfterCrash,
                                      public ::testing::WithParamInterface<StyleCase>
-{};
+{
+};
 
 // The program dies while the user reads "... has been Scheduled": the next
 // booking, after a restart, gets a number of its own.
@@ -114,7 +114,8 @@ void PrintTo(const CounterCase& c, std::ostream* os)
 }
 
 class DamagedCounter : public BoardAfterCrash, public ::testing::WithParamInterface<CounterCase>
-{};
+{
+};
 
 // Today's numbers SA348-1 to -3 are booked (the last one completed since);
 // last year's SA348-9 and a stored slip's SA348-7 hold no number of today.
@@ -155,9 +156,10 @@ TEST_F(BoardAfterCrash, ContinuousNumbersGoPastTheOnesAlreadyStored)
     ASSERT_TRUE(SaveSettings(program()));
     // Stored by a run that died before SlipNo.txt moved on; 40 is of an
     // earlier numbering and stays out of the way.
-    put(QStringLiteral("/Slips.txt"), booked("Service", "1000", 2, 1, kToday, 1, "Leak").encode() +
-                                          booked("Service", "1001", 2, 1, kToday, 2, "Leak").encode() +
-                                          booked("Service", "40", 2, 1, kToday, 3, "Leak").encode());
+    put(QStringLiteral("/Slips.txt"),
+        booked("Service", "1000", 2, 1, kToday, 1, "Leak").encode() +
+            booked("Service", "1001", 2, 1, kToday, 2, "Leak").encode() +
+            booked("Service", "40", 2, 1, kToday, 3, "Leak").encode());
     EXPECT_EQ(bookAfterRestart(folder(), 9), QStringLiteral("1002"));
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "1003\r\n");
 }
@@ -195,8 +197,8 @@ TEST_F(BoardAfterCrash, AFailedRecordPutsTheDayBackAndGivesTheNumberBack)
 TEST_F(BoardAfterCrash, AnUnreadableDayIsSaidAndNeverWrittenOver)
 {
     ASSERT_TRUE(QDir().mkpath(path(dayPath(1, kToday))));
-    dialogs().expectMessage(MsgResult::OK,
-                            QStringLiteral("The Schedule of Truck 1 for 12/14/2026 could not be read"));
+    dialogs().expectMessage(
+        MsgResult::OK, QStringLiteral("The Schedule of Truck 1 for 12/14/2026 could not be read"));
     Screenshots look;
     frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(board.slotText(3), "Schedule could not be read");

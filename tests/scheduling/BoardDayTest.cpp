@@ -37,11 +37,13 @@ SlipRecord record(const char* type, const char* slipNo, int team, QDate date, in
 TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
 {
     const QDate day = kToday.addDays(1);
-    putDay(2, day, {nullptr, nullptr, "SA349-2 Owner", "SA349-2 Owner", nullptr, nullptr,
-                    "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg"});
+    putDay(2, day,
+           {nullptr, nullptr, "SA349-2 Owner", "SA349-2 Owner", nullptr, nullptr,
+            "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg", "Mtg - 01:00 - Meg"});
     SlipRecord badStart = record("Service", "SA349-9", 2, day, 15, 1, "Bad Start", "555-0009");
     SlipRecord stale = record("Service", "SA349-1", 2, day, 3, 1, "Stale Co", "555-0001");
-    SlipRecord lastYear = record("Service", "SA349-2", 2, day.addYears(-1), 3, 2, "Old Owner", "555-0003");
+    SlipRecord lastYear =
+        record("Service", "SA349-2", 2, day.addYears(-1), 3, 2, "Old Owner", "555-0003");
     SlipRecord owner = record("Service", "SA349-2", 2, day, 3, 2, "Owner", "555-0002", "No heat");
     SlipRecord otherTeam = record("Service", "SA349-2", 1, day, 3, 2, "Elsewhere", "555-0004");
     // Team 12's field holds team 2's digit: it is still another team.
@@ -94,9 +96,11 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     const QDate day = kToday.addDays(1);
     putDay(1, day, {nullptr, nullptr, "Mtg - 08:00 - Jane Doe", "SA349-1 Jane Doe"});
     put(QStringLiteral("/Slips.txt"),
-        record("Service", "SA349-1", 1, day, 3, 2, "Jane Doe", "555-0001", "Weekly service").encode());
+        record("Service", "SA349-1", 1, day, 3, 2, "Jane Doe", "555-0001", "Weekly service")
+            .encode());
     put(QStringLiteral("/Meetings.txt"),
-        record("Meeting", "", 1, day, 3, 1, "Jane Doe", "555-0001", "Mtg - 08:00 - Jane Doe").encode());
+        record("Meeting", "", 1, day, 3, 1, "Jane Doe", "555-0001", "Mtg - 08:00 - Jane Doe")
+            .encode());
 
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
@@ -123,15 +127,29 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
         bool shown;
     };
     const Case cases[] = {
-        {"1/5/2027", "2", true},          {"01/05/2027", "2", true},
-        {"1/05/2027", "2", true},         {"01/5/2027", "2", true},
-        {"\t1/5/2027", "2", true},        {"1/5/2027\v", "2", true},
-        {"\xa0" "1/5/2027\f", "2", true}, {"1/5/2027", " 2", true},
-        {"1/5/2027", "2\t", true},        {"1/5/2027", "\xa0" "2", true},
-        {"11/5/2027", "2", false},        {"1/15/2027", "2", false},
-        {"1/5/27", "2", false},           {"1/5/20270", "2", false},
-        {"1/5/2027 x", "2", false},       {"1/5/2027", "12", false},
-        {"1/5/2027", "20", false},        {"1/5/2027", "02", false},
+        {"1/5/2027", "2", true},
+        {"01/05/2027", "2", true},
+        {"1/05/2027", "2", true},
+        {"01/5/2027", "2", true},
+        {"\t1/5/2027", "2", true},
+        {"1/5/2027\v", "2", true},
+        {"\xa0"
+         "1/5/2027\f",
+         "2", true},
+        {"1/5/2027", " 2", true},
+        {"1/5/2027", "2\t", true},
+        {"1/5/2027",
+         "\xa0"
+         "2",
+         true},
+        {"11/5/2027", "2", false},
+        {"1/15/2027", "2", false},
+        {"1/5/27", "2", false},
+        {"1/5/20270", "2", false},
+        {"1/5/2027 x", "2", false},
+        {"1/5/2027", "12", false},
+        {"1/5/2027", "20", false},
+        {"1/5/2027", "02", false},
     };
     putDay(2, day, {nullptr, nullptr, "SA5-1 Owner"});
     frmMain& board = open(ScreenMode::WorkSchedules);
@@ -187,9 +205,9 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
                  .encode()
                  .left(SlipRecord::Length / 4);
     put(QStringLiteral("/Slips.txt"), slips);
-    putDay(2, day, {"SA349-1 First", nullptr, "SA349-1 Block End", nullptr, "SA349-1 Block Start",
-                    nullptr, "SA349-1 Middle", nullptr, "SA349-1 Last", nullptr,
-                    "SA349-1 Cut Short"});
+    putDay(2, day,
+           {"SA349-1 First", nullptr, "SA349-1 Block End", nullptr, "SA349-1 Block Start", nullptr,
+            "SA349-1 Middle", nullptr, "SA349-1 Last", nullptr, "SA349-1 Cut Short"});
 
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
@@ -207,7 +225,8 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
 TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
-    put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").encode());
+    put(QStringLiteral("/Slips.txt"),
+        record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").encode());
     putDay(1, kToday, {"SA348-5 Ann"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     board.LoadDayDetails();
@@ -221,7 +240,8 @@ TEST_F(DayView, EveryColumnIsClearedForANewScan)
 
 TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
 {
-    put(QStringLiteral("/Slips.txt"), record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
+    put(QStringLiteral("/Slips.txt"),
+        record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
     putDay(1, kToday, {nullptr, "SA348-5 Ann Lee"});
     frmMain& board = open(ScreenMode::ServiceSlip);
     board.cmdView[0]->click();
@@ -326,8 +346,8 @@ TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFu
     putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A"});
     // The same team's folder as another program spells it, and a day file
     // in capitals.
-    ASSERT_TRUE(QDir(path(QStringLiteral("/2026"))).rename(QStringLiteral("Team#1"),
-                                                          QStringLiteral("TEAM#1")));
+    ASSERT_TRUE(QDir(path(QStringLiteral("/2026")))
+                    .rename(QStringLiteral("Team#1"), QStringLiteral("TEAM#1")));
     put(QStringLiteral("/2026/TEAM#1/351.TXT"),
         "\"SA2 B\"\r\n\"SA2 B\"\r\n\"SA2 B\"\r\n\"No Event Scheduled\"\r\n");
     // A folder in a day file's place: the day cannot be read, so all of it is busy.

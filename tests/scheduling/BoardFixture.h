@@ -80,8 +80,14 @@ protected:
 
     // What the user does on the board.
     static void pickTeam(frmMain& board, int index) { UserInput::choose(board.lstTeam, index); }
-    static void clickRow(frmMain& board, int row) { UserInput::clickCell(board.fgHours, row - 1, 1); }
-    static void clickDate(frmMain& board, QDate date) { UserInput::clickDate(board.Calender, date); }
+    static void clickRow(frmMain& board, int row)
+    {
+        UserInput::clickCell(board.fgHours, row - 1, 1);
+    }
+    static void clickDate(frmMain& board, QDate date)
+    {
+        UserInput::clickDate(board.Calender, date);
+    }
     // The hours box stepped with its arrows. The box stops at 1 and 12, so
     // every click must move it towards the hours asked for: one that does
     // not (an end reached, hours out of range) fails the test, where waiting
@@ -110,7 +116,10 @@ protected:
 
     static QString dayPath(int team, QDate date)
     {
-        return QStringLiteral("/%1/Team#%2/%3.txt").arg(date.year()).arg(team).arg(date.dayOfYear());
+        return QStringLiteral("/%1/Team#%2/%3.txt")
+            .arg(date.year())
+            .arg(team)
+            .arg(date.dayOfYear());
     }
     // A team-day file of these slot texts; the rest free.
     void putDay(int team, QDate date, const std::array<const char*, 12>& slots)
@@ -137,8 +146,8 @@ protected:
     }
 
     // The record a booking of the chosen customer stores.
-    SlipRecord booked(const QString& type, const QString& slipNo, int team, int hours,
-                      QDate date, int start, const QString& reason) const
+    SlipRecord booked(const QString& type, const QString& slipNo, int team, int hours, QDate date,
+                      int start, const QString& reason) const
     {
         const DarivadiradVariables& v = const_cast<BoardFixture*>(this)->program().vars();
         SlipRecord r;

@@ -243,8 +243,9 @@ class FileOpens
 public:
     explicit FileOpens(const QString& folder)
         : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-          m_watch(m_fd < 0 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
-                                                     IN_OPEN | IN_CLOSE))
+          m_watch(m_fd < 0 ? -1
+                           : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                               IN_OPEN | IN_CLOSE))
     {}
     ~FileOpens()
     {
@@ -291,8 +292,8 @@ TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
     meeting.Reason = QStringLiteral("Mtg - Parts order");
     put(QStringLiteral("/Meetings.txt"), meeting.encode());
     putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
-    putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray", nullptr,
-                       "Mtg - 11:00 - Di Moss"});
+    putDay(2, kToday,
+           {nullptr, nullptr, nullptr, "SA348-2 Bob Ray", nullptr, "Mtg - 11:00 - Di Moss"});
     putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     FileOpens opens(folder());

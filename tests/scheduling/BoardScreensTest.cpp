@@ -21,7 +21,8 @@ struct Screen
 };
 
 class Screens : public BoardFixture, public ::testing::WithParamInterface<Screen>
-{};
+{
+};
 
 QStringList shownMenus(const frmMain& board)
 {
@@ -36,7 +37,8 @@ QStringList shownMenus(const frmMain& board)
 
 QString shownInstruction(const frmMain& board)
 {
-    for (QLabel* l : {board.lblService, board.lblAttend, board.lblPrintSched, board.lblPrintInvoices})
+    for (QLabel* l :
+         {board.lblService, board.lblAttend, board.lblPrintSched, board.lblPrintInvoices})
         if (!l->isHidden())
             return l->text();
     return {};
@@ -71,7 +73,8 @@ TEST_P(Screens, AreBuiltForTheirMode)
     if (s.teams >= 0) {
         EXPECT_EQ(board.lstTeam->count(), s.teams);
     }
-    EXPECT_EQ(!board.ckSaveUnscheduled->isHidden(), s.mode == ScreenMode::ServiceSlip || s.mode == ScreenMode::Reschedule);
+    EXPECT_EQ(!board.ckSaveUnscheduled->isHidden(),
+              s.mode == ScreenMode::ServiceSlip || s.mode == ScreenMode::Reschedule);
     EXPECT_EQ(!board.ckPrintReason->isHidden(), s.mode == ScreenMode::Invoices);
     EXPECT_EQ(!board.ckAddMemo->isHidden(), s.mode == ScreenMode::Invoices);
 }
@@ -80,19 +83,60 @@ const QStringList kBookingMenus{"Toggle Customer", "Toggle Team/Month"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Screens,
-    ::testing::Values(
-        Screen{"ServiceSlip", ScreenMode::ServiceSlip, "Scheduling Screen", "Assign the SA", true, true, true, false, false, false,
-               true, false, true, kBookingMenus, 3},
-        Screen{"Meeting", ScreenMode::Meeting, "Scheduling Screen", "Select who is to attend", true, true, false, false, false,
-               false, true, false, true, kBookingMenus, 3},
-        Screen{"Schedules", ScreenMode::WorkSchedules, "Print Setup Screen", "Select the Date and Team", true, false, false, false,
-               true, false, false, true, true, {"Toggle Team/Month"}, 4},
-        Screen{"Invoices", ScreenMode::Invoices, "Print Invoices Screen", "Select a Team and Date.", true, false, false, false,
-               false, true, false, true, true, {"Toggle Team/Month", "Toggle Invoice Style", "Invoices"}, 3},
-        Screen{"StoredSlips", ScreenMode::StoredSlips, "Scheduling Screen", "", false, false, false, true, false, false, false,
-               false, true, {}, -1},
-        Screen{"RescheduleWithoutHandOver", ScreenMode::Reschedule, "Scheduling Screen", "Assign the SA", true, true, true, false,
-               false, false, true, false, true, kBookingMenus, 3}),
+    ::testing::Values(Screen{"ServiceSlip", ScreenMode::ServiceSlip, "Scheduling Screen",
+                             "Assign the SA", true, true, true, false, false, false, true, false,
+                             true, kBookingMenus, 3},
+                      Screen{"Meeting", ScreenMode::Meeting, "Scheduling Screen",
+                             "Select who is to attend", true, true, false, false, false, false,
+                             true, false, true, kBookingMenus, 3},
+                      Screen{"Schedules",
+                             ScreenMode::WorkSchedules,
+                             "Print Setup Screen",
+                             "Select the Date and Team",
+                             true,
+                             false,
+                             false,
+                             false,
+                             true,
+                             false,
+                             false,
+                             true,
+                             true,
+                             {"Toggle Team/Month"},
+                             4},
+                      Screen{"Invoices",
+                             ScreenMode::Invoices,
+                             "Print Invoices Screen",
+                             "Select a Team and Date.",
+                             true,
+                             false,
+                             false,
+                             false,
+                             false,
+                             true,
+                             false,
+                             true,
+                             true,
+                             {"Toggle Team/Month", "Toggle Invoice Style", "Invoices"},
+                             3},
+                      Screen{"StoredSlips",
+                             ScreenMode::StoredSlips,
+                             "Scheduling Screen",
+                             "",
+                             false,
+                             false,
+                             false,
+                             true,
+                             false,
+                             false,
+                             false,
+                             false,
+                             true,
+                             {},
+                             -1},
+                      Screen{"RescheduleWithoutHandOver", ScreenMode::Reschedule,
+                             "Scheduling Screen", "Assign the SA", true, true, true, false, false,
+                             false, true, false, true, kBookingMenus, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardFixture, AllTeamsHidesTheGridAndOffersPrint)
@@ -191,7 +235,8 @@ struct RescheduleCase
 };
 
 class Reschedule : public BoardFixture, public ::testing::WithParamInterface<RescheduleCase>
-{};
+{
+};
 
 TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
 {
@@ -215,11 +260,12 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Reschedule,
-    ::testing::Values(RescheduleCase{"ServiceOfTeamThree", true, "3", "2", ScreenMode::ServiceSlip, 2, "2"},
-                      RescheduleCase{"MeetingTakesTheFirstTeam", false, "3", "2", ScreenMode::Meeting, 0, "1"},
-                      RescheduleCase{"TeamNoLongerThere", true, "9", "2", ScreenMode::ServiceSlip, 0, "2"},
-                      RescheduleCase{"LengthClampedToTwelve", true, "2", "40", ScreenMode::ServiceSlip, 1, "12"},
-                      RescheduleCase{"LengthClampedToOne", true, "2", "0", ScreenMode::ServiceSlip, 1, "1"}),
+    ::testing::Values(
+        RescheduleCase{"ServiceOfTeamThree", true, "3", "2", ScreenMode::ServiceSlip, 2, "2"},
+        RescheduleCase{"MeetingTakesTheFirstTeam", false, "3", "2", ScreenMode::Meeting, 0, "1"},
+        RescheduleCase{"TeamNoLongerThere", true, "9", "2", ScreenMode::ServiceSlip, 0, "2"},
+        RescheduleCase{"LengthClampedToTwelve", true, "2", "40", ScreenMode::ServiceSlip, 1, "12"},
+        RescheduleCase{"LengthClampedToOne", true, "2", "0", ScreenMode::ServiceSlip, 1, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)

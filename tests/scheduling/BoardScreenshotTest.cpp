@@ -29,8 +29,9 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        putDay(1, kToday, {nullptr, nullptr, "SA347-3 Bob Ray", "SA347-3 Bob Ray", nullptr, nullptr,
-                           nullptr, nullptr, nullptr, "Mtg - 04:00 - Meg Hall"});
+        putDay(1, kToday,
+               {nullptr, nullptr, "SA347-3 Bob Ray", "SA347-3 Bob Ray", nullptr, nullptr, nullptr,
+                nullptr, nullptr, "Mtg - 04:00 - Meg Hall"});
         SlipRecord bob = booked("Service", "SA347-3", 1, 2, kToday, 3, "Furnace makes noise");
         bob.Name = QStringLiteral("Bob Ray");
         SlipRecord meg = booked("Meeting", "", 1, 1, kToday, 10, "Mtg - 04:00 - Meg Hall");
@@ -39,9 +40,9 @@ protected:
         put(QStringLiteral("/Meetings.txt"), meg.encode());
         put(QStringLiteral("/ContractInfo.txt"), contractEvent());
         putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A"});
-        putDay(1, kToday.addDays(4), {"Vacation", "Vacation", "Vacation", "Vacation", "Vacation",
-                                      "Vacation", "Vacation", "Vacation", "Vacation", "Vacation",
-                                      "Vacation", "Vacation"});
+        putDay(1, kToday.addDays(4),
+               {"Vacation", "Vacation", "Vacation", "Vacation", "Vacation", "Vacation", "Vacation",
+                "Vacation", "Vacation", "Vacation", "Vacation", "Vacation"});
     }
 
     Screenshots shots;

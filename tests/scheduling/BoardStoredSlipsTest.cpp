@@ -37,7 +37,8 @@ SlipRecord stored(const char* name, const char* acct, const char* reason, const 
 
 QByteArray three()
 {
-    return stored("First", "A1", "Leak", "1").encode() + stored("Second", "A2", "No heat", "2").encode() +
+    return stored("First", "A1", "Leak", "1").encode() +
+           stored("Second", "A2", "No heat", "2").encode() +
            stored("Third", "A3", "Noise", "3").encode();
 }
 
@@ -74,7 +75,8 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     EXPECT_EQ(board.cboService->currentText(), "No heat");
     EXPECT_EQ(board.txtTime->text(), "2");
     clickRow(board, 5);
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
     board.cmdSave->click();
     settle();
 
@@ -101,7 +103,8 @@ TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     board.cmdSave->click();
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
-              stored("First", "A1", "Leak", "1").encode() + stored("Third", "A3", "Noise", "3").encode());
+              stored("First", "A1", "Leak", "1").encode() +
+                  stored("Third", "A3", "Noise", "3").encode());
 }
 
 TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
@@ -150,17 +153,20 @@ TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
     frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
-    dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete the Selected Slip Record"));
+    dialogs().expectMessage(MsgResult::No,
+                            QStringLiteral("This will Delete the Selected Slip Record"));
     board.cmdUnscheduled[2]->click();
     EXPECT_EQ(dialogs().lastMessage().title, "Record Deletion");
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
     EXPECT_EQ(menuShown, 0);
 
     board.fgUnscheduled->selectRow(1);
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete the Selected Slip Record"));
+    dialogs().expectMessage(MsgResult::Yes,
+                            QStringLiteral("This will Delete the Selected Slip Record"));
     board.cmdUnscheduled[2]->click();
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
-              stored("First", "A1", "Leak", "1").encode() + stored("Third", "A3", "Noise", "3").encode());
+              stored("First", "A1", "Leak", "1").encode() +
+                  stored("Third", "A3", "Noise", "3").encode());
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(board.isHidden());
 }
@@ -169,7 +175,8 @@ TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), stored("Only", "A1", "Leak", "1").encode());
     frmMain& board = open(ScreenMode::StoredSlips);
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete the Selected Slip Record"));
+    dialogs().expectMessage(MsgResult::Yes,
+                            QStringLiteral("This will Delete the Selected Slip Record"));
     board.cmdUnscheduled[2]->click();
     EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
@@ -181,19 +188,22 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
     put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
     frmMain& board = open(ScreenMode::StoredSlips);
 
-    dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    dialogs().expectMessage(MsgResult::No,
+                            QStringLiteral("This will Delete All Unscheduled Slip Records"));
     board.cmdUnscheduled[3]->click();
     EXPECT_EQ(menuShown, 0);
     EXPECT_EQ(dialogs().lastMessage().title, "File Deletion");
 
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    dialogs().expectMessage(MsgResult::Yes,
+                            QStringLiteral("This will Delete All Unscheduled Slip Records"));
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Are you Sure?"));
     board.cmdUnscheduled[3]->click();
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
 
     open(ScreenMode::StoredSlips);
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+    dialogs().expectMessage(MsgResult::Yes,
+                            QStringLiteral("This will Delete All Unscheduled Slip Records"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
     board.cmdUnscheduled[3]->click();
     EXPECT_EQ(dialogs().lastMessage().title, "Confirmation");
@@ -209,7 +219,8 @@ TEST_F(StoredSlips, DeleteAllThatFailsSaysSoAndKeepsTheSlips)
         put(QStringLiteral("/UnscheduledSlips.txt"), three());
         put(QStringLiteral("/Backup/UnscheduledSlips.txt"), three());
         frmMain& board = open(ScreenMode::StoredSlips);
-        dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete All Unscheduled Slip Records"));
+        dialogs().expectMessage(MsgResult::Yes,
+                                QStringLiteral("This will Delete All Unscheduled Slip Records"));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be Deleted"));
         CrashPoints::failAttempt(failing, EIO);
@@ -241,7 +252,8 @@ TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
     board.mnuMemo->trigger();
     EXPECT_FALSE(board.fraMemo->isHidden());
     EXPECT_FALSE(board.lblMemo->isHidden());
-    EXPECT_EQ(board.txtMemo->toPlainText(), "Thank you for your business\nPayment due in 30 days\n");
+    EXPECT_EQ(board.txtMemo->toPlainText(),
+              "Thank you for your business\nPayment due in 30 days\n");
     for (int round = 0; round < 3; ++round) {
         board.cmdInvoiceMemo[2]->click();
         board.cmdInvoiceMemo[1]->click();
@@ -312,15 +324,17 @@ TEST_F(ProblemCodes, NewReasonIsAddedSortedSavedAndSelected)
     put(QStringLiteral("/Backup/ProblemCode.txt"), "\"old copy\"\r\n");
     frmMain& board = open(ScreenMode::ServiceSlip);
     board.cboService->setEditText(QStringLiteral("Furnace noise"));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Would you like to add this\nDescription to your Dropdown list?"));
+    dialogs().expectMessage(
+        MsgResult::Yes,
+        QStringLiteral("Would you like to add this\nDescription to your Dropdown list?"));
     board.cboService_LostFocus();
     EXPECT_EQ(dialogs().lastMessage().title, "New Problem Code");
-    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"Furnace noise\"\r\n\"Leak\"\r\n\"No heat\"\r\n");
+    EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")),
+              "\"Furnace noise\"\r\n\"Leak\"\r\n\"No heat\"\r\n");
     EXPECT_EQ(get(QStringLiteral("/Backup/ProblemCode.txt")), "\"old copy\"\r\n");
     EXPECT_EQ(board.cboService->currentText(), "Furnace noise");
     EXPECT_EQ(board.cboService->currentIndex(), 0);
-    EXPECT_EQ(program().config().cboProblems,
-              QStringList({"Furnace noise", "Leak", "No heat"}));
+    EXPECT_EQ(program().config().cboProblems, QStringList({"Furnace noise", "Leak", "No heat"}));
 }
 
 TEST_F(ProblemCodes, KnownEmptyOrDeclinedReasonsAddNothing)

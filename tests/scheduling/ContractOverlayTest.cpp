@@ -9,8 +9,8 @@ namespace {
 
 // A contract record as the customer window and the contract-scheduling
 // program write them (386 bytes), with the five fields the board reads.
-QByteArray contract(const QString& service, const QString& team, QDate date,
-                    const QString& start, const QString& name)
+QByteArray contract(const QString& service, const QString& team, QDate date, const QString& start,
+                    const QString& name)
 {
     QByteArray record(386, ' ');
     auto text = [&record](int at, int width, const QString& value) {
@@ -47,7 +47,8 @@ struct OverlayCase
 };
 
 class Overlay : public BoardFixture, public ::testing::WithParamInterface<OverlayCase>
-{};
+{
+};
 
 TEST_P(Overlay, LaysTheEventOverTheDay)
 {
@@ -59,8 +60,10 @@ TEST_P(Overlay, LaysTheEventOverTheDay)
     services += service(QStringLiteral("Furnace Tune-up"), c.code);
     put(QStringLiteral("/Services.txt"), services);
     put(QStringLiteral("/ContractInfo.txt"),
-        contract("Other", "Truck 1", kToday, "08:00", "Not Today").replace(107, 8, QByteArray(8, '\0')) +
-            contract("Furnace Tune-up", "Truck 1", kToday, QString::fromLatin1(c.start), "Ann Lee") +
+        contract("Other", "Truck 1", kToday, "08:00", "Not Today")
+                .replace(107, 8, QByteArray(8, '\0')) +
+            contract("Furnace Tune-up", "Truck 1", kToday, QString::fromLatin1(c.start),
+                     "Ann Lee") +
             contract("Furnace Tune-up", "Truck 2", kToday, "08:00", "Other Team"));
     putDay(1, kToday, c.day);
     if (c.message)
@@ -79,15 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Overlay,
     ::testing::Values(
         OverlayCase{"OneOClockCodeNine", "01:00 PM", 9, {}, {"7", "8", "9"}, nullptr},
-        OverlayCase{"FiveOClockRunsPastTheDay", "05:00", 9, {}, {"11"}, "Not enough time remaining this day"},
-        OverlayCase{"TenOClockWithElevenBusy", "10:00", 9, {nullptr, nullptr, nullptr, nullptr, nullptr, "SA1 Bob"}, {"5"},
+        OverlayCase{"FiveOClockRunsPastTheDay",
+                    "05:00",
+                    9,
+                    {},
+                    {"11"},
+                    "Not enough time remaining this day"},
+        OverlayCase{"TenOClockWithElevenBusy",
+                    "10:00",
+                    9,
+                    {nullptr, nullptr, nullptr, nullptr, nullptr, "SA1 Bob"},
+                    {"5"},
                     "Not enough Slots available for Contract Event"},
-        OverlayCase{"StartSlotBusy", "10:00", 9, {nullptr, nullptr, nullptr, nullptr, "SA1 Bob"}, {},
+        OverlayCase{"StartSlotBusy",
+                    "10:00",
+                    9,
+                    {nullptr, nullptr, nullptr, nullptr, "SA1 Bob"},
+                    {},
                     "A Contract Event is Scheduled for 10:00"},
         OverlayCase{"SevenOClockHasNoRow", "07:00", 9, {}, {}, nullptr},
         OverlayCase{"CodeBelowFourIsOneRow", "08:00", 3, {}, {"3"}, nullptr},
         OverlayCase{"CodeFourIsOneRow", "08:00", 4, {}, {"3"}, nullptr},
-        OverlayCase{"CodeSeventeenIsSixRows", "08:00", 17, {}, {"3", "4", "5", "6", "7", "8"}, nullptr},
+        OverlayCase{
+            "CodeSeventeenIsSixRows", "08:00", 17, {}, {"3", "4", "5", "6", "7", "8"}, nullptr},
         OverlayCase{"CodeAboveTwentyEightIsOneRow", "08:00", 29, {}, {"3"}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -99,7 +116,8 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
             contract("Tune-up", "Truck 1", kToday, "10:00", "Conflict Co"));
     putDay(1, kToday, {nullptr, nullptr, nullptr, nullptr, "SA7 Busy"});
     // One activation, one day loaded: the conflict is told once.
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("A Contract Event is Scheduled for 10:00"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("A Contract Event is Scheduled for 10:00"));
     frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_EQ(dialogs().messages().size(), 1u);
     EXPECT_EQ(dialogs().lastMessage().title, "Scheduling Conflict");
@@ -109,7 +127,8 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
     EXPECT_EQ(rows(board), freeDay());
     EXPECT_EQ(dialogs().messages().size(), 1u);
 
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("A Contract Event is Scheduled for 10:00"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("A Contract Event is Scheduled for 10:00"));
     clickDate(board, kToday);
     EXPECT_EQ(dialogs().messages().size(), 2u);
     EXPECT_EQ(board.slotText(7), "Ann Lee - Contract Event");
@@ -130,7 +149,8 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
 
 TEST_F(BoardFixture, OverlayUsesTheTeamShownOnly)
 {
-    put(QStringLiteral("/ContractInfo.txt"), contract("Tune-up", "Truck 2", kToday, "08:00", "Ann Lee"));
+    put(QStringLiteral("/ContractInfo.txt"),
+        contract("Tune-up", "Truck 2", kToday, "08:00", "Ann Lee"));
     frmMain& board = open(ScreenMode::Meeting);
     EXPECT_EQ(rows(board), freeDay());
     pickTeam(board, 1);

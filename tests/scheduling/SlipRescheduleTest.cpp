@@ -41,8 +41,14 @@ protected:
         LoadSlipCounter(program());
     }
 
-    static void clickRow(frmMain& board, int row) { UserInput::clickCell(board.fgHours, row - 1, 1); }
-    static void clickDate(frmMain& board, QDate date) { UserInput::clickDate(board.Calender, date); }
+    static void clickRow(frmMain& board, int row)
+    {
+        UserInput::clickCell(board.fgHours, row - 1, 1);
+    }
+    static void clickDate(frmMain& board, QDate date)
+    {
+        UserInput::clickDate(board.Calender, date);
+    }
 
     // The browser as the menu's entry opens it, with the record of a row shown
     // (the nth whose column holds text; by default the slip number's) and

@@ -124,17 +124,16 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SlotNames,
-    ::testing::Values(
-        NameCase{"CutOnABlank", "Northside Property Management Group",
-                 "Northside Property Management"},
-        NameCase{"CutInsideAWord", "Lakeshore Orthodontic Associates LLC",
-                 "Lakeshore Orthodontic Associat"},
-        NameCase{"ExactlyThirty", "Springfield Community Hospital",
-                 "Springfield Community Hospital"},
-        NameCase{"LeadingBlanks", "   Bayview Dental", "Bayview Dental"},
-        NameCase{"LeadingBlanksAndCut", "  Northside Property Management Group",
-                 "Northside Property Management"},
-        NameCase{"Short", "Acme", "Acme"}),
+    ::testing::Values(NameCase{"CutOnABlank", "Northside Property Management Group",
+                               "Northside Property Management"},
+                      NameCase{"CutInsideAWord", "Lakeshore Orthodontic Associates LLC",
+                               "Lakeshore Orthodontic Associat"},
+                      NameCase{"ExactlyThirty", "Springfield Community Hospital",
+                               "Springfield Community Hospital"},
+                      NameCase{"LeadingBlanks", "   Bayview Dental", "Bayview Dental"},
+                      NameCase{"LeadingBlanksAndCut", "  Northside Property Management Group",
+                               "Northside Property Management"},
+                      NameCase{"Short", "Acme", "Acme"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "scheduling/frmBlock.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/UpDown.h"
-#include "scheduling/frmBlock.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
@@ -49,8 +49,9 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        program().vars().gAssign = QStringList{QStringLiteral("populated"), QStringLiteral("North Crew"),
-                                               QStringLiteral("South Crew"), QStringLiteral("Van 3")};
+        program().vars().gAssign =
+            QStringList{QStringLiteral("populated"), QStringLiteral("North Crew"),
+                        QStringLiteral("South Crew"), QStringLiteral("Van 3")};
         program().vars().gWorkWeek = 5;
         BuildSlotTimes(program());
         program().setShowMenu([this] { ++menuShown; });
@@ -145,7 +146,8 @@ TEST_F(Block, ReblockingWithTheSameReasonPassesAnotherReasonOrANameIsRefused)
 
     request(w, 0, kFriday, 1, 1); // Holiday over a Vacation day
     dialogs().expectMessage(MsgResult::Yes);
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Event Exists at 06:00 on 12/18/2026"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("An Event Exists at 06:00 on 12/18/2026"));
     w.CmdAccept->click();
     EXPECT_EQ(day(1, kFriday), dayFile(QStringLiteral("Vacation")));
 
@@ -155,7 +157,8 @@ TEST_F(Block, ReblockingWithTheSameReasonPassesAnotherReasonOrANameIsRefused)
     put(dayName(1, kFriday.addDays(3)), dayFile(named));
     request(w, 0, kFriday.addDays(3), 1, 1);
     dialogs().expectMessage(MsgResult::Yes);
-    dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Event Exists at 06:00 on 12/21/2026"));
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("An Event Exists at 06:00 on 12/21/2026"));
     w.CmdAccept->click();
     EXPECT_EQ(day(1, kFriday.addDays(3)), dayFile(named));
 }

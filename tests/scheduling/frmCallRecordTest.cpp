@@ -144,8 +144,7 @@ struct FilesCase
     bool completedShown;
 };
 
-class SlipBrowserFiles : public SlipBrowserFixture,
-                         public ::testing::WithParamInterface<FilesCase>
+class SlipBrowserFiles : public SlipBrowserFixture, public ::testing::WithParamInterface<FilesCase>
 {
 };
 
@@ -270,21 +269,17 @@ INSTANTIATE_TEST_SUITE_P(
                          true},
         // An earlier record removed: the row's record moved up by one.
         AfterListingCase{"Moved",
-                         [](const QString& folder) {
-                             keepOfSlips(folder, SlipRecord::Length, -1);
-                         },
+                         [](const QString& folder) { keepOfSlips(folder, SlipRecord::Length, -1); },
                          true},
         // Cut short inside the row's record.
-        AfterListingCase{"Truncated",
-                         [](const QString& folder) {
-                             keepOfSlips(folder, 0, 2 * SlipRecord::Length + 100);
-                         },
-                         false},
-        AfterListingCase{"Gone",
-                         [](const QString& folder) {
-                             QFile::remove(folder + QStringLiteral("/Slips.txt"));
-                         },
-                         false},
+        AfterListingCase{
+            "Truncated",
+            [](const QString& folder) { keepOfSlips(folder, 0, 2 * SlipRecord::Length + 100); },
+            false},
+        AfterListingCase{
+            "Gone",
+            [](const QString& folder) { QFile::remove(folder + QStringLiteral("/Slips.txt")); },
+            false},
         AfterListingCase{"AFolderInItsPlace",
                          [](const QString& folder) {
                              QFile::remove(folder + QStringLiteral("/Slips.txt"));
@@ -672,10 +667,10 @@ TEST_F(SlipBrowser, OnlyTheAccountBoxIsOpenToTyping)
 {
     frmCallRecord& form = open();
     EXPECT_FALSE(form.txtAcctNo->isReadOnly());
-    for (QLineEdit* box : {form.txtName, form.txtStreet, form.txtApt, form.txtCity, form.txtSt,
-                           form.txtZip, form.txtTel, form.txtDay, form.txtDate, form.txtTime,
-                           form.txtDuration, form.txtReference, form.txtStatus, form.txtForm,
-                           form.txtAmount})
+    for (QLineEdit* box :
+         {form.txtName, form.txtStreet, form.txtApt, form.txtCity, form.txtSt, form.txtZip,
+          form.txtTel, form.txtDay, form.txtDate, form.txtTime, form.txtDuration, form.txtReference,
+          form.txtStatus, form.txtForm, form.txtAmount})
         EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
 }
 

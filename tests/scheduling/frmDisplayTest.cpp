@@ -10,8 +10,8 @@
 #include "support/ProgramFixture.h"
 #include "support/Screens.h"
 #include "support/Screenshots.h"
-#include "telephony/frmDialer.h"
 #include "support/UserInput.h"
+#include "telephony/frmDialer.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -270,7 +270,9 @@ TEST_F(Display, EveryRowOfAFourHourSlipOpensThatSlip)
     put("/Assignto.txt", teams(1));
     put("/Slips.txt", record({"SA1-4", "1", "12/14/2026", "3", "4", "Mary Smith"}));
     putDay(1, today,
-           day({{3, "SA1-4 Mary Smith"}, {4, "SA1-4 Mary Smith"}, {5, "SA1-4 Mary Smith"},
+           day({{3, "SA1-4 Mary Smith"},
+                {4, "SA1-4 Mary Smith"},
+                {5, "SA1-4 Mary Smith"},
                 {6, "SA1-4 Mary Smith"}}));
     recordSlipViews();
     frmDisplay& form = open();
@@ -290,7 +292,8 @@ struct SlipViewCase
 };
 
 class SlipView : public Display, public ::testing::WithParamInterface<SlipViewCase>
-{};
+{
+};
 
 TEST_P(SlipView, ShowsTheRecordBehindTheCell)
 {
@@ -323,9 +326,12 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
     put("/ProjectRecords.txt", otherProject.encode() + project.encode());
 
     putDay(1, today,
-           day({{1, "SA45-1 Amy Short"}, {5, "Mtg - 10:00 - Dora Meet"}, {7, "Pj Roof 77"},
+           day({{1, "SA45-1 Amy Short"},
+                {5, "Mtg - 10:00 - Dora Meet"},
+                {7, "Pj Roof 77"},
                 {8, "Pj Roof 79"}}));
-    putDay(2, today, day({{2, "SA45-10 Ben Ten"}, {4, "1007 Cy Numeric"}, {5, "Mtg - 10:00 - Dora Two"}}));
+    putDay(2, today,
+           day({{2, "SA45-10 Ben Ten"}, {4, "1007 Cy Numeric"}, {5, "Mtg - 10:00 - Dora Two"}}));
     recordSlipViews();
     if (QString::fromLatin1(c.seen) == QLatin1String("<none>"))
         dialogs().expectMessage(MsgResult::OK, "No Data Available");
@@ -345,10 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlipViewCase{"ShortNumber", 1, 1, "Amy Short | 12/14/2026 | Short"},
         SlipViewCase{"LongerNumber", 2, 2, "Ben Ten | 12/14/2026 | Tenth"},
         SlipViewCase{"NumericNumber", 2, 4, "Cy Numeric | 12/14/2026 | Numbered"},
-        SlipViewCase{"MeetingTeam1", 1, 5,
-                     "Dora Meet | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
-        SlipViewCase{"MeetingTeam2", 2, 5,
-                     "Dora Two | 12/14/2026 | Mtg - 10:00 - Dora Two"},
+        SlipViewCase{"MeetingTeam1", 1, 5, "Dora Meet | 12/14/2026 | Mtg - 10:00 - Dora Meet"},
+        SlipViewCase{"MeetingTeam2", 2, 5, "Dora Two | 12/14/2026 | Mtg - 10:00 - Dora Two"},
         SlipViewCase{"Project", 1, 7, "Roof Project | 12/14/2026 | Pj Roof"},
         SlipViewCase{"NoMatch", 1, 8, "<none>"}),
     [](const ::testing::TestParamInfo<SlipViewCase>& info) {
@@ -360,8 +364,8 @@ TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
     Screenshots screenshots;
     put("/Assignto.txt", teams(1));
     put("/Phone.txt", "#TRUE#\r\n3\r\n");
-    put("/Slips.txt", record({"SA1-2", "1", "12/14/2026", "3", "2", "Mary Smith", "Leaking valve",
-                              "555-0199"}));
+    put("/Slips.txt",
+        record({"SA1-2", "1", "12/14/2026", "3", "2", "Mary Smith", "Leaking valve", "555-0199"}));
     putDay(1, today, day({{3, "SA1-2 Mary Smith"}, {4, "SA1-2 Mary Smith"}}));
     QStringList dialed;
     QStringList shown;
@@ -372,9 +376,9 @@ TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
             return;
         }
         auto& slip = static_cast<frmSlip&>(modal);
-        shown = {slip.lblServiceSlip->text(), slip.lblName->text(),   slip.lblStreet->text(),
-                 slip.lblCity->text(),        slip.lblState->text(),  slip.lblZip->text(),
-                 slip.lblTelephone->text(),   slip.lblAccount->text(), slip.lblDate->text(),
+        shown = {slip.lblServiceSlip->text(), slip.lblName->text(),     slip.lblStreet->text(),
+                 slip.lblCity->text(),        slip.lblState->text(),    slip.lblZip->text(),
+                 slip.lblTelephone->text(),   slip.lblAccount->text(),  slip.lblDate->text(),
                  slip.lblTime->text(),        slip.lblDuration->text(), slip.lblProblem->text(),
                  slip.lblAssignTo->text()};
         EXPECT_TRUE(slip.fraDial->isVisibleTo(&slip));
@@ -457,12 +461,24 @@ TEST_F(Display, ScreenshotWithFourBusyDays)
 {
     Screenshots screenshots;
     put("/Assignto.txt", "\"North Truck\"\r\n\"South Truck\"\r\n\"Installers\"\r\n\"Bob\"\r\n");
-    putDay(1, today, day({{3, "SA1-2 Mary Smith"}, {4, "SA1-2 Mary Smith"}, {8, "SA1-3 Tom Jones"}}));
+    putDay(1, today,
+           day({{3, "SA1-2 Mary Smith"}, {4, "SA1-2 Mary Smith"}, {8, "SA1-3 Tom Jones"}}));
     putDay(2, today, day({{2, "Mtg - 07:00 - Ann Lee"}, {6, "1044 Peter Park"}}));
-    putDay(3, today, day({{1, "Vacation"}, {2, "Vacation"}, {3, "Vacation"}, {4, "Vacation"},
-                          {5, "Vacation"}, {6, "Vacation"}, {7, "Vacation"}, {8, "Vacation"},
-                          {9, "Vacation"}, {10, "Vacation"}, {11, "Vacation"}, {12, "Vacation"}}));
-    putDay(4, today, day({{7, "Pj Roof 77"}, {8, "Pj Roof 77"}, {12, "Recurring Event - Cleaning"}}));
+    putDay(3, today,
+           day({{1, "Vacation"},
+                {2, "Vacation"},
+                {3, "Vacation"},
+                {4, "Vacation"},
+                {5, "Vacation"},
+                {6, "Vacation"},
+                {7, "Vacation"},
+                {8, "Vacation"},
+                {9, "Vacation"},
+                {10, "Vacation"},
+                {11, "Vacation"},
+                {12, "Vacation"}}));
+    putDay(4, today,
+           day({{7, "Pj Roof 77"}, {8, "Pj Roof 77"}, {12, "Recurring Event - Cleaning"}}));
     frmDisplay& form = open();
     expectLayoutClean(form);
     expectControlsNamed(form);

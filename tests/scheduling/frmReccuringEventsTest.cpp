@@ -1,10 +1,10 @@
+#include "scheduling/frmReccuringEvents.h"
 #include "foundation/SlipFiles.h"
 #include "foundation/SlipNumbering.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/UpDown.h"
-#include "scheduling/frmReccuringEvents.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
@@ -39,7 +39,8 @@ const QDate kToday(2026, 12, 14); // a Monday
 class CustomerWindow final : public Form
 {
 public:
-    explicit CustomerWindow(Program& program) : Form(program.forms(), QStringLiteral("frmCustomer")) {}
+    explicit CustomerWindow(Program& program) : Form(program.forms(), QStringLiteral("frmCustomer"))
+    {}
 };
 
 DaySlots freeSlots()
@@ -97,7 +98,7 @@ protected:
     }
 
     // A customer chosen, the calendar uncovered, the title typed.
-    frmReccuringEvents& ready(QRadioButton* (frmReccuringEvents::*category) = nullptr)
+    frmReccuringEvents& ready(QRadioButton*(frmReccuringEvents::*category) = nullptr)
     {
         selectCustomer();
         frmReccuringEvents& w = open();
@@ -126,7 +127,10 @@ protected:
     {
         return QStringLiteral("/%1/Team#%2/%3.txt").arg(d.year()).arg(team).arg(d.dayOfYear());
     }
-    void putDay(int team, QDate d, const DaySlots& slots) { put(dayName(team, d), DayScheduleBytes(slots)); }
+    void putDay(int team, QDate d, const DaySlots& slots)
+    {
+        put(dayName(team, d), DayScheduleBytes(slots));
+    }
     DaySlots day(int team, QDate d) { return ReadDaySchedule(path(dayName(team, d))); }
 
     int menuShown = 0;
@@ -148,12 +152,16 @@ TEST_F(Recurring, CalendarClickTable)
         bool accepted;
     };
     const Case cases[] = {
-        {"yesterday, prompts on", 5, true, kToday.addDays(-1), "Your Calendar Selection is Invalid", 1, false},
+        {"yesterday, prompts on", 5, true, kToday.addDays(-1), "Your Calendar Selection is Invalid",
+         1, false},
         {"yesterday, prompts off", 5, false, kToday.addDays(-1), nullptr, 1, false},
-        {"Saturday under 5", 5, true, QDate(2026, 12, 19), "You cannot Schedule an Event on a Non-Work Day", 1, false},
-        {"Sunday under 61", 61, true, QDate(2026, 12, 20), "You cannot Schedule an Event on a Non-Work Day", 1, false},
+        {"Saturday under 5", 5, true, QDate(2026, 12, 19),
+         "You cannot Schedule an Event on a Non-Work Day", 1, false},
+        {"Sunday under 61", 61, true, QDate(2026, 12, 20),
+         "You cannot Schedule an Event on a Non-Work Day", 1, false},
         {"Saturday under 61", 61, true, QDate(2026, 12, 19), nullptr, 0, true},
-        {"Saturday under 62", 62, true, QDate(2026, 12, 26), "You cannot Schedule an Event on a Non-Work Day", 1, false},
+        {"Saturday under 62", 62, true, QDate(2026, 12, 26),
+         "You cannot Schedule an Event on a Non-Work Day", 1, false},
         {"Sunday under 62", 62, true, QDate(2026, 12, 27), nullptr, 0, true},
         {"Sunday under 7", 7, true, QDate(2027, 1, 3), nullptr, 0, true},
         {"11:00 busy for 10:00 + 2 hours", 5, true, QDate(2026, 12, 16),
@@ -175,7 +183,8 @@ TEST_F(Recurring, CalendarClickTable)
         click(w, c.date);
         EXPECT_EQ(dialogs().beeps(), c.beeps);
         EXPECT_EQ(int(dialogs().messages().size()), c.message ? 1 : 0);
-        EXPECT_EQ(listed(w), c.accepted ? QStringList{TextForms::shortDate(c.date)} : QStringList{});
+        EXPECT_EQ(listed(w),
+                  c.accepted ? QStringList{TextForms::shortDate(c.date)} : QStringList{});
         if (!c.accepted) {
             EXPECT_EQ(w.EventCalendar->selectedDate(), kToday.addDays(-1));
         }
@@ -228,23 +237,44 @@ TEST_F(Recurring, RangeWalkTable)
         QStringList expected;
     };
     const Case cases[] = {
-        {"weekly, five Mondays", QDate(2026, 12, 14), QDate(2027, 1, 11), 0, 0,
+        {"weekly, five Mondays",
+         QDate(2026, 12, 14),
+         QDate(2027, 1, 11),
+         0,
+         0,
          {"12/14/2026", "12/21/2026", "12/28/2026", "1/4/2027", "1/11/2027"}},
-        {"every 14 days, six weeks", QDate(2026, 12, 15), QDate(2027, 1, 26), 1, 0,
+        {"every 14 days, six weeks",
+         QDate(2026, 12, 15),
+         QDate(2027, 1, 26),
+         1,
+         0,
          {"12/15/2026", "12/29/2026", "1/12/2027", "1/26/2027"}},
-        {"Fridays, end inclusive and never past it", QDate(2026, 12, 14), QDate(2027, 1, 1), 2, 5,
+        {"Fridays, end inclusive and never past it",
+         QDate(2026, 12, 14),
+         QDate(2027, 1, 1),
+         2,
+         5,
          {"12/18/2026", "12/25/2026", "1/1/2027"}},
-        {"Fridays, end on a Thursday", QDate(2026, 12, 14), QDate(2026, 12, 31), 2, 5,
+        {"Fridays, end on a Thursday",
+         QDate(2026, 12, 14),
+         QDate(2026, 12, 31),
+         2,
+         5,
          {"12/18/2026", "12/25/2026"}},
         {"end before start", QDate(2026, 12, 20), QDate(2026, 12, 17), 0, 0, {}},
-        {"past start", QDate(2026, 12, 7), QDate(2026, 12, 28), 0, 0,
+        {"past start",
+         QDate(2026, 12, 7),
+         QDate(2026, 12, 28),
+         0,
+         0,
          {"12/14/2026", "12/21/2026", "12/28/2026"}},
         {"no frequency", QDate(2026, 12, 14), QDate(2026, 12, 28), -1, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QStringList got;
-        for (const QDate& d : frmReccuringEvents::RangeDates(c.start, c.end, c.frequency, c.weekday, kToday))
+        for (const QDate& d :
+             frmReccuringEvents::RangeDates(c.start, c.end, c.frequency, c.weekday, kToday))
             got << TextForms::shortDate(d);
         EXPECT_EQ(got, c.expected);
     }
@@ -325,7 +355,8 @@ TEST_F(Recurring, ThreeInvoicedDatesGetConsecutiveSlipNumbers)
     w.CmdButton[2]->click();
     const QList<SlipRecord> slips = records(get(QStringLiteral("/Slips.txt")));
     ASSERT_EQ(slips.size(), 3);
-    const QStringList numbers{QStringLiteral("SA348-1"), QStringLiteral("SA348-2"), QStringLiteral("SA348-3")};
+    const QStringList numbers{QStringLiteral("SA348-1"), QStringLiteral("SA348-2"),
+                              QStringLiteral("SA348-3")};
     for (int i = 0; i < 3; ++i) {
         const QDate d = QDate(2026, 12, 15 + i);
         EXPECT_EQ(slips[i].SlipNo, numbers[i]);
@@ -447,17 +478,18 @@ TEST_F(Recurring, ARecordThatCannotBeWrittenIsSaidAndNothingIsReportedScheduled)
 {
     for (const bool invoiced : {true, false}) {
         SCOPED_TRACE(invoiced ? "invoiced" : "no invoice");
-        const QString file = invoiced ? QStringLiteral("/Slips.txt") : QStringLiteral("/Meetings.txt");
+        const QString file =
+            invoiced ? QStringLiteral("/Slips.txt") : QStringLiteral("/Meetings.txt");
         ASSERT_TRUE(QDir().mkpath(path(file)));
-        frmReccuringEvents& w =
-            ready(invoiced ? nullptr : &frmReccuringEvents::optNonBillable);
+        frmReccuringEvents& w = ready(invoiced ? nullptr : &frmReccuringEvents::optNonBillable);
         click(w, QDate(2026, 12, 15));
         click(w, QDate(2026, 12, 16));
         dialogs().expectMessage(MsgResult::OK,
                                 QStringLiteral("could not be Saved, so the Event was not "
                                                "Scheduled on 12/15/2026 and the dates after it"));
         w.CmdButton[2]->click();
-        EXPECT_FALSE(dialogs().messageTexts().contains(QStringLiteral("Events have been Scheduled")));
+        EXPECT_FALSE(
+            dialogs().messageTexts().contains(QStringLiteral("Events have been Scheduled")));
         EXPECT_EQ(day(1, QDate(2026, 12, 15)), freeSlots());
         EXPECT_EQ(day(1, QDate(2026, 12, 16)), freeSlots());
         EXPECT_EQ(program().vars().gSlipNo, QStringLiteral("SA348-1"));

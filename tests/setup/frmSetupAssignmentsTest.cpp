@@ -528,8 +528,8 @@ TEST_P(DeleteFailure, LeavesEverythingAsItWas)
     // No change is left under way, and nothing of one beside the files.
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.undo")));
-    for (const char* copy : {"/Slips.txt.renumbered", "/CompletedSlips.txt.renumbered",
-                             "/Assignto.txt.renumbered"})
+    for (const char* copy :
+         {"/Slips.txt.renumbered", "/CompletedSlips.txt.renumbered", "/Assignto.txt.renumbered"})
         EXPECT_FALSE(isFile(QString::fromLatin1(copy))) << copy;
 }
 

@@ -91,8 +91,8 @@ void expectLabelReadsItsText(QLabel* label, const QWidget& window)
     const bool follows = spoken(label).contains(probe);
     label->setText(shown);
     label->setTextFormat(format);
-    EXPECT_TRUE(follows) << window.objectName().toStdString() << ": " << describe(label).toStdString()
-                         << " shows \"" << shown.toStdString()
+    EXPECT_TRUE(follows) << window.objectName().toStdString() << ": "
+                         << describe(label).toStdString() << " shows \"" << shown.toStdString()
                          << "\" but the desktop reads it as \""
                          << spoken(label).trimmed().toStdString() << "\" whatever it shows";
 }
@@ -312,9 +312,8 @@ void expectControlsNamed(QWidget& window)
         shown << w;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
         const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
-        EXPECT_FALSE(name.isEmpty())
-            << window.objectName().toStdString() << ": " << describe(w).toStdString()
-            << " has no accessible name";
+        EXPECT_FALSE(name.isEmpty()) << window.objectName().toStdString() << ": "
+                                     << describe(w).toStdString() << " has no accessible name";
         if (!face)
             continue;
         expectTrueKind(w, face, window);

@@ -23,7 +23,10 @@ public:
     // Runs while every message box from now on is shown, before it is
     // answered: the moment a user would be reading it (a crash test copies
     // the program folder there).
-    void whileShown(std::function<void(const MessageRequest&)> run) { m_whileShown = std::move(run); }
+    void whileShown(std::function<void(const MessageRequest&)> run)
+    {
+        m_whileShown = std::move(run);
+    }
 
     void queueInput(const QString& answer) { m_inputs.push_back(answer); }
     void queuePrinterAnswer(bool ok) { m_printerAnswers.push_back(ok); }

@@ -182,7 +182,8 @@ TEST_F(CallerIdMonitor, HandshakeWithoutOkLeavesTheMonitorIdleWithoutAMessage)
 
 TEST_F(CallerIdMonitor, TwoCallsAreListedCountedAndStoredAs70Bytes)
 {
-    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    put("/CustomerData.txt",
+        customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
     frmCallID& form = open();
     EXPECT_EQ(form.lstCustomerTel->count(), 2);
     EXPECT_EQ(form.lstCustomerCell->item(1)->text(), "555-867-5309");
@@ -265,7 +266,8 @@ TEST_F(CallerIdMonitor, ABlockCutByThePollsIsTakenWhole)
         QStringList where;
         for (qsizetype cut : cuts)
             where << QString::number(cut);
-        const std::string at = block.bytes.toStdString() + " cut at " + where.join(',').toStdString();
+        const std::string at =
+            block.bytes.toStdString() + " cut at " + where.join(',').toStdString();
         ASSERT_EQ(form.callCount(), calls) << at;
         EXPECT_EQ(form.lblNumber->text(), block.number) << at;
         EXPECT_EQ(form.lblName->text(), block.name) << at;
@@ -608,7 +610,8 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
 {
     Screenshots screenshots;
     put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
-    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    put("/CustomerData.txt",
+        customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
     frmCallID& form = open();
     handshake(form);
     call("5558675309", "CELL CALLER");
@@ -618,9 +621,9 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
     expectLayoutClean(form);
     expectControlsNamed(form);
     // The arrows that step through the stored calls, as a screen reader reads them.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->upButton())
-                  ->text(QAccessible::Name),
-              "Stored Calls up");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(form.updnCalls->upButton())->text(QAccessible::Name),
+        "Stored Calls up");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.updnCalls->downButton())
                   ->text(QAccessible::Name),
               "Stored Calls down");
@@ -760,7 +763,8 @@ TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
     Screenshots screenshots;
     program().setShowMenu([this] { program().form<frmStartup>().Show(); });
     put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
-    put("/CustomerData.txt", customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
+    put("/CustomerData.txt",
+        customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
     const auto check = [this](frmCallID& form, const char* when) {
         SCOPED_TRACE(when);
         expectLayoutClean(form);

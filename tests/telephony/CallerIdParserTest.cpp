@@ -29,15 +29,18 @@ const std::optional<CallerIdCall> none = std::nullopt;
 // What the modems send, the blocks the monitor has to read right and the ones
 // it must leave alone.
 const ParseCase kCases[] = {
-    {"StandardBlock", "\r\nDATE = 0330\r\nTIME = 1423\r\nNMBR = 4075551212\r\nNAME = WIRELESS CALL\r\n",
+    {"StandardBlock",
+     "\r\nDATE = 0330\r\nTIME = 1423\r\nNMBR = 4075551212\r\nNAME = WIRELESS CALL\r\n",
      call("407-555-1212", "WIRELESS CALL")},
-    {"NameFirstShortName", "\r\nNAME = JOHN\r\nNMBR = 4075551212\r\n", call("407-555-1212", "JOHN")},
+    {"NameFirstShortName", "\r\nNAME = JOHN\r\nNMBR = 4075551212\r\n",
+     call("407-555-1212", "JOHN")},
     {"NameRunIntoTheNumberLabel", "NAME = JOHNNMBR = 4075551212\r\n", call("407-555-1212", "JOHN")},
     {"ShortNameThenRingIsARealCall", "NMBR = 4075551212\r\nNAME = JOHN D\r\n\r\nRING\r\n",
      call("407-555-1212", "JOHN D")},
     {"NameExactlyFifteen", "NMBR = 4075551212\r\nNAME = ABCDEFGHIJKLMNOPQRS\r\n",
      call("407-555-1212", "ABCDEFGHIJKLMNO")},
-    {"NoNameLineGivesAnEmptyName", "RING\r\nDATE = 1015\r\nTIME = 1310\r\nNMBR = 4045551237\r\nRING\r\n",
+    {"NoNameLineGivesAnEmptyName",
+     "RING\r\nDATE = 1015\r\nTIME = 1310\r\nNMBR = 4045551237\r\nRING\r\n",
      call("404-555-1237", "")},
     {"RestrictedKeepsItsLetters", "\r\nNMBR = Restricted\r\nNAME = Unavailable\r\n",
      call("Res-tri-cted", "Unavailable")},
@@ -45,19 +48,23 @@ const ParseCase kCases[] = {
      call("140-755-5212", "LONG")},
     {"SevenDigitsAsWritten", "NMBR = 5552120\r\nNAME = LOCAL CALLER\r\n",
      call("555-212-2120", "LOCAL CALLER")},
-    {"MessageLineFirst", "MESG = 110101\r\nDATE = 0421\r\nTIME = 0934\r\nNMBR = 8005551212\r\nNAME = ACME\r\n",
+    {"MessageLineFirst",
+     "MESG = 110101\r\nDATE = 0421\r\nTIME = 0934\r\nNMBR = 8005551212\r\nNAME = ACME\r\n",
      call("800-555-1212", "ACME")},
-    {"BackspaceForAnUnavailableName", "NMBR = 4075551212\r\nNAME = \x08\r\n", call("407-555-1212", " ")},
+    {"BackspaceForAnUnavailableName", "NMBR = 4075551212\r\nNAME = \x08\r\n",
+     call("407-555-1212", " ")},
     {"Windows1252Name", "NMBR = 4075551212\r\nNAME = V\xe4h\xe4l\xe4\r\n",
      call("407-555-1212", QStringLiteral("V\u00e4h\u00e4l\u00e4"))},
     {"NoNumberLabel", "DATE = 0330\r\nTIME = 1423\r\nNAME = NO NUMBER HERE\r\n", none},
     {"LabelsWithoutBlanks", "DATE=1203\r\nTIME=1452\r\nNMBR=4075551212\r\nNAME=SMITH\r\n", none},
-    {"PrivateCaller", "MESG = 110101\r\nDATE = 0421\r\nTIME = 0934\r\nNMBR = P\r\nNAME = WITHHELD\r\nRING\r\nRING",
+    {"PrivateCaller",
+     "MESG = 110101\r\nDATE = 0421\r\nTIME = 0934\r\nNMBR = P\r\nNAME = WITHHELD\r\nRING\r\nRING",
      none},
     {"OutOfArea", "DATE = 0421\r\nTIME = 0934\r\nNMBR = O\r\nNAME = O\r\n", none},
     {"AllZeros", "NAME = PrivDirOff\r\nNMBR = 0000000000\r\n", none},
     {"LeadingZeroUk", "DATE = 0124\r\nTIME = 1534\r\nNMBR = 0207555123\r\n", none},
-    {"LeadingZeroConexant", "RING\r\nDATE = 1015\r\nTIME = 1310\r\nNMBR = 04xxxxxxx7\r\nRING\r\n", none},
+    {"LeadingZeroConexant", "RING\r\nDATE = 1015\r\nTIME = 1310\r\nNMBR = 04xxxxxxx7\r\nRING\r\n",
+     none},
     {"RingInTheName", "NMBR = 4075551212\r\nNAME = RING\r\n", none},
     {"RingInTheNumber", "NMBR = RINGRING12\r\nNAME = X\r\n", none},
     {"FourDigits", "NMBR = 2120\r\nNAME = SHORT\r\n", none},
@@ -93,8 +100,10 @@ TEST(CallerIdParser, NoLineBreakEverReachesTheCall)
           QByteArray("NMBR = 4075551212NAME = \n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n")}) {
         const auto got = CallerIdParser::Parse(input);
         if (got) {
-            EXPECT_FALSE(got->number.contains(QLatin1Char('\r')) || got->number.contains(QLatin1Char('\n')));
-            EXPECT_FALSE(got->name.contains(QLatin1Char('\r')) || got->name.contains(QLatin1Char('\n')));
+            EXPECT_FALSE(got->number.contains(QLatin1Char('\r')) ||
+                         got->number.contains(QLatin1Char('\n')));
+            EXPECT_FALSE(got->name.contains(QLatin1Char('\r')) ||
+                         got->name.contains(QLatin1Char('\n')));
         }
     }
 }

@@ -486,7 +486,8 @@ TEST_F(Dialer, DeleteAnsweredYesMovesTheLaterEntriesUp)
     dialogs().expectMessage(MsgResult::Yes, "Supply House");
     form.cmdSpeedDialer[2]->click();
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("Office\r\n555-000-1000\r\nBob\r\n\r\n"));
-    EXPECT_EQ(speedButtonCaptions(), QStringList({"Office", "Bob", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(speedButtonCaptions(),
+              QStringList({"Office", "Bob", "", "", "", "", "", "", "", ""}));
     EXPECT_TRUE(form.cmdSpeedDialer[2]->isEnabled());
 }
 
@@ -552,7 +553,8 @@ TEST_F(Dialer, TheSpeedDialBoxesRefuseWhatTheFileCannotHold)
 TEST_F(Dialer, ALongRefusalNeitherWidensTheWindowNorTheSavedLayout)
 {
     Screenshots screenshots;
-    frmDialer& form = open(QStringLiteral("407-555-2120 ext. 14"), QStringLiteral("TIME WARNER COM"));
+    frmDialer& form =
+        open(QStringLiteral("407-555-2120 ext. 14"), QStringLiteral("TIME WARNER COM"));
     form.resize(form.sizeHint());
     const int designed = form.width();
     Screenshots::shoot(form, QStringLiteral("frmDialer-ready"));

@@ -1,3 +1,4 @@
+#include "telephony/frmCallBack.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "support/AccessibleCheck.h"
@@ -6,7 +7,6 @@
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
 #include "support/UserInput.h"
-#include "telephony/frmCallBack.h"
 #include "telephony/frmDialer.h"
 
 #include <QApplication>
@@ -119,8 +119,7 @@ TEST_F(CallBack, DayFiveComesBeforeDayFortyFiveAndEqualDatesKeepTheirOrder)
     frmCallBack& form = open();
     form.cmdWeekly[7]->click(); // Next Qtr
     EXPECT_EQ(form.DTEnding->date(), QDate(2027, 4, 1));
-    EXPECT_EQ(column(form.fgTomorrow, 0),
-              (QStringList{"Day 5 first", "Day 5 second", "Day 45"}));
+    EXPECT_EQ(column(form.fgTomorrow, 0), (QStringList{"Day 5 first", "Day 5 second", "Day 45"}));
 }
 
 TEST_F(CallBack, TheCellsOfARow)
@@ -129,7 +128,7 @@ TEST_F(CallBack, TheCellsOfARow)
                           slip("12/21/2026", "No slot", "555-0100", "7", "13") +
                           slip("12/22/2026", "No team", "555-0100", "0", "x"));
     frmCallBack& form = open();
-    const QStringList first{"Mary Smith", "12/20/2026", "09:00", "555-0199",
+    const QStringList first{"Mary Smith", "12/20/2026",    "09:00",  "555-0199",
                             "Truck 2",    "Leaking valve", "2026354"};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(form.fgTomorrow->item(0, c)->text(), first[c]) << c;
@@ -202,8 +201,8 @@ TEST_F(CallBack, PresetsRunFromToday)
 
 TEST_F(CallBack, RightClickDialsThatRowAndLeftClickOnlySelects)
 {
-    put("/Slips.txt", slip("12/16/2026", "Second", "555-0002") +
-                          slip("12/15/2026", "First", "555-0001"));
+    put("/Slips.txt",
+        slip("12/16/2026", "Second", "555-0002") + slip("12/15/2026", "First", "555-0001"));
     recordDials();
     frmCallBack& form = open();
 
@@ -279,8 +278,8 @@ TEST_F(CallBack, ARightClickDialsThatRowOnTheModem)
         GTEST_SKIP() << "no pseudo-terminal available";
     setSerialDevices(modem.onPort(3));
     program().config().txtModemPort = QStringLiteral("3");
-    put("/Slips.txt", slip("12/16/2026", "Second", "555-0002") +
-                          slip("12/15/2026", "First", "555-0001"));
+    put("/Slips.txt",
+        slip("12/16/2026", "Second", "555-0002") + slip("12/15/2026", "First", "555-0001"));
     QString shownName;
     program().forms().setModalHandler([&](Form& modal) {
         auto& dialer = static_cast<frmDialer&>(modal);
