@@ -191,30 +191,6 @@ inline qint64 plainRead(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().size() : 0;
 }
 
-// A whole file read as a plain program reads it, with the system's own
-// calls: opened, its size asked, read into a buffer of that size, closed.
-// Empty when it cannot be opened. (QFile::readAll grows its buffer to a power
-// of two, and one of 32 MB or more is mapped afresh and faulted in page by
-// page at every read: work the program's own reads no longer do.)
-inline QByteArray plainWholeRead(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat status;
-    QByteArray bytes(::fstat(fd, &status) == 0 ? qsizetype(status.st_size) : 0, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    bytes.truncate(got);
-    return bytes;
-}
-
 // A whole file read as a plain program that keeps its buffer reads it: into
 // the buffer given, resized to the file's size in the memory it already has
 // (when no one else holds it), with the system's own calls. Empty when it
@@ -239,6 +215,18 @@ inline void plainReadInto(const QString& path, QByteArray& bytes)
     }
     ::close(fd);
     bytes.truncate(got);
+}
+
+// A whole file read as a plain program reads it, with the system's own
+// calls: opened, its size asked, read into a buffer of that size, closed.
+// Empty when it cannot be opened. (QFile::readAll grows its buffer to a power
+// of two, and one of 32 MB or more is mapped afresh and faulted in page by
+// page at every read: work the program's own reads no longer do.)
+inline QByteArray plainWholeRead(const QString& path)
+{
+    QByteArray bytes;
+    plainReadInto(path, bytes);
+    return bytes;
 }
 
 // A small file read to its end as a plain program reads it, with the
