@@ -382,13 +382,13 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
         // is there (FileExists brings it back from its copy first).
         if (file.length != CustomerRecord::kLength && !disk.FileExists(fileName))
             continue;
-        const std::optional<Seen> seen = seenNow(disk, file.fileName);
+        // What the file held is noted from the very bytes the copy was made
+        // of: a sibling's write just before is then never taken for ours.
+        CommonDiskRoutines::SourceRead read;
         written =
-            seen && disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName));
-        if (written) {
-            d.seen[i] = *seen;
-            d.seen[i].copied = true;
-        }
+            disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName), &read);
+        if (written)
+            d.seen[i] = {true, read.size, read.checksum};
     }
     // The copies' names reach the disk before the journal that relies on
     // them: after a power cut a journal never names a copy that is not there.

@@ -2,6 +2,7 @@
 
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CrashPoints.h"
+#include "foundation/Crc32.h"
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/WrittenLineReader.h"
@@ -9,8 +10,6 @@
 
 #include <QFile>
 #include <QHash>
-
-#include <array>
 
 namespace ChangeJournal {
 
@@ -20,24 +19,6 @@ namespace {
 // statics are initialised (a table of test cases).
 constexpr char kChange[] = "Change";
 constexpr char kDoneMark[] = "\"Done\",";
-
-quint32 crc32(QByteArrayView bytes)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
 
 QHash<QString, Finisher>& registry()
 {
@@ -73,7 +54,7 @@ QByteArray Bytes(const QString& kind, const QByteArray& description, int stepsDo
                                   .text(QString::fromLatin1(kChange))
                                   .text(kind)
                                   .integer(description.size())
-                                  .integer(crc32(kind.toLatin1() + description))
+                                  .integer(Crc32::of(kind.toLatin1() + description))
                                   .endLine()
                                   .bytes();
     QByteArray bytes = header + description;
@@ -98,7 +79,7 @@ std::optional<Entry> Parse(const QByteArray& bytes)
         start + length > bytes.size())
         return std::nullopt;
     entry.description = bytes.mid(start, length);
-    if (crc32(entry.kind.toLatin1() + entry.description) != quint32(check))
+    if (Crc32::of(entry.kind.toLatin1() + entry.description) != quint32(check))
         return std::nullopt;
     // The marks: whole lines, numbered in order. What follows the last whole
     // one (a mark a crash cut) counts as not written.
@@ -149,7 +130,7 @@ bool Begin(CommonDiskRoutines& disk, const QString& kind, const QByteArray& desc
 
 quint32 Checksum(QByteArrayView bytes)
 {
-    return crc32(bytes);
+    return Crc32::of(bytes);
 }
 
 bool MarkDone(CommonDiskRoutines& disk, int step)

@@ -1,6 +1,7 @@
 #include "foundation/CommonDiskRoutines.h"
 
 #include "foundation/CrashPoints.h"
+#include "foundation/Crc32.h"
 #include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/ProgramName.h"
@@ -672,7 +673,8 @@ bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QBy
 }
 
 bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
-                                            const RecordFilter& keep, const QString& copyName)
+                                            const RecordFilter& keep, const QString& copyName,
+                                            SourceRead* read)
 {
     if (length <= 0 || QFileInfo(Resolve(name)).isDir())
         return false;
@@ -693,6 +695,8 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
     if (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const qint64 count = present ? RecordFile::countFor(source.size(), length) : 0;
+    Crc32 checksum;
+    qint64 readBytes = 0;
     const qint64 perBlock = qMax<qint64>(1, (qint64(1) << 20) / length);
     QByteArray keptBytes;
     keptBytes.reserve(perBlock * length);
@@ -703,6 +707,10 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
         if (source.error() != QFileDevice::NoError) {
             written = false;
             break;
+        }
+        if (read) {
+            checksum.add(block);
+            readBytes += block.size();
         }
         // A short last record reads its missing bytes as spaces.
         block.append(inBlock * length - block.size(), ' ');
@@ -715,14 +723,24 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
                   kept.write(keptBytes) == keptBytes.size();
         keptBytes.clear();
     }
+    // Bytes past the last whole record are not copied but are part of what
+    // the file held.
+    if (written && read && present) {
+        const QByteArray rest = source.readAll();
+        written = source.error() == QFileDevice::NoError;
+        checksum.add(rest);
+        readBytes += rest.size();
+    }
     if (!written || !SafeFile::syncToDisk(kept)) {
         kept.close();
         QFile::remove(temporary);
         return false;
     }
-    // A change that renames several copies over their files relies on each
-    // copy's name being on the disk before it says the change takes place.
-    SafeFile::syncFolder(QFileInfo(temporary).absolutePath());
+    if (read)
+        *read = {readBytes, checksum.value()};
+    // The copy's name is not pushed here: a change that renames several copies
+    // pushes their folder once before its journal names them, and a single
+    // copy's rename pushes the folder itself.
     return true;
 }
 

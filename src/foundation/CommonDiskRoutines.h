@@ -133,8 +133,16 @@ public:
     // The first half of a compaction: the kept records written to copyName
     // (emptied first) and pushed to the disk; the file itself is untouched.
     // For a change that replaces several files together.
+    // When `read` is given, it receives the length and checksum (Crc32) of the
+    // file as the copy was made from it, for a repair that must tell whether
+    // the file changed since.
+    struct SourceRead
+    {
+        qint64 size = 0;
+        quint32 checksum = 0;
+    };
     bool WriteCompactedCopy(const QString& name, int length, const RecordFilter& keep,
-                            const QString& copyName);
+                            const QString& copyName, SourceRead* read = nullptr);
     // Renames a finished file over another in one step (the target may exist).
     bool ReplaceFile(const QString& from, const QString& to);
     // Cuts a file back to `length` bytes and pushes that to the disk; a file

@@ -143,3 +143,32 @@ TEST_F(ChangeJournalTest, AnAbandonedChangeIsTakenBackNotFinishedAndANewOneWaits
 }
 
 } // namespace
+
+// Journals written before keep their meaning: the checksum is the CRC-32 of
+// zip files at every length and alignment, not only its eight-byte steps.
+TEST(ChangeJournalChecksum, IsTheZipCrc32AtEveryLengthAndAlignment)
+{
+    EXPECT_EQ(ChangeJournal::Checksum(QByteArrayView()), 0u);
+    EXPECT_EQ(ChangeJournal::Checksum(QByteArrayView("123456789")), 0xCBF43926u);
+    EXPECT_EQ(
+        ChangeJournal::Checksum(QByteArrayView("The quick brown fox jumps over the lazy dog")),
+        0x414FA339u);
+    // Against the plain byte-at-a-time form.
+    const auto plain = [](QByteArrayView bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes.append(char((i * 37 + 11) & 0xFF));
+    for (qsizetype start = 0; start < 8; ++start)
+        for (qsizetype length = 0; start + length <= bytes.size(); length += 7)
+            EXPECT_EQ(ChangeJournal::Checksum(QByteArrayView(bytes).sliced(start, length)),
+                      plain(QByteArrayView(bytes).sliced(start, length)))
+                << start << " " << length;
+}
