@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -27,18 +27,18 @@ int main(int argc, char** argv)
     // Widget tests need no display, and nothing may depend on the machine's
     // language or time zone.
     // A test that starts the program again hands its platform on as it is.
+    // Each test program writes the screens to a file of its own, which lives
+    // as long as it runs: one shared file rewritten by programs running side
+    // by side was at times missing when another started, and the platform
+    // then aborts.
+    QTemporaryFile screens(
+        QDir::temp().filePath(QStringLiteral("dispatcher-test-screens-XXXXXX.json")));
     if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         platform.isEmpty() || platform == "offscreen") {
-        // One file for every test program, written whole each time: programs
-        // that run side by side read the same screens.
-        const QString screens =
-            QDir::temp().filePath(QStringLiteral("dispatcher-test-screens.json"));
-        QSaveFile file(screens);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(kScreens);
-            file.commit();
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+        if (screens.open() && screens.write(kScreens) == qint64(sizeof kScreens) - 1 &&
+            screens.flush())
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     qputenv("TZ", "UTC");
     ::testing::InitGoogleTest(&argc, argv);
