@@ -47,6 +47,31 @@ frmContract::frmContract(Program& program)
     setWindowTitle(QStringLiteral("Contract Creation Form"));
 
     auto* outer = new QVBoxLayout(this);
+    buildMenu(outer);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns, 1);
+
+    // Left: the customer and the steps, top to bottom.
+    auto* steps = new QVBoxLayout;
+    columns->addLayout(steps, 0);
+    buildCustomer(steps);
+    buildServiceSteps(steps);
+    buildTermSteps(steps);
+
+    // Right: the document, where the file will be and how to use it.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 1);
+    buildDocument(right);
+    connectButtons();
+
+    resize(1040, 900);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+void frmContract::buildMenu(QVBoxLayout* outer)
+{
     auto* bar = new QMenuBar(this);
     outer->setMenuBar(bar);
     QMenu* mnuShow = bar->addMenu(QStringLiteral("Show Services"));
@@ -57,14 +82,10 @@ frmContract::frmContract(Program& program)
     mnuManual->setObjectName(QStringLiteral("mnuManual"));
     connect(mnuServices, &QAction::triggered, this, [this] { mnuServices_Click(); });
     connect(mnuManual, &QAction::triggered, this, [this] { mnuManual_Click(); });
+}
 
-    auto* columns = new QHBoxLayout;
-    outer->addLayout(columns, 1);
-
-    // Left: the customer and the steps, top to bottom.
-    auto* steps = new QVBoxLayout;
-    columns->addLayout(steps, 0);
-
+void frmContract::buildCustomer(QVBoxLayout* steps)
+{
     auto* submitTo = new QLabel(QStringLiteral("Submit to:"), this);
     steps->addWidget(submitTo);
     lblCustomerName = new QLabel(this);
@@ -92,7 +113,11 @@ frmContract::frmContract(Program& program)
     txtContractor->setObjectName(QStringLiteral("txtContractor"));
     txtContractor->setReadOnly(true);
     txtContractor->hide();
+}
 
+// The new contract, then its service from the list or typed in.
+void frmContract::buildServiceSteps(QVBoxLayout* steps)
+{
     steps->addWidget(
         hintLabel(QStringLiteral("Click Build a New Contract to start the Process."), this));
     cmdGeneric = new QPushButton(QStringLiteral("Build a New Contract"), this);
@@ -137,7 +162,11 @@ frmContract::frmContract(Program& program)
     manualGrid->setColumnStretch(0, 3);
     manualGrid->setColumnStretch(1, 1);
     steps->addWidget(fraManual);
+}
 
+// Frequency, start, duration and renewal, then the button that creates it.
+void frmContract::buildTermSteps(QVBoxLayout* steps)
+{
     steps->addWidget(hintLabel(QStringLiteral("Select a Billing Frequency."), this));
     lstFrequency = new QListWidget(this);
     lstFrequency->setObjectName(QStringLiteral("lstFrequency"));
@@ -190,10 +219,10 @@ frmContract::frmContract(Program& program)
     cmdAddServicetoBody->setEnabled(false);
     steps->addWidget(cmdAddServicetoBody);
     steps->addStretch();
+}
 
-    // Right: the document, where the file will be and how to use it.
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right, 1);
+void frmContract::buildDocument(QVBoxLayout* right)
+{
     txtBody = new QPlainTextEdit(this);
     txtBody->setObjectName(QStringLiteral("txtBody"));
     txtBody->setAccessibleName(QStringLiteral("Contract"));
@@ -209,7 +238,7 @@ frmContract::frmContract(Program& program)
     right->addWidget(
         hintLabel(QStringLiteral("Use Microsoft Word or WordPad to alter or Print it."), this));
     auto* folderHint =
-        hintLabel(QStringLiteral("Contracts are stored in ") + program.programFolder() +
+        hintLabel(QStringLiteral("Contracts are stored in ") + m_program.programFolder() +
                       QString::fromLatin1(GenericContract::kFolder),
                   this);
     folderHint->setObjectName(QStringLiteral("lblFolder"));
@@ -224,7 +253,10 @@ frmContract::frmContract(Program& program)
     buttons->addStretch();
     buttons->addWidget(cmdMenu);
     right->addLayout(buttons);
+}
 
+void frmContract::connectButtons()
+{
     connect(cmdGeneric, &QPushButton::clicked, this, [this] { cmdGeneric_Click(); });
     connect(cmdAddServicetoBody, &QPushButton::clicked, this,
             [this] { cmdAddServicetoBody_Click(); });
@@ -233,8 +265,6 @@ frmContract::frmContract(Program& program)
     connect(cboServices, qOverload<int>(&QComboBox::activated), this,
             [this] { cboServices_Click(); });
     connect(cboPrices, qOverload<int>(&QComboBox::activated), this, [this] { cboPrices_Click(); });
-
-    resize(1040, 900);
 }
 
 std::optional<QString> frmContract::ContractFileName(const QString& acctNo)

@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The customer a contract is written for, as the customer window handed it
 // over: its boxes and AcctName at the moment the user chose the customer.
@@ -102,6 +103,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, made in tab order.
+    void buildMenu(QVBoxLayout* outer);
+    void buildCustomer(QVBoxLayout* steps);
+    void buildServiceSteps(QVBoxLayout* steps);
+    void buildTermSteps(QVBoxLayout* steps);
+    void buildDocument(QVBoxLayout* right);
+    void connectButtons();
+
     void LoadServices();
     void showBody();
     void backToMenu();

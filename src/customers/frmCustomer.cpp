@@ -18,6 +18,7 @@
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
 #include "telephony/frmDialer.h"
+#include "widgets/EventHook.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
@@ -112,28 +113,6 @@ void paintBox(QWidget* box)
 
 constexpr int kTypeYellow = 0xFFFF00;
 constexpr int kTypeOrange = 0xFFC080;
-
-// Watches one widget for the focus leaving it.
-class FocusOutHook : public QObject
-{
-public:
-    FocusOutHook(QWidget* target, std::function<void()> handler)
-        : QObject(target), m_handler(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -293,7 +272,11 @@ QWidget* frmCustomer::buildAccountArea()
     txtCustomer[9]->setTypingLimit(1);
     txtCustomer[10]->setTypingLimit(25);
     txtCustomer[6]->setToolTip(QStringLiteral("AAA-EEE-NNNN"));
-    new FocusOutHook(txtCustomer[0], [this] { txtCustomer_LostFocus(0); });
+    new EventHook(txtCustomer[0], [this](QEvent* event) {
+        if (event->type() == QEvent::FocusOut)
+            txtCustomer_LostFocus(0);
+        return false;
+    });
     connect(txtCustomer[0], &QLineEdit::textChanged, this, [this] { m_acctRefused = false; });
 
     lblAcctNo = caption(QStringLiteral("Account No"), txtCustomer[0], area);

@@ -18,6 +18,7 @@
 #include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
+#include "widgets/EventHook.h"
 #include "widgets/KeyFilter.h"
 
 #include <QBoxLayout>
@@ -32,8 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-
-#include <functional>
 
 namespace {
 
@@ -93,29 +92,6 @@ QString boxNumbers(const QList<int>& boxes)
         numbers << QString::number(box + 1);
     return numbers.join(QStringLiteral(", "));
 }
-
-// Runs a handler on a double click inside a text box.
-class DoubleClickHook : public QObject
-{
-public:
-    DoubleClickHook(QPlainTextEdit* box, std::function<void()> handler)
-        : QObject(box), m_handler(std::move(handler))
-    {
-        box->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        m_handler();
-        return true;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 QLabel* hint(const QString& text, QWidget* parent)
 {
@@ -278,7 +254,13 @@ QWidget* frmCustomer::buildAuxBoxes()
         txtAux[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         txtAux[i]->setTabChangesFocus(true);
         attachKeyFilter(txtAux[i], KeyFilterKind::Text, dialogs);
-        new DoubleClickHook(txtAux[i], [this, i] { txtAux_DblClick(i); });
+        // The double click opens the big window instead of selecting a word.
+        new EventHook(txtAux[i]->viewport(), [this, i](QEvent* event) {
+            if (event->type() != QEvent::MouseButtonDblClick)
+                return false;
+            txtAux_DblClick(i);
+            return true;
+        });
         // A data box is named by the heading above it.
         const auto nameBox = [this, i, number] {
             const QString heading = txtHeading[i]->text().trimmed();

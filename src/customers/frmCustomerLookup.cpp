@@ -14,6 +14,7 @@
 #include "foundation/RecordFile.h"
 #include "foundation/TextForms.h"
 #include "platform/TextBox.h"
+#include "widgets/EventHook.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace {
 
@@ -158,23 +158,6 @@ bool caseInsensitiveLess(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
-
-// Hands a widget's events to a handler, which answers whether it took them.
-class EventHook : public QObject
-{
-public:
-    EventHook(QWidget* target, std::function<bool(QEvent*)> handler)
-        : QObject(target), m_handler(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return m_handler(event); }
-
-private:
-    std::function<bool(QEvent*)> m_handler;
-};
 
 } // namespace
 

@@ -40,6 +40,32 @@ frmWorkOrder::frmWorkOrder(Program& program)
 {
     setWindowTitle(QStringLiteral("Create Work Order or Estimate"));
 
+    buildButtons();
+    QVBoxLayout* left = buildNarrativeColumn();
+    buildAccountFrame(left);
+    QVBoxLayout* middle = buildCatalogueColumn();
+    QVBoxLayout* right = buildPartsColumn();
+    QHBoxLayout* bottom = buildPrintRow();
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 4);
+    columns->addLayout(middle, 3);
+    columns->addLayout(right, 3);
+
+    auto* page = new QVBoxLayout(this);
+    buildMenu(page);
+    page->addLayout(columns, 1);
+    page->addLayout(bottom);
+
+    resize(980, 620);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+// The buttons, made first; each part of the window places its own.
+void frmWorkOrder::buildButtons()
+{
     static const char* const captions[] = {
         "Menu",
         "Print Documents",
@@ -78,7 +104,10 @@ frmWorkOrder::frmWorkOrder(Program& program)
     // Two "Select All" side by side: the desktop hears which list each fills.
     cmdWO[9]->setAccessibleName(QStringLiteral("Select All Items"));
     cmdWO[10]->setAccessibleName(QStringLiteral("Select All Services"));
+}
 
+QVBoxLayout* frmWorkOrder::buildNarrativeColumn()
+{
     // Heading and narrative.
     cboHeading = new QComboBox(this);
     cboHeading->setObjectName(QStringLiteral("cboHeading"));
@@ -112,7 +141,11 @@ frmWorkOrder::frmWorkOrder(Program& program)
     narrativeButtons->addWidget(cmdWO[ClearNarrative]);
     narrativeButtons->addWidget(cmdWO[LoadTemplate]);
     left->addLayout(narrativeButtons);
+    return left;
+}
 
+void frmWorkOrder::buildAccountFrame(QVBoxLayout* left)
+{
     // The account the papers are for, shown on request.
     fraAccount = new QGroupBox(QStringLiteral("Account Information"), this);
     fraAccount->setObjectName(QStringLiteral("fraAccount"));
@@ -132,7 +165,10 @@ frmWorkOrder::frmWorkOrder(Program& program)
     account->addWidget(cmdWO[HideAccount]);
     fraAccount->hide();
     left->addWidget(fraAccount);
+}
 
+QVBoxLayout* frmWorkOrder::buildCatalogueColumn()
+{
     // The catalogue to choose from.
     lstItems = new QListWidget(this);
     lstItems->setObjectName(QStringLiteral("lstItems"));
@@ -176,7 +212,11 @@ frmWorkOrder::frmWorkOrder(Program& program)
     serviceButtons->addWidget(cmdWO[AddService]);
     serviceButtons->addWidget(cmdWO[SelectAllServices]);
     middle->addLayout(serviceButtons);
+    return middle;
+}
 
+QVBoxLayout* frmWorkOrder::buildPartsColumn()
+{
     // The parts list being put together.
     lstItemsList = new QListWidget(this);
     lstItemsList->setObjectName(QStringLiteral("lstItemsList"));
@@ -211,7 +251,11 @@ frmWorkOrder::frmWorkOrder(Program& program)
                                  "printed on a seperate Form. Quantities used, and Total "
                                  "to be filled in by person performing the work"),
                   this));
+    return right;
+}
 
+QHBoxLayout* frmWorkOrder::buildPrintRow()
+{
     ckCompletion = new QCheckBox(QStringLiteral("Print a Completion Summary Report"), this);
     ckCompletion->setObjectName(QStringLiteral("ckCompletion"));
     ckCompletion->setToolTip(QStringLiteral("A form to be prepared by worker"));
@@ -223,21 +267,15 @@ frmWorkOrder::frmWorkOrder(Program& program)
     bottom->addWidget(new QLabel(QStringLiteral("Print Forms"), this));
     bottom->addWidget(cmdWO[PrintDocuments]);
     bottom->addWidget(cmdWO[Menu]);
+    return bottom;
+}
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 4);
-    columns->addLayout(middle, 3);
-    columns->addLayout(right, 3);
-
-    auto* page = new QVBoxLayout(this);
+void frmWorkOrder::buildMenu(QVBoxLayout* page)
+{
     auto* bar = new QMenuBar(this);
     mnuAccount = bar->addAction(QStringLiteral("Toggle Account Data Screen"));
     connect(mnuAccount, &QAction::triggered, this, &frmWorkOrder::mnuAccount_Click);
     page->setMenuBar(bar);
-    page->addLayout(columns, 1);
-    page->addLayout(bottom);
-
-    resize(980, 620);
 }
 
 void frmWorkOrder::Form_Load()

@@ -10,10 +10,12 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // "Create Work Order or Estimate": the papers for a job at the customer chosen
 // in the customer window. A heading, a narrative (or a stored template), a
@@ -73,6 +75,15 @@ protected:
     QString layoutKey() const override { return QStringLiteral("Tarvenstock"); }
 
 private:
+    // The window's parts, made in tab order.
+    void buildButtons();
+    QVBoxLayout* buildNarrativeColumn();
+    void buildAccountFrame(QVBoxLayout* left);
+    QVBoxLayout* buildCatalogueColumn();
+    QVBoxLayout* buildPartsColumn();
+    QHBoxLayout* buildPrintRow();
+    void buildMenu(QVBoxLayout* page);
+
     void LoadItemLists();
     void ClearItemChoices();
     void ClearServiceChoices();

@@ -51,18 +51,39 @@ frmBlock::frmBlock(Program& program)
     setWindowTitle(QStringLiteral("Holiday and Vacation Days"));
 
     auto* outer = new QVBoxLayout(this);
-    auto* bar = new QMenuBar(this);
-    outer->setMenuBar(bar);
-    mnuBlocked = bar->addAction(QStringLiteral("Toggle Blocked Days Grid"));
-    mnuBlocked->setObjectName(QStringLiteral("mnuBlocked"));
-    connect(mnuBlocked, &QAction::triggered, this, [this] { mnuBlocked_Click(); });
-
+    buildMenu(outer);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
 
     // The request: action, team, first day, count, reason.
     auto* request = new QGridLayout;
     top->addLayout(request);
+    buildActionAndTeam(request);
+    buildDaysAndReason(request);
+    buildCalendar(top);
+    buildButtons(top);
+
+    buildInstructions(outer);
+    buildBlockedDaysFrame(outer);
+
+    ClearBlockedGrid();
+    resize(900, 620);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+void frmBlock::buildMenu(QVBoxLayout* outer)
+{
+    auto* bar = new QMenuBar(this);
+    outer->setMenuBar(bar);
+    mnuBlocked = bar->addAction(QStringLiteral("Toggle Blocked Days Grid"));
+    mnuBlocked->setObjectName(QStringLiteral("mnuBlocked"));
+    connect(mnuBlocked, &QAction::triggered, this, [this] { mnuBlocked_Click(); });
+}
+
+void frmBlock::buildActionAndTeam(QGridLayout* request)
+{
     auto* lblActio = new QLabel(QStringLiteral("Action"), this);
     request->addWidget(lblActio, 0, 0, 1, 2);
     optAction[0] =
@@ -85,7 +106,10 @@ frmBlock::frmBlock(Program& program)
     lblAssignto->setToolTip(QStringLiteral("Select Crew, truck , employee or Zone"));
     request->addWidget(lblAssignto, 3, 0, 1, 2);
     request->addWidget(lstAssignto, 4, 0, 1, 2);
+}
 
+void frmBlock::buildDaysAndReason(QGridLayout* request)
+{
     fraHours = new QGroupBox(QStringLiteral("Days"), this);
     fraHours->setObjectName(QStringLiteral("fraHours"));
     fraHours->setToolTip(QStringLiteral("Enter No of Days to Block"));
@@ -133,7 +157,10 @@ frmBlock::frmBlock(Program& program)
     request->addLayout(reasonBox, 5, 1);
     connect(lstReason, qOverload<int>(&QComboBox::activated), this,
             [this] { CmdAccept->setFocus(Qt::OtherFocusReason); });
+}
 
+void frmBlock::buildCalendar(QHBoxLayout* top)
+{
     Calender = new QCalendarWidget(this);
 
     nameCalendarButtons(Calender);
@@ -143,7 +170,10 @@ frmBlock::frmBlock(Program& program)
     Calender->setAccessibleName(QStringLiteral("First day to block"));
     connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
     top->addWidget(Calender, 1);
+}
 
+void frmBlock::buildButtons(QHBoxLayout* top)
+{
     auto* buttons = new QVBoxLayout;
     CmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
     CmdAccept->setObjectName(QStringLiteral("CmdAccept"));
@@ -163,7 +193,10 @@ frmBlock::frmBlock(Program& program)
     connect(CmdAccept, &QPushButton::clicked, this, [this] { CmdAccept_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
 
+void frmBlock::buildInstructions(QVBoxLayout* outer)
+{
     fraInstructions = new QGroupBox(QStringLiteral("Reserving / Restoring Days"), this);
     fraInstructions->setObjectName(QStringLiteral("fraInstructions"));
     auto* help = new QVBoxLayout(fraInstructions);
@@ -186,7 +219,10 @@ frmBlock::frmBlock(Program& program)
         help->addWidget(label);
     }
     outer->addWidget(fraInstructions);
+}
 
+void frmBlock::buildBlockedDaysFrame(QVBoxLayout* outer)
+{
     fraBlockedDays = new QGroupBox(QStringLiteral("Blocked Days"), this);
     fraBlockedDays->setObjectName(QStringLiteral("fraBlockedDays"));
     auto* blocked = new QGridLayout(fraBlockedDays);
@@ -237,9 +273,6 @@ frmBlock::frmBlock(Program& program)
     blocked->addWidget(FGBlocked, 2, 0, 1, 5);
     outer->addWidget(fraBlockedDays, 1);
     fraBlockedDays->hide();
-
-    ClearBlockedGrid();
-    resize(900, 620);
 }
 
 // ---------------------------------------------------------------------------

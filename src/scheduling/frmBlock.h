@@ -13,12 +13,15 @@ class QAction;
 class QCalendarWidget;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QVBoxLayout;
 class UpDown;
 
 // "Holiday and Vacation Days": reserves a run of work days of one team or of
@@ -79,6 +82,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, made in tab order.
+    void buildMenu(QVBoxLayout* outer);
+    void buildActionAndTeam(QGridLayout* request);
+    void buildDaysAndReason(QGridLayout* request);
+    void buildCalendar(QHBoxLayout* top);
+    void buildButtons(QHBoxLayout* top);
+    void buildInstructions(QVBoxLayout* outer);
+    void buildBlockedDaysFrame(QVBoxLayout* outer);
+
     void fillTeams();
     void ClearBlockedGrid();
     void ResetSearchDates();

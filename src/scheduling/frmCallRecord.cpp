@@ -57,6 +57,22 @@ frmCallRecord::frmCallRecord(Program& program)
 {
     setWindowTitle(QStringLiteral("Service Attention Record Summary"));
 
+    buildSearchFrames();
+    buildButtons();
+    buildDetails();
+    buildSummaryFrame();
+    placeParts();
+
+    cmdExit->setDefault(false);
+    resize(900, 520);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+// What to search for, how, and the criteria boxes.
+void frmCallRecord::buildSearchFrames()
+{
     fraSearcfor = new QGroupBox(QStringLiteral("For"), this);
     auto* forLayout = new QVBoxLayout(fraSearcfor);
     const char* const forCaptions[] = {"Service and Reccuring (Invoiced)",
@@ -98,7 +114,10 @@ frmCallRecord::frmCallRecord(Program& program)
     txtTelNo->hide();
     lblAccountNo->hide();
     fraSearch->hide();
+}
 
+void frmCallRecord::buildButtons()
+{
     const auto button = [this](const QString& caption, const QString& name, const QString& tip) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -124,7 +143,10 @@ frmCallRecord::frmCallRecord(Program& program)
     connect(cmdCancel, &QPushButton::clicked, this, &frmCallRecord::cmdCancel_Click);
     connect(cmdCompleted, &QPushButton::clicked, this, &frmCallRecord::cmdCompleted_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmCallRecord::cmdExit_Click);
+}
 
+void frmCallRecord::buildDetails()
+{
     // The detail view.
     auto* details = new QGroupBox(QStringLiteral("Slip Data"), this);
     fraDetails = details;
@@ -193,7 +215,10 @@ frmCallRecord::frmCallRecord(Program& program)
         grid->addWidget(box, row++, 1, 1, 7);
     }
     grid->setRowStretch(row, 1);
+}
 
+void frmCallRecord::buildSummaryFrame()
+{
     // The summary grid, over the detail view while it is shown.
     fraSummary = new QGroupBox(QStringLiteral("Service Attention Summary"), this);
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
@@ -225,7 +250,12 @@ frmCallRecord::frmCallRecord(Program& program)
     summaryFoot->addWidget(cmdHide);
     summaryLayout->addLayout(summaryFoot);
     fraSummary->hide();
+}
 
+// The search column on the left; the details and the summary grid share the
+// right, over the action buttons; the menu bar is made last.
+void frmCallRecord::placeParts()
+{
     auto* left = new QVBoxLayout;
     left->addWidget(fraSearcfor);
     left->addWidget(fraSearchby);
@@ -239,7 +269,7 @@ frmCallRecord::frmCallRecord(Program& program)
         actions->addWidget(b);
 
     auto* right = new QGridLayout;
-    right->addWidget(details, 0, 0);
+    right->addWidget(fraDetails, 0, 0);
     right->addWidget(fraSummary, 0, 0);
     right->addLayout(actions, 1, 0);
 
@@ -252,9 +282,6 @@ frmCallRecord::frmCallRecord(Program& program)
     connect(mnuView, &QAction::triggered, this, &frmCallRecord::mnuView_Click);
     page->setMenuBar(bar);
     page->addLayout(columns, 1);
-
-    cmdExit->setDefault(false);
-    resize(900, 520);
 }
 
 frmCallRecord::~frmCallRecord() = default;

@@ -103,6 +103,13 @@ protected:
     void Form_Deactivate() override;
 
 private:
+    // The window's parts, made in tab order.
+    void buildSearchFrames();
+    void buildButtons();
+    void buildDetails();
+    void buildSummaryFrame();
+    void placeParts();
+
     void BuildSummaryGrid();
     bool FindGridSlip(int row, QDate today);
     // Shows a record read from the file: its bytes, file and number; whether

@@ -69,18 +69,51 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     setWindowTitle(QStringLiteral("Schedule a Recurring Event"));
 
     auto* outer = new QVBoxLayout(this);
-    auto* bar = new QMenuBar(this);
-    outer->setMenuBar(bar);
-    mnuCustomer = bar->addAction(QStringLiteral("Toggle Calendar"));
-    mnuCustomer->setObjectName(QStringLiteral("mnuCustomer"));
-    connect(mnuCustomer, &QAction::triggered, this, [this] { mnuCustomer_Click(); });
-
+    buildMenu(outer);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns, 1);
 
     // Left: the category frame, which covers the calendar while it is shown.
     auto* left = new QVBoxLayout;
     columns->addLayout(left, 3);
+    buildCategoryFrame();
+    buildCalendar();
+    left->addWidget(controlLabel(QStringLiteral("Select Event Dates"), EventCalendar, this));
+    left->addWidget(fraOptions, 1);
+    left->addWidget(EventCalendar, 1);
+
+    // Middle: team, start time, hours, title, the dates.
+    auto* middle = new QVBoxLayout;
+    columns->addLayout(middle, 3);
+    buildTeamAndTime(middle);
+    buildTitleAndDates(middle);
+
+    // Right: the buttons, the range, the exceptions and the help.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 3);
+    buildButtons(right);
+    buildRangeFrame(right);
+    buildConflictFrame(right);
+    buildInstructions(right);
+    right->addStretch();
+
+    resize(1180, 700);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+void frmReccuringEvents::buildMenu(QVBoxLayout* outer)
+{
+    auto* bar = new QMenuBar(this);
+    outer->setMenuBar(bar);
+    mnuCustomer = bar->addAction(QStringLiteral("Toggle Calendar"));
+    mnuCustomer->setObjectName(QStringLiteral("mnuCustomer"));
+    connect(mnuCustomer, &QAction::triggered, this, [this] { mnuCustomer_Click(); });
+}
+
+void frmReccuringEvents::buildCategoryFrame()
+{
     fraOptions = new QGroupBox(QStringLiteral("Events Category"), this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
     auto* options = new QVBoxLayout(fraOptions);
@@ -125,7 +158,10 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     options->addStretch();
     connect(cmdCustomer, &QPushButton::clicked, this, [this] { cmdCustomer_Click(); });
     connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
+}
 
+void frmReccuringEvents::buildCalendar()
+{
     EventCalendar = new QCalendarWidget(this);
 
     nameCalendarButtons(EventCalendar);
@@ -133,13 +169,10 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     EventCalendar->setGridVisible(true);
     EventCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(EventCalendar, &QCalendarWidget::clicked, this, [this] { EventCalendar_DateClick(); });
-    left->addWidget(controlLabel(QStringLiteral("Select Event Dates"), EventCalendar, this));
-    left->addWidget(fraOptions, 1);
-    left->addWidget(EventCalendar, 1);
+}
 
-    // Middle: team, start time, hours, title, the dates.
-    auto* middle = new QVBoxLayout;
-    columns->addLayout(middle, 3);
+void frmReccuringEvents::buildTeamAndTime(QVBoxLayout* middle)
+{
     lstAssignto = new QComboBox(this);
     lstAssignto->setObjectName(QStringLiteral("lstAssignto"));
     lstAssignto->setToolTip(QStringLiteral("Select the team to which this event applies"));
@@ -178,14 +211,17 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     hoursRow->addWidget(updnTime);
     hoursRow->addStretch();
     middle->addLayout(hoursRow);
+}
 
+void frmReccuringEvents::buildTitleAndDates(QVBoxLayout* middle)
+{
     cboEventTitle = new QComboBox(this);
     cboEventTitle->setObjectName(QStringLiteral("cboEventTitle"));
     cboEventTitle->setEditable(true);
     cboEventTitle->setInsertPolicy(QComboBox::NoInsert);
     cboEventTitle->setToolTip(QStringLiteral("Displays Services you Created"));
     // The title goes into the day files between double quotes.
-    attachKeyFilter(cboEventTitle->lineEdit(), KeyFilterKind::Quote, program.dialogs());
+    attachKeyFilter(cboEventTitle->lineEdit(), KeyFilterKind::Quote, m_program.dialogs());
     middle->addWidget(controlLabel(QStringLiteral("Enter Event Title"), cboEventTitle, this));
     middle->addWidget(cboEventTitle);
 
@@ -195,10 +231,11 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
         QStringLiteral("Lists the dates on which this event will be scheduled"));
     middle->addWidget(controlLabel(QStringLiteral("Event Scheduled Dates"), lstEventDates, this));
     middle->addWidget(lstEventDates, 1);
+}
 
-    // Right: the buttons, the range, the exceptions and the help.
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right, 3);
+// The Create and Hide buttons move into the range and exceptions frames.
+void frmReccuringEvents::buildButtons(QVBoxLayout* right)
+{
     const char* const captions[7] = {
         "&Clear All", "&Delete Date",          "&Schedule (may require double click)",
         "&Menu",      "Select by Date &Range", "Create",
@@ -224,7 +261,10 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     buttons->addWidget(CmdButton[4], 2, 0);
     buttons->addWidget(CmdButton[3], 2, 1);
     right->addLayout(buttons);
+}
 
+void frmReccuringEvents::buildRangeFrame(QVBoxLayout* right)
+{
     fraRange = new QGroupBox(QStringLiteral("Date Range Selection"), this);
     fraRange->setObjectName(QStringLiteral("fraRange"));
     auto* range = new QGridLayout(fraRange);
@@ -277,7 +317,10 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     lblDay->hide();
     right->addWidget(fraRange);
     fraRange->hide();
+}
 
+void frmReccuringEvents::buildConflictFrame(QVBoxLayout* right)
+{
     fraConflict = new QGroupBox(QStringLiteral("Exceptions"), this);
     fraConflict->setObjectName(QStringLiteral("fraConflict"));
     auto* conflict = new QVBoxLayout(fraConflict);
@@ -305,7 +348,10 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
     right->addWidget(fraConflict);
     fraConflict->hide();
     resetConflictGrid();
+}
 
+void frmReccuringEvents::buildInstructions(QVBoxLayout* right)
+{
     fraInstructions = new QGroupBox(QStringLiteral("How to Schedule Recurring Events"), this);
     fraInstructions->setObjectName(QStringLiteral("fraInstructions"));
     auto* help = new QVBoxLayout(fraInstructions);
@@ -326,9 +372,6 @@ frmReccuringEvents::frmReccuringEvents(Program& program)
         help->addWidget(label);
     }
     right->addWidget(fraInstructions);
-    right->addStretch();
-
-    resize(1180, 700);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QVBoxLayout;
 class UpDown;
 
 // "Schedule a Recurring Event": books one event (title, team, start hour,
@@ -105,6 +106,17 @@ protected:
     void Form_Deactivate() override;
 
 private:
+    // The window's parts, made in tab order.
+    void buildMenu(QVBoxLayout* outer);
+    void buildCategoryFrame();
+    void buildCalendar();
+    void buildTeamAndTime(QVBoxLayout* middle);
+    void buildTitleAndDates(QVBoxLayout* middle);
+    void buildButtons(QVBoxLayout* right);
+    void buildRangeFrame(QVBoxLayout* right);
+    void buildConflictFrame(QVBoxLayout* right);
+    void buildInstructions(QVBoxLayout* right);
+
     void LoadEventTitles();
     void fillTeams();
     void calendarBack();

@@ -14,6 +14,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "widgets/EventHook.h"
 #include "widgets/KeyFilter.h"
 
 #include <QEvent>
@@ -28,34 +29,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 
 using namespace DarivadiradUniqueRoutines;
 
 namespace {
-
-// Watches one widget's events for the handlers that Qt has no signal for
-// (a click in a text box, a key down or up, the focus coming in).
-class EventHook : public QObject
-{
-public:
-    EventHook(QWidget* target, std::function<void(QEvent*)> handler)
-        : QObject(target), m_handler(std::move(handler))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        Q_UNUSED(watched);
-        m_handler(event);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent*)> m_handler;
-};
 
 QList<int> selectedRows(const QListWidget* list)
 {
@@ -124,10 +101,12 @@ QWidget* frmSetup::buildRepairTab()
         default:
             break;
         }
+        return false;
     });
     new EventHook(txtInvoiceItemCost, [this](QEvent* event) {
         if (event->type() == QEvent::FocusIn)
             txtInvoiceItemCost_GotFocus();
+        return false;
     });
 
     lstInvoiceItems = new QListWidget(page);

@@ -77,10 +77,31 @@ frmCallID::frmCallID(Program& program)
 {
     setWindowTitle(QStringLiteral("Unattended Call Monitoring"));
 
+    QMenuBar* bar = buildMenu();
+    QGridLayout* info = buildCallInfo();
+    QGridLayout* summary = buildCounters();
+    QGridLayout* phones = buildCustomerPhones();
+    buildCallsList();
+    buildFooter();
+    placeParts(bar, info, summary, phones);
+
+    tmrMain = m_program.timers().create();
+    tmrMain->setHandler([this] { tmrMain_Timer(); });
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+QMenuBar* frmCallID::buildMenu()
+{
     auto* bar = new QMenuBar(this);
     mnuSummary = bar->addAction(QStringLiteral("Toggle View"));
     connect(mnuSummary, &QAction::triggered, this, &frmCallID::mnuSummary_Click);
+    return bar;
+}
 
+QGridLayout* frmCallID::buildCallInfo()
+{
     // The call on display.
     auto* info = new QGridLayout;
     info->addWidget(heading(QStringLiteral("Call Information"), this), 0, 0, 1, 2);
@@ -126,7 +147,11 @@ frmCallID::frmCallID(Program& program)
     showPhone(false);
     info->addWidget(Image1, 1, 1, 3, 1, Qt::AlignCenter);
     connectOpensModal(Image1, this, [this] { Image1_Click(); });
+    return info;
+}
 
+QGridLayout* frmCallID::buildCounters()
+{
     // The counters and the spinner.
     auto* summary = new QGridLayout;
     summary->addWidget(heading(QStringLiteral("Calls Summary"), this), 0, 0, 1, 3);
@@ -153,7 +178,11 @@ frmCallID::frmCallID(Program& program)
     summary->addWidget(updnCalls, 1, 2, 2, 1);
     connect(updnCalls, &UpDown::upClicked, this, [this] { step(+1); });
     connect(updnCalls, &UpDown::downClicked, this, [this] { step(-1); });
+    return summary;
+}
 
+QGridLayout* frmCallID::buildCustomerPhones()
+{
     // The customers' numbers a call is matched against.
     auto* phones = new QGridLayout;
     auto* telCaption = new QLabel(QStringLiteral("Land Lines"), this);
@@ -176,7 +205,11 @@ frmCallID::frmCallID(Program& program)
     phones->addWidget(cellCaption, 0, 1);
     phones->addWidget(lstCustomerTel, 1, 0);
     phones->addWidget(lstCustomerCell, 1, 1);
+    return phones;
+}
 
+void frmCallID::buildCallsList()
+{
     // The stored calls.
     fraSummary = new QGroupBox(QStringLiteral("Calls List"), this);
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
@@ -203,7 +236,10 @@ frmCallID::frmCallID(Program& program)
     list->addWidget(cmdDial, 0, Qt::AlignRight);
     connectOpensModal(cmdDial, this, [this] { cmdDial_Click(); });
     fraSummary->hide();
+}
 
+void frmCallID::buildFooter()
+{
     // Leaving, clearing, resetting.
     cmdClear = new QPushButton(QStringLiteral("&Clear All Calls"), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
@@ -226,7 +262,13 @@ frmCallID::frmCallID(Program& program)
     lblStatus->setStyleSheet(QStringLiteral("color: red;"));
     lblStatus->setWordWrap(true);
     lblStatus->hide();
+}
 
+// The call and the counters side by side over the customers' numbers, then
+// the status, the calls list and the buttons.
+void frmCallID::placeParts(QMenuBar* bar, QGridLayout* info, QGridLayout* summary,
+                           QGridLayout* phones)
+{
     auto* top = new QHBoxLayout;
     top->addLayout(info);
     top->addSpacing(16);
@@ -245,9 +287,6 @@ frmCallID::frmCallID(Program& program)
     window->addWidget(lblStatus);
     window->addWidget(fraSummary, 1);
     window->addLayout(buttons);
-
-    tmrMain = m_program.timers().create();
-    tmrMain->setHandler([this] { tmrMain_Timer(); });
 }
 
 frmCallID::~frmCallID() = default;

@@ -12,9 +12,11 @@ class SerialPort;
 class Timer;
 class UpDown;
 class QAction;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -104,6 +106,15 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // The window's parts, made in tab order.
+    QMenuBar* buildMenu();
+    QGridLayout* buildCallInfo();
+    QGridLayout* buildCounters();
+    QGridLayout* buildCustomerPhones();
+    void buildCallsList();
+    void buildFooter();
+    void placeParts(QMenuBar* bar, QGridLayout* info, QGridLayout* summary, QGridLayout* phones);
+
     void LoadCustomerPhones();
     bool OpenCallerIdPort();
     void StartCallerId();

@@ -61,6 +61,24 @@ frmDialer::frmDialer(Program& program)
 {
     setWindowTitle(QStringLiteral("Call ..............."));
 
+    QVBoxLayout* call = buildCall();
+    QVBoxLayout* speed = buildSpeedDial();
+    buildSpeedDialEntry(call);
+    buildHelp(call);
+    placeParts(call, speed);
+    nameForDesktop();
+    showSpeedButtons();
+    connectButtons();
+
+    m_dialTimer = m_program.timers().create();
+    m_dialTimer->setHandler([this] { dialTick(); });
+}
+
+// ---------------------------------------------------------------------------
+// Building the window
+
+QVBoxLayout* frmDialer::buildCall()
+{
     // The call: who, which number, how far the dialing got.
     lblName = new QLabel(this);
     lblName->setObjectName(QStringLiteral("lblName"));
@@ -96,7 +114,11 @@ frmDialer::frmDialer(Program& program)
     call->addWidget(cmdNewDial);
     call->addWidget(cmdCancel);
     call->addWidget(cmdHangup);
+    return call;
+}
 
+QVBoxLayout* frmDialer::buildSpeedDial()
+{
     // Speed dialing: ten buttons, each captioned with its entry's name.
     auto* speed = new QVBoxLayout;
     speed->addWidget(fixedText(QStringLiteral("Speed Dialing"), this));
@@ -122,7 +144,13 @@ frmDialer::frmDialer(Program& program)
             w->setMinimumWidth(speedWidth);
     for (QPushButton* button : {cmdNewDial, cmdHangup})
         button->setMinimumWidth(cmdCancel->sizeHint().width());
+    return speed;
+}
 
+// The frame that adds an entry, and the buttons that delete one or go back to
+// the call's own number.
+void frmDialer::buildSpeedDialEntry(QVBoxLayout* call)
+{
     fraSpeedDial = new QGroupBox(QStringLiteral("Add Speed Dial Name and No."), this);
     fraSpeedDial->setObjectName(QStringLiteral("fraSpeedDial"));
     auto* entry = new QGridLayout(fraSpeedDial);
@@ -164,7 +192,10 @@ frmDialer::frmDialer(Program& program)
 
     call->addWidget(cmdSpeedDialer[2]);
     call->addWidget(cmdSpeedDialer[3]);
+}
 
+void frmDialer::buildHelp(QVBoxLayout* call)
+{
     // Help: how to connect the modem, and where the probe found it.
     cmdHelp = new QPushButton(QStringLiteral("Show Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -203,7 +234,11 @@ frmDialer::frmDialer(Program& program)
     help->addWidget(warning);
     help->addStretch();
     fraHelp->hide();
+}
 
+// The call, the speed-dial buttons, and the entry and help frames beside them.
+void frmDialer::placeParts(QVBoxLayout* call, QVBoxLayout* speed)
+{
     auto* side = new QVBoxLayout;
     side->addWidget(fraSpeedDial);
     side->addWidget(fraHelp);
@@ -213,7 +248,10 @@ frmDialer::frmDialer(Program& program)
     window->addLayout(call);
     window->addLayout(speed);
     window->addLayout(side);
+}
 
+void frmDialer::nameForDesktop()
+{
     // The desktop reads who, which number and how far the dialing got as
     // shown; what each of them is travels as its description.
     lblName->setAccessibleDescription(QStringLiteral("Name"));
@@ -222,8 +260,10 @@ frmDialer::frmDialer(Program& program)
     Text1->setAccessibleName(QStringLiteral("Modem Status"));
     txtDialer[0]->setAccessibleName(QStringLiteral("Name"));
     txtDialer[1]->setAccessibleName(QStringLiteral("Number"));
-    showSpeedButtons();
+}
 
+void frmDialer::connectButtons()
+{
     connect(cmdNewDial, &QPushButton::clicked, this, &frmDialer::cmdNewDial_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDialer::cmdCancel_Click);
     connect(cmdHangup, &QPushButton::clicked, this, &frmDialer::cmdHangup_Click);
@@ -234,9 +274,6 @@ frmDialer::frmDialer(Program& program)
     for (int i = 0; i < int(cmdSpeedDialer.size()); ++i)
         connect(cmdSpeedDialer[i], &QPushButton::clicked, this,
                 [this, i] { cmdSpeedDialer_Click(i); });
-
-    m_dialTimer = m_program.timers().create();
-    m_dialTimer->setHandler([this] { dialTick(); });
 }
 
 frmDialer::~frmDialer() = default;

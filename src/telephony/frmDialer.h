@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The dialer: calls a number through the modem so the user can pick up the
 // telephone chained behind it. It also owns the program's one serial port,
@@ -106,6 +107,15 @@ protected:
     QString layoutKey() const override { return QStringLiteral("VorlanProposal"); }
 
 private:
+    // The window's parts, made in tab order.
+    QVBoxLayout* buildCall();
+    QVBoxLayout* buildSpeedDial();
+    void buildSpeedDialEntry(QVBoxLayout* call);
+    void buildHelp(QVBoxLayout* call);
+    void placeParts(QVBoxLayout* call, QVBoxLayout* speed);
+    void nameForDesktop();
+    void connectButtons();
+
     // Opens the port on the setup's modem port when it is closed; false (and
     // the port as it was) when it cannot be opened.
     bool openPort();

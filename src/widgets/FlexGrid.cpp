@@ -1,5 +1,7 @@
 #include "widgets/FlexGrid.h"
 
+#include "widgets/EventHook.h"
+
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
@@ -42,46 +44,33 @@ void setTopRow(QTableView* grid, int visualRow)
     grid->verticalScrollBar()->setValue(value);
 }
 
-// Watches the hooked grid (its viewport, scroll bar and frame) and the hooked
-// window, which sees the wheel events that its other children leave unused.
-class WheelHook final : public QObject
+// Scrolls the grid a page per notch of the wheel; true when the event was
+// taken. `pending` keeps the part of a notch that has come so far.
+bool wheelByNotches(QTableView* grid, QWheelEvent* wheel, int& pending)
 {
-public:
-    explicit WheelHook(QTableView* grid) : m_grid(grid) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::Wheel || !m_grid)
-            return false;
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        const int delta = wheel->angleDelta().y();
-        // A horizontal scroll carries no vertical delta: leave it to the grid.
-        if (delta == 0)
-            return false;
-        // Touchpads send a notch in small pieces; a page per piece would fly.
-        if ((m_pending > 0) != (delta > 0))
-            m_pending = 0;
-        m_pending += delta;
-        while (std::abs(m_pending) >= NotchDelta) {
-            const int step = m_pending > 0 ? NotchDelta : -NotchDelta;
-            MouseWheelScroll(m_grid, step);
-            m_pending -= step;
-        }
-        // Consumed: the grid's own scrolling must not move it a second time,
-        // and an accepted event goes no further up the window.
-        wheel->accept();
-        return true;
+    const int delta = wheel->angleDelta().y();
+    // A horizontal scroll carries no vertical delta: leave it to the grid.
+    if (delta == 0)
+        return false;
+    // Touchpads send a notch in small pieces; a page per piece would fly.
+    if ((pending > 0) != (delta > 0))
+        pending = 0;
+    pending += delta;
+    while (std::abs(pending) >= NotchDelta) {
+        const int step = pending > 0 ? NotchDelta : -NotchDelta;
+        MouseWheelScroll(grid, step);
+        pending -= step;
     }
-
-private:
-    QPointer<QTableView> m_grid;
-    int m_pending = 0;
-};
+    // Consumed: the grid's own scrolling must not move it a second time,
+    // and an accepted event goes no further up the window.
+    wheel->accept();
+    return true;
+}
 
 struct Hook
 {
     QPointer<QTableView> grid;
-    QPointer<WheelHook> filter;
+    QPointer<EventHook> filter;
 };
 
 Hook& hook()
@@ -125,14 +114,18 @@ void HookMouseWheel(QWidget* window, QTableView* grid)
     UnhookMouseWheel();
     if (!grid)
         return;
-    // Owned by the grid, so a grid that closes takes its hook along.
-    auto* filter = new WheelHook(grid);
-    filter->setParent(grid);
-    grid->installEventFilter(filter);
-    grid->viewport()->installEventFilter(filter);
-    grid->verticalScrollBar()->installEventFilter(filter);
+    // Owned by the grid, so a grid that closes takes its hook along. It
+    // watches the grid (its viewport, scroll bar and frame) and the window,
+    // which sees the wheel events that its other children leave unused.
+    auto* filter = new EventHook(
+        grid, [grid = QPointer<QTableView>(grid), pending = 0](QEvent* event) mutable {
+            return grid && event->type() == QEvent::Wheel &&
+                   wheelByNotches(grid, static_cast<QWheelEvent*>(event), pending);
+        });
+    filter->watch(grid->viewport());
+    filter->watch(grid->verticalScrollBar());
     if (window && window != grid)
-        window->installEventFilter(filter);
+        filter->watch(window);
     hook() = {grid, filter};
 }
 
