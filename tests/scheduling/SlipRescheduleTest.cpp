@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
+#include "support/BoardInput.h"
 #include "support/StartAgain.h"
 #include "support/UserInput.h"
 
@@ -25,7 +26,7 @@ const QDate kDec16(2026, 12, 16);
 const QDate kDec17(2026, 12, 17);
 const QString kDay350 = QStringLiteral("/2026/Team#1/350.txt");
 
-class SlipReschedule : public SlipBrowserFixture
+class SlipReschedule : public SlipBrowserFixture, protected BoardInput
 {
 protected:
     void SetUp() override
@@ -39,15 +40,6 @@ protected:
         program().setShowMenu([this] { ++menuShown; });
         putBookings();
         LoadSlipCounter(program());
-    }
-
-    static void clickRow(frmMain& board, int row)
-    {
-        UserInput::clickCell(board.fgHours, row - 1, 1);
-    }
-    static void clickDate(frmMain& board, QDate date)
-    {
-        UserInput::clickDate(board.Calender, date);
     }
 
     // The browser as the menu's entry opens it, with the record of a row shown
@@ -251,7 +243,7 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    UserInput::choose(board.lstTeam, 1);
+    pickTeam(board, 1);
     clickDate(board, QDate(2026, 12, 18));
     clickRow(board, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
@@ -280,11 +272,10 @@ TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
     const QByteArray dayBefore = get(QStringLiteral("/2026/Team#2/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    UserInput::choose(board.lstTeam, 1);
+    pickTeam(board, 1);
     clickDate(board, QDate(2026, 12, 17));
     // Its two hours, as it had them.
-    for (int guard = 0; guard < 12 && board.txtTime->text().toInt() < 2; ++guard)
-        UserInput::clickUp(board.updnTime);
+    setHours(board, 2);
     clickRow(board, 2);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
     board.cmdSave->click();
