@@ -90,7 +90,7 @@ protected:
 TEST_F(SplashByKeyboard, ThePicturesAreButtonsNamedByTheirTips)
 {
     frmSplash& splash = startSplash();
-    splash.cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(splash.cmdContinue[0]));
     settle();
     const std::pair<int, QString> pictures[] = {{0, "Shows the Setup Screen"},
                                                 {1, "Yes me, I'm the LOGO"}};
@@ -126,7 +126,7 @@ TEST_F(SplashByKeyboard, EachPictureOpensTheSetupAsItsClickDoes)
             SCOPED_TRACE(testing::Message() << "picture " << index << " by " << describe(how));
             frmSplash& splash = startSplash();
             if (index == 1) {
-                splash.cmdContinue[0]->click();
+                EXPECT_TRUE(UserInput::click(splash.cmdContinue[0]));
                 settle();
             }
             tabTo(splash, splash.Image1[index]);

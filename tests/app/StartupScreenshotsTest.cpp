@@ -6,6 +6,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +40,7 @@ TEST_F(StartupScreenshots, SplashAndWelcomePanel)
     settle();
     frmSplash& splash = program().form<frmSplash>();
     shoot(splash, "splash");
-    splash.cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(splash.cmdContinue[0]));
     settle();
     shoot(splash, "welcome");
 }
@@ -53,7 +54,7 @@ TEST_F(StartupScreenshots, Menu)
     VorlanMasterModule::Main(program());
     settle();
     dialogs().expectMessage(MsgResult::Yes);
-    program().form<frmSplash>().cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(program().form<frmSplash>().cmdContinue[0]));
     settle();
     shoot(program().form<frmStartup>(), "menu");
 

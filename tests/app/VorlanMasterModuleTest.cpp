@@ -7,6 +7,7 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TeamDayStore.h"
 #include "platform/QtSerialPort.h"
+#include "platform/TabControl.h"
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
@@ -24,6 +25,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/SimpleCombo.h"
 #include "platform/TextBox.h"
+#include "support/UserInput.h"
 
 using namespace startup_test;
 using VorlanMasterModule::Main;
@@ -86,13 +88,13 @@ TEST_F(StartUp, ContinueOnAFirstRunShowsTheWelcomePanelWhoseLogoOpensTheSetup)
     settle();
     ASSERT_TRUE(splash().fraWelcome->isHidden());
 
-    splash().cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(splash().cmdContinue[0]));
     settle();
     EXPECT_FALSE(splash().fraWelcome->isHidden());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSplash"});
     EXPECT_EQ(splash().Image1[1]->toolTip(), "Yes me, I'm the LOGO");
 
-    splash().Image1[1]->click();
+    EXPECT_TRUE(UserInput::click(splash().Image1[1]));
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmSplash>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
@@ -103,9 +105,9 @@ TEST_F(StartUp, AFirstRunEndsInTheMenuOnceTheSetupIsSaved)
 {
     Main(program());
     settle();
-    splash().cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(splash().cmdContinue[0]));
     settle();
-    splash().Image1[1]->click();
+    EXPECT_TRUE(UserInput::click(splash().Image1[1]));
     settle();
 
     frmSetup& setup = program().form<frmSetup>();
@@ -120,11 +122,13 @@ TEST_F(StartUp, AFirstRunEndsInTheMenuOnceTheSetupIsSaved)
                                ""};
     for (int i = 0; i < 9; ++i)
         setup.txtBusiness[i]->setText(QString::fromLatin1(business[i]));
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSetup, frmSetup::TabAssignments));
     setup.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
-    setup.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(setup.cmdSave));
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSetup, frmSetup::TabProblems));
     setup.cboProblems->edit()->setText(QStringLiteral("No heat"));
-    setup.cmdSavePC->click();
-    setup.cmdQuit->click();
+    EXPECT_TRUE(UserInput::click(setup.cmdSavePC));
+    EXPECT_TRUE(UserInput::click(setup.cmdQuit));
     settle();
 
     EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});
@@ -136,7 +140,7 @@ TEST_F(StartUp, TheSplashLogoOpensTheSetupDirectly)
 {
     Main(program());
     settle();
-    splash().Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(splash().Image1[0]));
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmSplash>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
@@ -168,7 +172,7 @@ TEST_P(SplashContinue, GoesToTheMenuOnlyWhenTheFourFilesAreThere)
 
     Main(program());
     settle();
-    splash().cmdContinue[0]->click();
+    EXPECT_TRUE(UserInput::click(splash().cmdContinue[0]));
     settle();
 
     if (c.menuExpected) {

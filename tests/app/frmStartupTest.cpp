@@ -5,6 +5,7 @@
 #include "platform/ClickableLabel.h"
 #include "setup/frmSetup.h"
 #include "support/ProgramFixture.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -268,7 +269,7 @@ TEST_F(StartupMenu, EveryEntryStoresItsIndexPlusOne)
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}) {
         SCOPED_TRACE(index);
         frmStartup& menu = showMenu();
-        menu.lblSub[index]->click();
+        EXPECT_TRUE(UserInput::click(menu.lblSub[index]));
         settle();
         EXPECT_EQ(program().vars().gScreenMode, static_cast<ScreenMode>(index + 1));
         EXPECT_FALSE(program().forms().isLoaded<frmStartup>());
@@ -284,6 +285,8 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
         [](Program& p, int) -> Form* { return &p.form<TargetWindow>(); });
     frmStartup& menu = showMenu();
     ASSERT_FALSE(menu.lblSub[8]->isEnabled());
+    // Pressed all the same, as only code can press a disabled entry: it must
+    // still do nothing.
     menu.lblSub[8]->click();
     menu.lblSub_Click(8);
     settle();
@@ -298,7 +301,7 @@ TEST_F(StartupMenu, EntryWithoutItsWindowYetLeavesTheUserOnTheMenu)
     // user on the menu.
     frmStartup::setEntryWindowsForTest([](Program&, int) -> Form* { return nullptr; });
     frmStartup& menu = showMenu();
-    menu.lblSub[3]->click();
+    EXPECT_TRUE(UserInput::click(menu.lblSub[3]));
     settle();
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmStartup"});

@@ -23,9 +23,11 @@
 #include "scheduling/frmMain.h"
 #include "scheduling/frmReccuringEvents.h"
 #include "setup/frmSetup.h"
+#include "support/BoardInput.h"
 #include "support/StartAgain.h"
 #include "support/TestCustomers.h"
 #include "support/TestFiles.h"
+#include "support/UserInput.h"
 #include "widgets/ProgramForms.h"
 
 #include <QAction>
@@ -209,31 +211,6 @@ void chooseCustomer(Program& program, int i)
     v.gSelTel = c.Tel;
 }
 
-void clickDate(frmMain& board, QDate date)
-{
-    board.Calender->setSelectedDate(date);
-    Q_EMIT board.Calender->clicked(date);
-}
-
-void setHours(frmMain& board, int hours)
-{
-    for (int guard = 0; guard < 24 && board.txtTime->text().toInt() < hours; ++guard)
-        Q_EMIT board.updnTime->upClicked();
-    for (int guard = 0; guard < 24 && board.txtTime->text().toInt() > hours; ++guard)
-        Q_EMIT board.updnTime->downClicked();
-}
-
-void pickTeam(frmMain& board, int index)
-{
-    board.lstTeam->setCurrentIndex(index);
-    Q_EMIT board.lstTeam->activated(index);
-}
-
-void clickRow(frmMain& board, int row)
-{
-    Q_EMIT board.fgHours->cellClicked(row - 1, 1);
-}
-
 frmStartup& menu(Program& program)
 {
     frmStartup& form = program.form<frmStartup>();
@@ -244,20 +221,22 @@ frmStartup& menu(Program& program)
 
 frmCallRecord& slipBrowser(Program& program)
 {
-    menu(program).lblSub[9]->click();
+    EXPECT_TRUE(UserInput::click(menu(program).lblSub[9]));
     settle(program);
     frmCallRecord& browser = program.form<frmCallRecord>();
     EXPECT_TRUE(browser.isVisible()) << "the slip browser did not open";
     return browser;
 }
 
-// The first row whose column shows the text, clicked: column 5 holds the slip
-// number, column 0 the date.
+// The list view brought up from the menu and the first row whose column
+// shows the text clicked: column 5 holds the slip number, column 0 the date.
 void showRow(frmCallRecord& browser, const QString& text, int column = 5)
 {
+    if (!browser.fgSummary->isVisibleTo(&browser))
+        browser.mnuView->trigger();
     for (int row = 0; row < browser.summaryRows(); ++row) {
         if (browser.summaryText(row, column) == text) {
-            browser.fgSummary_Click(row);
+            EXPECT_TRUE(UserInput::clickRow(browser.fgSummary, row));
             return;
         }
     }
@@ -283,19 +262,19 @@ frmCustomer& customerWindow(Program& program)
 void bookOnBoard(Program& program)
 {
     // Create a Service Slip: the customer window, Select, the board.
-    menu(program).lblSub[1]->click();
+    EXPECT_TRUE(UserInput::click(menu(program).lblSub[1]));
     settle(program);
     frmCustomer& customers = program.form<frmCustomer>();
     ASSERT_TRUE(customers.isVisible());
-    customers.cmdCustomer[1]->click();
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
     settle(program);
     frmMain& board = program.form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    pickTeam(board, 2);
-    clickDate(board, QDate(2026, 12, 17));
-    setHours(board, 2);
-    clickRow(board, 4);
-    board.cmdSave->click();
+    BoardInput::pickTeam(board, 2);
+    BoardInput::clickDate(board, QDate(2026, 12, 17));
+    BoardInput::setHours(board, 2);
+    BoardInput::clickRow(board, 4);
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle(program);
 }
 
@@ -305,13 +284,12 @@ void scheduleRecurring(Program& program)
     frmReccuringEvents& w = program.form<frmReccuringEvents>();
     w.Show();
     settle(program);
-    w.cmdContinue->click();
-    w.cboEventTitle->setEditText(QStringLiteral("Weekly filter change"));
-    for (const QDate d : {QDate(2026, 12, 21), QDate(2026, 12, 22), QDate(2026, 12, 23)}) {
-        w.EventCalendar->setSelectedDate(d);
-        Q_EMIT w.EventCalendar->clicked(d);
-    }
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.cmdContinue));
+    EXPECT_TRUE(
+        UserInput::type(w.cboEventTitle->lineEdit(), QStringLiteral("Weekly filter change")));
+    for (const QDate d : {QDate(2026, 12, 21), QDate(2026, 12, 22), QDate(2026, 12, 23)})
+        EXPECT_TRUE(UserInput::clickDate(w.EventCalendar, d));
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     settle(program);
 }
 
@@ -320,7 +298,7 @@ void pressForSlip(Program& program, const QString& slipNo, QPushButton* frmCallR
 {
     frmCallRecord& browser = slipBrowser(program);
     showSlip(browser, slipNo);
-    (browser.*button)->click();
+    EXPECT_TRUE(UserInput::click(browser.*button));
     settle(program);
 }
 
@@ -329,9 +307,9 @@ void rescheduleWithBoardOpen(Program& program)
     pressForSlip(program, QStringLiteral("SA348-2"), &frmCallRecord::cmdReschedule);
     frmMain& board = program.form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    clickDate(board, QDate(2026, 12, 22));
-    clickRow(board, 8);
-    board.cmdSave->click();
+    BoardInput::clickDate(board, QDate(2026, 12, 22));
+    BoardInput::clickRow(board, 8);
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle(program);
 }
 
@@ -341,14 +319,14 @@ void rescheduleMeetingOnItsOwnDay(Program& program)
 {
     frmCallRecord& browser = slipBrowser(program);
     showRow(browser, QStringLiteral("12/17/2026"), 0);
-    browser.cmdReschedule->click();
+    EXPECT_TRUE(UserInput::click(browser.cmdReschedule));
     settle(program);
     frmMain& board = program.form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    pickTeam(board, 0);
-    clickDate(board, QDate(2026, 12, 17));
-    clickRow(board, 5);
-    board.cmdSave->click();
+    BoardInput::pickTeam(board, 0);
+    BoardInput::clickDate(board, QDate(2026, 12, 17));
+    BoardInput::clickRow(board, 5);
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle(program);
 }
 
@@ -357,9 +335,8 @@ void rescheduleToAnUnscheduledSlip(Program& program)
     pressForSlip(program, QStringLiteral("SA348-2"), &frmCallRecord::cmdReschedule);
     frmMain& board = program.form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    board.ckSaveUnscheduled->setChecked(true);
-    board.ckSaveUnscheduled_Click();
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::setChecked(board.ckSaveUnscheduled, true));
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle(program);
 }
 
@@ -376,15 +353,15 @@ void completeFromBrowser(Program& program)
 void addCustomer(Program& program)
 {
     frmCustomer& form = customerWindow(program);
-    form.cmdNew->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNew));
     // A user types the new customer only into the blank screen of an add; a
     // store of the customer shown that failed (and said so) keeps it there.
     ASSERT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form))
         << "the window did not go to a new customer";
-    form.txtCustomer[0]->setText(QStringLiteral("N9"));
-    form.txtCustomer[8]->setText(QStringLiteral("Nora"));
-    form.txtCustomer[10]->setText(QStringLiteral("Ng"));
-    form.cmdNav[1]->click(); // stores the new customer
+    EXPECT_TRUE(UserInput::type(form.txtCustomer[0], QStringLiteral("N9")));
+    EXPECT_TRUE(UserInput::type(form.txtCustomer[8], QStringLiteral("Nora")));
+    EXPECT_TRUE(UserInput::type(form.txtCustomer[10], QStringLiteral("Ng")));
+    EXPECT_TRUE(UserInput::click(form.cmdNav[1])); // stores the new customer
     settle(program);
 }
 
@@ -393,16 +370,16 @@ void deleteTeam(Program& program)
     frmSetup& setup = program.form<frmSetup>();
     setup.Show();
     settle(program);
-    setup.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSetup, frmSetup::TabAssignments));
     SimpleCombo* teams = setup.cboAssignments;
-    Q_EMIT teams->list()->itemClicked(teams->list()->item(kDeletedTeam - 1));
-    setup.cmdDelete->click();
+    EXPECT_TRUE(UserInput::clickRow(teams->list(), kDeletedTeam - 1));
+    EXPECT_TRUE(UserInput::click(setup.cmdDelete));
     settle(program);
 }
 
 frmHistory& historyWindow(Program& program)
 {
-    menu(program).lblSub[10]->click();
+    EXPECT_TRUE(UserInput::click(menu(program).lblSub[10]));
     settle(program);
     frmHistory& form = program.form<frmHistory>();
     EXPECT_TRUE(form.isVisible()) << "the history window did not open";
@@ -412,21 +389,21 @@ frmHistory& historyWindow(Program& program)
 void purgeAccountHistory(Program& program)
 {
     frmHistory& form = historyWindow(program);
-    form.cboAccounts->setCurrentText(kPurgedAccount);
-    form.cmdHistory[3]->click();
+    EXPECT_TRUE(UserInput::choose(form.cboAccounts, form.cboAccounts->findText(kPurgedAccount)));
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[3]));
     settle(program);
 }
 
 void purgeAllHistory(Program& program)
 {
-    historyWindow(program).cmdHistory[2]->click();
+    EXPECT_TRUE(UserInput::click(historyWindow(program).cmdHistory[2]));
     settle(program);
 }
 
 void deleteCustomer(Program& program)
 {
     frmCustomer& form = customerWindow(program);
-    form.cmdNav[2]->click(); // the second customer
+    EXPECT_TRUE(UserInput::click(form.cmdNav[2])); // the second customer
     // Deleted only once the window shows it: a store of the first customer
     // that failed (and said so) keeps the first on screen.
     ASSERT_EQ(form.txtCustomer[0]->text().trimmed(), QStringLiteral("C2"))
@@ -469,18 +446,14 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
     config.ckSlipStyle = continuousNumbers ? 0 : 1;
     ASSERT_TRUE(SaveSettings(program));
 
+    QList<CustomerRecord> customers;
+    for (int i = 1; i <= kCustomers; ++i)
+        customers << businessCustomer(QStringLiteral("C%1").arg(i), customerName(i));
+    putCustomerFiles(folder, customers, contractFor, cycleFor);
+
     const auto put = [&](const QString& name, const QByteArray& bytes) {
         TestFiles::put(folder + name, bytes);
     };
-    QByteArray customers, contracts, cycles;
-    for (int i = 1; i <= kCustomers; ++i) {
-        customers += businessCustomer(QStringLiteral("C%1").arg(i), customerName(i)).toBytes();
-        contracts += contractFor(i);
-        cycles += cycleFor(i);
-    }
-    put(QStringLiteral("/CustomerData.txt"), customers);
-    put(QStringLiteral("/ContractInfo.txt"), contracts);
-    put(QStringLiteral("/CycleInfo.txt"), cycles);
 
     std::map<QString, DaySlots> days;
     const auto dayOf = [&](int team, QDate date) -> DaySlots& {
@@ -838,12 +811,12 @@ QString bookOnce(Program& program)
     frmMain& board = program.form<frmMain>();
     board.Show();
     settle(program);
-    pickTeam(board, 2);
+    BoardInput::pickTeam(board, 2);
     const QDate date(2026, 12, 30);
-    clickDate(board, date);
-    setHours(board, 1);
-    clickRow(board, 1);
-    board.cmdSave->click();
+    BoardInput::clickDate(board, date);
+    BoardInput::setHours(board, 1);
+    BoardInput::clickRow(board, 1);
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle(program);
     for (const SlipRecord& r : recordsOf(fileBytes(program, kSlipsFile))) {
         if (r.EventDate.trimmed() == TextForms::shortDate(date) && r.Team.trimmed() == u'3')

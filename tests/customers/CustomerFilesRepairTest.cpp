@@ -8,6 +8,7 @@
 #include "customers/CustomerFileStore.h"
 #include "foundation/ChangeJournal.h"
 #include "foundation/WrittenLineWriter.h"
+#include "support/UserInput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -236,7 +237,7 @@ TEST_F(CustomerFixture, ADeleteLeavesTheBackupMirrorWholeAndParallel)
     put("/Backup/CustomerData.txt", get("/CustomerData.txt"));
     put("/Backup/ContractInfo.txt", get("/ContractInfo.txt"));
     frmCustomer& form = open();
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNav[2]));
     dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
     form.mnuDelete->trigger();
     ASSERT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()), QStringList({"C1", "C3"}));
@@ -291,11 +292,11 @@ TEST_P(APartialLastCustomer, IsSaidKeptAndNeverWrittenOver)
     EXPECT_EQ(get("/ContractInfo.txt").size(), 3 * ContractRecord::kLength);
     EXPECT_EQ(get("/CycleInfo.txt").size(), 3 * CycleRecord::kLength);
 
-    form.cmdNew->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNew));
     form.txtCustomer[0]->setText(QStringLiteral("N4"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Four"));
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNav[0]));
     ASSERT_TRUE(form.RecordOK);
     customers = get("/CustomerData.txt");
     EXPECT_EQ(customers.mid(2 * CustomerRecord::kLength, partial.size()), partial);
@@ -338,13 +339,13 @@ TEST_F(CustomerFixture, AnUnreadableCustomerFileIsSaidAndNeverWritten)
     EXPECT_FALSE(form.cmdNav[2]->isEnabled());
 
     // Whatever is typed, nothing is stored; "&Menu" leaves.
-    form.cmdAcctType->click();
+    EXPECT_TRUE(UserInput::click(form.cmdAcctType));
     form.txtCustomer[0]->setText(QStringLiteral("X1"));
     form.txtCustomer[1]->setText(QStringLiteral("Typed Over"));
     dialogs().expectMessage(MsgResult::OK, "Your Customer File could not be read.");
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCustomer[1]));
     EXPECT_FALSE(form.RecordOK);
-    form.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdExit));
     EXPECT_EQ(menuShown, 1);
     if (asRoot)
         (void)::seteuid(0);

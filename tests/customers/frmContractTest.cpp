@@ -119,14 +119,14 @@ protected:
     void buildAndCreate(frmContract& w, const QString& price = QStringLiteral("150"),
                         const std::function<void()>& choose = {})
     {
-        w.cmdGeneric->click();
+        EXPECT_TRUE(UserInput::click(w.cmdGeneric));
         if (choose)
             choose();
         w.mnuManual->trigger();
         w.txtService->setPlainText(QStringLiteral("Weekly lawn care"));
         w.txtPrice->setText(price);
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Contract has been Created"));
-        w.cmdAddServicetoBody->click();
+        EXPECT_TRUE(UserInput::click(w.cmdAddServicetoBody));
     }
 
     QString contractText(const QString& acct = QStringLiteral("1001"))
@@ -164,7 +164,7 @@ TEST_F(Contract, EveryPlaceholderIsReplacedAndTheRestKeptByteForByte)
 {
     put(kTemplate, kFixture);
     frmContract& w = open();
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     EXPECT_TRUE(w.cmdAddServicetoBody->isEnabled());
     EXPECT_EQ(w.document().rtf(), kFixtureHead + fixtureBody("\\li1440\\ri1080 "));
 
@@ -300,7 +300,7 @@ TEST_F(Contract, AMissingTemplateIsReportedAndNothingWritten)
     QFile::remove(path(kTemplate));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Generic Contract File could not be Found"));
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_FALSE(w.cmdAddServicetoBody->isEnabled());
     EXPECT_FALSE(w.isVisible());
@@ -318,7 +318,7 @@ TEST_F(Contract, AnUnsafeAccountNumberIsRefused)
         frmContract& w = open(c);
         dialogs().expectMessage(MsgResult::OK,
                                 QStringLiteral("cannot be used to name a Contract file"));
-        w.cmdGeneric->click();
+        EXPECT_TRUE(UserInput::click(w.cmdGeneric));
         EXPECT_FALSE(w.cmdAddServicetoBody->isEnabled());
         checkScriptUsed();
     }
@@ -333,7 +333,7 @@ TEST_F(Contract, AnExistingContractIsReplacedOnlyOnYes)
     put(file, "old contract");
     frmContract& w = open();
     dialogs().expectMessage(MsgResult::No, QStringLiteral("A Contract Exists for this Account"));
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Replace Existing Contract"));
     EXPECT_EQ(dialogs().lastMessage().buttons, MsgButtons::YesNo);
     EXPECT_FALSE(w.isVisible());
@@ -349,12 +349,12 @@ TEST_F(Contract, AnExistingContractIsReplacedOnlyOnYes)
 TEST_F(Contract, APriceThatIsNoAmountIsRefused)
 {
     frmContract& w = open();
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     w.mnuManual->trigger();
     w.txtService->setPlainText(QStringLiteral("Pruning"));
     w.txtPrice->setText(QStringLiteral("ten dollars"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter the Price as an amount"));
-    w.cmdAddServicetoBody->click();
+    EXPECT_TRUE(UserInput::click(w.cmdAddServicetoBody));
     EXPECT_TRUE(w.cmdAddServicetoBody->isEnabled());
     EXPECT_FALSE(isFile(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf")));
 }
@@ -364,11 +364,11 @@ TEST_F(Contract, AFailedWriteIsReportedAndCreateStaysAvailable)
     // A folder where the contract file should go: the file cannot be written.
     QDir().mkpath(path(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf")));
     frmContract& w = open();
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     w.mnuManual->trigger();
     w.txtPrice->setText(QStringLiteral("20"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Contract could not be saved."));
-    w.cmdAddServicetoBody->click();
+    EXPECT_TRUE(UserInput::click(w.cmdAddServicetoBody));
     EXPECT_TRUE(w.cmdAddServicetoBody->isEnabled());
     EXPECT_FALSE(dialogs().messageTexts().join(QString()).contains(
         QStringLiteral("The Contract has been Created")));
@@ -388,9 +388,9 @@ TEST_F(Contract, ServicesListFillsBothCombosInStep)
     UserInput::choose(w.cboServices, 1);
     EXPECT_EQ(w.cboPrices->currentText(), QStringLiteral("$120.00"));
 
-    w.cmdGeneric->click();
+    EXPECT_TRUE(UserInput::click(w.cmdGeneric));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Contract has been Created"));
-    w.cmdAddServicetoBody->click();
+    EXPECT_TRUE(UserInput::click(w.cmdAddServicetoBody));
     EXPECT_TRUE(contractText().contains(QStringLiteral("Hedge trimming - $120.00")));
 }
 

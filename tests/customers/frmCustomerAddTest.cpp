@@ -3,6 +3,7 @@
 // take only what the files can hold.
 
 #include "CustomerFixture.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -52,13 +53,13 @@ const std::vector<PickPath> kPickPaths = {
     {"AccountListChoice",
      {},
      [](frmCustomer& form) {
-         form.Command1[1]->click();
+         EXPECT_TRUE(click(form.Command1[1]));
          form.cboAccounts->activated(accountEntry(form, QStringLiteral("Customer 2")));
      }},
     {"AccountListLeft",
      {},
      [](frmCustomer& form) {
-         form.Command1[1]->click();
+         EXPECT_TRUE(click(form.Command1[1]));
          form.cboAccounts->lineEdit()->setText(QStringLiteral("customer 2"));
          form.cboAccounts_LostFocus();
      }},
@@ -71,20 +72,20 @@ const std::vector<PickPath> kPickPaths = {
     {"LocateInNameList",
      {},
      [](frmCustomer& form) {
-         form.Command1[3]->click();
+         EXPECT_TRUE(click(form.Command1[3]));
          clickRow(form, 1);
      }},
-    {"SearchWithOneHit", [](frmCustomer& form) { form.Command1[0]->click(); },
+    {"SearchWithOneHit", [](frmCustomer& form) { EXPECT_TRUE(click(form.Command1[0])); },
      [](frmCustomer& form) {
-         form.optSearch[0]->click();
+         EXPECT_TRUE(click(form.optSearch[0]));
          form.txtSearchfor->setText(QStringLiteral("customer 2"));
-         form.cmdStartSearch->click();
+         EXPECT_TRUE(click(form.cmdStartSearch));
      }},
-    {"SearchResultsGrid", [](frmCustomer& form) { form.Command1[0]->click(); },
+    {"SearchResultsGrid", [](frmCustomer& form) { EXPECT_TRUE(click(form.Command1[0])); },
      [](frmCustomer& form) {
-         form.optSearch[0]->click();
+         EXPECT_TRUE(click(form.optSearch[0]));
          form.txtSearchfor->setText(QStringLiteral("customer"));
-         form.cmdStartSearch->click();
+         EXPECT_TRUE(click(form.cmdStartSearch));
          clickRow(form, 1);
      }},
 };
@@ -101,7 +102,7 @@ TEST_P(PickDuringAdd, IsRefusedAndNoBlankRecordIsEverWritten)
     frmCustomer& form = open();
     if (path.before)
         path.before(form);
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     ASSERT_TRUE(form.isAdding());
     ASSERT_EQ(form.CurRec, 4);
     const QByteArray customers = get("/CustomerData.txt");
@@ -128,10 +129,10 @@ TEST_P(PickDuringAdd, IsRefusedAndNoBlankRecordIsEverWritten)
     form.txtCustomer[0]->setText(QStringLiteral("N9"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Nine"));
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     ASSERT_TRUE(form.RecordOK);
     for (int i = 0; i < 4; ++i)
-        form.cmdNav[2]->click();
+        EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()),
               QStringList({"C1", "C2", "C3", "N9"}));
     EXPECT_EQ(get("/ContractInfo.txt").size(), 4 * ContractRecord::kLength);
@@ -145,12 +146,12 @@ TEST_F(CustomerFixture, AfterARefusedPickCancelAddShowsTheFirstCustomerAndNothin
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     const QByteArray customers = get("/CustomerData.txt");
     dialogs().expectMessage(MsgResult::OK, kAddInProgress);
     form.mnuPrint->trigger();
     clickRow(form, 2);
-    form.cmdCustomer[0]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[0]));
     EXPECT_FALSE(form.isAdding());
     EXPECT_EQ(form.RecCount, 3);
     EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
@@ -168,18 +169,18 @@ TEST_F(CustomerFixture, TheDataScreenCannotBeOpenedWhileAdding)
     putCustomers(2);
     frmCustomer& form = open();
     EXPECT_TRUE(form.mnuAux->isEnabled());
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     EXPECT_FALSE(form.mnuAux->isEnabled());
     EXPECT_FALSE(form.mnuAdd->isEnabled());
     EXPECT_FALSE(form.mnuDelete->isEnabled());
-    form.cmdCustomer[0]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[0]));
     EXPECT_TRUE(form.mnuAux->isEnabled());
 
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     form.txtCustomer[0]->setText(QStringLiteral("N3"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Three"));
-    form.cmdNav[0]->click(); // the store ends the add
+    EXPECT_TRUE(click(form.cmdNav[0])); // the store ends the add
     EXPECT_TRUE(form.mnuAux->isEnabled());
 }
 
@@ -231,11 +232,11 @@ TEST_P(BrowsingClashingNumbers, LeavesEveryAccountNumberAsItWas)
     for (int round = 0; round < 7; ++round) {
         form.txtCustomer[0]->setFocus();
         form.txtCustomer_LostFocus(0);
-        form.cmdNav[2]->click();
+        EXPECT_TRUE(click(form.cmdNav[2]));
         ASSERT_TRUE(form.RecordOK) << "at round " << round;
     }
-    form.cmdNav[1]->click();
-    form.cmdNav[3]->click();
+    EXPECT_TRUE(click(form.cmdNav[1]));
+    EXPECT_TRUE(click(form.cmdNav[3]));
     EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()), c.numbers);
     EXPECT_TRUE(dialogs().messages().empty());
 }
@@ -268,23 +269,23 @@ TEST_P(ATypedDuplicate, IsRefusedAndTheTelephoneNeverReplacesIt)
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNav[3]->click(); // record 3, "C3"
+    EXPECT_TRUE(click(form.cmdNav[3])); // record 3, "C3"
     form.txtCustomer[0]->setText(QStringLiteral("c1"));
     dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
     if (GetParam().leaveTheBox)
         form.txtCustomer_LostFocus(0);
     else
-        form.cmdNav[0]->click();
+        EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_EQ(form.txtCustomer[0]->text(), "");
     dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(form.CurRec, 3);
     EXPECT_EQ(acctAt(3), "C3");
 
     // A number typed afresh is stored.
     form.txtCustomer[0]->setText(QStringLiteral("C3b"));
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_TRUE(form.RecordOK);
     EXPECT_EQ(acctAt(3), "C3b");
 }
@@ -300,7 +301,7 @@ TEST_F(CustomerFixture, TheCityStateAndTitleBoxesRefuseWhatTheFileCannotHold)
 {
     putCustomers(1);
     frmCustomer& form = open();
-    form.cmdAcctType->click(); // an Individual: the title box shows
+    EXPECT_TRUE(click(form.cmdAcctType)); // an Individual: the title box shows
     for (QComboBox* box : {form.cboCity, form.cboStates, form.cboTitle}) {
         SCOPED_TRACE(box->accessibleName().toStdString());
         QLineEdit* edit = box->lineEdit();
@@ -317,7 +318,7 @@ TEST_F(CustomerFixture, TheCityStateAndTitleBoxesRefuseWhatTheFileCannotHold)
     }
     form.txtCustomer[8]->setText(QStringLiteral("Ula"));
     form.txtCustomer[10]->setText(QStringLiteral("Nowak"));
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     ASSERT_TRUE(form.RecordOK);
     EXPECT_FALSE(get("/CustomerData.txt").contains('?'));
     const CustomerRecord stored = CustomerFiles::ReadCustomer(program().disk(), 1);
@@ -332,11 +333,11 @@ TEST_F(CustomerFixture, TheFirstCustomerOfANewFileHasFlag1Set)
     dialogs().allowUnscriptedMessages(true); // the empty-file messages
     frmCustomer& form = open();
     dialogs().allowUnscriptedMessages(false);
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdAcctType));
     form.txtCustomer[0]->setText(QStringLiteral("F1"));
     form.txtCustomer[1]->setText(QStringLiteral("First Business"));
     form.txtCustomer[6]->setText(QStringLiteral("555-123-4567"));
-    form.cmdNew->click(); // stores the first customer, begins the second
+    EXPECT_TRUE(click(form.cmdNew)); // stores the first customer, begins the second
     ASSERT_TRUE(form.RecordOK);
     const CustomerRecord first = CustomerFiles::ReadCustomer(program().disk(), 1);
     EXPECT_EQ(first.Flag1, 1);
@@ -350,12 +351,12 @@ TEST_F(CustomerFixture, YesToLeavingWithoutACustomerUnloadsTheWindow)
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNav[2]->click(); // record 2
+    EXPECT_TRUE(click(form.cmdNav[2])); // record 2
     form.txtCustomer[0]->clear();
     form.txtCustomer[6]->clear();
     dialogs().expectMessage(MsgResult::OK, "The Telephone Number cannot be blank");
     dialogs().expectMessage(MsgResult::Yes, "without creating a Customer?");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     settle();
     EXPECT_EQ(menuShown, 1);
     EXPECT_FALSE(program().forms().isLoaded<frmCustomer>());

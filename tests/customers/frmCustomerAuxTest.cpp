@@ -3,6 +3,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,11 +121,11 @@ TEST_F(DataScreen, EveryCustomerLoadedShowsItsOwnTexts)
     put(dataFile("C3", 2), "Third customer's notes\r\n");
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNav[2]->click(); // the customer window's own Next
+    EXPECT_TRUE(click(form.cmdNav[2])); // the customer window's own Next
     form.mnuAux->trigger();
     EXPECT_EQ(form.txtAux[2]->toPlainText(), "Second customer's notes\n");
     form.mnuAux->trigger();
-    form.cmdNav[3]->click();
+    EXPECT_TRUE(click(form.cmdNav[3]));
     form.mnuAux->trigger();
     EXPECT_EQ(form.txtAux[2]->toPlainText(), "Third customer's notes\n");
     EXPECT_EQ(form.lblAccount->text(), "Customer 3");
@@ -144,7 +145,7 @@ TEST_F(DataScreen, AFileThatCannotBeReadIsSaidAndNotOverwrittenByAnEmptyBox)
                             QStringLiteral("Data Box # 2 of this Account could not be read"));
     frmCustomer& form = open();
     form.mnuAux->trigger();
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(get(dataFile("C1", 1)), QByteArray("Kept\r\n"));
 }
@@ -170,7 +171,7 @@ TEST_F(DataScreen, TheAccountsTextsAreShownEachLineEndedByItsBreak)
     put(dataFile("C2", 0), "Gate code 4411, ring twice\r\n\"Beware of dog\"\r\n");
     put(dataFile("C2", 4), "Net 30"); // a sibling's file without its line end
     frmCustomer& form = openData();
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Gate code 4411, ring twice\n\"Beware of dog\"\n");
     EXPECT_EQ(form.txtAux[4]->toPlainText(), "Net 30\n");
     EXPECT_EQ(form.txtAux[1]->toPlainText(), "");
@@ -205,15 +206,15 @@ TEST_P(SaveCycles, TwoSaveAndReloadCyclesWriteTheSameBytes)
     const CycleCase& c = GetParam();
     frmCustomer& form = openData();
     form.txtAux[2]->setPlainText(QString::fromUtf8(c.typed));
-    form.cmdSaveAux[2]->click(); // "&Close Window" saves
+    EXPECT_TRUE(click(form.cmdSaveAux[2])); // "&Close Window" saves
     EXPECT_FALSE(form.fraAux->isVisible());
     EXPECT_EQ(get(dataFile("C1", 2)), QByteArray(c.file));
 
     for (int cycle = 1; cycle <= 2; ++cycle) {
         form.mnuAux->trigger();
-        form.cmdSaveAux[3]->click(); // "&Reload This Acct"
+        EXPECT_TRUE(click(form.cmdSaveAux[3])); // "&Reload This Acct"
         EXPECT_EQ(form.txtAux[2]->toPlainText(), QString::fromUtf8(c.shown)) << "cycle " << cycle;
-        form.cmdSaveAux[2]->click();
+        EXPECT_TRUE(click(form.cmdSaveAux[2]));
         EXPECT_EQ(get(dataFile("C1", 2)), QByteArray(c.file)) << "cycle " << cycle;
     }
     // The boxes left empty are written as empty lines.
@@ -242,7 +243,7 @@ TEST_F(DataScreen, ASiblingsFileIsWrittenBackByteForByte)
     const QByteArray file = "Annual service in May, \"north\" unit\r\nContact: J. Smith\r\n";
     put(dataFile("C1", 5), file);
     frmCustomer& form = openData();
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_EQ(get(dataFile("C1", 5)), file);
 }
 
@@ -252,9 +253,15 @@ TEST_F(DataScreen, AnAccountAddedInThisRunGetsItsFoldersOnSave)
     frmCustomer& form = open();
     form.mnuAdd->trigger();
     form.txtCustomer[0]->setText(QStringLiteral("N-77"));
+    form.txtCustomer[8]->setText(QStringLiteral("Nora"));
+    form.txtCustomer[10]->setText(QStringLiteral("Ng"));
+    // The data screen opens only once the new customer is stored; ">>|"
+    // stores it and shows it as the last one.
+    EXPECT_TRUE(click(form.cmdNav[3]));
+    ASSERT_EQ(form.txtCustomer[0]->text().trimmed(), QStringLiteral("N-77"));
     form.mnuAux->trigger();
     form.txtAux[1]->setPlainText(QStringLiteral("New customer, call first"));
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_TRUE(dialogs().messages().empty());
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("/AuxFiles/N-77/") + box(i))).isDir()) << i;
@@ -262,7 +269,7 @@ TEST_F(DataScreen, AnAccountAddedInThisRunGetsItsFoldersOnSave)
 
     form.mnuAux->trigger();
     form.txtAux[1]->clear();
-    form.cmdSaveAux[3]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[3]));
     EXPECT_EQ(form.txtAux[1]->toPlainText(), "New customer, call first\n");
 }
 
@@ -273,14 +280,14 @@ TEST_F(DataScreen, ABlankAccountIsRefusedAndTheTextsStay)
     form.txtAux[0]->setPlainText(QStringLiteral("Keep me"));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Enter the Account Number before the Data is Saved"));
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_EQ(dialogs().lastMessage().title, "Data not Saved");
     EXPECT_TRUE(form.fraAux->isVisible());
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Keep me");
     EXPECT_FALSE(QFileInfo::exists(path("/AuxFiles")));
 
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("before the Data is Saved"));
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(form.CurRec, 1);
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Keep me");
 }
@@ -295,7 +302,7 @@ TEST_F(DataScreen, AnAccountThatCannotNameAFolderIsRefusedAndNothingIsWrittenOut
     form.txtAux[0]->setPlainText(QStringLiteral("Text"));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Data cannot be Saved for this Account Number"));
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_TRUE(form.fraAux->isVisible());
     EXPECT_FALSE(QFileInfo::exists(path("/AuxFiles")));
     EXPECT_FALSE(QFileInfo::exists(path("/C9")));
@@ -366,7 +373,7 @@ TEST_F(DataScreen, AFailedWriteKeepsTheOldTextSaysSoAndStays)
     if (!locked.refusesNewFiles())
         GTEST_SKIP() << "this file system lets every write through";
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Data Box # 4 could not be Saved"));
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(dialogs().lastMessage().title, "Data not Saved");
     EXPECT_EQ(get(dataFile("C1", 3)), QByteArray("Old terms\r\n"));
     EXPECT_EQ(get(dataFile("C1", 2)), QByteArray("New 2\r\n"));
@@ -381,7 +388,7 @@ TEST_F(DataScreen, FoldersThatCannotBeMadeAreReported)
     form.txtAux[0]->setPlainText(QStringLiteral("Text"));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Data folders of this Account could not be made"));
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_TRUE(form.fraAux->isVisible());
     EXPECT_EQ(get("/AuxFiles/C1"), QByteArray("a file where the account's folder belongs"));
 }
@@ -394,14 +401,14 @@ TEST_F(DataScreen, NextSavesThisAccountAndShowsTheNextOnesTexts)
     put(dataFile("C2", 0), "C2's own text\r\n");
     frmCustomer& form = openData();
     form.txtAux[0]->setPlainText(QStringLiteral("C1 text"));
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(get(dataFile("C1", 0)), QByteArray("C1 text\r\n"));
     EXPECT_EQ(form.CurRec, 2);
     EXPECT_EQ(form.lblAccount->text(), "Customer 2");
     EXPECT_EQ(form.fraAux->title(), "Data for Customer 2");
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "C2's own text\n");
 
-    form.cmdSaveAux[8]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[8]));
     EXPECT_EQ(form.CurRec, 1);
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "C1 text\n");
     EXPECT_EQ(get(dataFile("C2", 0)), QByteArray("C2's own text\r\n"));
@@ -411,24 +418,24 @@ TEST_F(DataScreen, RetainCarriesTheTextsToTheNextAccount)
 {
     put(dataFile("C2", 1), "C2's own text\r\n");
     frmCustomer& form = openData();
-    form.ckSaveAux->click();
+    EXPECT_TRUE(click(form.ckSaveAux));
     form.txtAux[0]->setPlainText(QStringLiteral("Same for all, \"monthly\""));
     form.txtAux[1]->setPlainText(QStringLiteral("Route 9\nNorth side"));
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(form.CurRec, 2);
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Same for all, \"monthly\"");
     EXPECT_EQ(form.txtAux[1]->toPlainText(), "Route 9\nNorth side");
     EXPECT_EQ(get(dataFile("C1", 1)), QByteArray("Route 9\r\nNorth side\r\n"));
     EXPECT_EQ(get(dataFile("C2", 1)), QByteArray("C2's own text\r\n")) << "not saved yet";
 
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_EQ(get(dataFile("C2", 0)), QByteArray("Same for all, \"monthly\"\r\n"));
     EXPECT_EQ(get(dataFile("C2", 1)), QByteArray("Route 9\r\nNorth side\r\n"));
 
     // Untick: the next account shows its own texts again.
     form.mnuAux->trigger();
-    form.ckSaveAux->click();
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.ckSaveAux));
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(form.CurRec, 3);
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "");
 }
@@ -460,7 +467,7 @@ TEST_P(AtTheEnds, SavesAndStays)
     form.CurRec = c.from;
     form.ShowAccountAndAux();
     form.txtAux[5]->setPlainText(QStringLiteral("Edited"));
-    form.cmdSaveAux[c.button]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[c.button]));
     EXPECT_EQ(form.CurRec, c.from);
     EXPECT_EQ(get(dataFile(QStringLiteral("C%1").arg(c.from), 5)), QByteArray("Edited\r\n"));
     EXPECT_EQ(form.txtAux[5]->toPlainText(), "Edited");
@@ -476,7 +483,7 @@ TEST_F(DataScreen, MovingDoesNotStoreTheCustomerRecord)
     frmCustomer& form = openData();
     const QByteArray before = get("/CustomerData.txt");
     form.txtCustomer[2]->setText(QStringLiteral("typed, not stored"));
-    form.cmdSaveAux[7]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(get("/CustomerData.txt"), before);
 }
 
@@ -485,11 +492,11 @@ TEST_F(DataScreen, ReloadDropsUnsavedTextsUnlessRetained)
     put(dataFile("C1", 0), "Saved\r\n");
     frmCustomer& form = openData();
     form.txtAux[0]->setPlainText(QStringLiteral("Unsaved"));
-    form.cmdSaveAux[3]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[3]));
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Saved\n");
-    form.ckSaveAux->click();
+    EXPECT_TRUE(click(form.ckSaveAux));
     form.txtAux[0]->setPlainText(QStringLiteral("Unsaved"));
-    form.cmdSaveAux[3]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[3]));
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "Unsaved");
 }
 
@@ -498,7 +505,7 @@ TEST_F(DataScreen, ClearEmptiesItsBoxAndPutsTheCursorThere)
     frmCustomer& form = openData();
     for (int i = 0; i < 6; ++i)
         form.txtAux[i]->setPlainText(QStringLiteral("Box %1").arg(i));
-    form.lblClear[4]->click();
+    EXPECT_TRUE(click(form.lblClear[4]));
     EXPECT_EQ(form.txtAux[4]->toPlainText(), "");
     EXPECT_TRUE(hasFocus(&form, form.txtAux[4]));
     EXPECT_EQ(form.txtAux[3]->toPlainText(), "Box 3");
@@ -520,7 +527,7 @@ TEST_F(DataScreen, HeadingsAreSavedAsSixLinesAndShownForEveryAccount)
         if (!*headings[i])
             form.txtHeading[i]->clear();
     }
-    form.cmdSaveAux[0]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[0]));
     EXPECT_EQ(
         get("/AuxHeadings.txt"),
         QByteArray("Gate, Keys\r\nEquipment\r\n\"Special\" notes\r\nTerms\r\n\r\nBilling\r\n"));
@@ -563,7 +570,7 @@ TEST_F(DataScreen, AFailedHeadingsSaveKeepsTheFileAndSaysSo)
     if (!locked.refusesNewFiles())
         GTEST_SKIP() << "this file system lets every write through";
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Headings could not be Saved"));
-    form.cmdSaveAux[0]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[0]));
     EXPECT_EQ(get("/AuxHeadings.txt"), QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n"));
 }
 
@@ -637,19 +644,19 @@ TEST_F(DataScreen, TheLargeEditorShowsOneBoxAndHidesBackIntoIt)
     EXPECT_EQ(form.txtBig->font().pointSize(), 12);
 
     form.txtBig->setPlainText(QStringLiteral("Changed my mind"));
-    form.cmdSaveAux[6]->click(); // "Oops, Reload"
+    EXPECT_TRUE(click(form.cmdSaveAux[6])); // "Oops, Reload"
     EXPECT_EQ(form.txtBig->toPlainText(), "Net 30\nNo checks\n");
-    form.cmdSaveAux[5]->click(); // "Clear"
+    EXPECT_TRUE(click(form.cmdSaveAux[5])); // "Clear"
     EXPECT_EQ(form.txtBig->toPlainText(), "");
     EXPECT_EQ(form.txtAux[3]->toPlainText(), "Net 30\nNo checks\n") << "until Hide";
     type(form.txtBig, QStringLiteral("Net 15"));
-    form.cmdSaveAux[4]->click(); // "Hi&de"
+    EXPECT_TRUE(click(form.cmdSaveAux[4])); // "Hi&de"
     EXPECT_FALSE(form.fraBig->isVisible());
     EXPECT_TRUE(form.txtAux[3]->isVisible());
     EXPECT_EQ(form.txtAux[3]->toPlainText(), "Net 15");
     EXPECT_EQ(form.txtAux[2]->toPlainText(), "");
 
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_EQ(get(dataFile("C1", 3)), QByteArray("Net 15\r\n"));
 }
 
@@ -659,12 +666,12 @@ TEST_F(DataScreen, AnotherCustomerLoadedClosesTheLargeEditorSoItsTextStaysWithIt
     frmCustomer& form = openData();
     doubleClick(form.txtAux[0]);
     form.mnuAux->trigger(); // the screen hidden with the editor open
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     form.mnuAux->trigger();
     EXPECT_EQ(form.lblAccount->text(), "Customer 2");
     EXPECT_FALSE(form.fraBig->isVisible());
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "");
-    form.cmdSaveAux[2]->click();
+    EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_EQ(get(dataFile("C2", 0)), QByteArray("\r\n"));
 }
 

@@ -1,6 +1,7 @@
 #include "CustomerFixture.h"
 
 #include "platform/TextBox.h"
+#include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ protected:
             dialedNumber = dialer.lblNumber->text();
             if (whileOpen)
                 whileOpen();
-            dialer.cmdHangup->click();
+            EXPECT_TRUE(UserInput::click(dialer.cmdHangup));
         });
     }
 
@@ -35,7 +36,7 @@ TEST_F(CustomerDial, ATelephoneAloneIsDialedWithoutAQuestionAndTheCustomerIsRelo
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNav[3]->click(); // the last customer
+    EXPECT_TRUE(UserInput::click(form.cmdNav[3])); // the last customer
     ASSERT_EQ(form.CurRec, 3);
 
     // Another program changes the customer while the dialer is up.
@@ -46,7 +47,7 @@ TEST_F(CustomerDial, ATelephoneAloneIsDialedWithoutAQuestionAndTheCustomerIsRelo
         bytes.replace(2 * CustomerRecord::kLength, CustomerRecord::kLength, changed.toBytes());
         put("/CustomerData.txt", bytes);
     });
-    form.imgDialer->click();
+    EXPECT_TRUE(UserInput::click(form.imgDialer));
     settle();
 
     EXPECT_EQ(dialerShown, 1);
@@ -76,7 +77,7 @@ TEST_P(CustomerDialChoice, TelephoneAndCellAskWhichOne)
     form.txtCustomer[11]->setText(QStringLiteral("217-555-0199"));
     answerDialer();
     dialogs().expectMessage(GetParam().answer);
-    form.imgDialer->click();
+    EXPECT_TRUE(UserInput::click(form.imgDialer));
     settle();
 
     ASSERT_EQ(dialogs().messages().size(), 1u);
@@ -102,7 +103,7 @@ TEST_F(CustomerDial, ATelephoneNotInItsFormIsNotDialed)
     form.txtCustomer[6]->setText(QStringLiteral("5550100"));
     dialogs().expectMessage(MsgResult::OK, "The Telephone Number MUST be in the form");
     dialogs().expectMessage(MsgResult::No, "Would youlike to exit");
-    form.imgDialer->click(); // the fixture fails on any modal window
+    EXPECT_TRUE(UserInput::click(form.imgDialer)); // the fixture fails on any modal window
     settle();
     EXPECT_EQ(dialerShown, 0);
 }

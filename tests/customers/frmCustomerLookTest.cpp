@@ -1,6 +1,7 @@
 #include "CustomerFixture.h"
 
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -53,25 +54,26 @@ TEST_F(Look, EveryStateOfTheWindowIsPictured)
     form.cboTitle->hidePopup();
     settle();
 
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     settle();
     Screenshots::shoot(form, QStringLiteral("look-business"));
 
-    form.Command1[1]->click();
+    EXPECT_TRUE(click(form.Command1[1]));
     settle();
     type(form.cboAccounts->lineEdit(), QStringLiteral("A"));
     settle();
     Screenshots::shoot(form, QStringLiteral("look-account-list"));
 
-    form.Command1[0]->click();
+    EXPECT_TRUE(click(form.Command1[0]));
     settle();
-    form.optSearch[3]->click();
+    EXPECT_TRUE(click(form.optSearch[3]));
     form.txtSearchfor->setText(QStringLiteral("field"));
     Screenshots::shoot(form, QStringLiteral("look-search"));
-    form.cmdStartSearch->click();
+    EXPECT_TRUE(click(form.cmdStartSearch));
     settle();
     Screenshots::shoot(form, QStringLiteral("look-results"));
-    form.cmdHideSearch->click();
+    // The search itself put its frame away.
+    EXPECT_FALSE(form.cmdHideSearch->isVisibleTo(&form));
     form.Hide();
     settle();
 
@@ -103,7 +105,7 @@ TEST_F(Look, TheAccountListIsDrawnInThePlainStyleAndTheWindowsColours)
 {
     putTown();
     frmCustomer& form = open();
-    form.Command1[1]->click();
+    EXPECT_TRUE(click(form.Command1[1]));
     settle();
     const char* plain = QApplication::style()->metaObject()->className();
     for (QWidget* box : {static_cast<QWidget*>(form.cboAccounts),
@@ -120,7 +122,7 @@ TEST_F(Look, EverySearchCriterionCanBeRead)
 {
     putTown();
     frmCustomer& form = open();
-    form.Command1[0]->click();
+    EXPECT_TRUE(click(form.Command1[0]));
     settle();
     for (QRadioButton* option : form.optSearch) {
         SCOPED_TRACE(option->text().toStdString());

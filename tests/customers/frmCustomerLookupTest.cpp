@@ -4,6 +4,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ModelCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -67,10 +68,10 @@ protected:
 
     void search(frmCustomer& form, int option, const QString& text)
     {
-        form.Command1[0]->click();
-        form.optSearch[option]->click();
+        EXPECT_TRUE(click(form.Command1[0]));
+        EXPECT_TRUE(click(form.optSearch[option]));
         form.txtSearchfor->setText(text);
-        form.cmdStartSearch->click();
+        EXPECT_TRUE(click(form.cmdStartSearch));
     }
 };
 
@@ -266,9 +267,9 @@ TEST_F(Lookup, TheCompleteListDuringAnAddHasNoBlankRow)
 {
     putTown();
     frmCustomer& form = open();
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     ASSERT_EQ(form.RecCount, 7);
-    form.Command1[3]->click();
+    EXPECT_TRUE(click(form.Command1[3]));
     EXPECT_EQ(recColumn(form).size(), 6);
 }
 
@@ -288,7 +289,7 @@ TEST_F(Lookup, TypeAheadCompletesAndBackspaceDoesNot)
 {
     putTown();
     frmCustomer& form = open();
-    form.Command1[1]->click();
+    EXPECT_TRUE(click(form.Command1[1]));
     ASSERT_TRUE(form.cboAccounts->isVisible());
     EXPECT_FALSE(form.cboTitle->isVisible());
     QLineEdit* edit = form.cboAccounts->lineEdit();
@@ -318,7 +319,7 @@ TEST_F(Lookup, TheCityListHoldsEachCityOnceExactly)
         cities.append(form.cboCity->itemText(i));
     EXPECT_EQ(cities, QStringList({"Shelbyville", "Springfield"}));
     form.cboCity->setEditText(QStringLiteral("springfield"));
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     cities.clear();
     for (int i = 0; i < form.cboCity->count(); ++i)
         cities.append(form.cboCity->itemText(i));
@@ -352,7 +353,7 @@ TEST_F(Lookup, TypeAheadCompletesTheFirstEntryBeginningWithTheText)
 {
     putTown();
     frmCustomer& form = open();
-    form.Command1[1]->click();
+    EXPECT_TRUE(click(form.Command1[1]));
     QLineEdit* edit = form.cboAccounts->lineEdit();
     struct Case
     {

@@ -5,6 +5,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -73,7 +74,7 @@ protected:
     void printList(frmCustomer& form)
     {
         dialogs().expectMessage(MsgResult::Yes, u"Click Yes to print a Customer Report"_qs);
-        form.cmdPrintCustomers->click();
+        EXPECT_TRUE(UserInput::click(form.cmdPrintCustomers));
     }
 
     // The distance between a block's first two lines.
@@ -256,7 +257,7 @@ TEST_F(CustomerPrint, NoToTheQuestionPrintsNothingAndAsksNoMore)
     putSeven();
     frmCustomer& form = openCompleteList();
     dialogs().expectMessage(MsgResult::No, u"Click Yes to print a Customer Report"_qs);
-    form.cmdPrintCustomers->click();
+    EXPECT_TRUE(UserInput::click(form.cmdPrintCustomers));
 
     EXPECT_EQ(dialogs().messages().size(), 1u);
     EXPECT_EQ(dialogs().printerDialogs(), 0);
@@ -272,7 +273,7 @@ TEST_F(CustomerPrint, ACancelledPrinterDialogSaysTheListWillNotBePrinted)
     dialogs().queuePrinterAnswer(false);
     dialogs().expectMessage(MsgResult::Yes, u"Click Yes to print a Customer Report"_qs);
     dialogs().expectMessage(MsgResult::OK, u"The Customer List will not be Printed"_qs);
-    form.cmdPrintCustomers->click();
+    EXPECT_TRUE(UserInput::click(form.cmdPrintCustomers));
 
     EXPECT_EQ(dialogs().lastMessage().text, "The Customer List will not be Printed");
     EXPECT_EQ(dialogs().lastMessage().title, "Vorlan Dispatcher");
@@ -287,7 +288,7 @@ TEST_F(CustomerPrint, APrinterThatFailsMidwayIsReportedAndTheJobAbandoned)
     printer().failAfter(30);
     dialogs().expectMessage(MsgResult::Yes, u"Click Yes to print a Customer Report"_qs);
     dialogs().expectMessage(MsgResult::OK, u"A Print Error has occurred"_qs);
-    form.cmdPrintCustomers->click();
+    EXPECT_TRUE(UserInput::click(form.cmdPrintCustomers));
 
     EXPECT_EQ(dialogs().lastMessage().title, "Print Error");
     EXPECT_TRUE(printer().has(u"deviceFailure"_qs));
@@ -311,7 +312,7 @@ TEST_F(CustomerPrint, AnEmptyCustomerFileHasNothingToPrint)
     ASSERT_TRUE(form.cmdPrintCustomers->isVisible());
     dialogs().clear();
 
-    form.cmdPrintCustomers->click();
+    EXPECT_TRUE(UserInput::click(form.cmdPrintCustomers));
     // Only the beep of a click with nothing to do.
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_TRUE(dialogs().messages().empty());
@@ -324,9 +325,9 @@ TEST_F(CustomerPrint, TheBlankRecordOfAnAddIsNotPrinted)
 {
     putSeven();
     frmCustomer& form = open();
-    form.cmdNew->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNew));
     ASSERT_EQ(form.RecCount, 8);
-    form.Command1[3]->click();
+    EXPECT_TRUE(UserInput::click(form.Command1[3]));
     printList(form);
     EXPECT_EQ(printer().count(u"text=\"217-555-0100\""_qs), 7);
     EXPECT_FALSE(printer().has(u"text=\", \""_qs));
@@ -339,13 +340,13 @@ TEST_F(CustomerPrint, ThePrintButtonShowsOnlyWithTheCompleteList)
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
 
     // Search results: no print button.
-    form.Command1[0]->click();
-    form.optSearch[3]->click();
+    EXPECT_TRUE(UserInput::click(form.Command1[0]));
+    EXPECT_TRUE(UserInput::click(form.optSearch[3]));
     form.txtSearchfor->setText(u"field"_qs);
-    form.cmdStartSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdStartSearch));
     ASSERT_TRUE(form.fraCustomersFound->isVisible());
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
-    form.cmdRetry->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRetry));
 
     form.mnuPrint->trigger();
     ASSERT_EQ(form.fraCustomersFound->title(), "Complete Customer List");
@@ -362,9 +363,9 @@ TEST_F(CustomerPrint, ThePrintButtonShowsOnlyWithTheCompleteList)
     // frame's own button.
     form.mnuPrint->trigger();
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
-    form.Command1[3]->click();
+    EXPECT_TRUE(UserInput::click(form.Command1[3]));
     EXPECT_TRUE(form.cmdPrintCustomers->isVisible());
-    form.cmdRetry->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRetry));
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
 }
 

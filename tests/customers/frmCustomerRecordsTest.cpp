@@ -1,4 +1,5 @@
 #include "CustomerFixture.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 
@@ -57,10 +58,10 @@ TEST_F(CustomerFixture, AStoreLeavesTheSiblingsContractAndCycleRecordsByteForByt
     const QByteArray contractsBefore = get("/ContractInfo.txt");
     const QByteArray cyclesBefore = get("/CycleInfo.txt");
     frmCustomer& form = open();
-    form.cmdNav[2]->click(); // stores record 1, shows record 2
+    EXPECT_TRUE(click(form.cmdNav[2])); // stores record 1, shows record 2
     form.txtCustomer[2]->setText(QStringLiteral("9 Oak Lane"));
-    form.cmdNav[2]->click(); // stores record 2
-    form.cmdNav[1]->click(); // stores record 3 twice over, the same bytes
+    EXPECT_TRUE(click(form.cmdNav[2])); // stores record 2
+    EXPECT_TRUE(click(form.cmdNav[1])); // stores record 3 twice over, the same bytes
     EXPECT_EQ(get("/ContractInfo.txt"), contractsBefore);
     EXPECT_EQ(get("/CycleInfo.txt"), cyclesBefore);
     EXPECT_EQ(TrimmedField(CustomerFiles::ReadCustomer(program().disk(), 2).Address1),
@@ -71,7 +72,7 @@ TEST_F(CustomerFixture, DeletingTheMiddleOfThreeKeepsTheFilesParallel)
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     ASSERT_EQ(form.CurRec, 2);
     const QByteArray customersBefore = get("/CustomerData.txt");
     dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
@@ -111,17 +112,17 @@ TEST_F(CustomerFixture, AfterDeletingTheOnlyCustomerTwoAddsLandAtRecordsOneAndTw
     open();
     EXPECT_EQ(form.RecCount, 0);
 
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdAcctType));
     form.txtCustomer[0]->setText(QStringLiteral("N1"));
     form.txtCustomer[1]->setText(QStringLiteral("New One"));
-    form.cmdNew->click(); // stores N1 and begins the next
+    EXPECT_TRUE(click(form.cmdNew)); // stores N1 and begins the next
     ASSERT_TRUE(form.RecordOK);
     EXPECT_EQ(form.CurRec, 2);
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdAcctType));
     form.txtCustomer[0]->setText(QStringLiteral("N2"));
     form.txtCustomer[1]->setText(QStringLiteral("New Two"));
     form.txtCustomer[6]->setText(QStringLiteral("217-555-0102"));
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     ASSERT_TRUE(form.RecordOK);
     EXPECT_EQ(CustomerFiles::CustomerCount(program().disk()), 2);
     EXPECT_EQ(acctAt(1), "N1");
@@ -134,7 +135,7 @@ TEST_F(CustomerFixture, AddNavigateCancelAddLosesNoCustomer)
 {
     putCustomers(3);
     frmCustomer& form = open();
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     ASSERT_TRUE(form.isAdding());
     EXPECT_TRUE(form.cmdCustomer[0]->isVisibleTo(&form));
     EXPECT_FALSE(form.mnuAdd->isEnabled());
@@ -147,25 +148,29 @@ TEST_F(CustomerFixture, AddNavigateCancelAddLosesNoCustomer)
     form.txtCustomer[0]->setText(QStringLiteral("D4"));
     form.txtCustomer[8]->setText(QStringLiteral("Dana"));
     form.txtCustomer[10]->setText(QStringLiteral("Fox"));
-    form.cmdNav[1]->click(); // stores the new customer as record 4
+    EXPECT_TRUE(click(form.cmdNav[1])); // stores the new customer as record 4
     EXPECT_FALSE(form.isAdding());
     EXPECT_FALSE(form.cmdCustomer[0]->isVisibleTo(&form));
     EXPECT_EQ(form.RecCount, 4);
-    form.cmdCustomer[0]->click(); // nothing being added: nothing to cancel
+    // The cancel button is hidden now; its handler is run all the same, as a
+    // stray call would, to show that with nothing being added it cancels
+    // nothing.
+    ASSERT_FALSE(form.cmdCustomer[0]->isVisibleTo(&form));
+    form.cmdCustomer[0]->click();
     EXPECT_EQ(form.RecCount, 4);
 
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     EXPECT_EQ(form.CurRec, 5);
-    form.cmdCustomer[0]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[0]));
     EXPECT_EQ(form.RecCount, 4);
     EXPECT_EQ(form.CurRec, 1);
     EXPECT_TRUE(form.mnuAdd->isEnabled());
 
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     form.txtCustomer[0]->setText(QStringLiteral("E5"));
     form.txtCustomer[8]->setText(QStringLiteral("Eve"));
     form.txtCustomer[10]->setText(QStringLiteral("Gray"));
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()),
               QStringList({"C1", "C2", "C3", "D4", "E5"}));
     const CustomerRecord d4 = CustomerFiles::ReadCustomer(program().disk(), 4);
@@ -186,14 +191,14 @@ TEST_F(CustomerFixture, RefusedStoresWriteNothingAndKeepTheRecord)
     // Record 1 is a business; blank its name.
     form.txtCustomer[1]->clear();
     dialogs().expectMessage(MsgResult::OK, "The Account Name Cannot be Blank");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(form.CurRec, 1);
 
-    form.cmdAcctType->click(); // now an Individual without names
+    EXPECT_TRUE(click(form.cmdAcctType)); // now an Individual without names
     dialogs().expectMessage(MsgResult::OK,
                             "Enter Account Data or\n Click Cancel AddNew if Visible");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(get("/CustomerData.txt"), before);
 }
@@ -205,7 +210,7 @@ TEST_F(CustomerFixture, ABlankAccountTakesTheTelephone)
     form.txtCustomer[0]->clear();
     form.txtCustomer[6]->setText(QStringLiteral("555-123-4567"));
     dialogs().expectMessage(MsgResult::OK, "Telephone Number will be used as Acct No.");
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_EQ(dialogs().lastMessage().title, "Account not Entered");
     EXPECT_TRUE(form.RecordOK);
     EXPECT_EQ(acctAt(1), "555-123-4567");
@@ -220,14 +225,14 @@ TEST_F(CustomerFixture, BlankAccountAndTelephoneAskToLeave)
     form.txtCustomer[6]->clear();
     dialogs().expectMessage(MsgResult::OK, "The Telephone Number cannot be blank");
     dialogs().expectMessage(MsgResult::No, "without creating a Customer?");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(hasFocus(&form, form.txtCustomer[6]));
 
     dialogs().expectMessage(MsgResult::OK, "The Telephone Number cannot be blank");
     dialogs().expectMessage(MsgResult::Yes, "without creating a Customer?");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmCustomer>());
     EXPECT_EQ(menuShown, 1);
@@ -243,7 +248,7 @@ TEST_F(CustomerFixture, InternationalStoreAndReload)
     form.txtAdd3->setText(QStringLiteral("Lyon"));
     form.txtAdd4->setText(QStringLiteral("69001"));
     form.txtCustomer[5]->clear();
-    form.cmdNav[0]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
     const CustomerRecord stored = CustomerFiles::ReadCustomer(program().disk(), 1);
     EXPECT_EQ(TrimmedField(stored.State), "");
     EXPECT_EQ(TrimmedField(stored.CityAddr3), "Lyon");
@@ -258,7 +263,7 @@ TEST_F(CustomerFixture, AStoreThatCannotBeWrittenIsRefusedAndLosesNothing)
     putCustomers(2);
     frmCustomer& form = open();
     // A new customer: the store writes its contract record too.
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     const QByteArray before = get("/CustomerData.txt");
     const QByteArray cycles = get("/CycleInfo.txt");
     form.txtCustomer[0]->setText(QStringLiteral("N3"));
@@ -269,7 +274,7 @@ TEST_F(CustomerFixture, AStoreThatCannotBeWrittenIsRefusedAndLosesNothing)
     QFile::remove(path("/ContractInfo.txt"));
     ASSERT_TRUE(QDir(folder()).mkdir("ContractInfo.txt"));
     dialogs().expectMessage(MsgResult::OK, "The Customer could not be saved.");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_TRUE(form.isAdding());
     EXPECT_EQ(form.CurRec, 3);
@@ -286,9 +291,9 @@ TEST_F(CustomerFixture, ALeftAccountBoxNamingAnotherCustomerIsRefusedWhateverThe
 {
     putCustomers(7);
     frmCustomer& form = open();
-    form.cmdNav[0]->click();
-    form.cmdNav[2]->click();
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[0]));
+    EXPECT_TRUE(click(form.cmdNav[2]));
+    EXPECT_TRUE(click(form.cmdNav[2]));
     ASSERT_EQ(form.CurRec, 3);
     for (const QString& acct : {QStringLiteral("C7"), QStringLiteral("c7")}) {
         form.txtCustomer[0]->setText(acct);
@@ -308,10 +313,10 @@ TEST_F(CustomerFixture, ADuplicateFromTheTelephoneIsRefusedAtStore)
     putCustomers(2);
     frmCustomer& form = open();
     form.txtCustomer[6]->setText(QStringLiteral("c2"));
-    form.cmdSame->click();
+    EXPECT_TRUE(click(form.cmdSame));
     EXPECT_EQ(form.txtCustomer[0]->text(), "c2");
     dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(acctAt(1), "C1");
 }
@@ -325,7 +330,7 @@ TEST_F(CustomerFixture, AnAccountNumberUnsafeAsAFolderNameIsRefusedAtStore)
     type(form.txtCustomer[0], QStringLiteral("12/4"));
     ASSERT_EQ(form.txtCustomer[0]->text(), "12/4");
     dialogs().expectMessage(MsgResult::OK, "This character, (/) is invalid for this field");
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     EXPECT_EQ(dialogs().lastMessage().title, "Invalid Key entry");
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(acctAt(1), "C1");
@@ -345,7 +350,7 @@ TEST_F(CustomerFixture, SetAcctEqualsTelBeepsWithoutATelephone)
     putCustomers(1);
     frmCustomer& form = open();
     form.txtCustomer[6]->clear();
-    form.cmdSame->click();
+    EXPECT_TRUE(click(form.cmdSame));
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
 }

@@ -1,4 +1,5 @@
 #include "CustomerFixture.h"
+#include "support/UserInput.h"
 
 #include <functional>
 
@@ -60,7 +61,7 @@ protected:
     {
         frmCustomer& form = open();
         while (form.CurRec != n)
-            form.cmdNav[2]->click();
+            EXPECT_TRUE(click(form.cmdNav[2]));
         return form;
     }
 };
@@ -75,20 +76,20 @@ struct StoreWay
 TEST_F(SiblingChange, AStoreNeverWritesTheBillingRecordsBackOverTheSiblingsChange)
 {
     const StoreWay ways[] = {
-        {"> unchanged", [](frmCustomer& f) { f.cmdNav[2]->click(); }},
+        {"> unchanged", [](frmCustomer& f) { EXPECT_TRUE(click(f.cmdNav[2])); }},
         {"> with a new address",
          [](frmCustomer& f) {
              f.txtCustomer[2]->setText(QStringLiteral("9 Oak Lane"));
-             f.cmdNav[2]->click();
+             EXPECT_TRUE(click(f.cmdNav[2]));
          }},
-        {"&Menu", [](frmCustomer& f) { f.cmdExit->click(); }},
+        {"&Menu", [](frmCustomer& f) { EXPECT_TRUE(click(f.cmdExit)); }},
         {"Select this Account",
          [this](frmCustomer& f) {
              program().vars().gScreenMode =
                  ScreenMode::WorkSchedules; // a routine without a window: the menu
-             f.cmdCustomer[1]->click();
+             EXPECT_TRUE(click(f.cmdCustomer[1]));
          }},
-        {"Add New Customer", [](frmCustomer& f) { f.cmdNew->click(); }},
+        {"Add New Customer", [](frmCustomer& f) { EXPECT_TRUE(click(f.cmdNew)); }},
     };
     for (const StoreWay& way : ways) {
         SCOPED_TRACE(way.name);
@@ -149,14 +150,14 @@ TEST_F(SiblingChange, AnAddGoesAfterTheFilesLastCustomerWhateverChangedMeanwhile
         SCOPED_TRACE(c.name);
         putCustomers(3);
         frmCustomer& form = open();
-        form.cmdNew->click();
+        EXPECT_TRUE(click(form.cmdNew));
         ASSERT_TRUE(form.isAdding());
         c.meanwhile();
         form.txtCustomer[0]->setText(QStringLiteral("N1"));
         form.cboTitle->setEditText(QStringLiteral("Ms"));
         form.txtCustomer[8]->setText(QStringLiteral("Nora"));
         form.txtCustomer[10]->setText(QStringLiteral("Hale"));
-        form.cmdNav[1]->click(); // stores the new customer, shows the one before
+        EXPECT_TRUE(click(form.cmdNav[1])); // stores the new customer, shows the one before
         ASSERT_TRUE(form.RecordOK);
         EXPECT_EQ(accounts(), c.accounts);
         EXPECT_EQ(get("/ContractInfo.txt"), c.contracts);
@@ -252,7 +253,7 @@ TEST_F(SiblingChange, AStoreOrDeleteOfAMovedCustomerWritesNothingAndShowsTheFile
             form.mnuDelete->trigger();
         } else {
             form.txtCustomer[2]->setText(QStringLiteral("9 Oak Lane"));
-            form.cmdNav[2]->click();
+            EXPECT_TRUE(click(form.cmdNav[2]));
         }
         EXPECT_TRUE(dialogs().scriptUsed());
         if (c.told) {
@@ -287,20 +288,20 @@ TEST_F(SiblingChange, TheDuplicateTestReadsTheWholeFileAsItIsNow)
 
     // And for a customer being added, at its store.
     form.txtCustomer[0]->setText(QStringLiteral("C1"));
-    form.cmdNew->click();
+    EXPECT_TRUE(click(form.cmdNew));
     siblingAppends("S4");
     form.txtCustomer[0]->setText(QStringLiteral("S4"));
     form.cboTitle->setEditText(QStringLiteral("Ms"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Hale"));
     dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
-    form.cmdNav[1]->click();
+    EXPECT_TRUE(click(form.cmdNav[1]));
     EXPECT_FALSE(form.RecordOK);
     EXPECT_EQ(accounts(), QStringList({"C1", "C2", "S3", "S4"}));
 
     // Moved by a removal, the customer on screen is no duplicate of itself.
-    form.cmdCustomer[0]->click(); // Cancel Add New: record 1
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[0])); // Cancel Add New: record 1
+    EXPECT_TRUE(click(form.cmdNav[2]));
     ASSERT_EQ(form.txtCustomer[0]->text(), "C2");
     siblingRemoves(1);
     form.txtCustomer[0]->setText(QStringLiteral("c2"));

@@ -5,6 +5,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -46,7 +47,7 @@ TEST_P(Navigation, StoresThenMoves)
     form.CurRec = c.from;
     form.LoadCustomer();
     form.txtCustomer[2]->setText(QStringLiteral("Stored on the way"));
-    form.cmdNav[c.button]->click();
+    EXPECT_TRUE(click(form.cmdNav[c.button]));
     EXPECT_TRUE(form.RecordOK);
     EXPECT_EQ(form.CurRec, c.to);
     EXPECT_EQ(form.txtCustomer[0]->text(), QStringLiteral("C%1").arg(c.to));
@@ -71,7 +72,7 @@ TEST_F(CustomerFixture, ARefusedStoreMovesNothing)
     frmCustomer& form = open();
     form.txtCustomer[1]->clear();
     dialogs().expectMessage(MsgResult::OK, "The Account Name Cannot be Blank");
-    form.cmdNav[3]->click();
+    EXPECT_TRUE(click(form.cmdNav[3]));
     EXPECT_EQ(form.CurRec, 1);
     EXPECT_EQ(form.txtCustomer[1]->text(), "");
 }
@@ -80,7 +81,7 @@ TEST_F(CustomerFixture, ActivationReloadsTheCustomerLeftOnScreenAndDropsUnstored
 {
     putCustomers(5);
     frmCustomer& form = open();
-    form.cmdNav[3]->click();
+    EXPECT_TRUE(click(form.cmdNav[3]));
     form.txtCustomer[2]->setText(QStringLiteral("not stored"));
     form.Hide();
     settle();
@@ -94,7 +95,7 @@ TEST_F(CustomerFixture, ActivationClampsTheCustomerToTheFile)
 {
     putCustomers(5);
     frmCustomer& form = open();
-    form.cmdNav[3]->click();
+    EXPECT_TRUE(click(form.cmdNav[3]));
     form.Hide();
     settle();
     putCustomers(2); // a sibling program shortened the file
@@ -114,7 +115,7 @@ TEST_F(CustomerFixture, TheToggleSwitchesTheLayoutAndTheLabel)
     EXPECT_TRUE(form.txtCustomer[1]->isVisible());
     EXPECT_FALSE(form.cboTitle->isVisible());
     EXPECT_EQ(form.AcctName, "Customer 1");
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdAcctType));
     EXPECT_EQ(form.lbLType->text(), "Individual");
     // A screen reader reads the type, labelled by its caption.
     QAccessibleInterface* type = QAccessible::queryAccessibleInterface(form.lbLType);
@@ -196,7 +197,7 @@ TEST_P(Select, PublishesTheCustomerOnScreen)
         program().config().cmdAddressCaption = Configuration::kInternationalAddress;
     frmCustomer& form = open();
     if (!c.business)
-        form.cmdAcctType->click();
+        EXPECT_TRUE(click(form.cmdAcctType));
     form.cboTitle->setEditText(c.title);
     form.txtCustomer[8]->setText(c.first);
     form.txtCustomer[9]->setText(c.mi);
@@ -210,7 +211,7 @@ TEST_P(Select, PublishesTheCustomerOnScreen)
     form.txtAdd3->setText(QStringLiteral(" Lyon"));
     form.txtAdd4->setText(QStringLiteral("69001 "));
     form.txtCustomer[6]->setText(QStringLiteral("217-555-0101"));
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     const DarivadiradVariables& v = program().vars();
     EXPECT_EQ(v.gSelAcctNo, "C1");
@@ -240,23 +241,23 @@ TEST_F(CustomerFixture, AnIndividualSelectedAfterAnotherCarriesNothingOver)
 {
     putCustomers(2);
     frmCustomer& form = open();
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdAcctType));
     form.cboTitle->setEditText(QStringLiteral("Mr"));
     form.txtCustomer[8]->setText(QStringLiteral("John"));
     form.txtCustomer[9]->setText(QStringLiteral("Q"));
     form.txtCustomer[10]->setText(QStringLiteral("Public"));
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     EXPECT_EQ(program().vars().gSelName, "Mr John Q Public");
     EXPECT_EQ(form.AcctName, "Mr John Q. Public");
 
     open();
-    form.cmdNav[2]->click();
-    form.cmdAcctType->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
+    EXPECT_TRUE(click(form.cmdAcctType));
     form.cboTitle->setEditText(QString());
     form.txtCustomer[8]->setText(QStringLiteral("Ann"));
     form.txtCustomer[10]->setText(QStringLiteral("Lee"));
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     EXPECT_EQ(program().vars().gSelName, "Ann Lee");
 }
@@ -268,7 +269,7 @@ TEST_F(CustomerFixture, ARefusedSelectStillPublishesButStays)
     form.txtCustomer[1]->clear();
     form.txtCustomer[2]->setText(QStringLiteral("Unstored Street"));
     dialogs().expectMessage(MsgResult::OK, "The Account Name Cannot be Blank");
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(menuShown, 0);
@@ -292,7 +293,7 @@ TEST_P(HandOver, GoesBackToTheMenuWhileTheRoutineIsNotThere)
     frmCustomer& form = open(GetParam());
     EXPECT_EQ(form.handOverWindow(GetParam()), nullptr);
     form.txtCustomer[2]->setText(QStringLiteral("Kept Street"));
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(menuShown, 1);
@@ -307,7 +308,7 @@ TEST_F(CustomerFixture, ContractModeHandsTheChosenCustomerToTheContract)
 {
     putCustomers(1);
     frmCustomer& form = open(ScreenMode::Contract);
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     frmContract& contract = program().form<frmContract>();
     EXPECT_TRUE(contract.isVisible());
@@ -323,7 +324,7 @@ TEST_F(CustomerFixture, RecurringModeShowsTheRecurringEventsWithTheCustomer)
 {
     putCustomers(1);
     frmCustomer& form = open(ScreenMode::RecurringEvents);
-    form.cmdCustomer[1]->click();
+    EXPECT_TRUE(click(form.cmdCustomer[1]));
     settle();
     frmReccuringEvents& events = program().form<frmReccuringEvents>();
     EXPECT_TRUE(events.isVisible());
@@ -340,7 +341,7 @@ TEST_F(CustomerFixture, MenuChecksTheTelephoneThenStores)
     dialogs().expectMessage(MsgResult::OK, "The Telephone Number MUST be in the form\n"
                                            "           nnn-nnn-nnnn");
     dialogs().expectMessage(MsgResult::No, "Would youlike to exit without");
-    form.cmdExit->click();
+    EXPECT_TRUE(click(form.cmdExit));
     settle();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs().messages().at(1).title, "Don't Create Customer");
@@ -401,7 +402,7 @@ TEST_F(CustomerFixture, EveryControlIsNamedAndTheWindowLooksRight)
     settle();
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
     open();
-    form.cmdNav[2]->click();
+    EXPECT_TRUE(click(form.cmdNav[2]));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCustomer-international"));

@@ -7,6 +7,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,7 +127,7 @@ TEST_F(History, SingleAccountAndTheTotalOfTheRowsShown)
                               billing("A100", "12/4/2026", "n/a", "INV-4") +
                               billing("A100", "10/1/2026", "999.00", "INV-0"));
     frmHistory& form = open();
-    form.cmdHistory[4]->click(); // the financial grid
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[4])); // the financial grid
     EXPECT_EQ(form.Label1[6]->text(), "Financial History");
     EXPECT_TRUE(form.txtAmount->isVisibleTo(&form));
 
@@ -135,16 +136,16 @@ TEST_F(History, SingleAccountAndTheTotalOfTheRowsShown)
     EXPECT_EQ(column(form.fgHistory, 3), (QStringList{"INV-1", "INV-2", "INV-3", "INV-4"}));
     EXPECT_EQ(form.txtAmount->text(), "$190.00");
 
-    form.ckAccount->click();
+    EXPECT_TRUE(UserInput::click(form.ckAccount));
     EXPECT_FALSE(form.cmdHistory[2]->isEnabled());
-    form.cmdHistory[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[1]));
     // The account's rows in any letter case; an amount that is no number is
     // shown as it stands and not added.
     EXPECT_EQ(column(form.fgHistory, 3), (QStringList{"INV-1", "INV-3", "INV-4"}));
     EXPECT_EQ(column(form.fgHistory, 4), (QStringList{"$100.00", "$50.00", "n/a"}));
     EXPECT_EQ(form.txtAmount->text(), "$150.00");
 
-    form.ckAccount->click();
+    EXPECT_TRUE(UserInput::click(form.ckAccount));
     EXPECT_TRUE(form.cmdHistory[2]->isEnabled());
 }
 
@@ -168,8 +169,8 @@ TEST_P(HistoryAccountField, OneAccountAsAccountNumbersCompare)
     tested.replace(30, 25, c.stored.leftJustified(25, ' '));
     put("/ServiceHistory.txt", other + tested);
     frmHistory& form = open();
-    form.ckAccount->click();
-    form.cmdHistory[1]->click();
+    EXPECT_TRUE(UserInput::click(form.ckAccount));
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[1]));
     const QStringList expected =
         c.shown ? QStringList{"Listed account", "Tested field"} : QStringList{"Listed account"};
     EXPECT_EQ(column(form.fgSHistory, 3), expected);
@@ -268,7 +269,7 @@ TEST_F(History, AShortLastRecordIsShownAsFarAsItGoes)
     frmHistory& form = open();
     EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"Whole", "Cut s"}));
     EXPECT_EQ(column(form.fgSHistory, 2), (QStringList{"12/1/2026", "12/2/2026"}));
-    form.cmdHistory[4]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[4]));
     EXPECT_EQ(column(form.fgHistory, 2), (QStringList{"12/1/2026", "12/2/2026"}));
     EXPECT_EQ(form.txtAmount->text(), "$5.00");
 }
@@ -293,7 +294,7 @@ TEST_P(HistoryPresets, SetTheRangeFromTheClockAndEmptyTheGrids)
     put("/ServiceHistory.txt", service("A100", "12/1/2026") + service("A100", "1/2/2027"));
     frmHistory& form = open();
     form.DTPicker1[0]->setDate(c.today.addDays(-3)); // a picker left elsewhere
-    form.cmdIncome[c.button]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdIncome[c.button]));
 
     EXPECT_EQ(form.DTPicker1[0]->date(), c.start);
     EXPECT_EQ(form.DTPicker1[1]->date(), c.end);
@@ -323,8 +324,8 @@ TEST_F(History, LastMonthThenLoadGridListsThatMonth)
         service("A100", "11/30/2026", "November") + service("A100", "12/1/2026", "First") +
             service("A100", "12/31/2026", "Last") + service("A100", "1/1/2027", "January"));
     frmHistory& form = open();
-    form.cmdIncome[0]->click();
-    form.cmdHistory[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdIncome[0]));
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[1]));
     EXPECT_EQ(column(form.fgSHistory, 3), (QStringList{"First", "Last"}));
 }
 
@@ -365,7 +366,7 @@ TEST_P(HistoryPurgeRefused, NoAtEitherQuestionChangesNothing)
         dialogs().expectMessage(GetParam().first);
         if (GetParam().first == MsgResult::Yes)
             dialogs().expectMessage(GetParam().second, "Are you Sure?");
-        form.cmdHistory[button]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdHistory[button]));
         EXPECT_EQ(get("/ServiceHistory.txt"), services);
         EXPECT_EQ(get("/CAHistory.txt"), bills);
         EXPECT_TRUE(form.isVisible());
@@ -395,7 +396,7 @@ TEST_F(History, PurgeOneAccountKeepsTheOthersByteForByte)
     form.cboAccounts->setCurrentText("A100");
     dialogs().expectMessage(MsgResult::Yes, "Click Yes to Delete This Acctounts History");
     dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
-    form.cmdHistory[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[3]));
 
     EXPECT_EQ(dialogs().messages()[0].title, "Purge Account History");
     EXPECT_EQ(dialogs().messages()[1].title, "Confirm Purge Account History");
@@ -419,7 +420,7 @@ TEST_F(History, PurgeAllDeletesBothFilesAndTheirCopiesAndGoesToTheMenu)
 
     dialogs().expectMessage(MsgResult::Yes, "Click Yes to Delete All History Records");
     dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
-    form.cmdHistory[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[2]));
     EXPECT_EQ(dialogs().messages()[0].title, "Purge History Files");
     EXPECT_EQ(dialogs().messages()[1].title, "Confirm Purge History Files");
     for (const char* name : {"/ServiceHistory.txt", "/CAHistory.txt", "/Backup/ServiceHistory.txt",
@@ -468,7 +469,7 @@ TEST_P(HistoryPurgeOfAnUnreadableFile, PurgesNeitherAndSaysWhich)
     dialogs().expectMessage(MsgResult::Yes);
     dialogs().expectMessage(MsgResult::Yes, "Are you Sure?");
     dialogs().expectMessage(MsgResult::OK, unreadable.mid(1) + " could not be Read");
-    form.cmdHistory[c.button]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[c.button]));
 
     EXPECT_EQ(dialogs().lastMessage().title, QString::fromLatin1(c.title));
     EXPECT_TRUE(dialogs().lastMessage().text.contains("No History was Purged"));
@@ -519,7 +520,7 @@ TEST_F(History, ScreenshotsOfBothGrids)
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-service"));
-    form.cmdHistory[4]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHistory[4]));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmHistory-financial"));

@@ -8,6 +8,7 @@
 #include "documents/PdfText.h"
 #include "documents/WorkOrderFixture.h"
 #include "platform/PainterPrinter.h"
+#include "support/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,7 +97,7 @@ private:
             m_pressing = dialog;
             QTimer::singleShot(0, dialog, [this, dialog, n] {
                 if (QAbstractButton* print = acceptButton(dialog))
-                    print->click();
+                    EXPECT_TRUE(UserInput::click(print));
                 else
                     dialog->accept();
                 if (dialog->isVisible()) {
@@ -114,7 +115,7 @@ private:
             titles << message->windowTitle();
             // The printer dialog asks before overwriting a file: yes.
             if (QAbstractButton* yes = message->button(QMessageBox::Yes))
-                yes->click();
+                EXPECT_TRUE(UserInput::click(yes));
             else
                 message->accept();
             return;
@@ -271,9 +272,9 @@ TEST_F(PrintToPdfFiles, EveryDocumentOfEveryRunIsKeptInAFileNamedForIt)
     putCatalogue();
     frmWorkOrder& form = open();
     form.txtWONarrative->setPlainText(u"Replace the worn belt"_qs);
-    form.cmdWO[frmWorkOrder::SelectAllServices]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[frmWorkOrder::SelectAllServices]));
     form.ckCompletion->setChecked(true);
-    form.cmdWO[frmWorkOrder::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[frmWorkOrder::PrintDocuments]));
     EXPECT_FALSE(form.isVisible()) << "the work order printed";
 
     // Each run says at its end which files it wrote where.
@@ -527,7 +528,7 @@ TEST_F(PrintToPdfFiles, ATypedNameNamesTheWorkOrderAndItsSummaryReport)
     frmWorkOrder& form = open();
     form.txtWONarrative->setPlainText(u"Replace the worn belt"_qs);
     form.ckCompletion->setChecked(true);
-    form.cmdWO[frmWorkOrder::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[frmWorkOrder::PrintDocuments]));
     EXPECT_FALSE(form.isVisible()) << "the work order printed";
 
     EXPECT_EQ(filesLeft(), lines({u"A100 visit (2).pdf"_qs, u"A100 visit.pdf"_qs}));

@@ -8,6 +8,7 @@
 #include "platform/ClickableLabel.h"
 #include "setup/SetupCatalogueFiles.h"
 #include "support/ProgramFixture.h"
+#include "support/UserInput.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -32,12 +33,12 @@ protected:
         settle();
         dialogs().expectMessage(MsgResult::OK,
                                 QStringLiteral("Your Billing Information File will be Built"));
-        menu.lblSub[13]->click();
+        EXPECT_TRUE(UserInput::click(menu.lblSub[13]));
         settle();
         EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkOrder);
         frmCustomer& customers = program().form<frmCustomer>();
         EXPECT_TRUE(customers.isVisible());
-        customers.cmdCustomer[1]->click();
+        EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
         settle();
         EXPECT_FALSE(customers.isVisible());
         frmWorkOrder& form = program().form<frmWorkOrder>();
@@ -79,16 +80,16 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
         const QList<QListWidgetItem*> found = form.lstItems->findItems(part, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << part.toStdString();
         form.lstItems->setCurrentItem(found[0]);
-        form.cmdWO[Button::AddItem]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     }
     ASSERT_EQ(form.lstItemsList->count(), 2);
     ASSERT_TRUE(form.cmdWO[Button::LoadTemplate]->isEnabled());
-    form.cmdWO[Button::LoadTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::LoadTemplate]));
     EXPECT_EQ(form.txtWONarrative->toPlainText(),
               QStringLiteral("Replace the worn belt\nCheck the gasket for leaks\n"));
 
     dialogs().queuePrinterAnswer(true);
-    form.cmdWO[Button::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
     settle();
 
     // The work order, then the completion report the window asks for by default.
@@ -133,7 +134,7 @@ TEST_F(WorkOrderFromMenu, TheWorkOrderCarriesTheAccountsDisplayName)
 
     dialogs().queuePrinterAnswer(true);
     form.ckCompletion->setChecked(true);
-    form.cmdWO[Button::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
     settle();
     ASSERT_EQ(printer().finishedFiles().size(), 2);
     EXPECT_EQ(printer().count(QStringLiteral("text=\"") + name + u'"'), 2)

@@ -1,4 +1,5 @@
 #include "WorkOrderFixture.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ protected:
     void printDocuments(frmWorkOrder& form)
     {
         dialogs().queuePrinterAnswer(true);
-        form.cmdWO[Button::PrintDocuments]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
         settle();
     }
 };
@@ -145,7 +146,7 @@ TEST_F(WorkOrderPrint, OneServicePrintsOneRowUnderTheHeadings)
     frmWorkOrder& form = open();
     form.ckCompletion->setChecked(false);
     form.lstServices->setCurrentRow(2);
-    form.cmdWO[Button::AddService]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddService]));
     printDocuments(form);
 
     const QList<QStringList> pageOps = pages();
@@ -183,7 +184,7 @@ TEST_F(WorkOrderPrint, AFullPartsListContinuesOnANewListPage)
     put(QStringLiteral("/VNInventoriedItems.txt"), items);
     frmWorkOrder& form = open();
     form.ckCompletion->setChecked(false);
-    form.cmdWO[Button::SelectAllItems]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllItems]));
     printDocuments(form);
 
     const QList<QStringList> pageOps = pages();
@@ -230,7 +231,7 @@ TEST_F(WorkOrderPrint, CancelInThePrinterDialogPrintsNothing)
     form.txtWONarrative->setPlainText(QStringLiteral("Some work"));
     dialogs().queuePrinterAnswer(false);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Work Order will not be Printed"));
-    form.cmdWO[Button::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
     settle();
     EXPECT_TRUE(printer().operations().filter(QStringLiteral("print ")).isEmpty());
     EXPECT_FALSE(isFile(QStringLiteral("/Templates/WONarrativeTEMP.txt")));
@@ -242,7 +243,7 @@ TEST_F(WorkOrderPrint, AFailingPrinterIsReportedAndTheWindowStays)
 {
     putCatalogue();
     frmWorkOrder& form = open();
-    form.cmdWO[Button::SelectAllItems]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllItems]));
     // The printer's output cannot be created: the job cannot start.
     QDir(QFileInfo(printer().pdfPath()).path()).removeRecursively();
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("A Print Error has occurred"));
@@ -272,9 +273,9 @@ TEST_F(WorkOrderPrint, ThePartsListSurvivesThePrinterDialog)
     frmWorkOrder& form = open();
     form.ckCompletion->setChecked(false);
     form.lstItems->setCurrentRow(1);
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     dialogs().queuePrinterAnswer(true);
-    form.cmdWO[Button::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
     settle();
     EXPECT_TRUE(printer().has(QStringLiteral("text=\"Belt\"")));
     EXPECT_TRUE(printer().has(QStringLiteral("text=\"$12.50\"")));

@@ -2,6 +2,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -35,11 +36,11 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
                        "the belt of the blower, and leave the customer the service report.\n"
                        "Key at the front desk."));
     form.lstItems->setCurrentRow(0);
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     form.lstItems->setCurrentRow(1);
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     form.lstServices->setCurrentRow(0);
-    form.cmdWO[Button::AddService]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddService]));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-filled"));
@@ -49,7 +50,7 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-account"));
 
     dialogs().queuePrinterAnswer(true);
-    form.cmdWO[Button::PrintDocuments]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::PrintDocuments]));
     settle();
     const QStringList files = printer().finishedFiles();
     ASSERT_EQ(files.size(), 2);

@@ -109,9 +109,9 @@ TEST_F(WorkOrderWindow, AddingTheSameItemTwiceOnlyBeeps)
     putCatalogue();
     frmWorkOrder& form = open();
     form.lstItems->setCurrentRow(1);
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     EXPECT_EQ(dialogs().beeps(), 0);
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_EQ(texts(form.lstItemsList), QStringList{QStringLiteral("Belt")});
     EXPECT_EQ(texts(form.lstPrices[1]), QStringList{QStringLiteral("$12.50")});
@@ -123,7 +123,7 @@ TEST_F(WorkOrderWindow, ATypedPriceIsTheItemsPrice)
     frmWorkOrder& form = open();
     form.lstItems->setCurrentRow(2);
     form.cboPrices[1]->setEditText(QStringLiteral("$80.00"));
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     EXPECT_EQ(texts(form.lstItemsList), QStringList{QStringLiteral("Valve")});
     EXPECT_EQ(texts(form.lstPrices[1]), QStringList{QStringLiteral("$80.00")});
 }
@@ -132,9 +132,9 @@ TEST_F(WorkOrderWindow, AddingWithNothingSelectedBeepsAndAddsNothing)
 {
     putCatalogue();
     frmWorkOrder& form = open();
-    form.cmdWO[Button::ClearAll]->click();
-    form.cmdWO[Button::AddItem]->click();
-    form.cmdWO[Button::AddService]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::ClearAll]));
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddService]));
     EXPECT_EQ(dialogs().beeps(), 2);
     EXPECT_EQ(form.lstItemsList->count(), 0);
     EXPECT_EQ(form.lstServicesList->count(), 0);
@@ -145,7 +145,7 @@ TEST_F(WorkOrderWindow, AddingWithNothingSelectedBeepsAndAddsNothing)
 TEST_F(WorkOrderWindow, AddingFromAnEmptyListBeeps)
 {
     frmWorkOrder& form = open();
-    form.cmdWO[Button::AddItem]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddItem]));
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_EQ(form.lstItemsList->count(), 0);
 }
@@ -156,8 +156,8 @@ TEST_F(WorkOrderWindow, SelectAllKeepsAHandAddedServiceAndItsTypedPrice)
     frmWorkOrder& form = open();
     form.lstServices->setCurrentRow(1);
     form.cboPrices[0]->setEditText(QStringLiteral("$50.00"));
-    form.cmdWO[Button::AddService]->click();
-    form.cmdWO[Button::SelectAllServices]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::AddService]));
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllServices]));
     EXPECT_EQ(texts(form.lstServicesList),
               (QStringList{QStringLiteral("Cleaning"), QStringLiteral("Inspection"),
                            QStringLiteral("Repair")}));
@@ -166,7 +166,7 @@ TEST_F(WorkOrderWindow, SelectAllKeepsAHandAddedServiceAndItsTypedPrice)
                            QStringLiteral("$90.00")}));
     EXPECT_EQ(dialogs().beeps(), 0);
 
-    form.cmdWO[Button::SelectAllItems]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllItems]));
     EXPECT_EQ(
         texts(form.lstItemsList),
         (QStringList{QStringLiteral("Filter"), QStringLiteral("Belt"), QStringLiteral("Valve"),
@@ -181,9 +181,9 @@ TEST_F(WorkOrderWindow, ClearAllEmptiesThePartsList)
 {
     putCatalogue();
     frmWorkOrder& form = open();
-    form.cmdWO[Button::SelectAllItems]->click();
-    form.cmdWO[Button::SelectAllServices]->click();
-    form.cmdWO[Button::ClearAll]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllItems]));
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllServices]));
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::ClearAll]));
     EXPECT_EQ(form.lstItemsList->count(), 0);
     EXPECT_EQ(form.lstServicesList->count(), 0);
     EXPECT_EQ(form.lstPrices[0]->count(), 0);
@@ -199,21 +199,21 @@ TEST_F(WorkOrderWindow, ATemplateRoundTripsByteForByte)
     frmWorkOrder& form = open();
     EXPECT_FALSE(form.cmdWO[Button::LoadTemplate]->isEnabled());
     form.txtWONarrative->setPlainText(QStringLiteral("Check the burner\nReplace the filter"));
-    form.cmdWO[Button::SaveTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     const QByteArray saved = "Check the burner\r\nReplace the filter\r\n";
     EXPECT_EQ(get(QStringLiteral("/Templates/WONarrative.txt")), saved);
     EXPECT_TRUE(form.cmdWO[Button::LoadTemplate]->isEnabled());
 
-    form.cmdWO[Button::ClearNarrative]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::ClearNarrative]));
     EXPECT_TRUE(form.txtWONarrative->toPlainText().isEmpty());
-    form.cmdWO[Button::LoadTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::LoadTemplate]));
     EXPECT_EQ(form.txtWONarrative->toPlainText(),
               QStringLiteral("Check the burner\nReplace the filter\n"));
 
     // Loaded and saved unchanged, three times over: no growth.
     for (int i = 0; i < 3; ++i) {
-        form.cmdWO[Button::LoadTemplate]->click();
-        form.cmdWO[Button::SaveTemplate]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdWO[Button::LoadTemplate]));
+        EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     }
     EXPECT_EQ(get(QStringLiteral("/Templates/WONarrative.txt")), saved);
 }
@@ -221,7 +221,7 @@ TEST_F(WorkOrderWindow, ATemplateRoundTripsByteForByte)
 TEST_F(WorkOrderWindow, AnEmptyNarrativeSavesOneEmptyLine)
 {
     frmWorkOrder& form = open();
-    form.cmdWO[Button::SaveTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     EXPECT_EQ(get(QStringLiteral("/Templates/WONarrative.txt")), QByteArray("\r\n"));
 }
 
@@ -230,9 +230,9 @@ TEST_F(WorkOrderWindow, ATemplateWithBlankLinesKeepsThem)
     put(QStringLiteral("/Templates/WONarrative.txt"), "One\r\n\r\nTwo\r\n\r\n");
     frmWorkOrder& form = open();
     ASSERT_TRUE(form.cmdWO[Button::LoadTemplate]->isEnabled());
-    form.cmdWO[Button::LoadTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::LoadTemplate]));
     EXPECT_EQ(form.txtWONarrative->toPlainText(), QStringLiteral("One\n\nTwo\n\n"));
-    form.cmdWO[Button::SaveTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     EXPECT_EQ(get(QStringLiteral("/Templates/WONarrative.txt")),
               QByteArray("One\r\n\r\nTwo\r\n\r\n"));
 }
@@ -247,7 +247,7 @@ TEST_F(WorkOrderWindow, AFailedSaveSaysSoAndKeepsTheOldTemplate)
     put(QStringLiteral("/Backup/Templates/WONarrative.txt"), "Old text\r\n");
     form.txtWONarrative->setPlainText(QStringLiteral("New text"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Template could not be Saved"));
-    form.cmdWO[Button::SaveTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("/Templates/WONarrative.txt"))).isDir());
     EXPECT_EQ(get(QStringLiteral("/Backup/Templates/WONarrative.txt")), QByteArray("Old text\r\n"));
     EXPECT_EQ(form.txtWONarrative->toPlainText(), QStringLiteral("New text"));
@@ -260,7 +260,7 @@ TEST_F(WorkOrderWindow, AFailedSaveLeavesLoadATemplateAsItWas)
     frmWorkOrder& form = open();
     EXPECT_FALSE(form.cmdWO[Button::LoadTemplate]->isEnabled());
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Template could not be Saved"));
-    form.cmdWO[Button::SaveTemplate]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SaveTemplate]));
     EXPECT_FALSE(form.cmdWO[Button::LoadTemplate]->isEnabled());
     EXPECT_EQ(get(QStringLiteral("/Templates")), QByteArray("not a folder"));
 }
@@ -281,9 +281,9 @@ TEST_F(WorkOrderWindow, ActivationResetsTheOrderButKeepsTheNarrative)
     form.cboHeading->setEditText(QStringLiteral("Boiler Overhaul"));
     form.txtWONarrative->setPlainText(QStringLiteral("Bring the long ladder"));
     form.ckCompletion->setChecked(false);
-    form.cmdWO[Button::SelectAllItems]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::SelectAllItems]));
     form.lstItems->setCurrentRow(4);
-    form.cmdWO[Button::Menu]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::Menu]));
     settle();
     EXPECT_FALSE(form.isVisible());
 
@@ -330,7 +330,7 @@ TEST_F(WorkOrderWindow, TheAccountFrameShowsTheChosenCustomer)
     EXPECT_EQ(form.lblAccount[4]->text(), QStringLiteral("Portsmouth"));
     EXPECT_EQ(form.lblAccount[5]->text(), QStringLiteral("03801"));
     EXPECT_EQ(form.lblAccount[6]->text(), QStringLiteral("603-555-0101"));
-    form.cmdWO[Button::HideAccount]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWO[Button::HideAccount]));
     EXPECT_FALSE(form.fraAccount->isVisible());
 
     // Another customer chosen since: the next activation shows it.

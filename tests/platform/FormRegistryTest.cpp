@@ -2,6 +2,7 @@
 #include "platform/Form.h"
 #include "platform/QtDialogs.h"
 #include "support/MemoryLayoutStore.h"
+#include "support/UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -328,7 +329,7 @@ TEST_F(FormRegistryTest, ClosingAMessageBoxDoesNotActivate)
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             boxSeen = true;
-            box->button(QMessageBox::Ok)->click();
+            EXPECT_TRUE(UserInput::click(box->button(QMessageBox::Ok)));
         }
     });
     closer.start(0);
@@ -360,7 +361,7 @@ TEST_F(FormRegistryTest, WindowShownBeforeAMessageBoxActivatesOnlyAfterTheBoxClo
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             activatesWhileBoxUp = b.count("Activate");
-            box->button(QMessageBox::Ok)->click();
+            EXPECT_TRUE(UserInput::click(box->button(QMessageBox::Ok)));
         }
     });
     // One handler: show a window, then tell the user something.

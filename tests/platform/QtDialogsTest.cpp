@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 #include "platform/PainterPrinter.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -57,7 +58,7 @@ TEST(QtDialogs, MessageBoxShowsTheRequestAndReturnsTheButtonClicked)
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
-        box->button(QMessageBox::No)->click();
+        EXPECT_TRUE(UserInput::click(box->button(QMessageBox::No)));
     });
     QtDialogs dialogs;
     dialogs.setProgramTitle(QStringLiteral("Vorlan Dispatcher"));

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "support/UserInput.h"
 
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@ TEST_F(Booking, ServiceSlipOfTwoHoursIsStoredWithItsDayAndNumber)
 
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(dialogs().lastMessage().title, "Confirmation");
 
@@ -46,7 +47,7 @@ TEST_F(Booking, MeetingNamesItsStartHourAndHasNoSlipNumber)
     const QString meeting = QStringLiteral("Mtg - 08:00 - Jane Doe");
     EXPECT_EQ(board.slotText(3), meeting);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     QStringList day = freeDay();
     day[2] = meeting;
@@ -67,7 +68,7 @@ TEST_F(Booking, ContinuousNumbersAdvanceSlipNoTxt)
     EXPECT_EQ(board.slotText(1), "1234 Jane Doe");
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention 1234 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "1235\r\n");
     EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).SlipNo, "1234");
@@ -103,7 +104,7 @@ TEST_P(PlacementRefusals, LeaveTheGridAsItWas)
     // Nothing was placed: Schedule asks for a time and writes nothing.
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("You have not selected a Time for this Event"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")) && !get("/Slips.txt").isEmpty());
 }
 
@@ -151,7 +152,7 @@ TEST_F(Booking, NewHourCountTakesThePlacementBack)
     EXPECT_EQ(rows(board), freeDay());
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("You have not selected a Time for this Event"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_EQ(dialogs().lastMessage().title, "Click on a Time");
     EXPECT_EQ(dialogs().lastMessage().icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs().beeps(), 1);
@@ -165,13 +166,13 @@ TEST_F(Booking, ReloadingTheDayTakesThePlacementBack)
     pickTeam(board, 1);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("You have not selected a Time for this Event"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
 
     clickRow(board, 3);
     clickDate(board, kToday.addDays(1));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("You have not selected a Time for this Event"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(1, kToday))));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(2, kToday))));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(1, kToday.addDays(1)))));
@@ -236,12 +237,12 @@ TEST_F(Booking, ClearAsksAndRewritesTheDayAtOnce)
     clickRow(board, 5);
     dialogs().expectMessage(MsgResult::No,
                             QStringLiteral("This will reset the time selected for this event"));
-    board.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(board.cmdClear));
     EXPECT_EQ(board.slotText(5), kBooked);
     EXPECT_EQ(dialogs().lastMessage().title, "Clearing Time Slots");
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will reset the time selected for this event"));
-    board.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(board.cmdClear));
     EXPECT_EQ(board.slotText(5), "No Event Scheduled");
     QStringList day = freeDay();
     day[1] = QStringLiteral("SA1 Bob");
@@ -252,10 +253,10 @@ TEST_F(Booking, UnscheduledSlipIsStoredWithoutTimeOrNumber)
 {
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 3);
-    board.ckSaveUnscheduled->click();
+    EXPECT_TRUE(UserInput::click(board.ckSaveUnscheduled));
     EXPECT_FALSE(board.fgHours->isEnabled());
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(dialogs().lastMessage().title, "Vorlan Dispatcher");
     const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/UnscheduledSlips.txt")));
@@ -292,7 +293,7 @@ TEST_F(Booking, QuoteInTheCustomerNameNeverReachesTheFiles)
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickRow(board, 2);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(get(dayPath(1, kToday)).contains("\"SA348-1 Bob 'The Plumber' Ray\"\r\n"));
     EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).Name, "Bob 'The Plumber' Ray");
 }
@@ -306,7 +307,7 @@ TEST_F(Booking, BookingIntoNextYearMakesItsFoldersFirst)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2027/Team#1"))).isDir());
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(get(dayPath(1, next)).startsWith("\"SA348-1 Jane Doe\""));
     EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).EventDate, "1/4/2027");
 }
@@ -319,7 +320,7 @@ TEST_F(Booking, FailedDaySaveIsReportedAndStoresNoRecord)
     ASSERT_TRUE(QDir(path(QStringLiteral("/2026/Team#1"))).removeRecursively());
     put(QStringLiteral("/2026/Team#1"), "not a folder");
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be Saved"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")) && !get("/Slips.txt").isEmpty());
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
     EXPECT_FALSE(board.isHidden());
@@ -332,7 +333,7 @@ TEST_F(Booking, NoSlipNumberLeftBooksNothing)
     board.BoardSlipNo.clear();
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("no Slip Number left"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(1, kToday))));
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")) && !get("/Slips.txt").isEmpty());
 }
@@ -370,7 +371,7 @@ TEST_F(Booking, ABookingIsThereAfterTheProgramStartsAgain)
     pickTeam(board, 2);
     clickRow(board, 7);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     board.Unload();
     settle();

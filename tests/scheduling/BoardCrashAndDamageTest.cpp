@@ -5,6 +5,7 @@
 #include "foundation/ConfigFiles.h"
 #include "support/Screenshots.h"
 #include "support/StartAgain.h"
+#include "support/UserInput.h"
 
 #include <QFileInfo>
 
@@ -31,7 +32,7 @@ protected:
         p.forms().processPendingActivations();
         clickRow(board, row);
         again.dialogs->expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-        board.cmdSave->click();
+        EXPECT_TRUE(UserInput::click(board.cmdSave));
         p.forms().processPendingActivations();
         EXPECT_TRUE(again.dialogs->scriptUsed());
         const QString text =
@@ -89,7 +90,7 @@ TEST_P(InterruptedAtTheConfirmation, TheNextBookingGetsANewNumber)
             copyFolder(folder(), crashed);
     });
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Attention ") + c.first);
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     EXPECT_EQ(bookAfterRestart(crashed, 5), QString::fromLatin1(c.second));
@@ -171,7 +172,7 @@ TEST_F(BoardAfterCrash, ACounterThatCannotBeWrittenBooksNothing)
     QFile::remove(path(QStringLiteral("/Counter.txt")));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Counter.txt"))));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Number could not be Saved"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_FALSE(QFileInfo::exists(path(dayPath(1, kToday))));
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")));
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
@@ -184,7 +185,7 @@ TEST_F(BoardAfterCrash, AFailedRecordPutsTheDayBackAndGivesTheNumberBack)
     clickRow(board, 3);
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Slips.txt"))));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Record could not be Saved"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_EQ(get(dayPath(1, kToday)), dayBytes(freeDay()));
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",1\r\n");
@@ -206,16 +207,16 @@ TEST_F(BoardAfterCrash, AnUnreadableDayIsSaidAndNeverWrittenOver)
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Event already Scheduled Here"));
     clickRow(board, 3);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will reset the time"));
-    board.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(board.cmdClear));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("You have not selected a Time"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(QFileInfo(path(dayPath(1, kToday))).isDir());
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")));
     // The other teams' days are booked as ever.
     pickTeam(board, 1);
     clickRow(board, 3);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(get(dayPath(2, kToday)).contains("SA348-1 Jane Doe"));
 }
 

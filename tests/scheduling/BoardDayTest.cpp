@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
 #include <QLabel>
@@ -56,7 +57,7 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 1);
-    board.cmdView[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[0]));
     EXPECT_FALSE(board.fraDay->isHidden());
     EXPECT_EQ(board.fraDay->title(), "Work Schedule for Truck 2 12/15/2026");
 
@@ -84,7 +85,7 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
         EXPECT_EQ(board.txtHourSlot[row]->toPlainText(), "\n\n         No Event Scheduled");
     }
 
-    board.cmdView[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[1]));
     EXPECT_TRUE(board.fraDay->isHidden());
 }
 
@@ -105,7 +106,7 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 0);
-    board.cmdView[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[0]));
     EXPECT_EQ(board.SlotReason[2].trimmed(), "Mtg - 08:00 - Jane Doe");
     EXPECT_EQ(board.SlotData[2][SlotSlipNo], "");
     EXPECT_EQ(board.SlotReason[3].trimmed(), "Weekly service");
@@ -161,9 +162,9 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
         put(QStringLiteral("/Slips.txt"), slip.encode());
         clickDate(board, day);
         pickTeam(board, 1);
-        board.cmdView[0]->click();
+        EXPECT_TRUE(UserInput::click(board.cmdView[0]));
         EXPECT_EQ(board.SlotData[2][SlotName], c.shown ? "Owner" : "");
-        board.cmdView[1]->click();
+        EXPECT_TRUE(UserInput::click(board.cmdView[1]));
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
     pickTeam(board, 1);
-    board.cmdView[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[0]));
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
         EXPECT_EQ(board.SlotData[p.start - 1][SlotName], p.name);
@@ -244,7 +245,7 @@ TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
         record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
     putDay(1, kToday, {nullptr, "SA348-5 Ann Lee"});
     frmMain& board = open(ScreenMode::ServiceSlip);
-    board.cmdView[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[0]));
     QString dialedName, dialedNumber;
     int modals = 0;
     program().forms().setModalHandler([&](Form& form) {
@@ -255,14 +256,14 @@ TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
         form.Hide();
     });
     program().vars().gPhoneOn = false;
-    board.Label2[1]->click();
+    EXPECT_TRUE(UserInput::click(board.Label2[1]));
     settle();
     EXPECT_EQ(modals, 0);
     program().vars().gPhoneOn = true;
-    board.Label2[0]->click(); // nobody booked there
+    EXPECT_TRUE(UserInput::click(board.Label2[0])); // nobody booked there
     settle();
     EXPECT_EQ(modals, 0);
-    board.Label2[1]->click();
+    EXPECT_TRUE(UserInput::click(board.Label2[1]));
     EXPECT_EQ(modals, 0); // the press returns; the dialer opens from the event loop
     settle();
     EXPECT_EQ(modals, 1);

@@ -7,6 +7,7 @@
 #include "foundation/TextForms.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
+#include "support/BoardInput.h"
 #include "support/ProgramFixture.h"
 #include "support/UserInput.h"
 
@@ -27,8 +28,9 @@
 // The board in a program folder set up as start-up leaves it on Monday
 // 14 December 2026, 10:00: three teams, two problem codes, this year's and
 // next year's schedule trees, daily slip numbers (the next is "SA348-1"),
-// and a customer chosen in the customer window.
-class BoardFixture : public ProgramFixture
+// and a customer chosen in the customer window. BoardInput is what the user
+// does on the board.
+class BoardFixture : public ProgramFixture, protected BoardInput
 {
 protected:
     void SetUp() override
@@ -78,34 +80,6 @@ protected:
         return board;
     }
 
-    // What the user does on the board.
-    static void pickTeam(frmMain& board, int index) { UserInput::choose(board.lstTeam, index); }
-    static void clickRow(frmMain& board, int row)
-    {
-        UserInput::clickCell(board.fgHours, row - 1, 1);
-    }
-    static void clickDate(frmMain& board, QDate date)
-    {
-        UserInput::clickDate(board.Calender, date);
-    }
-    // The hours box stepped with its arrows. The box stops at 1 and 12, so
-    // every click must move it towards the hours asked for: one that does
-    // not (an end reached, hours out of range) fails the test, where waiting
-    // for the box to show them would click on for ever.
-    static void setHours(frmMain& board, int hours)
-    {
-        for (int clicks = 0; board.txtTime->text().toInt() != hours; ++clicks) {
-            const int before = board.txtTime->text().toInt();
-            const bool up = before < hours;
-            if (clicks == 12 ||
-                !(up ? UserInput::clickUp(board.updnTime) : UserInput::clickDown(board.updnTime)))
-                break;
-            const int after = board.txtTime->text().toInt();
-            if (up ? after <= before : after >= before)
-                break;
-        }
-        EXPECT_EQ(board.txtTime->text().toInt(), hours) << "the hours arrows cannot set " << hours;
-    }
     static QStringList rows(const frmMain& board)
     {
         QStringList out;

@@ -5,6 +5,7 @@
 #include "foundation/CustomerRecords.h"
 #include "platform/ClickableLabel.h"
 #include "support/TestCustomers.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
     // The customer window starts the billing file the siblings keep.
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Your Billing Information File will be Built"));
-    menu.lblSub[1]->click();
+    EXPECT_TRUE(UserInput::click(menu.lblSub[1]));
     settle();
     frmCustomer& customers = program().form<frmCustomer>();
     ASSERT_TRUE(customers.isVisible());
-    customers.cmdCustomer[1]->click();
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
     settle();
 
     frmMain& board = program().form<frmMain>();
@@ -35,7 +36,7 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
     EXPECT_EQ(board.slotText(4), "SA348-1 Acme Bakery");
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_FALSE(board.isVisible());
     EXPECT_TRUE(program().form<frmStartup>().isVisible());

@@ -6,6 +6,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -67,8 +68,8 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
 {
     putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
     frmMain& board = open(ScreenMode::Invoices);
-    board.optInvoiceType[0]->click();
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.optInvoiceType[0]));
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     EXPECT_FALSE(board.fraInvoice->isHidden());
     EXPECT_EQ(board.fraInvoice->title(), "Insert Perforated Response Paper");
     EXPECT_FALSE(board.cmdPrint->isEnabled());
@@ -93,12 +94,12 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
     Screenshots::shoot(board, QStringLiteral("frmMain-print-invoices"));
     Screenshots::shoot(*board.fraInvoice, QStringLiteral("frmMain-paper-frame"));
 
-    board.cmdCancelPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdCancelPrint));
     EXPECT_TRUE(board.fraInvoice->isHidden());
     EXPECT_TRUE(board.cmdPrint->isEnabled());
 
-    board.optInvoiceType[1]->click();
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.optInvoiceType[1]));
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     EXPECT_EQ(top(board, 1), 2550);
     EXPECT_EQ(top(board, 2), 480);
 }
@@ -107,13 +108,13 @@ TEST_F(BoardPrinting, ScheduleLengthChangesThePaperWhileTheFrameShows)
 {
     frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 3); // All Teams
-    board.optWorkSchedule[0]->click();
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.optWorkSchedule[0]));
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     EXPECT_EQ(board.fraInvoice->title(), "Insert Plain Paper");
     EXPECT_FALSE(board.Shape1[3]->isHidden());
     EXPECT_TRUE(board.Shape1[1]->isHidden());
     EXPECT_TRUE(board.Shape1[2]->isHidden());
-    board.optWorkSchedule[1]->click();
+    EXPECT_TRUE(UserInput::click(board.optWorkSchedule[1]));
     EXPECT_EQ(board.fraInvoice->title(), "Insert Perforated Response Paper");
     EXPECT_TRUE(board.Shape1[3]->isHidden());
     EXPECT_FALSE(board.Shape1[1]->isHidden());
@@ -136,8 +137,8 @@ TEST_F(BoardPrinting, ServiceInvoicesPrintEachCallAsItsOwnNamedJob)
     frmMain& board = open(ScreenMode::Invoices);
     pickTeam(board, 0);
     ASSERT_TRUE(board.cmdPrint->isEnabled());
-    board.cmdPrint->click();
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
 
     EXPECT_EQ(dialogs().printerDialogs(), 2);
     EXPECT_EQ(jobFiles(printer()), QStringList({u"Invoice 2026-12-14 Truck 1 SA348-1"_qs,
@@ -156,10 +157,10 @@ TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
 {
     putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
     frmMain& board = open(ScreenMode::Invoices);
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     dialogs().queuePrinterAnswer(false);
     dialogs().expectMessage(MsgResult::OK, u"The Invoice will not be Printed"_qs);
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
     EXPECT_FALSE(board.fraInvoice->isHidden());
     EXPECT_FALSE(board.cmdPrint->isEnabled());
     EXPECT_EQ(board.BlankCount, 0);
@@ -169,7 +170,7 @@ TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
 TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
 {
     frmMain& board = open(ScreenMode::Invoices);
-    board.optInvoiceType[2]->click();
+    EXPECT_TRUE(UserInput::click(board.optInvoiceType[2]));
 
     dialogs().queueInput(u""_qs);
     board.mnuBlankinvoices->trigger();
@@ -195,7 +196,7 @@ TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
     EXPECT_FALSE(board.fraInvoice->isHidden());
     EXPECT_EQ(top(board, 1), 2550);
 
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
     EXPECT_EQ(dialogs().printerDialogs(), 3);
     EXPECT_EQ(printer().finishedFiles().size(), 3);
     EXPECT_EQ(printer().count(u"text=\"REPAIR INVOICE  \""_qs), 3);
@@ -213,12 +214,12 @@ TEST_F(BoardPrinting, AllTeamsPrintsTheLastTeamFirstEachWithItsOwnDay)
     putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 3);
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     dialogs().queuePrinterAnswer(true);  // "&Print"
     dialogs().queuePrinterAnswer(true);  // Truck 3
     dialogs().queuePrinterAnswer(false); // Truck 2
     dialogs().expectMessage(MsgResult::OK, u"The Schedule will not be Printed"_qs);
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
 
     EXPECT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 3"_qs,
                                                 u"Work Schedule 2026-12-14 Truck 1"_qs}));
@@ -302,8 +303,8 @@ TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
     opens.take();
 
     pickTeam(board, 3); // All Teams
-    board.cmdPrint->click();
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
 
     const std::map<QString, int> opened = opens.take();
     const auto count = [&opened](const char* name) {
@@ -330,9 +331,9 @@ TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
     putDay(2, kToday, {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 1);
-    board.optWorkSchedule[0]->click();
-    board.cmdPrint->click();
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.optWorkSchedule[0]));
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
 
     ASSERT_EQ(jobFiles(printer()), QStringList({u"Work Schedule 2026-12-14 Truck 2"_qs}));
     EXPECT_TRUE(printer().has(u"orientation=Portrait"_qs));
@@ -364,7 +365,7 @@ TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
     settle();
     ASSERT_EQ(menu.lblSub[2]->text(), u"Daily Work Schedules"_qs);
     ASSERT_TRUE(menu.lblSub[2]->isEnabled());
-    menu.lblSub[2]->click();
+    EXPECT_TRUE(UserInput::click(menu.lblSub[2]));
     settle();
 
     frmMain& board = program().form<frmMain>();
@@ -372,12 +373,12 @@ TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkSchedules);
     pickTeam(board, 1);
-    board.optWorkSchedule[0]->click();
+    EXPECT_TRUE(UserInput::click(board.optWorkSchedule[0]));
     ASSERT_TRUE(board.cmdPrint->isEnabled());
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     dialogs().queuePrinterAnswer(true); // "&Print"
     dialogs().queuePrinterAnswer(true); // Truck 2's schedule
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
     // Qt hands the activation back to the board once the dialog has closed.
     QEvent backFromDialog(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&board, &backFromDialog);
@@ -396,11 +397,11 @@ TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
 
     // A refused printer dialog brings its message box; both close over the
     // board and the chosen team is still the one chosen.
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     dialogs().queuePrinterAnswer(true);  // "&Print"
     dialogs().queuePrinterAnswer(false); // Truck 2's schedule
     dialogs().expectMessage(MsgResult::OK, u"The Schedule will not be Printed"_qs);
-    board.cmdInvoiceContinue->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
     QEvent backFromBox(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&board, &backFromBox);
     settle();

@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include "app/frmStartup.h"
+#include "support/UserInput.h"
 
 #include <QRadioButton>
 
@@ -167,7 +168,7 @@ TEST_F(BoardFixture, EveryShowingStartsAFreshBooking)
     clickDate(board, kToday.addDays(2));
     board.cboService->setCurrentIndex(1);
     clickRow(board, 1);
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
     EXPECT_EQ(menuShown, 1);
     open(ScreenMode::ServiceSlip);
@@ -185,9 +186,9 @@ TEST_F(BoardFixture, InvoiceOptionFollowsTheSetupAtEveryShowing)
     frmMain& board = open(ScreenMode::Invoices);
     EXPECT_TRUE(board.optInvoiceType[2]->isChecked());
     EXPECT_EQ(board.InvoiceStyle, 2);
-    board.optInvoiceType[0]->click();
+    EXPECT_TRUE(UserInput::click(board.optInvoiceType[0]));
     EXPECT_EQ(board.InvoiceStyle, 0);
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
     open(ScreenMode::Invoices);
     EXPECT_TRUE(board.optInvoiceType[2]->isChecked());
@@ -279,7 +280,7 @@ TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
     frmMain& board = open(ScreenMode::Reschedule);
     // Its hour is this booking's to take, shown free.
     EXPECT_EQ(board.slotText(3), "No Event Scheduled");
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip.encode());
     EXPECT_EQ(get(dayPath(1, kToday)), day);
     // A second showing without a hand-over is a plain service slip, and the
@@ -287,7 +288,7 @@ TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
     open(ScreenMode::Reschedule);
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     EXPECT_EQ(board.slotText(3), "SA300-1 Jane Doe");
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
 }
 
 } // namespace

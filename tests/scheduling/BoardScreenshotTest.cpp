@@ -4,6 +4,7 @@
 #include "support/LayoutCheck.h"
 #include "support/Screens.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -74,7 +75,7 @@ TEST_F(BoardPictures, MonthCalendar)
 TEST_F(BoardPictures, DayView)
 {
     frmMain& board = open(ScreenMode::WorkSchedules);
-    board.cmdView[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdView[0]));
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-day-view"));
@@ -100,15 +101,15 @@ TEST_F(BoardPictures, PrintScreens)
     Screenshots::shoot(board, QStringLiteral("board-invoices"));
     // The paper frame stands beside the board's own Print.
     ASSERT_TRUE(board.cmdPrint->isEnabled());
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     ASSERT_TRUE(board.fraInvoice->isVisible());
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-invoices-paper"));
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
     open(ScreenMode::WorkSchedules);
-    board.cmdPrint->click();
+    EXPECT_TRUE(UserInput::click(board.cmdPrint));
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-schedules"));
@@ -162,7 +163,7 @@ TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
         expectControlsNamed(board);
         if (mode == ScreenMode::Invoices) {
             // The paper frame makes the left column longer than the screen.
-            board.cmdPrint->click();
+            EXPECT_TRUE(UserInput::click(board.cmdPrint));
             settle();
             ASSERT_TRUE(board.fraInvoice->isVisible());
             EXPECT_TRUE(laptop->availableGeometry().contains(board.frameGeometry()));

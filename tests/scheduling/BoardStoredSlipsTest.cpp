@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "foundation/CrashPoints.h"
 #include "platform/ClickableLabel.h"
+#include "support/UserInput.h"
 
 #include <QFileInfo>
 
@@ -47,9 +48,9 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     frmMain& board = open(ScreenMode::ServiceSlip);
     setHours(board, 2);
     board.cboService->setEditText(QStringLiteral("No heat"));
-    board.ckSaveUnscheduled->click();
+    EXPECT_TRUE(UserInput::click(board.ckSaveUnscheduled));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     // The menu offers the stored slips now.
@@ -67,7 +68,7 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     EXPECT_EQ(board.fgUnscheduled->item(0, 0)->text(), "Jane Doe");
     EXPECT_EQ(board.fgUnscheduled->item(0, 5)->text(), "217-555-0100");
     board.fgUnscheduled->selectRow(0);
-    board.cmdUnscheduled[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[1]));
     settle();
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     EXPECT_TRUE(board.LoadedFromUnscheduled);
@@ -77,7 +78,7 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     clickRow(board, 5);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     const SlipRecord slip = SlipRecord::decode(get(QStringLiteral("/Slips.txt")));
@@ -95,13 +96,13 @@ TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
     frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
-    board.cmdUnscheduled[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[1]));
     settle();
     EXPECT_EQ(program().vars().gSelAcctNo, "A2");
     EXPECT_EQ(program().vars().gSelApt, "Unit A2");
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
               stored("First", "A1", "Leak", "1").encode() +
                   stored("Third", "A3", "Noise", "3").encode());
@@ -112,12 +113,12 @@ TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
     frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(1);
-    board.cmdUnscheduled[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[1]));
     settle();
     board.cboService->setEditText(QStringLiteral("Leak"));
-    board.ckSaveUnscheduled->click();
+    EXPECT_TRUE(UserInput::click(board.ckSaveUnscheduled));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     const QByteArray file = get(QStringLiteral("/UnscheduledSlips.txt"));
@@ -135,16 +136,16 @@ TEST_F(StoredSlips, AbandonedLoadDeletesNothingLater)
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
     frmMain& board = open(ScreenMode::StoredSlips);
     board.fgUnscheduled->selectRow(2);
-    board.cmdUnscheduled[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[1]));
     settle();
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
     EXPECT_FALSE(board.LoadedFromUnscheduled);
     chooseCustomer();
     open(ScreenMode::ServiceSlip);
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
 }
 
@@ -155,7 +156,7 @@ TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
     board.fgUnscheduled->selectRow(1);
     dialogs().expectMessage(MsgResult::No,
                             QStringLiteral("This will Delete the Selected Slip Record"));
-    board.cmdUnscheduled[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[2]));
     EXPECT_EQ(dialogs().lastMessage().title, "Record Deletion");
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
     EXPECT_EQ(menuShown, 0);
@@ -163,7 +164,7 @@ TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
     board.fgUnscheduled->selectRow(1);
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will Delete the Selected Slip Record"));
-    board.cmdUnscheduled[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[2]));
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
               stored("First", "A1", "Leak", "1").encode() +
                   stored("Third", "A3", "Noise", "3").encode());
@@ -177,7 +178,7 @@ TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
     frmMain& board = open(ScreenMode::StoredSlips);
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will Delete the Selected Slip Record"));
-    board.cmdUnscheduled[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[2]));
     EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
 }
@@ -190,14 +191,14 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
 
     dialogs().expectMessage(MsgResult::No,
                             QStringLiteral("This will Delete All Unscheduled Slip Records"));
-    board.cmdUnscheduled[3]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[3]));
     EXPECT_EQ(menuShown, 0);
     EXPECT_EQ(dialogs().lastMessage().title, "File Deletion");
 
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will Delete All Unscheduled Slip Records"));
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Are you Sure?"));
-    board.cmdUnscheduled[3]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[3]));
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
 
@@ -205,7 +206,7 @@ TEST_F(StoredSlips, DeleteAllAsksTwice)
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will Delete All Unscheduled Slip Records"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
-    board.cmdUnscheduled[3]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[3]));
     EXPECT_EQ(dialogs().lastMessage().title, "Confirmation");
     EXPECT_FALSE(isFile(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
@@ -224,7 +225,7 @@ TEST_F(StoredSlips, DeleteAllThatFailsSaysSoAndKeepsTheSlips)
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be Deleted"));
         CrashPoints::failAttempt(failing, EIO);
-        board.cmdUnscheduled[3]->click();
+        EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[3]));
         CrashPoints::failAttempt(0, 0);
         EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
         EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
@@ -237,7 +238,7 @@ TEST_F(StoredSlips, CancelExitReturnsToTheMenu)
     frmMain& board = open(ScreenMode::StoredSlips);
     EXPECT_EQ(board.fgUnscheduled->rowCount(), 3);
     EXPECT_EQ(board.fgUnscheduled->item(2, 0)->text(), "Third");
-    board.cmdUnscheduled[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[0]));
     EXPECT_EQ(menuShown, 1);
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
 }
@@ -255,8 +256,8 @@ TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
     EXPECT_EQ(board.txtMemo->toPlainText(),
               "Thank you for your business\nPayment due in 30 days\n");
     for (int round = 0; round < 3; ++round) {
-        board.cmdInvoiceMemo[2]->click();
-        board.cmdInvoiceMemo[1]->click();
+        EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[2]));
+        EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[1]));
     }
     EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), memo);
 }
@@ -265,16 +266,18 @@ TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
 {
     frmMain& board = open(ScreenMode::Invoices);
     EXPECT_TRUE(board.lblMemo->isHidden());
+    board.mnuMemo->trigger();
+    ASSERT_FALSE(board.fraMemo->isHidden());
     board.txtMemo->setPlainText(QStringLiteral("Line one\nLine two"));
-    board.cmdInvoiceMemo[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[2]));
     EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Line one\r\nLine two\r\n");
-    board.cmdInvoiceMemo[0]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[0]));
     EXPECT_TRUE(board.txtMemo->toPlainText().isEmpty());
-    board.cmdInvoiceMemo[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[2]));
     EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Line one\r\nLine two\r\n");
-    board.cmdInvoiceMemo[1]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[1]));
     EXPECT_EQ(board.txtMemo->toPlainText(), "Line one\nLine two\n");
-    board.cmdInvoiceMemo[3]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[3]));
     EXPECT_TRUE(board.fraMemo->isHidden());
 }
 
@@ -312,7 +315,7 @@ TEST_F(Memo, RefusesWhatItsFileCannotHoldTypedOrPasted)
     }
     EXPECT_TRUE(dialogs().scriptUsed());
 
-    board.cmdInvoiceMemo[2]->click();
+    EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[2]));
     EXPECT_EQ(get(QStringLiteral("/ServiceInvoiceMemo.txt")), "Thanks \x97 \xd3"
                                                               "dd \x80\r\n");
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
+#include "support/UserInput.h"
 
 #include <QtEndian>
 
@@ -140,7 +141,7 @@ TEST_F(BoardFixture, OverlayIsLaidOnceAndNeverStored)
     board.BoardSlipNo = QStringLiteral("SA348-1");
     clickRow(board, 1);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     QStringList day = freeDay();
     day[0] = QStringLiteral("SA348-1 Contract Event Supplies - Contract Event");
     day[4] = QStringLiteral("SA7 Busy");

@@ -2,6 +2,7 @@
 #include "scheduling/BoardFixture.h"
 #include "scheduling/frmBlock.h"
 #include "scheduling/frmReccuringEvents.h"
+#include "support/UserInput.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -32,18 +33,18 @@ TEST_F(OnBoard, AWeeklyVisitOverTwoMonthsShowsOnTheBoardEachWeek)
 {
     auto& events = fromMenu<frmReccuringEvents>(5);
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::RecurringEvents);
-    events.cmdContinue->click(); // the customer chosen in the customer window
+    EXPECT_TRUE(UserInput::click(events.cmdContinue)); // the customer chosen in the customer window
     events.lstAssignto->setCurrentIndex(1);
     events.cboEventTitle->setEditText(QStringLiteral("Lawn care"));
-    events.CmdButton[4]->click(); // Select by Date Range
-    events.optDays[2]->click();
+    EXPECT_TRUE(UserInput::click(events.CmdButton[4])); // Select by Date Range
+    EXPECT_TRUE(UserInput::click(events.optDays[2]));
     events.lstDays->setCurrentRow(3); // Wednesday
     events.lstDays_Click();
     events.dtStart->setDate(kToday);
     events.dtEnd->setDate(kToday.addMonths(2));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    events.CmdButton[5]->click(); // Create
-    events.CmdButton[3]->click(); // Menu
+    EXPECT_TRUE(UserInput::click(events.CmdButton[5])); // Create
+    EXPECT_TRUE(UserInput::click(events.CmdButton[3])); // Menu
     settle();
 
     frmMain& board = open(ScreenMode::ServiceSlip);
@@ -68,8 +69,8 @@ TEST_F(OnBoard, ABlockedDayRefusesABookingUntilItIsRestored)
     block.lstAssignto->setCurrentRow(0);
     block.Calender->setSelectedDate(friday);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Prevent Work Scheduling"));
-    block.CmdAccept->click();
-    block.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(block.CmdAccept));
+    EXPECT_TRUE(UserInput::click(block.cmdExit));
     settle();
 
     frmMain& board = open(ScreenMode::ServiceSlip);
@@ -79,17 +80,17 @@ TEST_F(OnBoard, ABlockedDayRefusesABookingUntilItIsRestored)
     clickRow(board, 3);
     dialogs().allowUnscriptedMessages(false);
     EXPECT_EQ(rows(board), QStringList(12, QStringLiteral("Vacation")));
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
     EXPECT_EQ(get(dayPath(1, friday)), dayBytes(QStringList(12, QStringLiteral("Vacation"))));
 
     block.Show();
     settle();
-    block.optAction[1]->click();
+    EXPECT_TRUE(UserInput::click(block.optAction[1]));
     block.lstAssignto->setCurrentRow(0);
     block.Calender->setSelectedDate(friday);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Restore Previous Blocked Days"));
-    block.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(block.CmdAccept));
     EXPECT_EQ(get(dayPath(1, friday)), dayBytes(freeDay()));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ClickableLabel.h"
 #include "scheduling/frmCallRecord.h"
 #include "support/TestCustomers.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -63,24 +64,24 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     settle();
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Your Billing Information File will be Built"));
-    menu.lblSub[1]->click();
+    EXPECT_TRUE(UserInput::click(menu.lblSub[1]));
     settle();
     frmCustomer& customers = program().form<frmCustomer>();
     ASSERT_TRUE(customers.isVisible());
-    customers.cmdCustomer[1]->click();
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
     settle();
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     clickRow(board, 4);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     ASSERT_TRUE(program().form<frmStartup>().isVisible());
     ASSERT_TRUE(get(dayPath(1, kToday)).contains("\"SA348-1 Acme Bakery\"\r\n"));
 
     // The slip browser: find the slip, Re-Schedule it.
-    program().form<frmStartup>().lblSub[9]->click();
+    EXPECT_TRUE(UserInput::click(program().form<frmStartup>().lblSub[9]));
     settle();
     frmCallRecord& browser = program().form<frmCallRecord>();
     ASSERT_TRUE(browser.isVisible());
@@ -92,7 +93,7 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     ASSERT_GE(row, 0);
     browser.fgSummary_Click(row);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
-    browser.cmdReschedule->click();
+    EXPECT_TRUE(UserInput::click(browser.cmdReschedule));
     settle();
     frmMain& again = program().form<frmMain>();
     ASSERT_TRUE(again.isVisible());
@@ -104,7 +105,7 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     // Booked anew, it takes the next slip number.
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-2 has been Scheduled"));
-    again.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(again.cmdSave));
     settle();
     EXPECT_TRUE(program().form<frmStartup>().isVisible());
     const QString movedTo = QStringLiteral("SA348-2");

@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmMain.h"
+#include "support/BoardInput.h"
 #include "support/StartAgain.h"
 #include "support/UserInput.h"
 
@@ -25,7 +26,7 @@ const QDate kDec16(2026, 12, 16);
 const QDate kDec17(2026, 12, 17);
 const QString kDay350 = QStringLiteral("/2026/Team#1/350.txt");
 
-class SlipReschedule : public SlipBrowserFixture
+class SlipReschedule : public SlipBrowserFixture, protected BoardInput
 {
 protected:
     void SetUp() override
@@ -41,15 +42,6 @@ protected:
         LoadSlipCounter(program());
     }
 
-    static void clickRow(frmMain& board, int row)
-    {
-        UserInput::clickCell(board.fgHours, row - 1, 1);
-    }
-    static void clickDate(frmMain& board, QDate date)
-    {
-        UserInput::clickDate(board.Calender, date);
-    }
-
     // The browser as the menu's entry opens it, with the record of a row shown
     // (the nth whose column holds text; by default the slip number's) and
     // Re-Schedule answered Yes.
@@ -59,7 +51,7 @@ protected:
         frmCallRecord& form = open();
         form.fgSummary_Click(rowOf(form, column, text, nth));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
-        form.cmdReschedule->click();
+        EXPECT_TRUE(UserInput::click(form.cmdReschedule));
         settle();
         return form;
     }
@@ -100,7 +92,7 @@ TEST_F(SlipReschedule, TheRecordAndItsHoursStayUntilTheNewBookingIsStored)
     EXPECT_EQ(board.slotText(10), QStringLiteral("SA350-10 Quay Chandlers"));
     // Clear rewrites the day at once, and the slip's hours stay its own.
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will reset the time"));
-    board.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(board.cmdClear));
     EXPECT_EQ(get(kDay350), dayBefore);
 }
 
@@ -109,7 +101,7 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
     frmMain& board = placeSA350(kDec17, 5);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Service  Attention SA348-1 has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     std::vector<SlipRecord> kept = slips();
@@ -133,7 +125,7 @@ TEST_F(SlipReschedule, OnItsOwnDayTheNewBookingMayTakeTheOldHours)
 {
     frmMain& board = placeSA350(kDec16, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     auto team1 = freeDay();
     team1[3] = team1[4] = QStringLiteral("SA348-1 Harbour Bakery");
@@ -159,7 +151,7 @@ TEST_F(SlipReschedule, AnOldDayThatCannotBeReadIsSaidAndNothingIsBookedInItsPlac
         dialogs().expectMessage(MsgResult::OK,
                                 QStringLiteral("The Schedule of Truck 1 for 12/16/2026 could not "
                                                "be read.\nNothing has been Scheduled."));
-        board.cmdSave->click();
+        EXPECT_TRUE(UserInput::click(board.cmdSave));
         settle();
         EXPECT_TRUE(dialogs().scriptUsed());
         EXPECT_TRUE(board.isVisible());
@@ -172,7 +164,7 @@ TEST_F(SlipReschedule, AnOldDayThatCannotBeReadIsSaidAndNothingIsBookedInItsPlac
     ASSERT_TRUE(QDir(path(kDay350)).removeRecursively());
     put(kDay350, dayBefore);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")).count("SA350-1 "), 1) << "last year's stays";
     auto team1 = freeDay();
@@ -189,7 +181,7 @@ TEST_F(SlipReschedule, LeavingTheBoardOrEndingTheProgramChangesNothing)
         if (end)
             board.Unload(); // the title bar's close ends the program
         else
-            board.cmdExit->click();
+            EXPECT_TRUE(UserInput::click(board.cmdExit));
         settle();
         EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
         EXPECT_EQ(get(kDay350), dayBefore);
@@ -220,7 +212,7 @@ TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
     EXPECT_TRUE(again.dialogs->scriptUsed());
     other.Unload();
     again.program->forms().processPendingActivations();
-    board.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
 }
 
@@ -230,7 +222,7 @@ TEST_F(SlipReschedule, NoKeepsTheRecord)
     frmCallRecord& form = open();
     form.fgSummary_Click(rowOf(form, 5, QStringLiteral("SA350-2")));
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Reschedule this Attention"));
-    form.cmdReschedule->click();
+    EXPECT_TRUE(UserInput::click(form.cmdReschedule));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
     EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
     EXPECT_TRUE(form.isVisible());
@@ -251,11 +243,11 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
     const QByteArray team1Before = get(QStringLiteral("/2026/Team#1/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    UserInput::choose(board.lstTeam, 1);
+    pickTeam(board, 1);
     clickDate(board, QDate(2026, 12, 18));
     clickRow(board, 4);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
@@ -280,14 +272,13 @@ TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
     const QByteArray dayBefore = get(QStringLiteral("/2026/Team#2/351.txt"));
     reschedule(QStringLiteral("12/17/2026"), 1, 0);
     frmMain& board = program().form<frmMain>();
-    UserInput::choose(board.lstTeam, 1);
+    pickTeam(board, 1);
     clickDate(board, QDate(2026, 12, 17));
     // Its two hours, as it had them.
-    for (int guard = 0; guard < 12 && board.txtTime->text().toInt() < 2; ++guard)
-        UserInput::clickUp(board.updnTime);
+    setHours(board, 2);
     clickRow(board, 2);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
     const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
@@ -311,7 +302,7 @@ TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
     board.ckSaveUnscheduled->setChecked(true);
     board.ckSaveUnscheduled_Click();
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     std::vector<SlipRecord> kept = slips();
     kept.erase(kept.begin() + 1);

@@ -6,6 +6,7 @@
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmSlip.h"
 #include "support/TestCustomers.h"
+#include "support/UserInput.h"
 
 #include <QDateEdit>
 
@@ -56,7 +57,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     customers.Show();
     settle();
     customers.txtCustomer[1]->setText(typed);
-    customers.cmdCustomer[1]->click();
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
     settle();
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
@@ -68,7 +69,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     const QString slot = board.slotText(3);
     EXPECT_TRUE(slot.startsWith(QStringLiteral("Mtg - 08:00 - "))) << slot.toStdString();
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Meeting has been Scheduled"));
-    board.cmdSave->click();
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     QStringList day = freeDay();
     day[2] = slot;
@@ -93,7 +94,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
         auto* slip = qobject_cast<frmSlip*>(&modal);
         if (slip && slip->isVisible()) {
             shown = slip->lblName->text();
-            slip->cmdAttn->click();
+            EXPECT_TRUE(UserInput::click(slip->cmdAttn));
         } else {
             modal.Hide();
         }
@@ -117,7 +118,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     browser.fgSummary_Click(0);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Delete this Attention"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
-    browser.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(browser.cmdCancel));
     EXPECT_EQ(get(dayPath(1, kDay)), dayBytes(freeDay()));
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), QByteArray());
 }

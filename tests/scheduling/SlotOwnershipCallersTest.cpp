@@ -4,6 +4,7 @@
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmSlip.h"
+#include "support/UserInput.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -439,7 +440,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
         ASSERT_TRUE(shown);
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Delete this Attention"));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
-        browser.cmdCancel->click();
+        EXPECT_TRUE(UserInput::click(browser.cmdCancel));
 
         for (const auto& [key, day] : m_days) {
             QStringList expected = day;
@@ -458,7 +459,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
         EXPECT_EQ(
             get(b.meetingsFile ? QStringLiteral("/Meetings.txt") : QStringLiteral("/Slips.txt")),
             kept);
-        browser.cmdExit->click();
+        EXPECT_TRUE(UserInput::click(browser.cmdExit));
     }
 }
 
@@ -474,7 +475,7 @@ TEST_F(SlotOwnershipCallers, TheFourTeamDisplayOpensTheRecordThatOwnsTheClickedS
         }
         if (slip->isVisible()) {
             seen << slip->lblProblem->text();
-            slip->cmdAttn->click();
+            EXPECT_TRUE(UserInput::click(slip->cmdAttn));
         }
     });
     frmDisplay& display = program().form<frmDisplay>();

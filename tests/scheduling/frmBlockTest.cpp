@@ -78,7 +78,7 @@ protected:
         w.lstAssignto->setCurrentRow(row);
         UserInput::clickDate(w.Calender, first);
         for (int i = 1; i < count; ++i)
-            w.sldTimeReq->upButton()->click();
+            EXPECT_TRUE(UserInput::click(w.sldTimeReq->upButton()));
         if (w.lstReason->isEnabled())
             w.lstReason->setCurrentIndex(reason);
     }
@@ -93,7 +93,7 @@ TEST_F(Block, ThreeHolidaysFromAFridaySkipTheWeekend)
     frmBlock& w = open();
     request(w, 0, kFriday, 3, 1);
     dialogs().expectMessage(MsgResult::Yes);
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_EQ(dialogs().lastMessage().text,
               QStringLiteral("You have Selected to\nPrevent Work Scheduling\nof 3 Consecutive "
                              "WORKDAYS\nStarting on 12/18/2026\nfor North Crew"));
@@ -116,7 +116,7 @@ TEST_F(Block, AllAssignmentsWithOneTeamBusyWritesNothing)
     EXPECT_EQ(w.lstAssignto->currentItem()->text(), QStringLiteral("All Assignments"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("for All Assignments"));
     dialogs().expectMessage(MsgResult::OK);
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     const MessageRequest& refused = dialogs().lastMessage();
     EXPECT_EQ(refused.text, QStringLiteral("An Event Exists at 09:00 on 12/21/2026\n"
                                            "Use the Reschedule Routine to\n"
@@ -141,14 +141,14 @@ TEST_F(Block, ReblockingWithTheSameReasonPassesAnotherReasonOrANameIsRefused)
     frmBlock& w = open();
     request(w, 0, kFriday, 1, 0);
     dialogs().expectMessage(MsgResult::Yes);
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_EQ(day(1, kFriday), dayFile(QStringLiteral("Vacation")));
 
     request(w, 0, kFriday, 1, 1); // Holiday over a Vacation day
     dialogs().expectMessage(MsgResult::Yes);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("An Event Exists at 06:00 on 12/18/2026"));
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_EQ(day(1, kFriday), dayFile(QStringLiteral("Vacation")));
 
     // A booking whose text merely contains the reason word is a booking.
@@ -159,7 +159,7 @@ TEST_F(Block, ReblockingWithTheSameReasonPassesAnotherReasonOrANameIsRefused)
     dialogs().expectMessage(MsgResult::Yes);
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("An Event Exists at 06:00 on 12/21/2026"));
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_EQ(day(1, kFriday.addDays(3)), dayFile(named));
 }
 
@@ -171,13 +171,13 @@ TEST_F(Block, RestoreFreesOnlyTheReasonSlots)
     put(dayName(3, kFriday), dayFile(mixed));
     put(dayName(3, QDate(2026, 12, 21)), dayFile(QStringLiteral("Sick Day")));
     frmBlock& w = open();
-    w.optAction[1]->click();
+    EXPECT_TRUE(UserInput::click(w.optAction[1]));
     EXPECT_FALSE(w.lstReason->isEnabled());
     EXPECT_EQ(w.lstReason->currentText(), QStringLiteral("No Event Scheduled"));
     EXPECT_EQ(w.lstReason->count(), 1);
     request(w, 2, kFriday, 2);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Restore Previous Blocked Days"));
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     DaySlots kept = freeSlots();
     kept[5] = QStringLiteral("Recurring Event - Staff meeting");
     EXPECT_EQ(day(3, kFriday), dayFile(kept));
@@ -189,7 +189,7 @@ TEST_F(Block, NoInTheConfirmationWritesNothing)
     frmBlock& w = open();
     request(w, 0, kFriday, 4);
     dialogs().expectMessage(MsgResult::No);
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_FALSE(hasDay(1, kFriday));
     EXPECT_EQ(w.txtTimeReq->text(), QStringLiteral("1"));
 }
@@ -200,19 +200,19 @@ TEST_F(Block, ADayInNextYearGetsItsFolders)
     const QDate january(2027, 1, 4);
     request(w, 1, january, 1, 2);
     dialogs().expectMessage(MsgResult::Yes);
-    w.CmdAccept->click();
+    EXPECT_TRUE(UserInput::click(w.CmdAccept));
     EXPECT_EQ(day(2, january), dayFile(QStringLiteral("Personal Day")));
 }
 
 TEST_F(Block, DayCountStaysWithinOneToThirty)
 {
     frmBlock& w = open();
-    w.sldTimeReq->downButton()->click();
+    EXPECT_TRUE(UserInput::click(w.sldTimeReq->downButton()));
     EXPECT_EQ(w.dayCount(), 1);
     for (int i = 0; i < 40; ++i)
         w.txtTimeReq_Click();
     EXPECT_EQ(w.txtTimeReq->text(), QStringLiteral("30"));
-    w.sldTimeReq->upButton()->click();
+    EXPECT_TRUE(UserInput::click(w.sldTimeReq->upButton()));
     EXPECT_EQ(w.dayCount(), 30);
 }
 
@@ -228,7 +228,7 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
     w.mnuBlocked->trigger();
     EXPECT_TRUE(w.fraBlockedDays->isVisible());
     w.DTEndSearch->setDate(QDate(2027, 1, 10));
-    w.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(w.cmdSearch));
     ASSERT_EQ(w.FGBlocked->rowCount(), 5);
     auto row = [&](int r) {
         QStringList cells;
@@ -247,7 +247,7 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
     expectLayoutClean(w);
     expectControlsNamed(w);
 
-    w.cmdClearGrid->click();
+    EXPECT_TRUE(UserInput::click(w.cmdClearGrid));
     EXPECT_EQ(w.FGBlocked->rowCount(), 2);
     EXPECT_EQ(row(1), QStringLiteral("||"));
 }
@@ -265,7 +265,7 @@ TEST_F(Block, SearchFindsDaysWhateverTheirSpellingSkipsWhatCannotBeReadAndMakesN
     frmBlock& w = open();
     w.mnuBlocked->trigger();
     w.DTEndSearch->setDate(QDate(2027, 1, 10));
-    w.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(w.cmdSearch));
     QStringList rows;
     for (int r = 1; r < w.FGBlocked->rowCount() - 1; ++r)
         rows << w.FGBlocked->item(r, 0)->text() + u'|' + w.FGBlocked->item(r, 1)->text() + u'|' +
@@ -295,7 +295,7 @@ TEST_F(Block, SearchDatesBeforeTodayOrEndBeforeStartAreRefused)
 TEST_F(Block, MenuHidesTheWindowAndShowsTheMenu)
 {
     frmBlock& w = open();
-    w.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(w.cmdExit));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(menuShown, 1);
 }

@@ -2,6 +2,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QGroupBox>
 
@@ -28,7 +29,7 @@ TEST_F(SlipBrowserScreenshot, TheListAndTheDetailView)
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-detail"));
 
-    form.optSearchby[2]->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchby[2]));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-search"));

@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "foundation/SafeFile.h"
 #include "support/StartAgain.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,31 +338,31 @@ TEST_F(SlipBrowser, SearchesByAccountAndBySlipNumber)
 {
     putBookings();
     frmCallRecord& form = open();
-    form.optSearchby[1]->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchby[1]));
     EXPECT_TRUE(form.txtTelNo->isVisible());
     form.txtTelNo->setText(QStringLiteral("  B200 "));
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA349-1"));
     EXPECT_EQ(form.txtDay->text(), QStringLiteral("Tuesday"));
 
-    form.optSearchby[2]->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchby[2]));
     EXPECT_TRUE(form.txtConfNo->isVisible());
     form.txtConfNo->setText(QStringLiteral("SA350-2"));
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(form.txtTime->text(), QStringLiteral("10:00"));
 
     // The slip number is taken exactly as typed.
     form.txtConfNo->setText(QStringLiteral("SA350-2 "));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("No Call Record with this Search Criteria Exists"));
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Search Not found"));
     EXPECT_TRUE(form.txtAcctNo->text().isEmpty());
 
     // Last year's slip comes first in the file: shown, but not to be changed.
-    form.optSearchby[1]->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchby[1]));
     form.txtTelNo->setText(QStringLiteral("A100"));
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(form.txtDate->text(), QStringLiteral("12/16/2025"));
     EXPECT_FALSE(form.cmdCancel->isEnabled());
     EXPECT_FALSE(form.cmdReschedule->isEnabled());
@@ -410,9 +411,9 @@ TEST_F(SlipBrowser, SearchByConfirmationNumberShowsTheComingVisitElseTheLatestPa
         clock().set(c.today);
 
         frmCallRecord& form = open();
-        form.optSearchby[2]->click();
+        EXPECT_TRUE(UserInput::click(form.optSearchby[2]));
         form.txtConfNo->setText(QStringLiteral("SA349-22"));
-        form.cmdSearch->click();
+        EXPECT_TRUE(UserInput::click(form.cmdSearch));
         EXPECT_EQ(form.txtReference->text(), QStringLiteral("SA349-22"));
         EXPECT_EQ(form.txtDate->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(form.txtName->text(),
@@ -426,14 +427,14 @@ TEST_F(SlipBrowser, TheWalkShowsEachRecordThenStartsAgain)
 {
     putBookings();
     frmCallRecord& form = open();
-    form.optSearchfor[1]->click();
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchfor[1]));
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
     EXPECT_TRUE(form.cmdContinue->isVisible());
-    form.cmdContinue->click();
+    EXPECT_TRUE(UserInput::click(form.cmdContinue));
     EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("2"));
     EXPECT_FALSE(form.cmdContinue->isVisible());
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     EXPECT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
 }
 
@@ -449,13 +450,13 @@ TEST_F(SlipBrowser, StatusAndDateDecideWhatMayBeChanged)
     put(QStringLiteral("/Slips.txt"), bytes(records));
     frmCallRecord& form = open();
     const bool expected[] = {true, false, true};
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(form.cmdCancel->isEnabled(), expected[i]) << i;
         EXPECT_EQ(form.cmdReschedule->isEnabled(), expected[i]) << i;
         EXPECT_EQ(form.cmdCompleted->isEnabled(), expected[i]) << i;
         if (i < 2)
-            form.cmdContinue->click();
+            EXPECT_TRUE(UserInput::click(form.cmdContinue));
     }
 }
 
@@ -466,7 +467,7 @@ TEST_F(SlipBrowser, DeleteRemovesOnlyTheShownSlipAndItsOwnSlots)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
     std::vector<SlipRecord> kept = slips();
     kept.erase(kept.begin() + 1);
@@ -489,12 +490,12 @@ TEST_F(SlipBrowser, ANoAnswerChangesNothing)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
     answerTwice(MsgResult::Yes, MsgResult::No);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     // The browser moves on as Continue does: to the first record of the walk.
     EXPECT_EQ(form.txtDate->text(), QStringLiteral("12/16/2025"));
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
     answerTwice(MsgResult::No);
-    form.cmdCompleted->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCompleted));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
 }
 
@@ -506,7 +507,7 @@ TEST_F(SlipBrowser, CompletedKeepsACopyOfTheSlip)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
     answerTwice(MsgResult::Yes);
-    form.cmdCompleted->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCompleted));
 
     const std::vector<SlipRecord> all = slips();
     EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), bytes({earlier, earlier, all[2]}));
@@ -522,7 +523,7 @@ TEST_F(SlipBrowser, CompletingIntoAMissingFileMakesItTheFirstRecord)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA349-1")));
     answerTwice(MsgResult::Yes);
-    form.cmdCompleted->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCompleted));
     EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[3].encode());
 }
 
@@ -534,7 +535,7 @@ TEST_F(SlipBrowser, DeletingOneTeamsMeetingKeepsTheOtherTeamsAndTheRecurringVisi
     clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
     ASSERT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
     auto team1 = freeDay();
@@ -559,13 +560,13 @@ TEST_F(SlipBrowser, ARowDeletesItsOwnMeetingAfterAnEarlierRowWasDeleted)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 0, QStringLiteral("12/16/2026")));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
     // The grid is as it was; team 1's row still means team 1's meeting.
     clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
     ASSERT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(freeDay()));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team1));
@@ -600,17 +601,17 @@ TEST_F(SlipBrowser, AWholeDaySlipIsFreedWholeByDeleteAndByCompletion)
         clickRow(form, rowOf(form, 5, QStringLiteral("SA350-5")));
         if (completed) {
             answerTwice(MsgResult::Yes);
-            form.cmdCompleted->click();
+            EXPECT_TRUE(UserInput::click(form.cmdCompleted));
             EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), whole.encode());
         } else {
             answerTwice(MsgResult::Yes);
-            form.cmdCancel->click();
+            EXPECT_TRUE(UserInput::click(form.cmdCancel));
         }
         auto after = freeDay();
         after[8] = QStringLiteral("SA350-50 Next Co");
         EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(after));
         EXPECT_EQ(get(QStringLiteral("/Slips.txt")), next.encode());
-        form.cmdExit->click();
+        EXPECT_TRUE(UserInput::click(form.cmdExit));
     }
 }
 
@@ -631,11 +632,11 @@ TEST_F(SlipBrowser, DeletingARecurringOccurrenceKeepsTheMeetingInItsRange)
     team1[2] = QStringLiteral("Mtg - 08:00 - Office");
     put(QStringLiteral("/2026/Team#1/351.txt"), day(team1));
     frmCallRecord& form = open();
-    form.optSearchfor[1]->click();
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchfor[1]));
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     ASSERT_EQ(program().vars().gSlip.Reason, QStringLiteral("Check-up"));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
     auto after = freeDay();
     after[2] = QStringLiteral("Mtg - 08:00 - Office");
@@ -656,7 +657,7 @@ TEST_F(SlipBrowser, ACustomerNamedLikeTheContractOverlayKeepsItsHourWhenAnotherS
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
     auto after = freeDay();
     after[5] = QStringLiteral("SA350-3 Acme - Contract Event");
@@ -682,10 +683,10 @@ TEST_F(SlipBrowser, ANoCustomerEventTitledServiceTakesOnlyItself)
     titled.Reason = QStringLiteral("Service");
     put(QStringLiteral("/Meetings.txt"), bytes({titled, meeting("1"), meeting("2")}));
     frmCallRecord& form = open();
-    form.optSearchfor[1]->click();
-    form.cmdSearch->click();
+    EXPECT_TRUE(UserInput::click(form.optSearchfor[1]));
+    EXPECT_TRUE(UserInput::click(form.cmdSearch));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), bytes({meeting("1"), meeting("2")}));
 }
 
@@ -700,7 +701,7 @@ TEST_F(SlipBrowser, AFailedRewriteLeavesTheFileAsItWas)
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
     answerTwice(MsgResult::Yes);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be rewritten"));
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), dayBefore);
 }
@@ -716,7 +717,7 @@ TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextSt
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-2")));
     answerTwice(MsgResult::Yes);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("still show the removed Event"));
-    form.cmdCompleted->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCompleted));
 
     std::vector<SlipRecord> kept = slips();
     kept.erase(kept.begin() + 2);
@@ -747,11 +748,12 @@ TEST_F(SlipBrowser, ARecordWhoseDayCannotBeReadIsNeverTakenOffWithoutAWord)
         std::function<void(frmCallRecord&)> click;
     };
     const Way ways[] = {
-        {"delete", "Delete this Attention", true, [](frmCallRecord& f) { f.cmdCancel->click(); }},
+        {"delete", "Delete this Attention", true,
+         [](frmCallRecord& f) { EXPECT_TRUE(UserInput::click(f.cmdCancel)); }},
         {"complete", "Service Slip has been completed?", true,
-         [](frmCallRecord& f) { f.cmdCompleted->click(); }},
+         [](frmCallRecord& f) { EXPECT_TRUE(UserInput::click(f.cmdCompleted)); }},
         {"reschedule", "Reschedule this Attention", false,
-         [](frmCallRecord& f) { f.cmdReschedule->click(); }},
+         [](frmCallRecord& f) { EXPECT_TRUE(UserInput::click(f.cmdReschedule)); }},
     };
     const QString dayFile = QStringLiteral("/2026/Team#1/350.txt");
     for (const Way& way : ways) {
@@ -777,7 +779,7 @@ TEST_F(SlipBrowser, ARecordWhoseDayCannotBeReadIsNeverTakenOffWithoutAWord)
         EXPECT_FALSE(isFile(QStringLiteral("/PendingSlipRemoval.txt")));
         EXPECT_FALSE(isFile(QStringLiteral("/CompletedSlips.txt")));
         ASSERT_TRUE(QDir(path(dayFile)).removeRecursively());
-        form.cmdExit->click();
+        EXPECT_TRUE(UserInput::click(form.cmdExit));
         settle();
     }
 
@@ -785,7 +787,7 @@ TEST_F(SlipBrowser, ARecordWhoseDayCannotBeReadIsNeverTakenOffWithoutAWord)
     frmCallRecord& form = open();
     clickRow(form, rowOf(form, 5, QStringLiteral("SA350-1"), 1));
     answerTwice(MsgResult::Yes);
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     auto team1 = freeDay();
     team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
     EXPECT_EQ(get(dayFile), day(team1));
@@ -811,7 +813,7 @@ TEST_F(SlipBrowser, ListViewTogglesTheGrid)
     form.mnuView->trigger();
     EXPECT_TRUE(form.fraSummary->isVisible());
     EXPECT_EQ(form.mnuView->text(), QStringLiteral("Detail View"));
-    form.cmdHide->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHide));
     EXPECT_FALSE(form.fraSummary->isVisible());
     EXPECT_EQ(form.mnuView->text(), QStringLiteral("Detail View"));
 }

@@ -127,7 +127,7 @@ protected:
             else
                 m_seen << QStringLiteral("<closed>");
             if (slip->isVisible())
-                slip->cmdAttn->click();
+                EXPECT_TRUE(UserInput::click(slip->cmdAttn));
         });
     }
 
@@ -200,9 +200,9 @@ TEST_F(Display, AStaleViewIsReadAgainWhenShownFromTheMenu)
     put("/Assignto.txt", teams(6));
     frmDisplay& form = open();
     UserInput::clickRow(form.lstTeams, 1);
-    form.UpDown1->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->upButton()));
     ASSERT_EQ(form.DTPicker1->date(), today.addDays(1));
-    form.cmdSchedule->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSchedule));
     ASSERT_FALSE(form.isVisible());
 
     // Booked while the display was hidden.
@@ -213,7 +213,7 @@ TEST_F(Display, AStaleViewIsReadAgainWhenShownFromTheMenu)
     EXPECT_EQ(events(form.fgHours[2])[4], "SA6-1 New Booking");
 
     // After midnight of a day that has gone, the view moves to today.
-    form.cmdSchedule->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSchedule));
     clock().set(today.addDays(2));
     putDay(5, today.addDays(2), day({{1, "SA5-9 Later"}}));
     form.Show();
@@ -229,13 +229,13 @@ TEST_F(Display, StepsIntoTheNewYearsFoldersAndRefusesThePast)
     put("/Assignto.txt", teams(1));
     putDay(1, QDate(2027, 1, 1), day({{3, "SA1-5 New Year"}}));
     frmDisplay& form = open();
-    form.UpDown1->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->upButton()));
     EXPECT_EQ(form.DTPicker1->date(), QDate(2027, 1, 1));
     EXPECT_EQ(events(form.fgHours[1])[2], "SA1-5 New Year");
 
-    form.UpDown1->downButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->downButton()));
     dialogs().expectMessage(MsgResult::OK, "Date selection cannot be before today");
-    form.UpDown1->downButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->downButton()));
     EXPECT_EQ(form.DTPicker1->date(), QDate(2026, 12, 31));
     EXPECT_EQ(dialogs().beeps(), 1);
 }
@@ -382,11 +382,11 @@ TEST_F(Display, TheSlipViewShowsEveryLabelAndDialsWhenAPhoneIsOn)
                  slip.lblTime->text(),        slip.lblDuration->text(), slip.lblProblem->text(),
                  slip.lblAssignTo->text()};
         EXPECT_TRUE(slip.fraDial->isVisibleTo(&slip));
-        slip.imgDialer->click();
+        EXPECT_TRUE(UserInput::click(slip.imgDialer));
         expectLayoutClean(slip);
         expectControlsNamed(slip);
         Screenshots::shoot(slip, QStringLiteral("frmSlip"));
-        slip.cmdAttn->click();
+        EXPECT_TRUE(UserInput::click(slip.cmdAttn));
     });
     frmDisplay& form = open();
     clickCell(form, 1, 4);

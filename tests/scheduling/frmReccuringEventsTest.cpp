@@ -105,10 +105,10 @@ protected:
         if (category) {
             // The category asks for the customer again; it comes back
             // through a new activation.
-            (w.*category)->click();
+            EXPECT_TRUE(UserInput::click(w.*category));
             w.ResetEventForm();
         }
-        w.cmdContinue->click();
+        EXPECT_TRUE(UserInput::click(w.cmdContinue));
         w.cboEventTitle->setEditText(QStringLiteral("Weekly lawn care"));
         return w;
     }
@@ -171,11 +171,11 @@ TEST_F(Recurring, CalendarClickTable)
     frmReccuringEvents& w = ready();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.CmdButton[0]->click(); // Clear All
+        EXPECT_TRUE(UserInput::click(w.CmdButton[0])); // Clear All
         program().vars().gWorkWeek = c.workWeek;
         program().vars().gPrompts = c.prompts;
-        w.optTime[4]->click(); // 10:00am
-        w.updnTime->upButton()->click();
+        EXPECT_TRUE(UserInput::click(w.optTime[4])); // 10:00am
+        EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
         ASSERT_EQ(w.hourCount(), 2);
         dialogs().clear();
         if (c.message)
@@ -207,22 +207,22 @@ TEST_F(Recurring, ADateClickedTwiceIsListedOnce)
 TEST_F(Recurring, HoursFitTheDay)
 {
     frmReccuringEvents& w = ready();
-    w.optTime[11]->click(); // 06:00pm
+    EXPECT_TRUE(UserInput::click(w.optTime[11])); // 06:00pm
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Not enough Hours in a Day!!!"));
-    w.updnTime->upButton()->click();
+    EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Too Many Hours Selected"));
     EXPECT_EQ(w.txtTime->text(), QStringLiteral("1"));
 
-    w.optTime[2]->click(); // 08:00am: ten hours fit
+    EXPECT_TRUE(UserInput::click(w.optTime[2])); // 08:00am: ten hours fit
     for (int i = 0; i < 9; ++i)
-        w.updnTime->upButton()->click();
+        EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
     EXPECT_EQ(w.txtTime->text(), QStringLiteral("10"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Not enough Hours in a Day!!!"));
-    w.updnTime->upButton()->click();
+    EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
     EXPECT_EQ(w.hourCount(), 1);
 
-    w.updnTime->upButton()->click();
-    w.optTime[3]->click(); // another start time
+    EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
+    EXPECT_TRUE(UserInput::click(w.optTime[3])); // another start time
     EXPECT_EQ(w.txtTime->text(), QStringLiteral("1"));
     EXPECT_TRUE(w.txtTime->isReadOnly());
 }
@@ -283,10 +283,10 @@ TEST_F(Recurring, RangeWalkTable)
 TEST_F(Recurring, CreateWithoutFrequencySaysWhyAndListsNothing)
 {
     frmReccuringEvents& w = ready();
-    w.CmdButton[4]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[4]));
     EXPECT_TRUE(w.fraRange->isVisibleTo(&w));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Click a Frequency Button"));
-    w.CmdButton[5]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[5]));
     EXPECT_TRUE(listed(w).isEmpty());
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")));
 }
@@ -294,19 +294,19 @@ TEST_F(Recurring, CreateWithoutFrequencySaysWhyAndListsNothing)
 TEST_F(Recurring, TheEventIsLockedFromTheFirstDate)
 {
     frmReccuringEvents& w = ready();
-    w.optTime[5]->click();
+    EXPECT_TRUE(UserInput::click(w.optTime[5]));
     click(w, QDate(2026, 12, 15));
     click(w, QDate(2026, 12, 16));
     EXPECT_FALSE(w.lstAssignto->isEnabled());
     EXPECT_FALSE(w.fraTime->isEnabled());
     EXPECT_FALSE(w.updnTime->isEnabled());
     w.lstEventDates->setCurrentRow(1);
-    w.CmdButton[1]->click();
-    w.CmdButton[1]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[1]));
+    EXPECT_TRUE(UserInput::click(w.CmdButton[1]));
     EXPECT_TRUE(listed(w).isEmpty());
     EXPECT_FALSE(w.CmdButton[1]->isEnabled());
     EXPECT_FALSE(w.fraTime->isEnabled());
-    w.CmdButton[0]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[0]));
     EXPECT_TRUE(w.fraTime->isEnabled());
     EXPECT_TRUE(w.lstAssignto->isEnabled());
     EXPECT_TRUE(w.optTime[2]->isChecked());
@@ -317,7 +317,7 @@ TEST_F(Recurring, NoCustomerClearsTheSelectedCustomerAndShowsTheCalendar)
 {
     selectCustomer();
     frmReccuringEvents& w = open();
-    w.optNoCustomer->click();
+    EXPECT_TRUE(UserInput::click(w.optNoCustomer));
     EXPECT_TRUE(program().vars().gSelName.isEmpty());
     EXPECT_TRUE(program().vars().gSelAcctNo.isEmpty());
     EXPECT_FALSE(w.fraOptions->isVisibleTo(&w));
@@ -333,7 +333,7 @@ TEST_F(Recurring, WithoutACustomerTheInvoiceCategoryAsksForOne)
     // and shows this window again.
     CustomerWindow& picker = program().form<CustomerWindow>();
     w.setCustomerPicker([&] { picker.Show(); });
-    w.cmdCustomer->click();
+    EXPECT_TRUE(UserInput::click(w.cmdCustomer));
     settle();
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::RecurringEvents);
     EXPECT_TRUE(w.isVisible());
@@ -352,7 +352,7 @@ TEST_F(Recurring, ThreeInvoicedDatesGetConsecutiveSlipNumbers)
     for (const QDate& d : {QDate(2026, 12, 15), QDate(2026, 12, 16), QDate(2026, 12, 17)})
         click(w, d);
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     const QList<SlipRecord> slips = records(get(QStringLiteral("/Slips.txt")));
     ASSERT_EQ(slips.size(), 3);
     const QStringList numbers{QStringLiteral("SA348-1"), QStringLiteral("SA348-2"),
@@ -379,12 +379,12 @@ TEST_F(Recurring, ASecondSlotBusyBooksTheFirstAndListsTheConflict)
     DaySlots busy = freeSlots();
     busy[4] = QStringLiteral("Recurring Event - Staff meeting"); // 10:00
     frmReccuringEvents& w = ready(&frmReccuringEvents::optNonBillable);
-    w.optTime[3]->click(); // 09:00am
-    w.updnTime->upButton()->click();
+    EXPECT_TRUE(UserInput::click(w.optTime[3])); // 09:00am
+    EXPECT_TRUE(UserInput::click(w.updnTime->upButton()));
     click(w, QDate(2026, 12, 15));
     putDay(1, QDate(2026, 12, 15), busy); // booked meanwhile, from the board
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     DaySlots expected = busy;
     expected[3] = QStringLiteral("Recurring Event - Greenway Properties");
     EXPECT_EQ(day(1, QDate(2026, 12, 15)), expected);
@@ -406,7 +406,7 @@ TEST_F(Recurring, ADateWithEverySlotBusyGetsNoRecordAndNoNumber)
     frmReccuringEvents& w = ready();
     click(w, QDate(2026, 12, 15));
     putDay(1, QDate(2026, 12, 15), busy);
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     EXPECT_TRUE(dialogs().messages().empty()); // no success reported
     EXPECT_TRUE(w.lblNothingScheduled->isVisibleTo(&w));
     EXPECT_TRUE(w.fraConflict->isVisibleTo(&w));
@@ -442,7 +442,7 @@ TEST_F(Recurring, AFortyDateScheduleStoppedMidwayLeavesTheCounterAheadOfEveryNum
     });
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be read"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
 
     // What the crash left: nineteen slips, each in its day, and the counter
     // past the last of them.
@@ -461,11 +461,11 @@ TEST_F(Recurring, AFortyDateScheduleStoppedMidwayLeavesTheCounterAheadOfEveryNum
     frmReccuringEvents& next = again.program->form<frmReccuringEvents>();
     next.Show();
     again.program->forms().processPendingActivations();
-    next.cmdContinue->click();
+    EXPECT_TRUE(UserInput::click(next.cmdContinue));
     next.cboEventTitle->setEditText(QStringLiteral("Weekly lawn care"));
     UserInput::clickDate(next.EventCalendar, QDate(2027, 3, 1));
     again.dialogs->expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    next.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(next.CmdButton[2]));
     EXPECT_TRUE(again.dialogs->scriptUsed());
     const QList<SlipRecord> after = records(TestFiles::get(crashed + QStringLiteral("/Slips.txt")));
     ASSERT_EQ(after.size(), 20);
@@ -487,7 +487,7 @@ TEST_F(Recurring, ARecordThatCannotBeWrittenIsSaidAndNothingIsReportedScheduled)
         dialogs().expectMessage(MsgResult::OK,
                                 QStringLiteral("could not be Saved, so the Event was not "
                                                "Scheduled on 12/15/2026 and the dates after it"));
-        w.CmdButton[2]->click();
+        EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
         EXPECT_FALSE(
             dialogs().messageTexts().contains(QStringLiteral("Events have been Scheduled")));
         EXPECT_EQ(day(1, QDate(2026, 12, 15)), freeSlots());
@@ -511,7 +511,7 @@ TEST_F(Recurring, AnUnreadableDayIsSaidSkippedAndNeverWrittenOver)
                             QStringLiteral("The Schedule of North Crew for 12/15/2026 could not be "
                                            "read"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     EXPECT_TRUE(QFileInfo(path(dayName(1, QDate(2026, 12, 15)))).isDir());
     const QList<SlipRecord> slips = records(get(QStringLiteral("/Slips.txt")));
     ASSERT_EQ(slips.size(), 1);
@@ -522,13 +522,13 @@ TEST_F(Recurring, AnUnreadableDayIsSaidSkippedAndNeverWrittenOver)
 TEST_F(Recurring, ANoCustomerEventWithALongTitle)
 {
     frmReccuringEvents& w = open();
-    w.optNoCustomer->click();
+    EXPECT_TRUE(UserInput::click(w.optNoCustomer));
     const QString title = QStringLiteral("Quarterly safety, training"); // 26 characters
     ASSERT_EQ(title.size(), 26);
     w.cboEventTitle->setEditText(title);
     click(w, QDate(2026, 12, 15));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[2]));
     EXPECT_EQ(day(1, QDate(2026, 12, 15))[2], QStringLiteral("Recurring Event - ") + title);
     const QList<SlipRecord> meetings = records(get(QStringLiteral("/Meetings.txt")));
     ASSERT_EQ(meetings.size(), 1);
@@ -543,14 +543,14 @@ TEST_F(Recurring, ANoCustomerEventWithALongTitle)
 TEST_F(Recurring, AWeeklyRangeBooksEachWeekAcrossTheYearEnd)
 {
     frmReccuringEvents& w = ready();
-    w.CmdButton[4]->click();
-    w.optDays[2]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[4]));
+    EXPECT_TRUE(UserInput::click(w.optDays[2]));
     w.lstDays->setCurrentRow(2); // Tuesday
     w.lstDays_Click();
     w.dtStart->setDate(QDate(2026, 12, 14));
     w.dtEnd->setDate(QDate(2027, 2, 14));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
-    w.CmdButton[5]->click();
+    EXPECT_TRUE(UserInput::click(w.CmdButton[5]));
     const QList<SlipRecord> slips = records(get(QStringLiteral("/Slips.txt")));
     ASSERT_EQ(slips.size(), 9);
     for (int i = 0; i < 9; ++i) {

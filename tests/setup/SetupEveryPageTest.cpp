@@ -6,6 +6,7 @@
 
 #include "foundation/ItemFiles.h"
 #include "platform/UpDown.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,12 +90,12 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     // Business Info in both address styles.
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabBusiness));
     look(form, QStringLiteral("business-usa"));
-    form.cmdAddress->click();
+    EXPECT_TRUE(UserInput::click(form.cmdAddress));
     look(form, QStringLiteral("business-international"));
-    form.cmdAddress->click();
+    EXPECT_TRUE(UserInput::click(form.cmdAddress));
 
     // Assignments: typing a new one, then one picked for Change or Delete.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabAssignments));
     addTeam(form, QStringLiteral("Truck 1"));
     addTeam(form, QStringLiteral("Bob's crew"));
@@ -102,64 +103,64 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     pick(form.cboAssignments, 1);
     look(form, QStringLiteral("assignments-picked"));
 
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabProblems));
     addProblem(form, QStringLiteral("No heat"));
     addProblem(form, QStringLiteral("Water leaking from the boiler"));
     look(form, QStringLiteral("problems"));
 
     // Operations and its four sub-tabs, each state they show.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabOperations));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubWorkDays));
     look(form, QStringLiteral("workdays"));
-    form.Image1[5]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[5]));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPhone));
     ASSERT_TRUE(form.tabSub->isTabEnabled(frmSetup::SubPhone)) << "the modem answers";
     if (form.ckCallerID->isChecked())
-        form.ckCallerID->click();
+        EXPECT_TRUE(UserInput::click(form.ckCallerID));
     look(form, QStringLiteral("phone"));
-    form.ckCallerID->click();
+    EXPECT_TRUE(UserInput::click(form.ckCallerID));
     ASSERT_TRUE(form.lblCallID->isVisible());
     look(form, QStringLiteral("phone-callerid"));
-    form.Image1[5]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[5]));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPrinting));
     look(form, QStringLiteral("printing"));
-    form.ckSize->click();
+    EXPECT_TRUE(UserInput::click(form.ckSize));
     look(form, QStringLiteral("printing-a4"));
-    form.Image1[5]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[5]));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubScheduling));
     ASSERT_TRUE(form.ckSlipStyle->isChecked());
     look(form, QStringLiteral("scheduling-daily"));
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     ASSERT_TRUE(form.fraSlipNo->isVisible());
     look(form, QStringLiteral("scheduling-continuous"));
 
     // The two help pages.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabHelp));
     look(form, QStringLiteral("help1"));
-    form.cmdHelp[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp[1]));
     look(form, QStringLiteral("help2"));
-    form.cmdHelp[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp[0]));
 
     // Repair Invoices, with a preset picked and with its help shown.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabRepair));
     look(form, QStringLiteral("repair"));
     UserInput::clickRow(form.lstInvoiceItems, 1);
-    form.cmdRInvoice[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[5]));
     ASSERT_TRUE(form.fraHelp->isVisible());
     look(form, QStringLiteral("repair-help"));
 
     // LOGO, empty and with a picture found.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabLogo));
     look(form, QStringLiteral("logo-empty"));
     const QString file = writeLogo();
     ASSERT_FALSE(file.isEmpty());
     dialogs().queueOpen(file);
-    form.cmdLogo[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[0]));
     look(form, QStringLiteral("logo"));
 
     // The Service Order style, chosen on the Printing sub-tab, brings its tab.
@@ -167,18 +168,18 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabOperations));
     clickTab(form.tabSub, frmSetup::SubPrinting);
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPrinting));
-    form.optServiceInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.optServiceInvoice[2]));
     clickTab(form.tabSetup, frmSetup::TabServiceOrder);
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabServiceOrder));
     look(form, QStringLiteral("serviceorder"));
     form.lstServices->item(0)->setSelected(true);
     form.lstItems->item(3)->setSelected(true);
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     ASSERT_TRUE(form.fraSelectedItems->isVisible());
     look(form, QStringLiteral("serviceorder-selected"));
 
     // The advance picture wraps from the last tab to the first.
-    form.Image1[0]->click();
+    EXPECT_TRUE(UserInput::click(form.Image1[0]));
     EXPECT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabBusiness));
 }
 
@@ -203,7 +204,7 @@ TEST_F(SetupFreshPages, EveryPageOfAFreshInstallationIsLaidOutAndNamed)
                 settle();
                 lookAt(form,
                        QStringLiteral("fresh-%1-%2").arg(tab).arg(form.tabSub->currentIndex()));
-                form.Image1[5]->click();
+                EXPECT_TRUE(UserInput::click(form.Image1[5]));
                 ++pages;
             } while (form.tabSub->currentIndex() != frmSetup::SubWorkDays);
         } else {
@@ -211,7 +212,7 @@ TEST_F(SetupFreshPages, EveryPageOfAFreshInstallationIsLaidOutAndNamed)
             lookAt(form, QStringLiteral("fresh-%1").arg(tab));
             ++pages;
         }
-        form.Image1[0]->click();
+        EXPECT_TRUE(UserInput::click(form.Image1[0]));
     } while (form.tabSetup->currentIndex() != frmSetup::TabBusiness && pages < 20);
     EXPECT_EQ(pages, 9) << "Business Info, Assignments, Problem Descriptions, Help, LOGO and "
                            "the four sub-tabs of Operations";

@@ -45,6 +45,13 @@ protected:
     // What the user does in the window.
     static void enter(SimpleCombo* combo, const QString& text) { combo->edit()->setText(text); }
     static void pick(SimpleCombo* combo, int row) { UserInput::clickRow(combo->list(), row); }
+    // The tab's page brought forward with a click on its tab, unless it is
+    // in front already.
+    static void showTab(frmSetup& form, int tab)
+    {
+        if (form.tabSetup->currentIndex() != tab)
+            EXPECT_TRUE(UserInput::clickTab(form.tabSetup, tab));
+    }
     void fillBusiness(frmSetup& form)
     {
         const char* values[9] = {"Acme Heating", "12 Elm Street",  "Suite 4",   "Springfield", "IL",
@@ -54,13 +61,15 @@ protected:
     }
     void addTeam(frmSetup& form, const QString& name)
     {
+        showTab(form, frmSetup::TabAssignments);
         enter(form.cboAssignments, name);
-        form.cmdSave->click();
+        EXPECT_TRUE(UserInput::click(form.cmdSave));
     }
     void addProblem(frmSetup& form, const QString& name)
     {
+        showTab(form, frmSetup::TabProblems);
         enter(form.cboProblems, name);
-        form.cmdSavePC->click();
+        EXPECT_TRUE(UserInput::click(form.cmdSavePC));
     }
     // A company logo picture written to the test folder; its path.
     QString writeLogo()

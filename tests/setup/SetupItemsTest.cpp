@@ -3,6 +3,7 @@
 
 #include "foundation/ItemFiles.h"
 #include "platform/UpDown.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,7 +90,7 @@ protected:
     void addPreset(frmSetup& form, const QString& item, const QString& price)
     {
         enterPreset(form, item, price);
-        form.cmdRInvoice[0]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdRInvoice[0]));
     }
 
     static QStringList texts(const QListWidget* list)
@@ -177,7 +178,7 @@ TEST_F(ItemsSetup, CreateWritesThePresetsByteForByteAndShowsThem)
     form.lstServices->item(2)->setSelected(true);
     form.lstItems->item(9)->setSelected(true);
     form.lstItems->item(1)->setSelected(true);
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
 
     EXPECT_EQ(get(QStringLiteral("/CurrentServices.txt")),
               serviceRecord("Service 1", "$11.50") + serviceRecord("Service 3", "$13.50"));
@@ -200,7 +201,7 @@ TEST_F(ItemsSetup, CreateWithNothingSelectedAsksForASelection)
 {
     frmSetup& form = openServiceOrder();
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Select Services and Items"));
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     EXPECT_FALSE(isFile(QStringLiteral("/CurrentServices.txt")));
     EXPECT_FALSE(isFile(QStringLiteral("/CurrentItems.txt")));
     EXPECT_TRUE(form.fraSelection->isVisible());
@@ -210,7 +211,7 @@ TEST_F(ItemsSetup, CreateWithItemsOnlyWritesAnEmptyServiceList)
 {
     frmSetup& form = openServiceOrder();
     form.lstItems->item(0)->setSelected(true);
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     EXPECT_EQ(get(QStringLiteral("/CurrentServices.txt")), QByteArray());
     EXPECT_EQ(get(QStringLiteral("/CurrentItems.txt")), itemRecord("Part 1", 0, 12500));
     EXPECT_EQ(form.lstCurrentServices->count(), 0);
@@ -230,13 +231,13 @@ TEST_F(ItemsSetup, RebuildAsksThenDeletesThePresetsWithTheirBackups)
     EXPECT_EQ(texts(form.lstCurrentItems), QStringList({"Old part"}));
 
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Are you sure?"));
-    form.cmdServiceOrder[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[1]));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Confirm Deletion"));
     EXPECT_TRUE(isFile(QStringLiteral("/CurrentItems.txt")));
     EXPECT_TRUE(form.fraSelectedItems->isVisible());
 
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you sure?"));
-    form.cmdServiceOrder[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[1]));
     for (const char* name : {"/CurrentServices.txt", "/CurrentItems.txt",
                              "/Backup/CurrentServices.txt", "/Backup/CurrentItems.txt"})
         EXPECT_FALSE(isFile(QString::fromLatin1(name))) << name;
@@ -246,7 +247,7 @@ TEST_F(ItemsSetup, RebuildAsksThenDeletesThePresetsWithTheirBackups)
 
     // And a new selection can be made at once.
     form.lstServices->item(4)->setSelected(true);
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     EXPECT_EQ(get(QStringLiteral("/CurrentServices.txt")), serviceRecord("Service 5", "$15.50"));
 }
 
@@ -259,9 +260,9 @@ TEST_F(ItemsSetup, TheRepairTabGivesTheFocusToTheItemBox)
     EXPECT_TRUE(UserInput::hasFocus(&form, form.txtInvoiceItem));
     EXPECT_FALSE(form.cmdRInvoice[1]->isEnabled());
     EXPECT_FALSE(form.fraHelp->isVisible());
-    form.cmdRInvoice[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[5]));
     EXPECT_TRUE(form.fraHelp->isVisible());
-    form.cmdRInvoice[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[5]));
     EXPECT_FALSE(form.fraHelp->isVisible());
 }
 
@@ -322,7 +323,7 @@ TEST_P(AddRefusal, AsksForAnItemAndPriceAndAddsNothing)
     if (!c.pasted.isEmpty())
         UserInput::paste(form.txtInvoiceItemCost, c.pasted);
     dialogs().expectMessage(MsgResult::OK, kEnterItem);
-    form.cmdRInvoice[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[0]));
     checkScriptUsed();
     EXPECT_EQ(form.lstInvoiceItems->count(), 0);
     EXPECT_TRUE(program().items().lstInvoiceItemsCost.isEmpty());
@@ -375,7 +376,7 @@ TEST_F(ItemsSetup, ClickedEntryIsEditedBySaveModified)
 
     form.txtInvoiceItem->setText(QStringLiteral("V-Belt"));
     form.txtInvoiceItemCost->setText(QStringLiteral("8"));
-    form.cmdRInvoice[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[1]));
     EXPECT_EQ(texts(form.lstInvoiceItems), QStringList({"Filter", "V-Belt"}));
     EXPECT_EQ(texts(form.lstInvoiceItemsCost), QStringList({"$4.00", "$8.00"}));
     EXPECT_EQ(form.txtInvoiceItem->text(), QString());
@@ -391,12 +392,12 @@ TEST_F(ItemsSetup, SaveModifiedWithAnEmptyBoxBeepsAndPutsTheEntryBack)
     clickRow(form.lstInvoiceItems, 0);
 
     form.txtInvoiceItem->clear();
-    form.cmdRInvoice[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[1]));
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_EQ(form.txtInvoiceItem->text(), QStringLiteral("Filter"));
 
     form.txtInvoiceItemCost->setText(QStringLiteral("."));
-    form.cmdRInvoice[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[1]));
     EXPECT_EQ(dialogs().beeps(), 2);
     EXPECT_EQ(form.txtInvoiceItemCost->text(), QStringLiteral("$4.00"));
     EXPECT_EQ(program().items().lstInvoiceItemsCost, QStringList({"$4.00"}));
@@ -410,26 +411,26 @@ TEST_F(ItemsSetup, MovedEntryIsNoLongerSelectedSoSaveModifiedAndDeleteOnlyBeep)
         addPreset(form, QString::fromLatin1(item), QStringLiteral("1"));
 
     clickRow(form.lstInvoiceItems, 0);
-    form.UpDown1->downButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->downButton()));
     EXPECT_EQ(texts(form.lstInvoiceItems), QStringList({"B", "A", "C"}));
     EXPECT_FALSE(form.UpDown1->isEnabled());
 
     // Save Modified and Delete stayed enabled, but there is no entry to act
     // on: each beeps and changes nothing, without asking.
     form.txtInvoiceItem->setText(QStringLiteral("Changed"));
-    form.cmdRInvoice[1]->click();
-    form.cmdRInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[1]));
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[2]));
     EXPECT_EQ(dialogs().beeps(), 2);
     EXPECT_TRUE(dialogs().messages().empty());
     EXPECT_EQ(program().items().lstInvoiceItems, QStringList({"B", "A", "C"}));
     EXPECT_EQ(program().items().lstInvoiceItemsCost.size(), 3);
 
     clickRow(form.lstInvoiceItems, 2);
-    form.UpDown1->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->upButton()));
     EXPECT_EQ(texts(form.lstInvoiceItems), QStringList({"B", "C", "A"}));
     // The top entry goes no higher.
     clickRow(form.lstInvoiceItems, 0);
-    form.UpDown1->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown1->upButton()));
     EXPECT_EQ(texts(form.lstInvoiceItems), QStringList({"B", "C", "A"}));
 }
 
@@ -441,12 +442,12 @@ TEST_F(ItemsSetup, DeleteAsksFirstAndTheLastDeleteStopsTheSpinner)
 
     clickRow(form.lstInvoiceItems, 0);
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Are you Sure?"));
-    form.cmdRInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[2]));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Item Deletion"));
     EXPECT_EQ(form.lstInvoiceItems->count(), 2);
 
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
-    form.cmdRInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[2]));
     EXPECT_EQ(texts(form.lstInvoiceItems), QStringList({"Belt"}));
     EXPECT_EQ(texts(form.lstInvoiceItemsCost), QStringList({"$7.00"}));
     EXPECT_TRUE(form.UpDown1->isEnabled());
@@ -454,7 +455,7 @@ TEST_F(ItemsSetup, DeleteAsksFirstAndTheLastDeleteStopsTheSpinner)
 
     clickRow(form.lstInvoiceItems, 0);
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are you Sure?"));
-    form.cmdRInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[2]));
     EXPECT_EQ(form.lstInvoiceItems->count(), 0);
     EXPECT_FALSE(form.UpDown1->isEnabled());
 }
@@ -471,7 +472,7 @@ TEST_F(ItemsSetup, PresetsSurviveSaveAndReloadCutToTheirField)
 
     // Edits after the save are dropped by Reload.
     addPreset(form, QStringLiteral("Not saved"), QStringLiteral("1"));
-    form.cmdRInvoice[4]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[4]));
     EXPECT_EQ(texts(form.lstInvoiceItems),
               QStringList({QStringLiteral("Filter").leftJustified(30),
                            QStringLiteral("Thirty-one characters long ite")}));
@@ -483,7 +484,7 @@ TEST_F(ItemsSetup, PresetsSurviveSaveAndReloadCutToTheirField)
     const QByteArray before = get(QStringLiteral("/InvoiceItems.txt"));
     clickRow(form.lstInvoiceItems, 0);
     EXPECT_EQ(form.txtInvoiceItem->text(), QStringLiteral("Filter"));
-    form.cmdRInvoice[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[1]));
     ASSERT_TRUE(SaveInvoiceItems(program()));
     EXPECT_EQ(get(QStringLiteral("/InvoiceItems.txt")), before);
 }
@@ -501,10 +502,10 @@ TEST_F(ItemsSetup, PresetsEditedInTheWindowComeBackAfterTheSaveAllAndAReload)
     addPreset(form, QStringLiteral("Valve"), QStringLiteral("12"));
     clickRow(form.lstInvoiceItems, 1);
     dialogs().allowUnscriptedMessages(true); // Delete's confirmations, when prompts are on
-    form.cmdRInvoice[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[2]));
     dialogs().allowUnscriptedMessages(false);
 
-    form.cmdQuit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdQuit));
     settle();
     ASSERT_FALSE(form.isVisible()) << "the save-all returns to the menu";
 
@@ -528,20 +529,20 @@ TEST_F(ItemsSetup, ClearAsksThenEmptiesTheListAndTheSaveRemovesTheFile)
     ASSERT_EQ(form.lstInvoiceItems->count(), 2);
 
     dialogs().expectMessage(MsgResult::No, QStringLiteral("This will clear all Items and Prices"));
-    form.cmdRInvoice[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[3]));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Clear all Existing Invoice Items"));
     EXPECT_EQ(form.lstInvoiceItems->count(), 2);
 
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will clear all Items and Prices"));
     form.txtInvoiceItem->setText(QStringLiteral("half typed"));
-    form.cmdRInvoice[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[3]));
     EXPECT_EQ(form.lstInvoiceItems->count(), 0);
     EXPECT_EQ(form.lstInvoiceItemsCost->count(), 0);
     EXPECT_EQ(form.txtInvoiceItem->text(), QString());
 
     ASSERT_TRUE(SaveInvoiceItems(program()));
     EXPECT_FALSE(isFile(QStringLiteral("/InvoiceItems.txt")));
-    form.cmdRInvoice[4]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[4]));
     EXPECT_EQ(form.lstInvoiceItems->count(), 0);
 }
 

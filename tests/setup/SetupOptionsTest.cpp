@@ -6,6 +6,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,9 +25,9 @@ protected:
     frmSetup& openOn(frmSetup::Tab tab, int sub = -1)
     {
         frmSetup& form = open();
-        EXPECT_TRUE(form.tabSetup->setCurrentIndex(tab));
+        EXPECT_TRUE(UserInput::clickTab(form.tabSetup, tab));
         if (sub >= 0) {
-            EXPECT_TRUE(form.tabSub->setCurrentIndex(sub));
+            EXPECT_TRUE(UserInput::clickTab(form.tabSub, sub));
         }
         return form;
     }
@@ -47,7 +48,7 @@ protected:
     void find(frmSetup& form, const QString& file)
     {
         dialogs().queueOpen(file);
-        form.cmdLogo[0]->click();
+        EXPECT_TRUE(UserInput::click(form.cmdLogo[0]));
     }
 
     static bool showsPicture(const QLabel* label) { return !label->pixmap().isNull(); }
@@ -83,7 +84,7 @@ TEST_P(WorkDayOption, TakesEffectAtOnceAndIsSavedWithTheSettings)
     const int otherHour = program().vars().gStartHour;
     const int otherWeek = program().vars().gWorkWeek;
 
-    (form.*(c.option))->click();
+    EXPECT_TRUE(UserInput::click(form.*(c.option)));
     EXPECT_TRUE((form.*(c.option))->isChecked());
     EXPECT_EQ(program().vars().gStartHour, c.startHour ? c.startHour : otherHour);
     EXPECT_EQ(program().vars().gWorkWeek, c.workWeek ? c.workWeek : otherWeek);
@@ -129,13 +130,13 @@ TEST_F(OptionsSetup, ColourAndFontChoicesGoToTheConfigurationAndPrintColors)
     EXPECT_EQ(form.lblFont->text(), QStringLiteral("Arial"));
 
     dialogs().queueColor(255); // red
-    form.cmdChange[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[1]));
     dialogs().queueColor(0x00FF00); // green
-    form.cmdChange[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[2]));
     FontChoice courier;
     courier.name = QStringLiteral("Courier New");
     dialogs().queueFont(courier);
-    form.cmdChange[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[3]));
 
     const Configuration& config = program().config();
     EXPECT_EQ(config.txtBorders, 255u);
@@ -149,9 +150,9 @@ TEST_F(OptionsSetup, ColourAndFontChoicesGoToTheConfigurationAndPrintColors)
     // Cancelled dialogs leave everything as it was; the font dialog opens on
     // the printer font in use.
     dialogs().queueColor(std::nullopt);
-    form.cmdChange[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[1]));
     dialogs().queueFont(std::nullopt);
-    form.cmdChange[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[3]));
     EXPECT_EQ(dialogs().lastFontInitial().name, QStringLiteral("Courier New"));
     EXPECT_EQ(config.txtBorders, 255u);
     EXPECT_EQ(config.lblFont, QStringLiteral("Courier New"));
@@ -165,12 +166,12 @@ TEST_F(OptionsSetup, ColourAndFontChoicesGoToTheConfigurationAndPrintColors)
 TEST_F(OptionsSetup, PrintingTicksAndCopies)
 {
     frmSetup& form = openOn(frmSetup::TabOperations, frmSetup::SubPrinting);
-    form.ckColor->click();
+    EXPECT_TRUE(UserInput::click(form.ckColor));
     EXPECT_EQ(program().config().ckColor, 0);
-    form.ckSize->click();
+    EXPECT_TRUE(UserInput::click(form.ckSize));
     EXPECT_EQ(program().config().ckSize, 0);
     EXPECT_EQ(form.ckSize->text(), QStringLiteral("A4 Size"));
-    form.ckSize->click();
+    EXPECT_TRUE(UserInput::click(form.ckSize));
     EXPECT_EQ(form.ckSize->text(), QStringLiteral("USA Letter Size"));
 
     EXPECT_EQ(form.cboCopies->currentText(), QStringLiteral("3"));
@@ -195,21 +196,21 @@ TEST_F(OptionsSetup, ContinuousNumbersShowTheNextNumberAndItsButtons)
     program().vars().gSlipSeq = 4711;
     frmSetup& form = openOn(frmSetup::TabOperations, frmSetup::SubScheduling);
     EXPECT_FALSE(form.fraSlipNo->isVisible());
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     EXPECT_TRUE(form.fraSlipNo->isVisible());
     EXPECT_EQ(form.txtNextSlip->text(), QStringLiteral("1000")) << "no SlipNo.txt yet";
 
     form.txtNextSlip->setText(QStringLiteral("2500"));
-    form.cmdServiceSlip[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceSlip[0]));
     EXPECT_EQ(form.txtNextSlip->text(), QString());
     EXPECT_EQ(program().config().txtNextSlip, QString());
     EXPECT_TRUE(UserInput::hasFocus(&form, form.txtNextSlip));
-    form.cmdServiceSlip[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceSlip[1]));
     EXPECT_EQ(program().config().txtNextSlip, QStringLiteral("1000"));
-    form.cmdServiceSlip[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceSlip[2]));
     EXPECT_EQ(form.txtNextSlip->text(), QStringLiteral("1000")) << "gSlipSeq as last loaded";
 
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     EXPECT_FALSE(form.fraSlipNo->isVisible());
 }
 
@@ -237,12 +238,12 @@ TEST_P(NextSlipNumber, IsStoredByTheSaveOrRefused)
     addTeam(form, QStringLiteral("Truck 1"));
     addProblem(form, QStringLiteral("No heat"));
     form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     form.txtNextSlip->setText(c.typed);
 
     if (c.stored.isEmpty())
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Number MUST be Numeric"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdQuit));
     settle();
     if (c.stored.isEmpty()) {
         EXPECT_TRUE(form.isVisible());
@@ -272,7 +273,7 @@ TEST_F(OptionsSetup, FindOffersTheLoadablePictureFormats)
 {
     frmSetup& form = openOn(frmSetup::TabLogo);
     dialogs().queueOpen(std::nullopt);
-    form.cmdLogo[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[0]));
     const QString filter = QtDialogs::toQtFilter(dialogs().lastOpenFilter());
     const QStringList kinds = filter.split(QStringLiteral(";;"));
     ASSERT_EQ(kinds.size(), 2) << filter.toStdString();
@@ -301,9 +302,9 @@ TEST_F(OptionsSetup, FindThenStoreKeepsTheLogoAndItsSize)
     EXPECT_TRUE(form.cmdLogo[1]->isEnabled());
     EXPECT_FALSE(isFile(QStringLiteral("/CompanyLogo.txt"))) << "written by Store only";
 
-    form.UpDown3->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.UpDown3->upButton()));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Logo has been Stored"));
-    form.cmdLogo[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[1]));
     checkScriptUsed();
     EXPECT_EQ(get(QStringLiteral("/CompanyLogo.txt")), "\"" + file.toUtf8() + "\"\r\n");
     EXPECT_EQ(get(QStringLiteral("/LogoSettings.txt")), "1490,1440\r\n");
@@ -318,7 +319,7 @@ TEST_F(OptionsSetup, StoreReportsAFailedWriteInsteadOfSuccess)
     // A folder where LogoSettings.txt belongs cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("LogoSettings.txt"))));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("LogoSettings.txt"));
-    form.cmdLogo[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[1]));
     checkScriptUsed();
     EXPECT_TRUE(form.cmdLogo[1]->isEnabled()) << "Store can be tried again";
 }
@@ -354,17 +355,17 @@ TEST_F(OptionsSetup, ClearAsksThenDeletesTheLogoButKeepsItsSize)
     const QString file = writePicture(QStringLiteral("logo.png"));
     frmSetup& form = openOn(frmSetup::TabLogo);
     find(form, file);
-    form.UpDown2->upButton()->click(); // 1390 high
+    EXPECT_TRUE(UserInput::click(form.UpDown2->upButton())); // 1390 high
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Logo has been Stored"));
-    form.cmdLogo[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[1]));
 
     dialogs().expectMessage(MsgResult::No, QStringLiteral("This will Delete your Company Logo"));
-    form.cmdLogo[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[2]));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Delete Logo"));
     EXPECT_TRUE(showsPicture(form.Image2));
 
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("This will Delete your Company Logo"));
-    form.cmdLogo[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[2]));
     EXPECT_FALSE(showsPicture(form.Image2));
     EXPECT_FALSE(showsPicture(form.Image3));
     EXPECT_FALSE(isFile(QStringLiteral("/CompanyLogo.txt")));
@@ -400,7 +401,7 @@ TEST_P(LogoSpinner, StepsFiftyTwipsWithinTheLimitsAndWraps)
     int& size = c.width ? program().config().logoWidth : program().config().logoHeight;
     size = c.from;
     UpDown* spinner = c.width ? form.UpDown3 : form.UpDown2;
-    (c.up ? spinner->upButton() : spinner->downButton())->click();
+    EXPECT_TRUE(UserInput::click(c.up ? spinner->upButton() : spinner->downButton()));
     EXPECT_EQ(size, c.to);
     const QSize shown = form.Image3->size();
     EXPECT_EQ(c.width ? shown.width() : shown.height(), twipsToPixels(&form, c.to));
@@ -437,14 +438,17 @@ TEST_F(OptionsSetup, PrintSampleShowsTheLogoAtItsSizeInTheChosenFont)
     FontChoice times;
     times.name = QStringLiteral("Times New Roman");
     dialogs().queueFont(times);
-    form.cmdChange[3]->click();
+    // The title's font is chosen on its own page, then back to the logo.
+    EXPECT_TRUE(UserInput::clickTabsOf(form.cmdChange[3]));
+    EXPECT_TRUE(UserInput::click(form.cmdChange[3]));
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabLogo));
     find(form, writePicture(QStringLiteral("logo.png"), 160, 64));
     for (int i = 0; i < 7; ++i)
-        form.UpDown3->upButton()->click(); // 1790 wide
+        EXPECT_TRUE(UserInput::click(form.UpDown3->upButton())); // 1790 wide
     for (int i = 0; i < 14; ++i)
-        form.UpDown2->upButton()->click(); // 740 high
+        EXPECT_TRUE(UserInput::click(form.UpDown2->upButton())); // 740 high
 
-    form.cmdLogo[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[5]));
     EXPECT_EQ(dialogs().printerDialogs(), 0) << "straight to the printer";
     EXPECT_TRUE(dialogs().messages().empty());
 

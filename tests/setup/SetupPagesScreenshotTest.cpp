@@ -6,6 +6,7 @@
 
 #include "foundation/ItemFiles.h"
 #include "platform/UpDown.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,41 +62,44 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
     UserInput::clickRow(form.lstInvoiceItems, 1);
     shoot(form, QStringLiteral("repair"));
-    form.cmdRInvoice[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdRInvoice[5]));
     shoot(form, QStringLiteral("repair-help"));
 
-    form.optServiceInvoice[2]->click();
+    EXPECT_TRUE(UserInput::clickTabsOf(form.optServiceInvoice[2]));
+    EXPECT_TRUE(UserInput::click(form.optServiceInvoice[2]));
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabServiceOrder));
     form.lstServices->item(0)->setSelected(true);
     form.lstServices->item(2)->setSelected(true);
     form.lstItems->item(1)->setSelected(true);
     form.lstItems->item(4)->setSelected(true);
     shoot(form, QStringLiteral("serviceorder"));
-    form.cmdServiceOrder[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     shoot(form, QStringLiteral("serviceorder-selected"));
 
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabOperations));
     form.tabSub->setCurrentIndex(frmSetup::SubPhone);
     program().config().txtModemPort = QStringLiteral("3");
     form.showOptionPages();
-    form.ckCallerID->click();
+    // No modem answers on the port here, so caller ID cannot be ticked: the
+    // page is pictured as such an office sees it.
+    EXPECT_FALSE(form.ckCallerID->isEnabled());
     shoot(form, QStringLiteral("phone"));
     form.tabSub->setCurrentIndex(frmSetup::SubPrinting);
     dialogs().queueColor(0x000080); // dark red
-    form.cmdChange[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[1]));
     dialogs().queueColor(0x804000); // dark blue
-    form.cmdChange[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdChange[2]));
     shoot(form, QStringLiteral("printing"));
     form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     shoot(form, QStringLiteral("scheduling"));
 
     const QString file = writeLogo();
     ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabLogo));
     dialogs().queueOpen(file);
-    form.cmdLogo[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdLogo[0]));
     for (int i = 0; i < 6; ++i)
-        form.UpDown2->upButton()->click();
+        EXPECT_TRUE(UserInput::click(form.UpDown2->upButton()));
     shoot(form, QStringLiteral("logo"));
 }

@@ -3,6 +3,7 @@
 #include "app/VorlanMasterModule.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipRecord.h"
+#include "support/UserInput.h"
 
 #include <QDate>
 #include <QDir>
@@ -107,7 +108,7 @@ protected:
     {
         EXPECT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabAssignments));
         pick(form.cboAssignments, row);
-        form.cmdDelete->click();
+        EXPECT_TRUE(click(form.cmdDelete));
     }
 };
 
@@ -230,11 +231,11 @@ TEST_F(Teams, ChangeRenamesInPlaceAndRefusesADuplicate)
 
     enter(form.cboAssignments, QStringLiteral("East"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Another Assignment already has"));
-    form.cmdChange[0]->click();
+    EXPECT_TRUE(click(form.cmdChange[0]));
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"North\"\r\n\"South\"\r\n\"East\"\r\n");
 
     enter(form.cboAssignments, QStringLiteral("South, West"));
-    form.cmdChange[0]->click();
+    EXPECT_TRUE(click(form.cmdChange[0]));
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"North\"\r\n\"South, West\"\r\n\"East\"\r\n");
     EXPECT_EQ(program().vars().gAssign.value(2), QStringLiteral("South, West"));
     EXPECT_TRUE(form.cmdSave->isEnabled());
@@ -292,9 +293,10 @@ TEST_F(Teams, NameNotInTheListDeletesNothing)
 {
     withTeams({"A", "B"});
     frmSetup& form = open();
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     enter(form.cboAssignments, QStringLiteral("a"));
     form.cmdDelete->setEnabled(true);
-    form.cmdDelete->click();
+    EXPECT_TRUE(click(form.cmdDelete));
     EXPECT_EQ(form.cboAssignments->count(), 2);
     EXPECT_EQ(tree(QStringLiteral("2026")), (QStringList{"Team#1=team 1", "Team#2=team 2"}));
 }
@@ -590,7 +592,7 @@ TEST_F(Teams, ChangeRefusesAnEmptyOrBlankNameAsAddDoes)
         enter(form.cboAssignments, blank);
         const int beeps = dialogs().beeps();
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter an Assignment Name"));
-        form.cmdChange[0]->click();
+        EXPECT_TRUE(click(form.cmdChange[0]));
         EXPECT_EQ(dialogs().beeps() - beeps, 1);
         checkScriptUsed();
         EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), before);
@@ -618,7 +620,7 @@ TEST_F(Teams, BlankLinesOfAStoredTeamFileKeepTheirPlace)
     EXPECT_EQ(form.cboAssignments->items(), (QStringList{"North", "", "East"}));
     pick(form.cboAssignments, 2);
     enter(form.cboAssignments, QStringLiteral("East Side"));
-    form.cmdChange[0]->click();
+    EXPECT_TRUE(click(form.cmdChange[0]));
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"North\"\r\n\"\"\r\n\"East Side\"\r\n");
     EXPECT_EQ(program().vars().gAssign.value(3), QStringLiteral("East Side"));
 }

@@ -3,6 +3,7 @@
 #include "SetupFixture.h"
 
 #include "foundation/ItemRecords.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,7 +145,7 @@ TEST_F(SetupFiles, SaveWritesThePhonePrintItemAndLogoFiles)
     items.lstInvoiceItemsCost = QStringList{QStringLiteral("$12.50"), QStringLiteral("$7.00")};
     program().config().logoWidth = 1000;
 
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
 
     EXPECT_TRUE(dialogs().messages().empty());
@@ -194,7 +195,7 @@ TEST_P(SaveWriteFailure, StopsWithTheFileNamed)
 
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Could not save ") +
                                                QString::fromLatin1(GetParam().file));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
 
     ASSERT_EQ(dialogs().messages().size(), 1u);

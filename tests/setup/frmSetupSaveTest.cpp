@@ -1,6 +1,7 @@
 #include "SetupFixture.h"
 
 #include "foundation/ConfigFiles.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,10 +37,12 @@ void PrintTo(const StopCase& c, std::ostream* os)
 
 void addTeamAndProblem(frmSetup& form)
 {
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     form.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
-    form.cmdSave->click();
+    EXPECT_TRUE(click(form.cmdSave));
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabProblems));
     form.cboProblems->edit()->setText(QStringLiteral("No heat"));
-    form.cmdSavePC->click();
+    EXPECT_TRUE(click(form.cmdSavePC));
 }
 
 QStringList filesIn(const QString& folder)
@@ -63,7 +66,7 @@ TEST_P(SaveStops, StopsWithItsMessageOnTheBoxToCorrect)
     c.prepare(form);
 
     dialogs().expectMessage(MsgResult::OK, c.message);
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
 
     ASSERT_EQ(dialogs().messages().size(), 1u);
@@ -127,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("MyBusinessData.txt")}},
         StopCase{"NoProblemCode",
                  [](frmSetup& f) {
+                     EXPECT_TRUE(clickTab(f.tabSetup, frmSetup::TabAssignments));
                      f.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
-                     f.cmdSave->click();
+                     EXPECT_TRUE(click(f.cmdSave));
                      f.tabSetup->setCurrentIndex(frmSetup::TabHelp);
                  },
                  QStringLiteral("You must create at least one problem code"),
@@ -142,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                      addTeamAndProblem(f);
                      f.tabSetup->setCurrentIndex(frmSetup::TabOperations);
                      f.tabSub->setCurrentIndex(frmSetup::SubScheduling);
-                     f.ckSlipStyle->click();
+                     EXPECT_TRUE(click(f.ckSlipStyle));
                      f.txtNextSlip->setText(QStringLiteral("ABC"));
                      f.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
                  },
@@ -164,7 +168,7 @@ TEST_F(SetupFixture, TelephoneRefusalSavesNothingAndEmptiesTheBox)
     form.txtBusiness[6]->setText(QStringLiteral("12AB"));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Your Telephone Number (structure) is invalid"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_EQ(form.txtBusiness[6]->text(), QString());
     EXPECT_TRUE(QDir(folder()).isEmpty());
@@ -179,20 +183,20 @@ TEST_F(SetupFixture, NonNumericSlipNumberEmptiesTheBoxAndTheNextSaveGoesThrough)
     addTeamAndProblem(form);
     form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
     form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
-    form.ckSlipStyle->click();
+    EXPECT_TRUE(click(form.ckSlipStyle));
     EXPECT_TRUE(form.fraSlipNo->isVisible());
     EXPECT_EQ(form.txtNextSlip->text(), QStringLiteral("1000"));
     form.txtNextSlip->setText(QStringLiteral("ABC"));
 
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Slip Number MUST be Numeric"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_EQ(form.txtNextSlip->text(), QString());
     EXPECT_FALSE(program().config().slipError) << "cleared once shown";
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "<missing>");
 
     form.txtNextSlip->setText(QStringLiteral("2500"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "2500\r\n");
@@ -205,7 +209,7 @@ TEST_F(SetupFixture, StaleSlipErrorFromTheBoardDoesNotStopTheSave)
     addTeamAndProblem(form);
     // An earlier refusal outside the setup left the flag set.
     program().config().slipError = true;
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(dialogs().messages().empty());
@@ -224,7 +228,7 @@ TEST_F(SetupFixture, FirstRunWritesTheSetupFilesByteForByte)
     form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
     addProblem(form, QStringLiteral("No heat"));
 
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
 
     EXPECT_TRUE(dialogs().messages().empty());
@@ -254,7 +258,7 @@ TEST_F(SetupFixture, SaveMakesTheFolderOfEveryTeam)
     frmSetup& form = open();
     EXPECT_EQ(form.cboAssignments->count(), 3);
     fillBusiness(form);
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_FALSE(form.isVisible());
     for (int n = 1; n <= 3; ++n)
@@ -269,7 +273,7 @@ TEST_F(SetupFixture, FailedWriteIsReportedAndTheWindowStaysOpen)
     // A folder where the settings file belongs: it cannot be written.
     ASSERT_TRUE(QDir().mkpath(path(kSettings)));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("VorlanDispatcherSettings.txt"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(QFileInfo(path(kSettings)).isDir());
@@ -307,7 +311,7 @@ TEST_F(SetupFixture, SaveAllNamesTheSetupFileStillMissing)
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("You Have Not Created All Required Files\n"
                                            "No Assignment has a name (Assignto.txt)."));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     checkScriptUsed();
     EXPECT_TRUE(form.isVisible());

@@ -2,6 +2,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,8 @@ TEST_F(SetupScreenshot, EveryPage)
     addTeam(form, QStringLiteral("Truck 1"));
     addTeam(form, QStringLiteral("Bob's crew"));
     addProblem(form, QStringLiteral("No heat"));
-    form.optServiceInvoice[2]->click();
+    EXPECT_TRUE(UserInput::clickTabsOf(form.optServiceInvoice[2]));
+    EXPECT_TRUE(UserInput::click(form.optServiceInvoice[2]));
 
     for (int tab = 0; tab < form.tabSetup->count(); ++tab) {
         if (!form.tabSetup->isTabVisible(tab))
@@ -47,9 +49,9 @@ TEST_F(SetupScreenshot, EveryPage)
         }
     }
     form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
-    form.cmdHelp[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp[1]));
     shoot(form, QStringLiteral("tab4-page2"));
-    form.cmdAddress->click();
     form.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
+    EXPECT_TRUE(UserInput::click(form.cmdAddress));
     shoot(form, QStringLiteral("tab0-international"));
 }

@@ -1,6 +1,7 @@
 #include "SetupFixture.h"
 
 #include "foundation/ConfigFiles.h"
+#include "support/UserInput.h"
 
 using namespace UserInput;
 
@@ -59,24 +60,22 @@ TEST_F(SetupFixture, SwitchingToInternationalStoresAnEmptyPostalCode)
 {
     frmSetup& form = open();
     fillBusiness(form);
-    form.cboAssignments->edit()->setText(QStringLiteral("A"));
-    form.cmdSave->click();
-    form.cboProblems->edit()->setText(QStringLiteral("B"));
-    form.cmdSavePC->click();
-    form.cmdQuit->click();
+    addTeam(form, QStringLiteral("A"));
+    addProblem(form, QStringLiteral("B"));
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     ASSERT_FALSE(form.isVisible());
 
     form.Show();
     settle();
     ASSERT_EQ(form.cmdAddress->text(), Configuration::kUsaAddress);
-    form.cmdAddress->click();
+    EXPECT_TRUE(click(form.cmdAddress));
     EXPECT_EQ(form.txtBusiness[5]->text(), QString());
     // Back and forth shows the postal code last stored.
-    form.cmdAddress->click();
+    EXPECT_TRUE(click(form.cmdAddress));
     EXPECT_EQ(form.txtBusiness[5]->text(), QStringLiteral("62701"));
-    form.cmdAddress->click();
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdAddress));
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_EQ(get(QStringLiteral("/MyBusinessData.txt")),
               "\"Acme Heating\",\"12 Elm Street\",\"Suite 4\",\"Springfield\",\"IL\",\"\","
@@ -99,7 +98,7 @@ TEST_F(SetupFixture, StoredTextLongerThanTheBoxLimitSurvivesLoadAndSave)
     EXPECT_EQ(form.txtBusiness[4]->text(), QStringLiteral("Ontario"));
     // The save stops at the missing assignment, after the business data.
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("at least one assignment"));
-    form.cmdQuit->click();
+    EXPECT_TRUE(click(form.cmdQuit));
     settle();
     EXPECT_EQ(get(QStringLiteral("/MyBusinessData.txt")),
               "\"Acme\",\"1 Main\",\"\",\"Toronto\",\"Ontario\",\"M5V 2T6\",\"416-555-0100\","
@@ -129,13 +128,13 @@ TEST_F(SetupFixture, ClearAsksFirstAndEmptiesEveryBoxWithoutSaving)
     frmSetup& form = open();
 
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Do you want to reset (clear)all"));
-    form.Image4->click();
+    EXPECT_TRUE(click(form.Image4));
     settle();
     EXPECT_EQ(form.txtBusiness[0]->text(), QStringLiteral("Acme"));
     EXPECT_EQ(dialogs().lastMessage().title, QStringLiteral("Reset Business Data"));
 
     dialogs().expectMessage(MsgResult::Yes);
-    form.Image4->click();
+    EXPECT_TRUE(click(form.Image4));
     settle(); // the closed box is no reason for an Activate
     for (TextBox* box : form.txtBusiness)
         EXPECT_EQ(box->text(), QString());
@@ -149,7 +148,7 @@ TEST_F(SetupFixture, ReloadTakesTheStoredData)
         "\"Acme\",\"\",\"\",\"\",\"\",\"62701\",\"555-0100\",\"\",\"Aux 2\"\r\n");
     frmSetup& form = open();
     form.txtBusiness[0]->setText(QStringLiteral("Edited"));
-    form.Image5->click();
+    EXPECT_TRUE(click(form.Image5));
     EXPECT_EQ(form.txtBusiness[0]->text(), QStringLiteral("Acme"));
     EXPECT_EQ(form.txtBusiness[8]->text(), QStringLiteral("Aux 2"));
 }
@@ -201,10 +200,10 @@ TEST_F(SetupFixture, ProblemDeleteRemovesTheFirstEqualAndAlwaysRewrites)
     frmSetup& form = open();
     form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
     enter(form.cboProblems, QStringLiteral("Noise"));
-    form.cmdDeletePC->click();
+    EXPECT_TRUE(click(form.cmdDeletePC));
     EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"Leak, kitchen\"\r\n\"No heat\"\r\n");
     pick(form.cboProblems, 0);
-    form.cmdDeletePC->click();
+    EXPECT_TRUE(click(form.cmdDeletePC));
     EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"No heat\"\r\n");
     EXPECT_EQ(form.cboProblems->items(), QStringList{QStringLiteral("No heat")});
     EXPECT_TRUE(hasFocus(&form, form.cboProblems));
@@ -251,7 +250,7 @@ TEST_P(InvoiceTabs, FollowTheInvoiceStyle)
     form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
     shown.clear();
     while (shown.empty() || shown.back() != 0)
-        form.Image1[0]->click();
+        EXPECT_TRUE(click(form.Image1[0]));
     EXPECT_EQ(shown, c.advanceFrom4);
 }
 
@@ -265,6 +264,9 @@ TEST_F(SetupFixture, ChoosingAStyleShowsItsTabAtOnce)
 {
     frmSetup& form = open();
     form.tabSetup->setCurrentIndex(frmSetup::TabRepair);
+    // The style options stand on another page: they are pressed here with
+    // the Repair page in front, as only code can, to show that a tab hidden
+    // while in front takes its page off the screen with it.
     form.optServiceInvoice[2]->click();
     EXPECT_EQ(program().config().optServiceInvoice, Configuration::ServiceOrderStyle);
     EXPECT_FALSE(form.tabSetup->isTabVisible(frmSetup::TabRepair));
@@ -279,15 +281,20 @@ TEST_F(SetupFixture, SubTabAdvanceCyclesAndPointerArrowsDoNothing)
 {
     frmSetup& form = open();
     std::vector<int> shown;
+    EXPECT_TRUE(clickTabsOf(form.Image1[5]));
     for (int i = 0; i < 4; ++i) {
-        form.Image1[5]->click();
+        EXPECT_TRUE(click(form.Image1[5]));
         shown.push_back(form.tabSub->currentIndex());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 0}));
-    for (int i = 1; i <= 4; ++i)
-        form.Image1[i]->click();
-    EXPECT_EQ(form.tabSetup->currentIndex(), 0);
-    EXPECT_EQ(form.tabSub->currentIndex(), 0);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(clickTabsOf(form.Image1[i]));
+        const int tab = form.tabSetup->currentIndex();
+        const int sub = form.tabSub->currentIndex();
+        EXPECT_TRUE(click(form.Image1[i]));
+        EXPECT_EQ(form.tabSetup->currentIndex(), tab) << i;
+        EXPECT_EQ(form.tabSub->currentIndex(), sub) << i;
+    }
 }
 
 TEST_F(SetupFixture, GoingToTheAssignmentsTabResetsItsButtons)
@@ -311,10 +318,10 @@ TEST_F(SetupFixture, HelpPagesToggle)
     form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
     EXPECT_TRUE(form.fraHelp1->isVisible());
     EXPECT_FALSE(form.fraHelp2->isVisible());
-    form.cmdHelp[1]->click();
+    EXPECT_TRUE(click(form.cmdHelp[1]));
     EXPECT_FALSE(form.fraHelp1->isVisible());
     EXPECT_TRUE(form.fraHelp2->isVisible());
-    form.cmdHelp[0]->click();
+    EXPECT_TRUE(click(form.cmdHelp[0]));
     EXPECT_TRUE(form.fraHelp1->isVisible());
 }
 
@@ -335,12 +342,13 @@ TEST_F(SetupWithModem, OptionTicksWriteThroughToTheConfiguration)
     frmSetup& form = open();
     form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
     form.tabSub->setCurrentIndex(frmSetup::SubPhone);
-    form.ckCallerID->click();
+    EXPECT_TRUE(click(form.ckCallerID));
     EXPECT_EQ(program().config().ckCallerID, 1);
     EXPECT_TRUE(form.lblCallID->isVisible());
-    form.ckCallerID->click();
+    EXPECT_TRUE(click(form.ckCallerID));
     EXPECT_FALSE(form.lblCallID->isVisible());
-    form.ckAlarms->click();
+    EXPECT_TRUE(clickTabsOf(form.ckAlarms));
+    EXPECT_TRUE(click(form.ckAlarms));
     EXPECT_EQ(program().config().ckAlarms, 0);
     EXPECT_TRUE(program().vars().gAlarms) << "takes effect with the save";
 }

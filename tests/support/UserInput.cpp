@@ -1,16 +1,25 @@
 #include "support/UserInput.h"
 
+#include "platform/ClickableLabel.h"
 #include "platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -58,12 +67,51 @@ bool reachable(const QWidget* control)
     return true;
 }
 
+namespace {
+
+// Where a person points to press the control: a check box or option button
+// takes a click only on its box and caption, so the mouse goes to the box, as
+// the control may be drawn wider than both.
+QPoint aimAt(QAbstractButton* button)
+{
+    const bool check = qobject_cast<QCheckBox*>(button);
+    if (!check && !qobject_cast<QRadioButton*>(button))
+        return button->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return button->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                         &option, button)
+        .center();
+}
+
+// The click on the control as the mouse makes it, and whether the control took
+// it: it said clicked, or what the click did deleted it before the spy heard.
+template <typename Control> bool clickTaken(Control* control, QPoint at)
+{
+    QSignalSpy clicked(control, &Control::clicked);
+    const QPointer<Control> alive(control);
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    if (alive && clicked.isEmpty()) {
+        ADD_FAILURE() << describe(control) << " did not take the click";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool click(QAbstractButton* button)
 {
-    if (!reachable(button))
-        return false;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
+    return reachable(button) && clickTaken(button, aimAt(button));
+}
+
+bool click(ClickableLabel* label)
+{
+    return reachable(label) && clickTaken(label, label->rect().center());
 }
 
 bool setChecked(QAbstractButton* box, bool checked)
@@ -72,7 +120,7 @@ bool setChecked(QAbstractButton* box, bool checked)
         return false;
     if (box->isChecked() == checked)
         return true;
-    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, aimAt(box));
     if (box->isChecked() != checked) {
         ADD_FAILURE() << describe(box) << " did not change on a click";
         return false;
@@ -137,6 +185,48 @@ bool choose(QComboBox* box, int index)
     box->setCurrentIndex(index);
     Q_EMIT box->activated(index);
     Q_EMIT box->textActivated(box->itemText(index));
+    return true;
+}
+
+bool clickTab(QTabWidget* tabs, int index)
+{
+    if (!reachable(tabs))
+        return false;
+    QTabBar* bar = tabs->tabBar();
+    if (index < 0 || index >= bar->count() || !bar->isTabVisible(index)) {
+        ADD_FAILURE() << describe(tabs) << " shows no tab " << index;
+        return false;
+    }
+    if (!bar->isTabEnabled(index)) {
+        ADD_FAILURE() << describe(tabs) << ": tab " << index << " is disabled";
+        return false;
+    }
+    const QRect tab = bar->tabRect(index);
+    if (!bar->rect().contains(tab.center())) {
+        ADD_FAILURE() << describe(tabs) << ": tab " << index << " is not on screen";
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, tab.center());
+    if (tabs->currentIndex() != index) {
+        ADD_FAILURE() << describe(tabs) << " did not go to tab " << index;
+        return false;
+    }
+    return true;
+}
+
+bool clickTabsOf(QWidget* control)
+{
+    QList<std::pair<QTabWidget*, int>> tabs;
+    for (QWidget* page = control; page && !page->isWindow(); page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        auto* holder = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (holder && holder->indexOf(page) >= 0)
+            tabs.prepend({holder, holder->indexOf(page)});
+    }
+    for (const auto& [holder, index] : tabs) {
+        if (holder->currentIndex() != index && !clickTab(holder, index))
+            return false;
+    }
     return true;
 }
 

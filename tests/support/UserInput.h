@@ -4,11 +4,13 @@
 #include <QString>
 #include <Qt>
 
+class ClickableLabel;
 class QAbstractButton;
 class QWidget;
 class QAbstractItemView;
 class QCalendarWidget;
 class QComboBox;
+class QTabWidget;
 class UpDown;
 
 // What a person's mouse and keyboard do to a window, for tests that drive
@@ -24,7 +26,10 @@ bool reachable(const QWidget* control);
 
 // A left click on a button, check box or option button, as the mouse makes
 // it: pressed, released over it, its clicked (and toggled) signals follow.
+// A click the control does not take (it said no clicked) fails as well.
 bool click(QAbstractButton* button);
+// The same on a label the menus are made of.
+bool click(ClickableLabel* label);
 // Clicks a check box or option button when it is not already in that state.
 bool setChecked(QAbstractButton* box, bool checked);
 // A click on a pair of arrows' up (right) or down (left) arrow.
@@ -44,6 +49,15 @@ inline bool clickRow(QAbstractItemView* list, int row)
 // An entry chosen from a drop-down list: the box shows it, then says it was
 // activated, in the order Qt tells of a choice in the open list.
 bool choose(QComboBox* box, int index);
+
+// A click on a tab of a tab control, which brings its page forward; fails
+// when the tab is hidden, disabled or scrolled out of the bar.
+bool clickTab(QTabWidget* tabs, int index);
+
+// The tab of every tab control that holds the control clicked, the outermost
+// first, as a person brings its page forward; tabs already in front are left
+// alone.
+bool clickTabsOf(QWidget* control);
 
 // A click on a day of a month calendar, its month brought up first as the
 // month arrows would; fails when the day cannot be picked (out of range).

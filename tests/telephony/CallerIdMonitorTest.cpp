@@ -369,7 +369,7 @@ TEST_F(CallerIdMonitor, AModemUnpluggedWhileMonitoringIsSaidAndReenteringStartsA
     // Plugged in again: leaving for the menu and coming back starts over.
     FakeModem replugged;
     setSerialDevices(replugged.onPort(3));
-    form.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdExit));
     settle();
     frmCallID& again = open();
     EXPECT_FALSE(again.lblStatus->isVisible());
@@ -405,12 +405,12 @@ TEST_F(CallerIdMonitor, StoredCallsAreListedAndTheSpinnerStepsThroughThem)
     EXPECT_EQ(form.lblName->text(), QStringLiteral("FIRST").leftJustified(15));
     EXPECT_EQ(form.lblCount[3]->text(), "2");
     EXPECT_EQ(form.updnMax(), 2);
-    form.updnCalls->upButton()->click();
+    EXPECT_TRUE(UserInput::click(form.updnCalls->upButton()));
     EXPECT_EQ(form.lblNumber->text(), "222-222-2222");
     EXPECT_EQ(form.lblTime->text(), "09:30 am");
-    form.updnCalls->upButton()->click(); // stays on the last call
+    EXPECT_TRUE(UserInput::click(form.updnCalls->upButton())); // stays on the last call
     EXPECT_EQ(form.lblNumber->text(), "222-222-2222");
-    form.updnCalls->downButton()->click();
+    EXPECT_TRUE(UserInput::click(form.updnCalls->downButton()));
     EXPECT_EQ(form.lblNumber->text(), "111-111-1111");
 
     // The next call is written over the torn end.
@@ -436,12 +436,12 @@ TEST_F(CallerIdMonitor, ClearAsksAndYesDeletesTheFileAndItsBackup)
     frmCallID& form = open();
 
     dialogs().expectMessage(MsgResult::No);
-    form.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(form.cmdClear));
     EXPECT_TRUE(isFile("/TelCall.txt"));
     EXPECT_EQ(form.callCount(), 1);
 
     dialogs().expectMessage(MsgResult::Yes);
-    form.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(form.cmdClear));
     const MessageRequest& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "Clear All Entries?");
     EXPECT_EQ(box.title, "Clear Call List");
@@ -462,7 +462,7 @@ TEST_F(CallerIdMonitor, AClearThatCannotDeleteTheFileSaysSo)
     dialogs().expectMessage(MsgResult::Yes, "Clear All Entries?");
     dialogs().expectMessage(MsgResult::OK, "TelCall.txt could not be Deleted");
     CrashPoints::failAttempt(1, EIO);
-    form.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(form.cmdClear));
     CrashPoints::failAttempt(0, 0);
     EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
     EXPECT_TRUE(isFile("/TelCall.txt"));
@@ -472,7 +472,7 @@ TEST_F(CallerIdMonitor, ClearWithoutCallsAsksNothing)
 {
     frmCallID& form = open();
     form.cmdClear->setEnabled(true); // even if it could be clicked
-    form.cmdClear->click();
+    EXPECT_TRUE(UserInput::click(form.cmdClear));
     EXPECT_TRUE(dialogs().messages().empty());
 }
 
@@ -508,9 +508,9 @@ TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
         portOpen = serial().isOpen();
         name = dialer.lblName->text();
         number = dialer.lblNumber->text();
-        dialer.cmdHangup->click();
+        EXPECT_TRUE(UserInput::click(dialer.cmdHangup));
     });
-    form.cmdDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDial));
     settle();
 
     EXPECT_EQ(atDialer, QStringList({"AT#CID=1", "AT#CID=0;"}));
@@ -529,7 +529,7 @@ TEST_F(CallerIdMonitor, DialWithoutACallRowDialsNothing)
 {
     frmCallID& form = open();
     form.mnuSummary->trigger();
-    form.cmdDial->click(); // the fixture fails on any modal window
+    EXPECT_TRUE(UserInput::click(form.cmdDial)); // the fixture fails on any modal window
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>() &&
                  program().form<frmDialer>().isVisible());
@@ -543,9 +543,9 @@ TEST_F(CallerIdMonitor, ThePhonePictureOpensTheDialerAlsoWithoutACall)
     QString name;
     program().forms().setModalHandler([&](Form& modal) {
         name = static_cast<frmDialer&>(modal).lblName->text();
-        static_cast<frmDialer&>(modal).cmdHangup->click();
+        EXPECT_TRUE(UserInput::click(static_cast<frmDialer&>(modal).cmdHangup));
     });
-    form.Image1->click();
+    EXPECT_TRUE(UserInput::click(form.Image1));
     settle();
     EXPECT_EQ(name, "Earlier");
 }
@@ -568,7 +568,7 @@ TEST_F(CallerIdMonitor, LeavingForTheMenuStopsThePollsAndSendsNothing)
 {
     frmCallID& form = open();
     handshake(form);
-    form.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdExit));
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmCallID>());
     EXPECT_TRUE(timers().activeTimers().empty());
@@ -598,7 +598,7 @@ TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
     EXPECT_EQ(form.lblNumber->text(), "407-555-1212");
     EXPECT_EQ(get("/TelCall.txt").size(), 35);
 
-    form.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdExit));
     settle();
     program().form<frmStartup>().lblSub_Click(7);
     settle();
@@ -682,7 +682,7 @@ TEST_F(CallerIdMonitor, TheCallersNameIsAButtonThatDials)
     program().forms().setModalHandler([&](Form& modal) {
         auto& dialer = static_cast<frmDialer&>(modal);
         dialed << dialer.lblName->text().trimmed() + QLatin1Char('|') + dialer.lblNumber->text();
-        dialer.cmdHangup->click();
+        EXPECT_TRUE(UserInput::click(dialer.cmdHangup));
     });
     const auto read = [](QWidget* w, QAccessible::Text t) {
         return QAccessible::queryAccessibleInterface(w)->text(t);
@@ -737,7 +737,7 @@ TEST_F(CallerIdMonitor, PressingThePhoneOrDialReturnsBeforeTheDialerOpens)
     int opened = 0;
     program().forms().setModalHandler([&](Form& modal) {
         ++opened;
-        static_cast<frmDialer&>(modal).cmdHangup->click();
+        EXPECT_TRUE(UserInput::click(static_cast<frmDialer&>(modal).cmdHangup));
     });
     form.Image1->show();
     QAccessibleInterface* phone = QAccessible::queryAccessibleInterface(form.Image1);
@@ -750,7 +750,7 @@ TEST_F(CallerIdMonitor, PressingThePhoneOrDialReturnsBeforeTheDialerOpens)
     EXPECT_EQ(opened, 1);
 
     form.mnuSummary->trigger();
-    form.cmdDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDial));
     EXPECT_EQ(opened, 1);
     settle();
     EXPECT_EQ(opened, 2);
@@ -794,7 +794,7 @@ TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
     check(form, "with the calls list");
     const QSize saved = form.size();
     form.cmdExit->setEnabled(true);
-    form.cmdExit->click();
+    EXPECT_TRUE(UserInput::click(form.cmdExit));
     settle();
 
     frmCallID& again = open();

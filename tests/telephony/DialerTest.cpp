@@ -72,7 +72,7 @@ protected:
     // answer (echo and the answer's line) is in the port.
     void dialAndWaitForAnswer(frmDialer& form, int answerBytes)
     {
-        form.cmdNewDial->click();
+        EXPECT_TRUE(UserInput::click(form.cmdNewDial));
         ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
         ASSERT_TRUE(waitForInput(answerBytes));
     }
@@ -117,9 +117,9 @@ TEST_P(DialerSends, TheNumberAsShownAndWaitsForOk)
 {
     frmDialer& form = open();
     if (GetParam().prefix)
-        form.ckDial1->click();
+        EXPECT_TRUE(UserInput::click(form.ckDial1));
 
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Dialing..... ") + form.lblNumber->text());
     EXPECT_FALSE(form.cmdNewDial->isVisible());
     EXPECT_EQ(form.dialState(), frmDialer::DialState::Dialing);
@@ -144,7 +144,7 @@ TEST_F(Dialer, AnOkSplitOverTwoReadsStillCompletesTheDial)
     modem.setEcho(false);
     modem.setDialAnswer({});
     frmDialer& form = open();
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
     modem.send("\r\nO");
@@ -199,7 +199,7 @@ TEST_F(Dialer, SilenceUntilTheTimeOutStopsTheModemAndReturnsToReady)
 {
     modem.setDialAnswer({});
     frmDialer& form = open();
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
     const int ticks = frmDialer::kDialTimeoutMs / frmDialer::kDialPollMs;
@@ -218,10 +218,10 @@ TEST_F(Dialer, HangUpDuringTheWaitHangsUpClosesThePortAndUnloads)
 {
     modem.setDialAnswer({});
     frmDialer& form = open();
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     ASSERT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
 
-    form.cmdHangup->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHangup));
     settle();
     EXPECT_FALSE(serial().isOpen());
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>());
@@ -237,7 +237,7 @@ TEST_F(Dialer, TalkAfterTheDialHangsUpAndUnloads)
     dialAndWaitForAnswer(form, 18 + 6);
     tick();
     ASSERT_TRUE(form.cmdCancel->isVisible());
-    form.cmdCancel->click();
+    EXPECT_TRUE(UserInput::click(form.cmdCancel));
     settle();
     EXPECT_FALSE(serial().isOpen());
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>());
@@ -252,7 +252,7 @@ TEST_F(Dialer, AnUnopenablePortGivesAStatusAndSendsNothing)
     EXPECT_EQ(form.lblStatus->text(), kPortFailed);
     EXPECT_FALSE(serial().isOpen());
 
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     EXPECT_EQ(form.lblStatus->text(), kPortFailed);
     EXPECT_TRUE(form.cmdNewDial->isVisible());
     EXPECT_EQ(form.dialState(), frmDialer::DialState::Ready);
@@ -275,7 +275,7 @@ TEST_F(Dialer, ANumberThatCouldCarryACommandIsRefusedAndNothingIsSent)
     for (const QString& number : {QStringLiteral("555-1234\rATZ"), QStringLiteral("555-1234\nATZ"),
                                   QStringLiteral("555;ATH"), QStringLiteral("CALL ME")}) {
         frmDialer& form = open(number);
-        form.cmdNewDial->click();
+        EXPECT_TRUE(UserInput::click(form.cmdNewDial));
         EXPECT_TRUE(form.lblStatus->text().startsWith("This Number cannot be Dialed"))
             << number.toStdString();
         EXPECT_TRUE(form.cmdNewDial->isVisible());
@@ -297,15 +297,15 @@ TEST_F(Dialer, ThePrefixTogglesBackToTheSameNumber)
 {
     frmDialer& form = open();
     for (int i = 0; i < 2; ++i) {
-        form.ckDial1->click();
+        EXPECT_TRUE(UserInput::click(form.ckDial1));
         EXPECT_EQ(form.lblNumber->text(), "1-555-123-4567");
-        form.ckDial1->click();
+        EXPECT_TRUE(UserInput::click(form.ckDial1));
         EXPECT_EQ(form.lblNumber->text(), "555-123-4567");
     }
     // Unchecking a number without the prefix leaves it alone.
-    form.ckDial1->click();
+    EXPECT_TRUE(UserInput::click(form.ckDial1));
     form.lblNumber->setText("555-000-1111");
-    form.ckDial1->click();
+    EXPECT_TRUE(UserInput::click(form.ckDial1));
     EXPECT_EQ(form.lblNumber->text(), "555-000-1111");
 }
 
@@ -316,10 +316,10 @@ TEST_F(Dialer, TheHelpFrameTogglesWithItsCaptionAndShowsTheProbesStatus)
     frmDialer& form = open();
     EXPECT_EQ(form.Text1->text(), "Your Modem Comm Port Is 3.");
     EXPECT_EQ(form.Label2[3]->text(), "COM Port # 3");
-    form.cmdHelp->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp));
     EXPECT_TRUE(form.fraHelp->isVisible());
     EXPECT_EQ(form.cmdHelp->text(), "Hide Help");
-    form.cmdHelp->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp));
     EXPECT_FALSE(form.fraHelp->isVisible());
     EXPECT_EQ(form.cmdHelp->text(), "Show Help");
 }
@@ -331,12 +331,12 @@ TEST_F(Dialer, ScreenshotWhileDialing)
     put("/SpeedNumbers.txt", "Office\r\n555-000-1000\r\nSupply House\r\n555-000-2000\r\n");
     frmDialer& form = open();
     form.resize(form.sizeHint());
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     Screenshots::shoot(form, QStringLiteral("frmDialer-dialing"));
     expectLayoutClean(form);
     expectControlsNamed(form);
-    form.cmdHelp->click();
-    form.cmdDialer[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp));
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[2]));
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmDialer-help-and-speed-dial"));
     expectLayoutClean(form);
@@ -362,8 +362,8 @@ TEST_F(Dialer, TheDialedStateKeepsEveryCaptionInView)
 TEST_F(Dialer, EveryControlAPersonUsesHasAName)
 {
     frmDialer& form = open();
-    form.cmdHelp->click();
-    form.cmdDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHelp));
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
     for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
         if (button->isVisible()) {
             EXPECT_FALSE(button->accessibleName().isEmpty() && button->text().isEmpty())
@@ -387,7 +387,7 @@ TEST_F(Dialer, TheDesktopReadsTheRecipientAndStatusAsShown)
     frmDialer& form = open();
     form.lblName->setText("TIME WARNER COM");
     form.lblNumber->setText("407-555-2120\r\nATH");
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     const auto read = [](QWidget* w, QAccessible::Text t) {
         return QAccessible::queryAccessibleInterface(w)->text(t);
     };
@@ -405,12 +405,12 @@ TEST_F(Dialer, TheDesktopReadsTheRecipientAndStatusAsShown)
 TEST_F(Dialer, AddingToAnEmptyButtonWritesThePairAndReloadsOnTheFirstButton)
 {
     frmDialer& form = open();
-    form.cmdDialer[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[3]));
     ASSERT_TRUE(form.fraSpeedDial->isVisible());
     EXPECT_TRUE(UserInput::hasFocus(&form, form.txtDialer[0]));
     form.txtDialer[0]->setText("Supply House");
     form.txtDialer[1]->setText("555-000-2000");
-    form.cmdSpeedDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[0]));
     EXPECT_FALSE(form.fraSpeedDial->isVisible());
     EXPECT_EQ(form.cmdDialer[3]->text(), "Supply House");
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("Supply House\r\n555-000-2000\r\n"));
@@ -425,11 +425,11 @@ TEST_F(Dialer, ChoosingAnEntryMakesItTheRecipientAndRestoreBringsBackTheOriginal
 {
     put("/SpeedNumbers.txt", "Office\r\n555-000-1000\r\n");
     frmDialer& form = open();
-    form.cmdDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
     EXPECT_EQ(form.lblName->text(), "Office");
     EXPECT_EQ(form.lblNumber->text(), "555-000-1000");
     EXPECT_TRUE(form.cmdSpeedDialer[2]->isEnabled());
-    form.cmdSpeedDialer[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[3]));
     EXPECT_EQ(form.lblName->text(), "Jones Plumbing");
     EXPECT_EQ(form.lblNumber->text(), "555-123-4567");
 }
@@ -438,8 +438,8 @@ TEST_F(Dialer, LoadCurrentPlayerStoresTheShownRecipientAtOnceOnOneLineEach)
 {
     // A caller-ID name may have come with its line end.
     frmDialer& form = open("555-123-4567", "JOHN D\r\nRING");
-    form.cmdDialer[0]->click();
-    form.cmdSpeedDialer[4]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[4]));
     EXPECT_FALSE(form.fraSpeedDial->isVisible());
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("JOHN D  RING\r\n555-123-4567\r\n"));
     form.Hide();
@@ -451,9 +451,9 @@ TEST_F(Dialer, LoadCurrentPlayerStoresTheShownRecipientAtOnceOnOneLineEach)
 TEST_F(Dialer, CancelEmptiesTheBoxesAndWritesNothing)
 {
     frmDialer& form = open();
-    form.cmdDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
     form.txtDialer[0]->setText("Nobody");
-    form.cmdSpeedDialer[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[1]));
     EXPECT_FALSE(form.fraSpeedDial->isVisible());
     EXPECT_TRUE(form.txtDialer[0]->text().isEmpty());
     EXPECT_FALSE(isFile("/SpeedNumbers.txt"));
@@ -465,9 +465,9 @@ TEST_F(Dialer, DeleteAnsweredNoChangesNothing)
 {
     put("/SpeedNumbers.txt", kThree);
     frmDialer& form = open();
-    form.cmdDialer[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[1]));
     dialogs().expectMessage(MsgResult::No);
-    form.cmdSpeedDialer[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[2]));
     ASSERT_EQ(dialogs().messages().size(), 1u);
     const MessageRequest& box = dialogs().lastMessage();
     EXPECT_EQ(box.text, "This will delete SpeedDial entry  Supply House\nAre you Sure");
@@ -482,9 +482,9 @@ TEST_F(Dialer, DeleteAnsweredYesMovesTheLaterEntriesUp)
 {
     put("/SpeedNumbers.txt", kThree);
     frmDialer& form = open();
-    form.cmdDialer[1]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[1]));
     dialogs().expectMessage(MsgResult::Yes, "Supply House");
-    form.cmdSpeedDialer[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[2]));
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("Office\r\n555-000-1000\r\nBob\r\n\r\n"));
     EXPECT_EQ(speedButtonCaptions(),
               QStringList({"Office", "Bob", "", "", "", "", "", "", "", ""}));
@@ -495,9 +495,9 @@ TEST_F(Dialer, DeletingTheLastEntryLeavesAnEmptyFile)
 {
     put("/SpeedNumbers.txt", "Office\r\n555-000-1000\r\n");
     frmDialer& form = open();
-    form.cmdDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
     dialogs().expectMessage(MsgResult::Yes);
-    form.cmdSpeedDialer[2]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[2]));
     EXPECT_TRUE(isFile("/SpeedNumbers.txt"));
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray());
 }
@@ -533,7 +533,7 @@ TEST_F(Dialer, ADamagedFileLoadsWhatItCan)
 TEST_F(Dialer, TheSpeedDialBoxesRefuseWhatTheFileCannotHold)
 {
     frmDialer& form = open();
-    form.cmdDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdDialer[0]));
     for (QLineEdit* box : form.txtDialer) {
         SCOPED_TRACE(box->objectName().toStdString());
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("This character, (Ł) is invalid"));
@@ -544,7 +544,7 @@ TEST_F(Dialer, TheSpeedDialBoxesRefuseWhatTheFileCannotHold)
         EXPECT_EQ(dialogs().lastMessage().title.toStdString(), "Invalid Key entry");
         checkScriptUsed();
     }
-    form.cmdSpeedDialer[0]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdSpeedDialer[0]));
     EXPECT_EQ(get("/SpeedNumbers.txt"), QByteArray("ukasz\r\nukasz\r\n"));
 }
 
@@ -558,13 +558,13 @@ TEST_F(Dialer, ALongRefusalNeitherWidensTheWindowNorTheSavedLayout)
     form.resize(form.sizeHint());
     const int designed = form.width();
     Screenshots::shoot(form, QStringLiteral("frmDialer-ready"));
-    form.cmdNewDial->click();
+    EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     ASSERT_TRUE(form.lblStatus->text().startsWith("This Number cannot be Dialed"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(form.width(), designed);
     Screenshots::shoot(form, QStringLiteral("frmDialer-refused"));
     expectLayoutClean(form);
-    form.cmdHangup->click();
+    EXPECT_TRUE(UserInput::click(form.cmdHangup));
     settle();
 
     frmDialer& again = open();

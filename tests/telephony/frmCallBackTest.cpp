@@ -117,7 +117,7 @@ TEST_F(CallBack, DayFiveComesBeforeDayFortyFiveAndEqualDatesKeepTheirOrder)
     put("/Slips.txt", slip("2/14/2027", "Day 45") + slip("1/5/2027", "Day 5 first") +
                           slip("1/5/2027", "Day 5 second"));
     frmCallBack& form = open();
-    form.cmdWeekly[7]->click(); // Next Qtr
+    EXPECT_TRUE(UserInput::click(form.cmdWeekly[7])); // Next Qtr
     EXPECT_EQ(form.DTEnding->date(), QDate(2027, 4, 1));
     EXPECT_EQ(column(form.fgTomorrow, 0), (QStringList{"Day 5 first", "Day 5 second", "Day 45"}));
 }
@@ -148,7 +148,7 @@ TEST_F(CallBack, EveryFillAlignsEachColumnAsItsHeading)
     // The first fill, and a second over the grid the first one filled.
     for (QPushButton* fill : {static_cast<QPushButton*>(nullptr), form.cmdWeekly[5]}) {
         if (fill)
-            fill->click();
+            EXPECT_TRUE(UserInput::click(fill));
         ASSERT_EQ(form.fgTomorrow->rowCount(), 2);
         for (int row = 0; row < 2; ++row)
             for (int c = 0; c < 7; ++c) {
@@ -185,17 +185,17 @@ TEST_F(CallBack, PresetsRunFromToday)
     frmCallBack& form = open();
     EXPECT_TRUE(column(form.fgTomorrow, 0).isEmpty());
     form.DTStarting->setDate(QDate(2026, 12, 20));
-    form.cmdWeekly[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWeekly[5]));
     EXPECT_EQ(form.DTStarting->date(), QDate(2026, 12, 14));
     EXPECT_EQ(form.DTEnding->date(), QDate(2027, 12, 14));
     EXPECT_EQ(column(form.fgTomorrow, 0), (QStringList{"Next quarter", "Next year"}));
-    form.cmdWeekly[6]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWeekly[6]));
     EXPECT_EQ(form.DTEnding->date(), QDate(2027, 1, 14));
     EXPECT_TRUE(column(form.fgTomorrow, 0).isEmpty());
     // An ending date before the starting date lists nothing.
     form.DTEnding->setDate(QDate(2027, 12, 31));
     form.DTStarting->setDate(QDate(2028, 1, 1));
-    form.cmdWeekly[3]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWeekly[3]));
     EXPECT_EQ(form.fgTomorrow->rowCount(), 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(CallBack, RightClickDialsThatRowAndLeftClickOnlySelects)
 
     settle();
     form.fgTomorrow->setCurrentCell(0, 0);
-    form.Image2->click();
+    EXPECT_TRUE(UserInput::click(form.Image2));
     // The press returns first; the dialer opens from the event loop.
     EXPECT_EQ(m_dialed, QStringList{"Second / 555-0002"});
     settle();
@@ -226,10 +226,10 @@ TEST_F(CallBack, ComingBackFromTheDialerResetsTheRange)
     put("/Slips.txt", slip("12/15/2026", "First", "555-0001"));
     recordDials();
     frmCallBack& form = open();
-    form.cmdWeekly[5]->click();
+    EXPECT_TRUE(UserInput::click(form.cmdWeekly[5]));
     ASSERT_EQ(form.DTEnding->date(), QDate(2027, 12, 14));
     clock().set(QDate(2026, 12, 15));
-    form.Image2->click();
+    EXPECT_TRUE(UserInput::click(form.Image2));
     settle();
     EXPECT_EQ(form.DTStarting->date(), QDate(2026, 12, 15));
     EXPECT_EQ(form.DTEnding->date(), QDate(2027, 1, 15));
@@ -245,7 +245,7 @@ TEST_F(CallBack, WithoutARowNothingIsDialed)
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form.fgTomorrow->viewport(), &release);
-    form.Image2->click();
+    EXPECT_TRUE(UserInput::click(form.Image2));
     EXPECT_TRUE(m_dialed.isEmpty());
     EXPECT_TRUE(dialogs().messages().empty());
 }
@@ -284,9 +284,9 @@ TEST_F(CallBack, ARightClickDialsThatRowOnTheModem)
     program().forms().setModalHandler([&](Form& modal) {
         auto& dialer = static_cast<frmDialer&>(modal);
         shownName = dialer.lblName->text();
-        dialer.cmdNewDial->click();
+        EXPECT_TRUE(UserInput::click(dialer.cmdNewDial));
         EXPECT_TRUE(modem.waitForReceived(1, FakeModem::kPatience));
-        dialer.cmdHangup->click();
+        EXPECT_TRUE(UserInput::click(dialer.cmdHangup));
     });
     frmCallBack& form = open();
     clickRow(form.fgTomorrow, 1, Qt::LeftButton);
