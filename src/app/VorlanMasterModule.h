@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/CommonDiskRoutines.h"
+#include "foundation/FolderTrees.h"
 
 #include <QString>
 
