@@ -257,8 +257,8 @@ PendingCustomerFolders BeginCustomerAuxFolders(Program& program)
     if (!disk.FileExists(fileName))
         return nullptr;
     const QString path = disk.Resolve(fileName);
-    return disk.BeginAppFolderTrees(
-        QStringLiteral("/AuxFiles"),
+    return BeginAppFolderTrees(
+        disk, QStringLiteral("/AuxFiles"),
         [path] {
             const std::optional<QByteArray> content = CommonDiskRoutines::ReadKnownFile(path);
             if (!content)

@@ -1,28 +1,14 @@
 #include "foundation/CommonDiskRoutines.h"
 
 #include "foundation/CrashPoints.h"
-#include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/ProgramName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 
-#include <algorithm>
-#include <cerrno>
-#include <system_error>
-#include <thread>
-#include <vector>
-
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <utility>
 
 namespace {
 

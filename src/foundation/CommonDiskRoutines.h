@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // The program's one layer over the file system. Every name it takes is
@@ -71,29 +70,14 @@ public:
     // Makes the folder (and missing parents) unless a folder of that name
     // exists. False when it cannot be made.
     bool MakeAppFolder(const QString& path);
-    // For each name, makes the folder parent + "/" + name and in it each of
-    // the sub-folders, every one only when no folder of that name exists, as
-    // MakeAppFolder does; an empty name stands for the parent itself. For the
-    // thousands of folders under one parent: one status call per name, and
-    // where the file system counts a folder's sub-folders in its link count
-    // (one such folder, listed, shows whether it does), a folder holding
-    // exactly as many sub-folders as asked for is taken as complete without a
-    // look at each (so one that lacks one of them but holds a folder of
-    // another name instead is not completed here). The parent is listed only
-    // when a name is not there in its own spelling. False when a folder could
-    // not be made.
-    bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
-                            const QStringList& subfolders);
-    // MakeAppFolderTrees in two halves, so that the calling thread can go on
-    // with other work while the folders are looked at: the parent is made at
-    // once, and names() (which must touch nothing of the caller's but what it
-    // captured) and the status calls run on threads of their own; finish(),
-    // on the calling thread, waits for them and makes what is missing. One
-    // never finished makes nothing more.
-    class PendingFolderTrees;
-    std::unique_ptr<PendingFolderTrees> BeginAppFolderTrees(const QString& parent,
-                                                            std::function<QStringList()> names,
-                                                            const QStringList& subfolders);
+    // The resolved path of a folder whose entries were made or removed
+    // straight through its path rather than by these routines (FolderTrees
+    // does so for thousands at a time): it is listed anew at the next
+    // unknown name.
+    void NoteFolderChanged(const QString& resolvedFolder) const
+    {
+        m_resolver.noteChanged(resolvedFolder + QStringLiteral("/*"));
+    }
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
     bool RenameFile(const QString& from, const QString& to);
@@ -174,11 +158,6 @@ public:
     static const QStringList& BackupFileNames();
 
 private:
-    std::unique_ptr<PendingFolderTrees> beginAppFolderTrees(const QString& parent,
-                                                            std::function<QStringList()> names,
-                                                            const QStringList& subfolders,
-                                                            bool inBackground);
-
     QString m_folder;
     PathResolver m_resolver;
 };

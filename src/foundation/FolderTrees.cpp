@@ -2,6 +2,7 @@
 
 #include "foundation/CrashPoints.h"
 #include "foundation/ParallelShares.h"
+#include "foundation/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -260,7 +262,7 @@ void syncFileSystemOf(const QString& folder)
 
 } // namespace
 
-struct CommonDiskRoutines::PendingFolderTrees::Look
+struct PendingFolderTrees::Look
 {
     bool parentMade = false;
     bool finished = false;
@@ -271,45 +273,42 @@ struct CommonDiskRoutines::PendingFolderTrees::Look
     std::unique_ptr<SubfolderCounts> counts;
 };
 
-CommonDiskRoutines::PendingFolderTrees::PendingFolderTrees(CommonDiskRoutines& disk,
-                                                           std::unique_ptr<Look> look)
-    : m_disk(disk), m_look(std::move(look))
-{}
-
-CommonDiskRoutines::PendingFolderTrees::~PendingFolderTrees() = default;
-
-std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
-CommonDiskRoutines::BeginAppFolderTrees(const QString& parent, std::function<QStringList()> names,
-                                        const QStringList& subfolders)
+PendingFolderTrees::PendingFolderTrees(CommonDiskRoutines& disk, const QString& parent,
+                                       std::function<QStringList()> names,
+                                       const QStringList& subfolders, bool inBackground)
+    : m_disk(disk), m_look(std::make_unique<Look>())
 {
-    return beginAppFolderTrees(parent, std::move(names), subfolders, true);
+    Look& look = *m_look;
+    look.parentMade = disk.MakeAppFolder(parent);
+    if (!look.parentMade)
+        return;
+    look.base = parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
+    look.resolvedBase = disk.Resolve(look.base);
+    look.subfolders = subfolders;
+    look.counts =
+        std::make_unique<SubfolderCounts>(look.resolvedBase, std::move(names), inBackground);
 }
 
-std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>
-CommonDiskRoutines::beginAppFolderTrees(const QString& parent, std::function<QStringList()> names,
-                                        const QStringList& subfolders, bool inBackground)
+PendingFolderTrees::~PendingFolderTrees() = default;
+
+std::unique_ptr<PendingFolderTrees> BeginAppFolderTrees(CommonDiskRoutines& disk,
+                                                        const QString& parent,
+                                                        std::function<QStringList()> names,
+                                                        const QStringList& subfolders)
 {
-    auto look = std::make_unique<PendingFolderTrees::Look>();
-    look->parentMade = MakeAppFolder(parent);
-    if (look->parentMade) {
-        look->base = parent.endsWith(u'/') || parent.endsWith(u'\\') ? parent.chopped(1) : parent;
-        look->resolvedBase = Resolve(look->base);
-        look->subfolders = subfolders;
-        look->counts =
-            std::make_unique<SubfolderCounts>(look->resolvedBase, std::move(names), inBackground);
-    }
-    return std::unique_ptr<PendingFolderTrees>(new PendingFolderTrees(*this, std::move(look)));
+    return std::unique_ptr<PendingFolderTrees>(
+        new PendingFolderTrees(disk, parent, std::move(names), subfolders, true));
 }
 
-bool CommonDiskRoutines::MakeAppFolderTrees(const QString& parent, const QStringList& names,
-                                            const QStringList& subfolders)
+bool MakeAppFolderTrees(CommonDiskRoutines& disk, const QString& parent, const QStringList& names,
+                        const QStringList& subfolders)
 {
-    return beginAppFolderTrees(
-               parent, [names] { return names; }, subfolders, false)
-        ->finish();
+    return PendingFolderTrees(
+               disk, parent, [names] { return names; }, subfolders, false)
+        .finish();
 }
 
-bool CommonDiskRoutines::PendingFolderTrees::finish()
+bool PendingFolderTrees::finish()
 {
     Look& look = *m_look;
     if (!look.parentMade || look.finished)
@@ -353,7 +352,7 @@ bool CommonDiskRoutines::PendingFolderTrees::finish()
         }
         if (listingStale) {
             // The resolver's listing of the parent lacks what was made above.
-            m_disk.m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+            m_disk.NoteFolderChanged(resolvedBase);
             listingStale = false;
         }
         const QString folder = name.isEmpty() ? base : base + u'/' + name;
@@ -362,7 +361,7 @@ bool CommonDiskRoutines::PendingFolderTrees::finish()
             allMade = m_disk.MakeAppFolder(folder + u'/' + subfolder) && allMade;
     }
     if (listingStale)
-        m_disk.m_resolver.noteChanged(resolvedBase + QStringLiteral("/*"));
+        m_disk.NoteFolderChanged(resolvedBase);
     // Thousands of folders are pushed to the disk in one call, not a folder
     // sync each.
     if (madeAny)
