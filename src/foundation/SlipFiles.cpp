@@ -111,25 +111,35 @@ bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& re
     return content && FindSlipRecord(*content, record, 0) > 0;
 }
 
-bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
-                      qint64 recordNo)
+SlipRecordRemoval TakeOutSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                                    qint64 recordNo)
 {
     CommonDiskRoutines& disk = program.disk();
     if (!disk.FileExists(name))
-        return true;
+        return SlipRecordRemoval::NotHeld;
     const std::optional<QByteArray> content = disk.ReadFile(name);
     if (!content)
-        return false;
+        return SlipRecordRemoval::Unreadable;
     const qint64 target = FindSlipRecord(*content, record, recordNo);
     if (target == 0)
-        return true;
+        return SlipRecordRemoval::NotHeld;
     // The last stored slip takes its file with it: the menu offers the
     // stored slips while the file is there.
     if (name == kUnscheduledSlipsFile &&
         RecordFile::countFor(content->size(), SlipRecord::Length) == 1)
-        return disk.DeleteFileAndBackup(name);
+        return disk.DeleteFileAndBackup(name) ? SlipRecordRemoval::Removed
+                                              : SlipRecordRemoval::NotDeleted;
     return disk.CompactRecordFile(name, SlipRecord::Length,
-                                  [target](qint64 n, const QByteArray&) { return n != target; });
+                                  [target](qint64 n, const QByteArray&) { return n != target; })
+               ? SlipRecordRemoval::Removed
+               : SlipRecordRemoval::NotCompacted;
+}
+
+bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                      qint64 recordNo)
+{
+    const SlipRecordRemoval removal = TakeOutSlipRecord(program, name, record, recordNo);
+    return removal == SlipRecordRemoval::Removed || removal == SlipRecordRemoval::NotHeld;
 }
 
 } // namespace DarivadiradUniqueRoutines

@@ -220,27 +220,16 @@ void frmMain::DeleteUnscheduledSlip()
 
 bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
 {
-    CommonDiskRoutines& disk = m_program.disk();
-    if (!disk.FileExists(kUnscheduledSlipsFile))
-        return false;
-    const QByteArray file = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
-    const qint64 count = RecordFile::countFor(file.size(), SlipRecord::Length);
     // The record the user chose, by its content: at its own number when the
     // file is as it was listed, else wherever it now stands. Another record
     // never goes in its place.
-    const qint64 target = FindSlipRecord(file, bytes, number);
-    if (target == 0)
-        return false;
-    if (count == 1)
-        return disk.DeleteFileAndBackup(kUnscheduledSlipsFile);
-    const bool ok =
-        disk.CompactRecordFile(kUnscheduledSlipsFile, SlipRecord::Length,
-                               [target](qint64 n, const QByteArray&) { return n != target; });
-    if (!ok)
+    const SlipRecordRemoval removal =
+        TakeOutSlipRecord(m_program, kUnscheduledSlipsFile, bytes, number);
+    if (removal == SlipRecordRemoval::NotCompacted)
         m_program.dialogs().MsgBox(QStringLiteral("The Stored Slips could not be Saved.\n"
                                                   "The stored Slip has not been deleted."),
                                    MsgButtons::OK, MsgIcon::Critical);
-    return ok;
+    return removal == SlipRecordRemoval::Removed;
 }
 
 bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record)
