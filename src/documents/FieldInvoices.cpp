@@ -18,10 +18,6 @@ namespace FieldInvoices {
 
 namespace {
 
-constexpr quint32 kRed = 255;
-constexpr int kDataColour = -1;
-constexpr int kBorderColour = 0;
-
 // text ending at right (twips) on the current line.
 void rightAligned(Printer& printer, double right, const QString& text)
 {

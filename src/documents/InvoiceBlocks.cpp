@@ -11,10 +11,6 @@ namespace InvoiceBlocks {
 
 namespace {
 
-constexpr quint32 kRed = 255;
-constexpr int kDataColour = -1;
-constexpr int kBorderColour = 0;
-
 // The address lines from (x, y) down, one each.
 void addressLines(const Page& page, double x, double y)
 {
