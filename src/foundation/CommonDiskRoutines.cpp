@@ -426,25 +426,42 @@ std::optional<QByteArray> CommonDiskRoutines::ReadKnownFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A buffer of the file's own size: readAll rounds a large one up to the
-    // next power of two, and past 32 MB of that the allocator hands it back
-    // to the system at every free, so each read of a big slip file faulted
-    // all its pages in anew.
-    const qint64 size = file.size();
-    QByteArray content(size, Qt::Uninitialized);
-    const qint64 got = file.read(content.data(), size);
-    if (got < 0 || file.error() != QFileDevice::NoError)
+    QByteArray content;
+    if (!ReadOpenFile(file, content))
         return std::nullopt;
-    content.truncate(got); // a file that shrank meanwhile
+    return content;
+}
+
+bool CommonDiskRoutines::ReadOpenFile(QFile& file, QByteArray& bytes)
+{
+    const qint64 size = file.size();
+    // A buffer of the file's own size: readAll, or a resize past the
+    // capacity, rounds a large one up to the next power of two, and past
+    // 32 MB of that the allocator hands it back to the system at every free,
+    // so each read of a big slip file faulted all its pages in anew.
+    if (!bytes.isDetached() || bytes.capacity() < size)
+        bytes = QByteArray(size, Qt::Uninitialized);
+    else
+        bytes.resize(size);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 read = file.read(bytes.data() + got, size - got);
+        if (read < 0 || file.error() != QFileDevice::NoError)
+            return false;
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.truncate(got); // a file cut meanwhile
     if (got == size) {
         // A record another program appended meanwhile is read too, as a read
         // to the end always did.
         const QByteArray grown = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        content += grown;
+            return false;
+        bytes += grown;
     }
-    return content;
+    return true;
 }
 
 WrittenLineReader CommonDiskRoutines::OpenForInput(const QString& name) const

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QFile;
+
 // The program's one layer over the file system. Every name it takes is
 // relative to the program folder and begins with "/" or "\"; either
 // separator and any letter case name the same file (see PathResolver).
@@ -132,6 +134,12 @@ public:
     static std::optional<QByteArray> ReadResolvedFile(const QString& path);
     // The same for a path already known to be a file.
     static std::optional<QByteArray> ReadKnownFile(const QString& path);
+    // The read of both, into a buffer the caller may keep: the open file
+    // from where it stands, as many bytes as it held when asked (fewer when
+    // it was cut meanwhile) and what was appended meanwhile too. The
+    // buffer's memory serves when it is the buffer's own and holds the
+    // file. False on a read error.
+    static bool ReadOpenFile(QFile& file, QByteArray& bytes);
     // The written-line values of the file; no values when it cannot be read.
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;

@@ -260,25 +260,8 @@ std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk)
         bytes = QByteArray();
         bytes.reserve(size + size / 16);
     }
-    bytes.resize(size);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 read = file.read(bytes.data() + got, size - got);
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        got += read;
-    }
-    bytes.truncate(got); // a file cut meanwhile
-    if (got == size) {
-        // A customer another program added meanwhile is read too, as a read
-        // to the end always did.
-        const QByteArray grown = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        bytes += grown;
-    }
+    if (!CommonDiskRoutines::ReadOpenFile(file, bytes))
+        return std::nullopt;
     return bytes;
 }
 
