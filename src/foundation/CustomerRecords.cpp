@@ -157,15 +157,10 @@ QStringList AccountNumbersIn(const QByteArray& content)
     // Trimmed as bytes where they lie, then decoded once: the padding bytes
     // (blank and NUL) are the characters TrimmedField takes off.
     const QByteArrayView bytes(content);
-    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype at = i * CustomerRecord::kLength;
-        QByteArrayView field = bytes.sliced(at, qMin<qsizetype>(width, bytes.size() - at));
-        while (!field.isEmpty() && isPadding(field.front()))
-            field = field.sliced(1);
-        while (!field.isEmpty() && isPadding(field.back()))
-            field.chop(1);
-        numbers.append(Cp1252::decode(field));
+        numbers.append(
+            RecordReader::trimmedText(bytes.sliced(at, qMin<qsizetype>(width, bytes.size() - at))));
     }
     return numbers;
 }
