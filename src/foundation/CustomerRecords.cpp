@@ -105,15 +105,18 @@ std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fi
     return bytes;
 }
 
-template <class R> QList<R> readAll(CommonDiskRoutines& disk)
+// The whole file, put back from its copy when it is missing; empty when it
+// is not there or cannot be read.
+QByteArray readWhole(CommonDiskRoutines& disk, const QString& fileName)
 {
-    const QString fileName = name(R::kFileName);
     if (!disk.FileExists(fileName))
         return {};
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return {};
-    return DecodeRecords<R>(*content);
+    return disk.ReadFile(fileName).value_or(QByteArray());
+}
+
+template <class R> QList<R> readAll(CommonDiskRoutines& disk)
+{
+    return DecodeRecords<R>(readWhole(disk, name(R::kFileName)));
 }
 
 } // namespace
@@ -139,13 +142,7 @@ QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
 {
     // Only the account field of each record is decoded: the duplicate test
     // of every store reads the whole file this way.
-    const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
-        return {};
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return {};
-    return AccountNumbersIn(*content);
+    return AccountNumbersIn(readWhole(disk, name(CustomerRecord::kFileName)));
 }
 
 QStringList AccountNumbersIn(const QByteArray& content)
