@@ -407,12 +407,8 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
 
 void RegisterRepair()
 {
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kAddKind, repairAdd);
-        ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    ChangeJournal::RegisterKind(kAddKind, repairAdd);
+    ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
 }
 
 bool RemoveLeftCopies(CommonDiskRoutines& disk)

@@ -206,25 +206,16 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     return finishFrom(program, *j, entry.stepsDone);
 }
 
-void registerRepair()
-{
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kBooking, repair);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 void RegisterRepair()
 {
-    registerRepair();
+    ChangeJournal::RegisterKind(kBooking, repair);
 }
 
 Result Store(Program& program, const Booking& booking)
 {
-    registerRepair();
+    RegisterRepair();
     // A slip rescheduled to exactly where it is: nothing to write.
     if (!booking.replaced.isEmpty() && booking.replaced == booking.record &&
         booking.replacedFile == booking.file && booking.day.slots == booking.dayBefore &&
