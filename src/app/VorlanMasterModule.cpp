@@ -254,7 +254,7 @@ PendingCustomerFolders BeginCustomerAuxFolders(Program& program)
     // start-up with the look at the folders.
     CommonDiskRoutines& disk = program.disk();
     const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return nullptr;
     const QString path = disk.Resolve(fileName);
     return BeginAppFolderTrees(

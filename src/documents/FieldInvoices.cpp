@@ -173,7 +173,7 @@ int presetCount(Program& program, const QString& file, int recordLength, qsizety
     // The name resolver finds the file whatever its letter case, and puts a
     // lost file back from its backup copy, as every other reader does.
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(file))
+    if (!disk.FileExistsOrRestore(file))
         return -1;
     const qint64 records = (QFileInfo(disk.Resolve(file)).size() + recordLength - 1) / recordLength;
     const qint64 loaded = std::min<qint64>(names, qint64(prices) - 1);

@@ -32,7 +32,7 @@ QStringList LoadInvoiceMemo(Program& program)
     // as the board finds the memo it shows.
     const QString memo = QStringLiteral("/ServiceInvoiceMemo.txt");
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(memo))
+    if (!disk.FileExistsOrRestore(memo))
         return {};
     return disk.ReadPlainLines(memo);
 }

@@ -226,10 +226,10 @@ Result Store(Program& program, const Booking& booking)
     Journalled j;
     j.booking = booking;
     // A missing file comes back from its copy before its length is taken.
-    disk.FileExists(booking.file);
+    disk.FileExistsOrRestore(booking.file);
     j.appendAt = RecordAppend::Position(program.disk().FileSize(booking.file), SlipRecord::Length);
     if (!booking.replaced.isEmpty()) {
-        disk.FileExists(booking.replacedFile);
+        disk.FileExistsOrRestore(booking.replacedFile);
         j.replacedFileLength = booking.replacedFile == booking.file
                                    ? j.appendAt + SlipRecord::Length
                                    : program.disk().FileSize(booking.replacedFile);

@@ -77,7 +77,7 @@ bool CommonDiskRoutines::FileIsPresent(const QString& name) const
     return entry.isFile;
 }
 
-bool CommonDiskRoutines::FileExists(const QString& name)
+bool CommonDiskRoutines::FileExistsOrRestore(const QString& name)
 {
     PathResolver::Entry entry;
     const QString path = Resolve(name, entry);
@@ -99,7 +99,7 @@ qint64 CommonDiskRoutines::RecordCount(const QString& name, int length)
     Resolve(name, entry);
     if (entry.isFile)
         return RecordFile::countFor(entry.size, length);
-    if (!FileExists(name))
+    if (!FileExistsOrRestore(name))
         return 0;
     return RecordFile::countFor(QFileInfo(Resolve(name)).size(), length);
 }
@@ -301,7 +301,7 @@ RecordFile CommonDiskRoutines::OpenCycleInfoFile() const
 
 bool CommonDiskRoutines::AppendRecord(const QString& name, int length, const QByteArray& record)
 {
-    FileExists(name);
+    FileExistsOrRestore(name);
     // A failed write or push cuts the file back (RecordFile): no torn record
     // stays to be read as one.
     RecordFile file = OpenRandomFile(name, length);
@@ -317,7 +317,7 @@ bool CommonDiskRoutines::WriteCompactedCopy(const QString& name, int length,
         return false;
     // A missing file comes back from its copy first: compacting nothing would
     // leave an empty file and then remove the copy, the last of its records.
-    FileExists(name);
+    FileExistsOrRestore(name);
     const QString target = Resolve(name);
     const QString temporary = Resolve(copyName);
     m_resolver.noteChanged(temporary);

@@ -48,7 +48,7 @@ public:
     // True when the name is a file. When it is missing but its copy in the
     // Backup folder exists, the copy is first put back (crash-safe), then true.
     // A folder is never a file; nothing is created when there is no copy.
-    bool FileExists(const QString& name);
+    bool FileExistsOrRestore(const QString& name);
     // The same test without the restore, for the files that must not come
     // back from the Backup folder.
     bool FileIsPresent(const QString& name) const;
@@ -56,7 +56,7 @@ public:
     // The file's length in bytes; 0 when it is not a file. No restore.
     qint64 FileSize(const QString& name) const;
 
-    // Records of that length in the file after FileExists (so restored when
+    // Records of that length in the file after FileExistsOrRestore (so restored when
     // it can be), rounded to the nearest whole number, halves to the even one;
     // 0 when it does not exist.
     qint64 RecordCount(const QString& name, int length);
@@ -92,7 +92,7 @@ public:
     bool RemoveFolder(const QString& name);
 
     // Record files. OpenRandomFile creates a missing file empty (without any
-    // restore: call FileExists first where the backup copy should come back).
+    // restore: call FileExistsOrRestore first where the backup copy should come back).
     RecordFile OpenRandomFile(const QString& name, int length) const;
     // Opens for reading only; a missing file stays missing (not open, count 0).
     RecordFile OpenRandomFileForReading(const QString& name, int length) const;
@@ -127,7 +127,7 @@ public:
     // no longer than that is left as it is.
     bool TruncateFile(const QString& name, qint64 length);
 
-    // Text files. Reading takes no restore either: call FileExists first.
+    // Text files. Reading takes no restore either: call FileExistsOrRestore first.
     std::optional<QByteArray> ReadFile(const QString& name) const;
     // The same for a full path from Resolve. It touches nothing of this
     // object, so another thread may read while this one resolves.

@@ -96,7 +96,7 @@ QString name(const char* fileName)
 std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fileName, int length,
                                      qint64 n)
 {
-    if (n < 1 || !disk.FileExists(fileName))
+    if (n < 1 || !disk.FileExistsOrRestore(fileName))
         return std::nullopt;
     RecordFile file = disk.OpenRandomFileForReading(fileName, length);
     const QByteArray bytes = file.read(n);
@@ -109,7 +109,7 @@ std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fi
 // is not there or cannot be read.
 QByteArray readWhole(CommonDiskRoutines& disk, const QString& fileName)
 {
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return {};
     return disk.ReadFile(fileName).value_or(QByteArray());
 }
@@ -176,7 +176,7 @@ bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
                    const std::function<bool(qint64 record, QByteArrayView bytes)>& visit)
 {
     const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return true;
     const QString path = disk.Resolve(fileName);
     QFile file(path);
@@ -235,7 +235,7 @@ qint64 ContractCount(CommonDiskRoutines& disk)
 std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk)
 {
     const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return QByteArray();
     const QString path = disk.Resolve(fileName);
     QFile file(path);

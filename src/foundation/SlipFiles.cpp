@@ -25,7 +25,7 @@ std::optional<SlipFile> SlipFileNamed(QStringView name)
 
 RecordFile OpenSlipFile(Program& program, const QString& name)
 {
-    program.disk().FileExists(name);
+    program.disk().FileExistsOrRestore(name);
     RecordFile file = program.disk().OpenRandomFile(name, SlipRecord::Length);
     program.vars().gRecCount = file.count();
     return file;
@@ -40,7 +40,7 @@ bool AppendSlipRecord(Program& program, const QString& name)
 bool PurgeOldMeetings(Program& program)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(kMeetingsFile))
+    if (!disk.FileExistsOrRestore(kMeetingsFile))
         return true;
     {
         const RecordFile meetings = OpenSlipFile(program, kMeetingsFile);
@@ -105,7 +105,7 @@ qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint6
 
 bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& record)
 {
-    if (!program.disk().FileExists(name))
+    if (!program.disk().FileExistsOrRestore(name))
         return false;
     const std::optional<QByteArray> content = program.disk().ReadFile(name);
     return content && FindSlipRecord(*content, record, 0) > 0;
@@ -115,7 +115,7 @@ SlipRecordRemoval TakeOutSlipRecord(Program& program, const QString& name, const
                                     qint64 recordNo)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(name))
+    if (!disk.FileExistsOrRestore(name))
         return SlipRecordRemoval::NotHeld;
     const std::optional<QByteArray> content = disk.ReadFile(name);
     if (!content)

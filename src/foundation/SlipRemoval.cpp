@@ -167,7 +167,7 @@ Result Remove(Program& program, const Request& request)
     Journalled j;
     j.request = request;
     j.fileLength = program.disk().FileSize(SlipFileName(request.file));
-    program.disk().FileExists(kCompletedSlipsFile);
+    program.disk().FileExistsOrRestore(kCompletedSlipsFile);
     j.copyAt =
         RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
     if (!ChangeJournal::Begin(program, kRemoval, description(j)))

@@ -26,7 +26,7 @@ bool locate(Program& program, int file, QString* path)
 {
     CommonDiskRoutines& disk = program.disk();
     const QString& name = DarivadiradUniqueRoutines::SlipFileName(SlipFile(file));
-    if (!disk.FileExists(name))
+    if (!disk.FileExistsOrRestore(name))
         return false;
     PathResolver::Entry entry;
     *path = disk.Resolve(name, entry);

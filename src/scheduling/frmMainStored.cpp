@@ -121,7 +121,7 @@ void frmMain::LoadUnscheduledList()
 {
     CommonDiskRoutines& disk = m_program.disk();
     m_storedRecords.clear();
-    if (disk.FileExists(kUnscheduledSlipsFile)) {
+    if (disk.FileExistsOrRestore(kUnscheduledSlipsFile)) {
         const QByteArray bytes = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
         const qint64 count = RecordFile::countFor(bytes.size(), SlipRecord::Length);
         for (qint64 n = 0; n < count; ++n) {
@@ -235,7 +235,7 @@ bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
 bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record)
 {
     CommonDiskRoutines& disk = m_program.disk();
-    QByteArray file = disk.FileExists(kUnscheduledSlipsFile)
+    QByteArray file = disk.FileExistsOrRestore(kUnscheduledSlipsFile)
                           ? disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray())
                           : QByteArray();
     const qint64 target = FindSlipRecord(file, bytes, number);
@@ -253,7 +253,7 @@ void frmMain::LoadInvoiceMemo()
 {
     CommonDiskRoutines& disk = m_program.disk();
     txtMemo->clear();
-    if (!disk.FileExists(kMemoFile)) {
+    if (!disk.FileExistsOrRestore(kMemoFile)) {
         lblMemo->hide();
         return;
     }
