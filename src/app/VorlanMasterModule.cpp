@@ -254,11 +254,11 @@ PendingCustomerFolders BeginCustomerAuxFolders(Program& program)
     // start-up with the look at the folders.
     CommonDiskRoutines& disk = program.disk();
     const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return nullptr;
     const QString path = disk.Resolve(fileName);
-    return disk.BeginAppFolderTrees(
-        QStringLiteral("/AuxFiles"),
+    return BeginAppFolderTrees(
+        disk, QStringLiteral("/AuxFiles"),
         [path] {
             const std::optional<QByteArray> content = CommonDiskRoutines::ReadKnownFile(path);
             if (!content)

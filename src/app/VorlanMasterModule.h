@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/CommonDiskRoutines.h"
+#include "foundation/FolderTrees.h"
 
 #include <QString>
 
@@ -51,7 +51,7 @@ void RemoveStrayTemporaryFiles(Program& program);
 // The customers' data-box folders being looked at on threads of their own
 // while start-up goes on; finish() makes the missing ones. Empty when there
 // is no customer.
-using PendingCustomerFolders = std::unique_ptr<CommonDiskRoutines::PendingFolderTrees>;
+using PendingCustomerFolders = std::unique_ptr<PendingFolderTrees>;
 
 void CreateDataFolders(Program& program);
 // The same with the customers' data-box folders only begun: the caller

@@ -287,7 +287,7 @@ void frmStartup::Form_Activate()
 
     // A sibling program prints these better; once the user has said Yes the
     // question stays away for the rest of the run, even across reloads.
-    if (!vars.printWarningYes && disk.FileExists(kContractScheduling)) {
+    if (!vars.printWarningYes && disk.FileExistsOrRestore(kContractScheduling)) {
         const MsgResult answer = m_program.dialogs().MsgBox(
             QStringLiteral("Vudezizeza's Contract Scheduling Program has been Detected\n"
                            "Contract Events will be shown in Daily Time Slots\n"
@@ -309,7 +309,7 @@ void frmStartup::Form_Activate()
     lblSub[9]->setEnabled(false);
 
     const QString& unscheduled = DarivadiradUniqueRoutines::kUnscheduledSlipsFile;
-    if (disk.FileExists(unscheduled)) {
+    if (disk.FileExistsOrRestore(unscheduled)) {
         // Any bytes at all count, as the length divided by the record length
         // is then above zero.
         const qint64 length = QFileInfo(disk.Resolve(unscheduled)).size();

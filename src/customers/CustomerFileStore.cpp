@@ -102,7 +102,7 @@ bool removeCopies(CommonDiskRoutines& disk)
 bool WriteRecord(CommonDiskRoutines& disk, const QString& fileName, int length, qint64 n,
                  const QByteArray& record, const QByteArray& filler, QString* error = nullptr)
 {
-    disk.FileExists(fileName);
+    disk.FileExistsOrRestore(fileName);
     RecordFile file = disk.OpenRandomFile(fileName, length);
     bool ok = file.isOpen();
     for (qint64 gap = file.count() + 1; ok && gap < n; ++gap)
@@ -313,7 +313,7 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
              QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
-    disk.FileExists(customers);
+    disk.FileExistsOrRestore(customers);
     if (disk.FileSize(name(CustomerRecord::kFileName)) % CustomerRecord::kLength != 0) {
         // Written after a half record, the customer would land inside it.
         if (error)
@@ -327,7 +327,7 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
     // A new customer, right after the last one.
     AddJournal add;
     add.n = count + 1;
-    disk.FileExists(name(ContractRecord::kFileName));
+    disk.FileExistsOrRestore(name(ContractRecord::kFileName));
     add.contractBefore = disk.FileSize(name(ContractRecord::kFileName));
     add.cycleBefore = disk.FileSize(name(CycleRecord::kFileName));
     if (!ChangeJournal::Begin(disk, kAddKind, addDescription(add))) {
@@ -379,8 +379,8 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
         const File& file = kFiles[i];
         const QString fileName = name(file.fileName);
         // The customer file is always compacted; a billing file only when it
-        // is there (FileExists brings it back from its copy first).
-        if (file.length != CustomerRecord::kLength && !disk.FileExists(fileName))
+        // is there (FileExistsOrRestore brings it back from its copy first).
+        if (file.length != CustomerRecord::kLength && !disk.FileExistsOrRestore(fileName))
             continue;
         // What the file held is noted from the very bytes the copy was made
         // of: a sibling's write just before is then never taken for ours.
@@ -407,12 +407,8 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
 
 void RegisterRepair()
 {
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kAddKind, repairAdd);
-        ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    ChangeJournal::RegisterKind(kAddKind, repairAdd);
+    ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
 }
 
 bool RemoveLeftCopies(CommonDiskRoutines& disk)

@@ -108,18 +108,9 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     return !purge || purgeFrom(program.disk(), *purge, entry.stepsDone, !entry.undo).file < 0;
 }
 
-void registerRepair()
-{
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kKind, repair);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 Result run(Program& program, const Purge& purge)
 {
-    registerRepair();
+    RegisterRepair();
     CommonDiskRoutines& disk = program.disk();
     Result result;
     if (!ChangeJournal::Begin(program, kKind, description(purge))) {
@@ -159,7 +150,7 @@ Result PurgeAll(Program& program)
 
 void RegisterRepair()
 {
-    registerRepair();
+    ChangeJournal::RegisterKind(kKind, repair);
 }
 
 } // namespace HistoryPurge

@@ -304,7 +304,7 @@ void frmContract::Form_Load()
     // perhaps reworded, stays as it is.
     GenericContract::Install(m_program.disk());
 
-    if (m_program.disk().FileExists(QStringLiteral("/Services.txt"))) {
+    if (m_program.disk().FileExistsOrRestore(QStringLiteral("/Services.txt"))) {
         mnuServices->setEnabled(true);
         LoadServices();
         mnuServices_Click();

@@ -514,7 +514,7 @@ void frmCustomer::Form_Load()
                         QStringLiteral("Ms"), QStringLiteral("Miss")});
     cboTitle->setCurrentIndex(-1);
     optSearch[8]->setChecked(true);
-    if (m_program.disk().FileExists(QStringLiteral("/StatesList.txt")))
+    if (m_program.disk().FileExistsOrRestore(QStringLiteral("/StatesList.txt")))
         LoadStatesList();
     SetBillingDefaults();
     imgDialer->setVisible(!m_program.vars().gModemFeaturesDisabled);
@@ -566,7 +566,7 @@ void frmCustomer::Form_Activate()
     cmdNew->setEnabled(true);
     m_storedAcctNo.clear();
     m_onFile = false;
-    if (disk.FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
+    if (disk.FileExistsOrRestore(QString::fromLatin1(CustomerRecord::kFileName))) {
         const std::optional<ListedNames> customers = readListedCustomers();
         if (!customers) {
             showUnreadableFile();
@@ -576,9 +576,9 @@ void frmCustomer::Form_Activate()
         // The billing files are rebuilt before a customer is loaded, since
         // loading one reads them.
         RecCount = int(CustomerFiles::CustomerCount(disk));
-        if (!disk.FileExists(QString::fromLatin1(ContractRecord::kFileName)))
+        if (!disk.FileExistsOrRestore(QString::fromLatin1(ContractRecord::kFileName)))
             BuildContractInfo(1);
-        if (!disk.FileExists(QString::fromLatin1(CycleRecord::kFileName)))
+        if (!disk.FileExistsOrRestore(QString::fromLatin1(CycleRecord::kFileName)))
             BuildCycleInfo(1);
         EnableNavButtons(true);
         EnableLocateButtons(true);
@@ -604,9 +604,9 @@ void frmCustomer::Form_Activate()
             MsgButtons::OK, MsgIcon::None, QStringLiteral("Create Customers"));
         enableRecordMenus(true);
         mnuDelete->setEnabled(false);
-        if (!disk.FileExists(QString::fromLatin1(ContractRecord::kFileName)))
+        if (!disk.FileExistsOrRestore(QString::fromLatin1(ContractRecord::kFileName)))
             BuildContractInfo(1);
-        if (!disk.FileExists(QString::fromLatin1(CycleRecord::kFileName)))
+        if (!disk.FileExistsOrRestore(QString::fromLatin1(CycleRecord::kFileName)))
             BuildCycleInfo(1);
     }
     txtCustomer[0]->setFocus();

@@ -295,7 +295,7 @@ QWidget* frmCustomer::buildAuxBoxes()
 void frmCustomer::LoadAuxHeadings()
 {
     CommonDiskRoutines& disk = m_program.disk();
-    if (!disk.FileExists(kHeadingsFile))
+    if (!disk.FileExistsOrRestore(kHeadingsFile))
         return;
     const std::optional<QByteArray> content = disk.ReadFile(kHeadingsFile);
     if (!content)

@@ -516,7 +516,7 @@ void frmCustomer::mnuPrint_Click()
         cmdRetry_Click();
         return;
     }
-    if (!m_program.disk().FileExists(QString::fromLatin1(CustomerRecord::kFileName))) {
+    if (!m_program.disk().FileExistsOrRestore(QString::fromLatin1(CustomerRecord::kFileName))) {
         m_program.dialogs().Beep();
         return;
     }
@@ -547,7 +547,7 @@ std::optional<frmCustomer::ListedNames> frmCustomer::readListedCustomers()
     // of every customer. Counted as ReadAllCustomers counts them.
     CommonDiskRoutines& disk = m_program.disk();
     const QString fileName = QString::fromLatin1(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return ListedNames();
     const std::optional<QByteArray> content = disk.ReadFile(fileName);
     if (!content)

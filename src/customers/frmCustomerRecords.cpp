@@ -383,7 +383,7 @@ void frmCustomer::mnuDelete_Click()
 void frmCustomer::BuildContractInfo(int lowest)
 {
     CommonDiskRoutines& disk = m_program.disk();
-    if (!disk.FileExists(fileName(CustomerRecord::kFileName))) {
+    if (!disk.FileExistsOrRestore(fileName(CustomerRecord::kFileName))) {
         m_program.dialogs().MsgBox(QStringLiteral("Your Customer Information File is missing\n"
                                                   "The Contract File can not be rebuilt"),
                                    MsgButtons::OK, MsgIcon::None,
@@ -412,7 +412,7 @@ void frmCustomer::BuildCycleInfo(int unused)
     Q_UNUSED(unused);
     CommonDiskRoutines& disk = m_program.disk();
     Dialogs& dialogs = m_program.dialogs();
-    if (!disk.FileExists(fileName(CustomerRecord::kFileName))) {
+    if (!disk.FileExistsOrRestore(fileName(CustomerRecord::kFileName))) {
         dialogs.MsgBox(QStringLiteral("Your Customer Information File is missing\n"
                                       "The Cycle File can not be rebuilt"),
                        MsgButtons::OK, MsgIcon::None, QStringLiteral("No Customer File Found"));

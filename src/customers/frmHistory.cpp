@@ -217,7 +217,7 @@ void frmHistory::Form_Load()
     // Without a customer file the window still opens: the history of all
     // accounts needs no account list, and a window that sent the user back to
     // the menu from its Load would leave no window on screen.
-    if (m_program.disk().FileExists(QString::fromLatin1(CustomerRecord::kFileName)))
+    if (m_program.disk().FileExistsOrRestore(QString::fromLatin1(CustomerRecord::kFileName)))
         LoadAccountList();
     const bool accounts = cboAccounts->count() > 0;
     ckAccount->setEnabled(accounts);
@@ -291,7 +291,7 @@ void frmHistory::LoadHistoryGrids()
     // while this one does the billing file. Names are resolved here, since
     // the disk routines keep their listings for one thread.
     std::optional<std::future<HistoryListing>> services;
-    if (disk.FileExists(kServiceHistoryFile)) {
+    if (disk.FileExistsOrRestore(kServiceHistoryFile)) {
         const auto choose = [path = disk.Resolve(kServiceHistoryFile),
                              filter](HistoryListing spare) {
             return ServiceListingOfFile(path, filter, std::move(spare)).value_or(HistoryListing());
@@ -306,7 +306,7 @@ void frmHistory::LoadHistoryGrids()
 
     // The billing file is made when it is missing, as the sibling programs
     // expect to find it.
-    if (!disk.FileExists(kBillingHistoryFile))
+    if (!disk.FileExistsOrRestore(kBillingHistoryFile))
         disk.OpenRandomFile(kBillingHistoryFile, BillingHistoryRecord::kLength);
     PathResolver::Entry billingEntry;
     const QString billingPath = disk.Resolve(kBillingHistoryFile, billingEntry);

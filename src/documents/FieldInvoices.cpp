@@ -18,10 +18,6 @@ namespace FieldInvoices {
 
 namespace {
 
-constexpr quint32 kRed = 255;
-constexpr int kDataColour = -1;
-constexpr int kBorderColour = 0;
-
 // text ending at right (twips) on the current line.
 void rightAligned(Printer& printer, double right, const QString& text)
 {
@@ -177,7 +173,7 @@ int presetCount(Program& program, const QString& file, int recordLength, qsizety
     // The name resolver finds the file whatever its letter case, and puts a
     // lost file back from its backup copy, as every other reader does.
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(file))
+    if (!disk.FileExistsOrRestore(file))
         return -1;
     const qint64 records = (QFileInfo(disk.Resolve(file)).size() + recordLength - 1) / recordLength;
     const qint64 loaded = std::min<qint64>(names, qint64(prices) - 1);

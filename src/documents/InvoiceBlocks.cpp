@@ -11,10 +11,6 @@ namespace InvoiceBlocks {
 
 namespace {
 
-constexpr quint32 kRed = 255;
-constexpr int kDataColour = -1;
-constexpr int kBorderColour = 0;
-
 // The address lines from (x, y) down, one each.
 void addressLines(const Page& page, double x, double y)
 {
@@ -36,7 +32,7 @@ QStringList LoadInvoiceMemo(Program& program)
     // as the board finds the memo it shows.
     const QString memo = QStringLiteral("/ServiceInvoiceMemo.txt");
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(memo))
+    if (!disk.FileExistsOrRestore(memo))
         return {};
     return disk.ReadPlainLines(memo);
 }

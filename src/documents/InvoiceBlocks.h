@@ -3,6 +3,7 @@
 #include "documents/DayPrintData.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 class Program;
 
@@ -11,6 +12,9 @@ class Program;
 // the ruled item table and the invoice memo. Positions are inches from the
 // page's top-left corner unless named twips.
 namespace InvoiceBlocks {
+
+// The totals' red (0x00BBGGRR).
+inline constexpr quint32 kRed = 255;
 
 enum class Style
 {

@@ -12,10 +12,6 @@ using namespace GenericForm;
 
 namespace {
 
-constexpr double kLeft = 360;
-constexpr double kRight = 11880;
-constexpr double kNarrativeTop = 5760;
-constexpr double kNarrativeBoxBottom = 14400;
 constexpr double kNarrativeX = 720;
 constexpr double kNarrativeWidth = 10800;
 constexpr double kPriceRight = 9360;
@@ -31,13 +27,14 @@ void PrintCustomer(Program& program, const WorkOrderDocument& document)
 void PrintWOPageHeader(Program& program, const WorkOrderDocument& document, double y)
 {
     Printer& printer = program.printer();
-    printer.setScaleWidth(12240);
+    printer.setScaleWidth(kFormScaleWidth);
     DrawGenericFrame(program);
+    // The narrative's box stands where the form's table would.
     const quint32 color = program.vars().gPrintColor;
-    printer.lineColored(kLeft, kNarrativeTop, kRight, kNarrativeTop, color);
-    printer.lineColored(kLeft, kNarrativeBoxBottom, kRight, kNarrativeBoxBottom, color);
-    printer.lineColored(kLeft, kNarrativeTop, kLeft, kNarrativeBoxBottom, color);
-    printer.lineColored(kRight, kNarrativeTop, kRight, kNarrativeBoxBottom, color);
+    printer.lineColored(kFormLeft, kTableTop, kFormRight, kTableTop, color);
+    printer.lineColored(kFormLeft, kTableBottom, kFormRight, kTableBottom, color);
+    printer.lineColored(kFormLeft, kTableTop, kFormLeft, kTableBottom, color);
+    printer.lineColored(kFormRight, kTableTop, kFormRight, kTableBottom, color);
     PrintFormTitle(program, document.heading, 0.5);
     PrintLogo(program, 720);
     PrintBusinessBlock(program, 1.0, y, 12);
@@ -77,7 +74,7 @@ void PrintManualEntry(Program& program)
     printer.print(QStringLiteral("Enter Instructions"));
     for (int i = 0; i < 11; ++i) {
         const double y = 6480 + 720 * i;
-        printer.line(kLeft, y, kRight, y);
+        printer.line(kFormLeft, y, kFormRight, y);
     }
 }
 
@@ -85,7 +82,7 @@ void PrintLineRule(Program& program)
 {
     Printer& printer = program.printer();
     const double y = printer.currentY() + 72;
-    printer.line(kLeft, y, kRight, y);
+    printer.line(kFormLeft, y, kFormRight, y);
     printer.setCurrentY(y + 72);
 }
 
@@ -95,7 +92,7 @@ void NewPartsListPage(Program& program, const WorkOrderDocument& document)
     printer.newPage();
     PrintGenericForm(program, true, document.heading, 0.4);
     PrintWOHeader(program, document.acct, document.today);
-    SetPrintColor(program, -1);
+    SetPrintColor(program, kDataColour);
     SetPrinterFont(program, 18, true, false);
     SetPrintXY(program, 3.0, 3.6);
     printer.print(QStringLiteral("Parts and Services List"));
@@ -135,7 +132,7 @@ void PrintAtColumn(Program& program, double x, const QString& text, bool endLine
 void PrintWOHeader(Program& program, const QString& acct, QDate today)
 {
     Printer& printer = program.printer();
-    SetPrintColor(program, -1);
+    SetPrintColor(program, kDataColour);
     SetPrinterFont(program, 10, true, false);
     SetPrintXY(program, 5.0, 0.9);
     printer.print(QStringLiteral("Date ") + TextForms::shortDate(today));
@@ -146,7 +143,7 @@ void PrintWOHeader(Program& program, const QString& acct, QDate today)
 
 void PrintInvoiceHeaderLine(Program& program)
 {
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     SetPrintXY(program, 0.6, 4.05);
     Printer& printer = program.printer();
     printer.print(QStringLiteral("QTY"), false);
@@ -172,19 +169,19 @@ void PrintWorkOrder(Program& program, const WorkOrderDocument& document)
 void PrintSummaryReport(Program& program, const WorkOrderDocument& document)
 {
     Printer& printer = program.printer();
-    printer.setScaleWidth(12240);
+    printer.setScaleWidth(kFormScaleWidth);
     DrawGenericFrame(program);
     PrintFormTitle(program, document.heading, 0.5);
     SetPrinterFont(program, 28, true, false);
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     PrintAtColumn(program, 5.0, QStringLiteral("Summary Report"));
 
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     SetPrinterFont(program, 10, true, false);
     PrintLogo(program, 720);
     PrintBusinessBlock(program, 1.0, 0.4, 12);
 
-    SetPrintColor(program, -1);
+    SetPrintColor(program, kDataColour);
     SetPrinterFont(program, 10, true, false);
     SetPrintXY(program, 5.0, 1.5);
     printer.print(QStringLiteral("Date ") + TextForms::shortDate(document.today));

@@ -342,7 +342,7 @@ void frmWorkOrder::Form_Activate()
     }
     cboHeading->setCurrentIndex(0);
     ClearPartsList();
-    cmdWO[LoadTemplate]->setEnabled(m_program.disk().FileExists(NarrativeFile::kTemplate));
+    cmdWO[LoadTemplate]->setEnabled(m_program.disk().FileExistsOrRestore(NarrativeFile::kTemplate));
 }
 
 // The customer chosen in the customer window, as it left the selected-customer
@@ -514,7 +514,7 @@ void frmWorkOrder::PrintWorkOrderJob()
 
     WorkOrderDocument document = documentOnScreen();
     CommonDiskRoutines& disk = m_program.disk();
-    if (disk.FileExists(NarrativeFile::kScratch)) {
+    if (disk.FileExistsOrRestore(NarrativeFile::kScratch)) {
         const auto content = disk.ReadFile(NarrativeFile::kScratch);
         if (!content) {
             ShowPrintError(dialogs);

@@ -206,25 +206,16 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     return finishFrom(program, *j, entry.stepsDone);
 }
 
-void registerRepair()
-{
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kBooking, repair);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 void RegisterRepair()
 {
-    registerRepair();
+    ChangeJournal::RegisterKind(kBooking, repair);
 }
 
 Result Store(Program& program, const Booking& booking)
 {
-    registerRepair();
+    RegisterRepair();
     // A slip rescheduled to exactly where it is: nothing to write.
     if (!booking.replaced.isEmpty() && booking.replaced == booking.record &&
         booking.replacedFile == booking.file && booking.day.slots == booking.dayBefore &&
@@ -235,10 +226,10 @@ Result Store(Program& program, const Booking& booking)
     Journalled j;
     j.booking = booking;
     // A missing file comes back from its copy before its length is taken.
-    disk.FileExists(booking.file);
+    disk.FileExistsOrRestore(booking.file);
     j.appendAt = RecordAppend::Position(program.disk().FileSize(booking.file), SlipRecord::Length);
     if (!booking.replaced.isEmpty()) {
-        disk.FileExists(booking.replacedFile);
+        disk.FileExistsOrRestore(booking.replacedFile);
         j.replacedFileLength = booking.replacedFile == booking.file
                                    ? j.appendAt + SlipRecord::Length
                                    : program.disk().FileSize(booking.replacedFile);

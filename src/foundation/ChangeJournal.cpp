@@ -43,7 +43,11 @@ void setAside(CommonDiskRoutines& disk, const Entry& entry)
 
 void RegisterKind(const QString& kind, Finisher finisher)
 {
-    registry().insert(kind, std::move(finisher));
+    // Every change registers its kind before it begins: the registry is
+    // written once, and only read after that.
+    QHash<QString, Finisher>& kinds = registry();
+    if (!kinds.contains(kind))
+        kinds.insert(kind, std::move(finisher));
 }
 
 QByteArray Bytes(const QString& kind, const QByteArray& description, int stepsDone)

@@ -53,8 +53,9 @@ struct Entry
 // steps it does; true when the change is complete and the journal may go.
 using Finisher = std::function<bool(Program&, const Entry&)>;
 
-// The repair of a kind, once per process. A journal of a kind nobody
-// registered (another version's) is set aside as a damaged one is.
+// The repair of a kind; the first registration of a kind stands, so it may
+// be made before each change. A journal of a kind nobody registered
+// (another version's) is set aside as a damaged one is.
 void RegisterKind(const QString& kind, Finisher finisher);
 
 // Starts a change: a change left pending is finished first (false when it

@@ -10,8 +10,9 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
+
+class QFile;
 
 // The program's one layer over the file system. Every name it takes is
 // relative to the program folder and begins with "/" or "\"; either
@@ -47,7 +48,7 @@ public:
     // True when the name is a file. When it is missing but its copy in the
     // Backup folder exists, the copy is first put back (crash-safe), then true.
     // A folder is never a file; nothing is created when there is no copy.
-    bool FileExists(const QString& name);
+    bool FileExistsOrRestore(const QString& name);
     // The same test without the restore, for the files that must not come
     // back from the Backup folder.
     bool FileIsPresent(const QString& name) const;
@@ -55,7 +56,7 @@ public:
     // The file's length in bytes; 0 when it is not a file. No restore.
     qint64 FileSize(const QString& name) const;
 
-    // Records of that length in the file after FileExists (so restored when
+    // Records of that length in the file after FileExistsOrRestore (so restored when
     // it can be), rounded to the nearest whole number, halves to the even one;
     // 0 when it does not exist.
     qint64 RecordCount(const QString& name, int length);
@@ -71,29 +72,14 @@ public:
     // Makes the folder (and missing parents) unless a folder of that name
     // exists. False when it cannot be made.
     bool MakeAppFolder(const QString& path);
-    // For each name, makes the folder parent + "/" + name and in it each of
-    // the sub-folders, every one only when no folder of that name exists, as
-    // MakeAppFolder does; an empty name stands for the parent itself. For the
-    // thousands of folders under one parent: one status call per name, and
-    // where the file system counts a folder's sub-folders in its link count
-    // (one such folder, listed, shows whether it does), a folder holding
-    // exactly as many sub-folders as asked for is taken as complete without a
-    // look at each (so one that lacks one of them but holds a folder of
-    // another name instead is not completed here). The parent is listed only
-    // when a name is not there in its own spelling. False when a folder could
-    // not be made.
-    bool MakeAppFolderTrees(const QString& parent, const QStringList& names,
-                            const QStringList& subfolders);
-    // MakeAppFolderTrees in two halves, so that the calling thread can go on
-    // with other work while the folders are looked at: the parent is made at
-    // once, and names() (which must touch nothing of the caller's but what it
-    // captured) and the status calls run on threads of their own; finish(),
-    // on the calling thread, waits for them and makes what is missing. One
-    // never finished makes nothing more.
-    class PendingFolderTrees;
-    std::unique_ptr<PendingFolderTrees> BeginAppFolderTrees(const QString& parent,
-                                                            std::function<QStringList()> names,
-                                                            const QStringList& subfolders);
+    // The resolved path of a folder whose entries were made or removed
+    // straight through its path rather than by these routines (FolderTrees
+    // does so for thousands at a time): it is listed anew at the next
+    // unknown name.
+    void NoteFolderChanged(const QString& resolvedFolder) const
+    {
+        m_resolver.noteChanged(resolvedFolder + QStringLiteral("/*"));
+    }
     // Renames a file. Fails, and changes nothing, when from is not a file or
     // to exists already; from is never deleted unless the rename succeeded.
     bool RenameFile(const QString& from, const QString& to);
@@ -106,7 +92,7 @@ public:
     bool RemoveFolder(const QString& name);
 
     // Record files. OpenRandomFile creates a missing file empty (without any
-    // restore: call FileExists first where the backup copy should come back).
+    // restore: call FileExistsOrRestore first where the backup copy should come back).
     RecordFile OpenRandomFile(const QString& name, int length) const;
     // Opens for reading only; a missing file stays missing (not open, count 0).
     RecordFile OpenRandomFileForReading(const QString& name, int length) const;
@@ -149,13 +135,19 @@ public:
     // no longer than that is left as it is.
     bool TruncateFile(const QString& name, qint64 length);
 
-    // Text files. Reading takes no restore either: call FileExists first.
+    // Text files. Reading takes no restore either: call FileExistsOrRestore first.
     std::optional<QByteArray> ReadFile(const QString& name) const;
     // The same for a full path from Resolve. It touches nothing of this
     // object, so another thread may read while this one resolves.
     static std::optional<QByteArray> ReadResolvedFile(const QString& path);
     // The same for a path already known to be a file.
     static std::optional<QByteArray> ReadKnownFile(const QString& path);
+    // The read of both, into a buffer the caller may keep: the open file
+    // from where it stands, as many bytes as it held when asked (fewer when
+    // it was cut meanwhile) and what was appended meanwhile too. The
+    // buffer's memory serves when it is the buffer's own and holds the
+    // file. False on a read error.
+    static bool ReadOpenFile(QFile& file, QByteArray& bytes);
     // The written-line values of the file; no values when it cannot be read.
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;
@@ -182,30 +174,6 @@ public:
     static const QStringList& BackupFileNames();
 
 private:
-    std::unique_ptr<PendingFolderTrees> beginAppFolderTrees(const QString& parent,
-                                                            std::function<QStringList()> names,
-                                                            const QStringList& subfolders,
-                                                            bool inBackground);
-
     QString m_folder;
     PathResolver m_resolver;
-};
-
-class CommonDiskRoutines::PendingFolderTrees
-{
-public:
-    ~PendingFolderTrees();
-    PendingFolderTrees(const PendingFolderTrees&) = delete;
-    PendingFolderTrees& operator=(const PendingFolderTrees&) = delete;
-
-    // False when a folder could not be made; a second call makes nothing.
-    bool finish();
-
-private:
-    friend class CommonDiskRoutines;
-    struct Look;
-    PendingFolderTrees(CommonDiskRoutines& disk, std::unique_ptr<Look> look);
-
-    CommonDiskRoutines& m_disk;
-    std::unique_ptr<Look> m_look;
 };

@@ -68,7 +68,7 @@ void LoadSettings(Program& program)
     DarivadiradVariables& vars = program.vars();
     Configuration& config = program.config();
 
-    if (!program.disk().FileExists(settingsFile())) {
+    if (!program.disk().FileExistsOrRestore(settingsFile())) {
         vars.gStartHour = 8;
         vars.gWorkWeek = 5;
         vars.gAlarms = true;
@@ -154,7 +154,7 @@ bool SaveSettings(Program& program)
 
 void LoadBusinessData(Program& program)
 {
-    if (!program.disk().FileExists(kBusinessData))
+    if (!program.disk().FileExistsOrRestore(kBusinessData))
         return;
     WrittenLineReader reader = program.disk().OpenForInput(kBusinessData);
     for (QString& value : program.vars().gBusiness)
@@ -181,7 +181,7 @@ bool SaveBusiness(Program& program)
 void LoadAssignments(Program& program)
 {
     QStringList& assign = program.vars().gAssign;
-    if (!program.disk().FileExists(kAssignto)) {
+    if (!program.disk().FileExistsOrRestore(kAssignto)) {
         assign = QStringList{QStringLiteral("empty")};
         return;
     }
@@ -202,7 +202,7 @@ void FillAssignmentLists(Program& program)
 
 void LoadProblemCodes(Program& program)
 {
-    if (!program.disk().FileExists(kProblemCode))
+    if (!program.disk().FileExistsOrRestore(kProblemCode))
         return;
     program.config().cboProblems = readAllTexts(program.disk(), kProblemCode);
 }
@@ -221,13 +221,13 @@ bool SaveProblemCodes(Program& program, const QStringList& cboService)
 QString MissingSetupFile(Program& program)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(kAssignto) || !holdsAnEntry(disk, kAssignto))
+    if (!disk.FileExistsOrRestore(kAssignto) || !holdsAnEntry(disk, kAssignto))
         return QStringLiteral("No Assignment has a name (Assignto.txt).");
-    if (!disk.FileExists(kBusinessData))
+    if (!disk.FileExistsOrRestore(kBusinessData))
         return QStringLiteral("The Business data are not stored (MyBusinessData.txt).");
-    if (!disk.FileExists(kProblemCode) || !holdsAnEntry(disk, kProblemCode))
+    if (!disk.FileExistsOrRestore(kProblemCode) || !holdsAnEntry(disk, kProblemCode))
         return QStringLiteral("No Problem Description has been entered (ProblemCode.txt).");
-    if (!disk.FileExists(settingsFile()))
+    if (!disk.FileExistsOrRestore(settingsFile()))
         return QStringLiteral("The settings are not stored (") + settingsFile().mid(1) +
                QStringLiteral(").");
     return {};

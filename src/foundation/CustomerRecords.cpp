@@ -96,7 +96,7 @@ QString name(const char* fileName)
 std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fileName, int length,
                                      qint64 n)
 {
-    if (n < 1 || !disk.FileExists(fileName))
+    if (n < 1 || !disk.FileExistsOrRestore(fileName))
         return std::nullopt;
     RecordFile file = disk.OpenRandomFileForReading(fileName, length);
     const QByteArray bytes = file.read(n);
@@ -105,15 +105,18 @@ std::optional<QByteArray> readRecord(CommonDiskRoutines& disk, const QString& fi
     return bytes;
 }
 
+// The whole file, put back from its copy when it is missing; empty when it
+// is not there or cannot be read.
+QByteArray readWhole(CommonDiskRoutines& disk, const QString& fileName)
+{
+    if (!disk.FileExistsOrRestore(fileName))
+        return {};
+    return disk.ReadFile(fileName).value_or(QByteArray());
+}
+
 template <class R> QList<R> readAll(CommonDiskRoutines& disk)
 {
-    const QString fileName = name(R::kFileName);
-    if (!disk.FileExists(fileName))
-        return {};
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return {};
-    return DecodeRecords<R>(*content);
+    return DecodeRecords<R>(readWhole(disk, name(R::kFileName)));
 }
 
 } // namespace
@@ -139,13 +142,7 @@ QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
 {
     // Only the account field of each record is decoded: the duplicate test
     // of every store reads the whole file this way.
-    const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
-        return {};
-    const std::optional<QByteArray> content = disk.ReadFile(fileName);
-    if (!content)
-        return {};
-    return AccountNumbersIn(*content);
+    return AccountNumbersIn(readWhole(disk, name(CustomerRecord::kFileName)));
 }
 
 QStringList AccountNumbersIn(const QByteArray& content)
@@ -157,15 +154,10 @@ QStringList AccountNumbersIn(const QByteArray& content)
     // Trimmed as bytes where they lie, then decoded once: the padding bytes
     // (blank and NUL) are the characters TrimmedField takes off.
     const QByteArrayView bytes(content);
-    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype at = i * CustomerRecord::kLength;
-        QByteArrayView field = bytes.sliced(at, qMin<qsizetype>(width, bytes.size() - at));
-        while (!field.isEmpty() && isPadding(field.front()))
-            field = field.sliced(1);
-        while (!field.isEmpty() && isPadding(field.back()))
-            field.chop(1);
-        numbers.append(Cp1252::decode(field));
+        numbers.append(
+            RecordReader::trimmedText(bytes.sliced(at, qMin<qsizetype>(width, bytes.size() - at))));
     }
     return numbers;
 }
@@ -184,7 +176,7 @@ bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
                    const std::function<bool(qint64 record, QByteArrayView bytes)>& visit)
 {
     const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return true;
     const QString path = disk.Resolve(fileName);
     QFile file(path);
@@ -243,7 +235,7 @@ qint64 ContractCount(CommonDiskRoutines& disk)
 std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk)
 {
     const QString fileName = name(CustomerRecord::kFileName);
-    if (!disk.FileExists(fileName))
+    if (!disk.FileExistsOrRestore(fileName))
         return QByteArray();
     const QString path = disk.Resolve(fileName);
     QFile file(path);
@@ -260,25 +252,8 @@ std::optional<QByteArray> ReadCustomerFile(CommonDiskRoutines& disk)
         bytes = QByteArray();
         bytes.reserve(size + size / 16);
     }
-    bytes.resize(size);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 read = file.read(bytes.data() + got, size - got);
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        got += read;
-    }
-    bytes.truncate(got); // a file cut meanwhile
-    if (got == size) {
-        // A customer another program added meanwhile is read too, as a read
-        // to the end always did.
-        const QByteArray grown = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        bytes += grown;
-    }
+    if (!CommonDiskRoutines::ReadOpenFile(file, bytes))
+        return std::nullopt;
     return bytes;
 }
 

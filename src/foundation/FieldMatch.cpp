@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isPadding(char byte)
-{
-    return byte == ' ' || byte == '\0';
-}
-
 // The upper case of every byte of the code page, taken from QString::toUpper
 // itself so that the byte comparison cannot drift from the QString one. A
 // byte whose upper case is one character folds to the first byte of that
@@ -68,17 +63,6 @@ const UpperCaseTable& upperCaseTable()
 
 } // namespace
 
-QByteArrayView trimmedFieldBytes(QByteArrayView field)
-{
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && isPadding(field[begin]))
-        ++begin;
-    while (end > begin && isPadding(field[end - 1]))
-        --end;
-    return field.sliced(begin, end - begin);
-}
-
 UpperCaseFieldMatch::UpperCaseFieldMatch(const QString& text)
     : m_text(text), m_fold(upperCaseTable().fold.data()), m_expands(upperCaseTable().expands.data())
 {
@@ -100,7 +84,8 @@ UpperCaseFieldMatch::UpperCaseFieldMatch(const QString& text)
     }
     // A text that neither begins nor ends with padding is found in a field
     // only between its padding, so the field need not be trimmed first.
-    m_trim = !m_folded.isEmpty() && (isPadding(m_folded.front()) || isPadding(m_folded.back()));
+    m_trim = !m_folded.isEmpty() &&
+             (isFieldPadding(m_folded.front()) || isFieldPadding(m_folded.back()));
 
     // How far the search may move on when the byte under the text's last
     // character is a given one: to where that byte would meet its last

@@ -10,8 +10,23 @@
 // their padding, Windows-1252 decoded) straight from the record bytes, so a
 // scan over every record of a large file turns no field into a QString.
 
-// A field without the padding, blanks and NUL bytes, at either end.
-QByteArrayView trimmedFieldBytes(QByteArrayView field);
+// The padding of a field: blanks and NUL bytes.
+inline bool isFieldPadding(char byte)
+{
+    return byte == ' ' || byte == '\0';
+}
+
+// A field without the padding at either end.
+inline QByteArrayView trimmedFieldBytes(QByteArrayView field)
+{
+    qsizetype begin = 0;
+    qsizetype end = field.size();
+    while (begin < end && isFieldPadding(field[begin]))
+        ++begin;
+    while (end > begin && isFieldPadding(field[end - 1]))
+        --end;
+    return field.sliced(begin, end - begin);
+}
 
 // Whether a field, trimmed and in upper case, contains a text anywhere: the
 // answer QString::toUpper and QString::contains give for the decoded field.

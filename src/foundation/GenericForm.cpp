@@ -9,17 +9,12 @@ using namespace PrinterRoutines;
 
 namespace {
 
-constexpr double kFormScaleWidth = 12240;
-constexpr double kLeft = 360;
-constexpr double kRight = 11880;
-constexpr double kTableTop = 5760;
-constexpr double kTableBottom = 14400;
 // RGB 0, 255, 0 as 0x00BBGGRR.
 constexpr quint32 kGreen = 0x00FF00;
 
 void Rule(Program& program, double y)
 {
-    program.printer().lineColored(kLeft, y, kRight, y, program.vars().gPrintColor);
+    program.printer().lineColored(kFormLeft, y, kFormRight, y, program.vars().gPrintColor);
 }
 
 void Upright(Program& program, double x, double top, double bottom)
@@ -38,7 +33,7 @@ void PrintAt(Program& program, double x, const QString& text)
 
 void PrintGenericForm(Program& program, bool style, const QString& title, double y)
 {
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     program.printer().setScaleWidth(kFormScaleWidth);
     DrawGenericFrame(program);
     DrawGenericBody(program, style);
@@ -50,7 +45,8 @@ void DrawGenericFrame(Program& program)
 {
     // The printer draws box borders inside the outline, so the frame stays
     // within the area it names.
-    program.printer().lineColored(kLeft, 504, kRight, 5040, program.vars().gPrintColor, true);
+    program.printer().lineColored(kFormLeft, 504, kFormRight, 5040, program.vars().gPrintColor,
+                                  true);
 }
 
 void DrawGenericBody(Program& program, bool style)
@@ -91,7 +87,7 @@ void DrawGenericHeader(Program& program)
 
 void DrawGenericBoxes(Program& program)
 {
-    for (double x : {kLeft, 1800.0, kRight})
+    for (double x : {kFormLeft, 1800.0, kFormRight})
         Upright(program, x, kTableTop, kTableBottom);
 }
 
@@ -112,10 +108,10 @@ void DrawGenericBoxesB(Program& program)
 void PrintFormTitle(Program& program, const QString& title, double y)
 {
     SetPrinterFont(program, 28, true, false);
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     SetPrintXY(program, 5.0, y);
     program.printer().print(title);
-    SetPrintColor(program, 0);
+    SetPrintColor(program, kBorderColour);
     SetPrinterFont(program, 10, true, false);
 }
 
@@ -123,7 +119,7 @@ void PrintBusinessBlock(Program& program, double x, double y, int size)
 {
     const auto& business = program.vars().gBusiness;
     Printer& printer = program.printer();
-    SetPrintColor(program, -1);
+    SetPrintColor(program, kDataColour);
     SetPrintXY(program, x, y);
     SetPrinterFont(program, size, true, false);
     printer.print(business[0]);

@@ -14,6 +14,14 @@ class Program;
 // gPrintColor.
 namespace GenericForm {
 
+// The page scale across, the frame's left and right edges, and the top and
+// bottom rules of the table.
+inline constexpr double kFormScaleWidth = 12240;
+inline constexpr double kFormLeft = 360;
+inline constexpr double kFormRight = 11880;
+inline constexpr double kTableTop = 5760;
+inline constexpr double kTableBottom = 14400;
+
 // The whole form: the border colour, the page scale of 12240, the frame, the
 // table of the style (true: two total rows; false: the divided foot), the
 // title at 0.5 inch and the business block at 1 inch across and y inches

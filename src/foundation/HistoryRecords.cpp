@@ -1,5 +1,6 @@
 #include "foundation/HistoryRecords.h"
 
+#include "foundation/FieldMatch.h"
 #include "foundation/RecordBlocks.h"
 #include "foundation/RecordFile.h"
 #include "foundation/TextForms.h"
@@ -42,27 +43,11 @@ QByteArrayView fieldBytes(const QByteArray& content, qint64 at, int offset, int 
     return QByteArrayView(content).sliced(begin, end - begin);
 }
 
-bool isPadding(char c)
-{
-    return c == ' ' || c == '\0';
-}
-
-QByteArrayView withoutPadding(QByteArrayView bytes)
-{
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && isPadding(bytes[begin]))
-        ++begin;
-    while (end > begin && isPadding(bytes[end - 1]))
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
 // A field as the listings show it: without its padding. Trimmed before it is
 // decoded, so a listing of a large file makes one text per shown field.
 QString shownText(QByteArrayView bytes)
 {
-    return Cp1252::decode(withoutPadding(bytes));
+    return Cp1252::decode(trimmedFieldBytes(bytes));
 }
 
 // Account numbers compare whatever their letter case. The stored field is
@@ -71,13 +56,13 @@ QString shownText(QByteArrayView bytes)
 // plain letters or digits; the rest are compared as Latin-1 letters compare.
 bool sameAccountBytes(QByteArrayView stored, QByteArrayView wanted)
 {
-    if (wanted.isEmpty() || isPadding(wanted.front()) || isPadding(wanted.back())) {
-        const QByteArrayView field = withoutPadding(stored);
+    if (wanted.isEmpty() || isFieldPadding(wanted.front()) || isFieldPadding(wanted.back())) {
+        const QByteArrayView field = trimmedFieldBytes(stored);
         return field.size() == wanted.size() &&
                qstrnicmp(field.data(), field.size(), wanted.data(), wanted.size()) == 0;
     }
     qsizetype begin = 0;
-    while (begin < stored.size() && isPadding(stored[begin]))
+    while (begin < stored.size() && isFieldPadding(stored[begin]))
         ++begin;
     if (stored.size() - begin < wanted.size())
         return false;
@@ -89,7 +74,7 @@ bool sameAccountBytes(QByteArrayView stored, QByteArrayView wanted)
             return false;
     }
     for (qsizetype i = begin + wanted.size(); i < stored.size(); ++i) {
-        if (!isPadding(stored[i]))
+        if (!isFieldPadding(stored[i]))
             return false;
     }
     return qstrnicmp(stored.data() + begin, wanted.size(), wanted.data(), wanted.size()) == 0;
@@ -155,7 +140,7 @@ private:
 // other form goes through that reader.
 std::optional<qint64> amountOf(QByteArrayView bytes)
 {
-    const QByteArrayView text = withoutPadding(bytes);
+    const QByteArrayView text = trimmedFieldBytes(bytes);
     qsizetype i = 0;
     const bool negative = i < text.size() && text[i] == '-';
     if (negative)

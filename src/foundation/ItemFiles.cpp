@@ -21,7 +21,7 @@ const QString kInvoiceItemsFile = QStringLiteral("/InvoiceItems.txt");
 // be; nullopt when the file is missing or cannot be read.
 template <class R> std::optional<QList<R>> ReadRecords(Program& program, const QString& name)
 {
-    if (!program.disk().FileExists(name))
+    if (!program.disk().FileExistsOrRestore(name))
         return std::nullopt;
     const std::optional<QByteArray> content = program.disk().ReadFile(name);
     if (!content)

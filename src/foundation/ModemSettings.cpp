@@ -130,7 +130,7 @@ bool DetectModem(Program& program)
 void LoadPhoneFile(Program& program)
 {
     DarivadiradVariables& vars = program.vars();
-    if (!program.disk().FileExists(kPhoneFile)) {
+    if (!program.disk().FileExistsOrRestore(kPhoneFile)) {
         vars.gPhoneOn = false;
         return;
     }
@@ -169,7 +169,7 @@ bool SavePhoneSettings(Program& program)
 void LoadCallerIdSetting(Program& program)
 {
     DarivadiradVariables& vars = program.vars();
-    if (program.disk().FileExists(kCallIdFile))
+    if (program.disk().FileExistsOrRestore(kCallIdFile))
         vars.gCallerIdOn = program.disk().OpenForInput(kCallIdFile).readFlag(vars.gCallerIdOn);
 
     Configuration& config = program.config();

@@ -42,7 +42,7 @@ void LoadPrintColors(Program& program)
 {
     Configuration& config = program.config();
     DarivadiradVariables& vars = program.vars();
-    if (!program.disk().FileExists(kPrintColorsFile)) {
+    if (!program.disk().FileExistsOrRestore(kPrintColorsFile)) {
         config.txtBorders = 0;
         config.txtData = 0;
         vars.gPrintColor = 0;
@@ -93,7 +93,7 @@ QImage LoadLogoPicture(const QString& path)
 
 void LoadCompanyLogo(Program& program)
 {
-    if (!program.disk().FileExists(kCompanyLogoFile))
+    if (!program.disk().FileExistsOrRestore(kCompanyLogoFile))
         return;
     WrittenLineReader in = program.disk().OpenForInput(kCompanyLogoFile);
     const QString path = in.readText();
@@ -131,7 +131,7 @@ int ClampLogoSize(int twips)
 void LoadLogoSettings(Program& program)
 {
     Configuration& config = program.config();
-    if (!program.disk().FileExists(kLogoSettingsFile)) {
+    if (!program.disk().FileExistsOrRestore(kLogoSettingsFile)) {
         config.logoWidth = kLogoDefaultSize;
         config.logoHeight = kLogoDefaultSize;
         SaveLogoSettings(program);

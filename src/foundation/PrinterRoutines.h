@@ -31,9 +31,12 @@ void PrintAt(Printer& printer, double x, const QString& text, bool endLine = tru
 // The font size in points when size is above 0 (otherwise unchanged), bold
 // and underline.
 void SetPrinterFont(Program& program, int size, bool bold, bool underline);
-// kind -1 selects the data colour, kind 0 the border colour, each black
-// while colour printing is off; the printer's text colour and gPrintColor
-// become it. Any other kind changes nothing.
+// The kinds of SetPrintColor.
+inline constexpr int kDataColour = -1;
+inline constexpr int kBorderColour = 0;
+// kind kDataColour selects the data colour, kBorderColour the border colour,
+// each black while colour printing is off; the printer's text colour and
+// gPrintColor become it. Any other kind changes nothing.
 void SetPrintColor(Program& program, int kind);
 
 // Prints text from y down in lines no wider than width - 20 twips, each line

@@ -48,7 +48,7 @@ qint64 Position(qint64 size, int length)
 bool Once(CommonDiskRoutines& disk, const QString& file, int length, qint64 at,
           const QByteArray& record)
 {
-    disk.FileExists(file);
+    disk.FileExistsOrRestore(file);
     const QString path = disk.Resolve(file);
     const qint64 size = sizeOf(path);
     if (size >= at + length) {

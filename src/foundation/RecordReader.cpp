@@ -1,6 +1,7 @@
 #include "foundation/RecordReader.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/OleDate.h"
 
 #include <QtEndian>
@@ -28,12 +29,7 @@ QString RecordReader::text(int width)
 
 QString RecordReader::trimmedText(QByteArrayView field)
 {
-    const auto isPadding = [](char c) { return c == ' ' || c == '\0'; };
-    while (!field.isEmpty() && isPadding(field.front()))
-        field = field.sliced(1);
-    while (!field.isEmpty() && isPadding(field.back()))
-        field.chop(1);
-    return Cp1252::decode(field);
+    return Cp1252::decode(trimmedFieldBytes(field));
 }
 
 qint16 RecordReader::int16()

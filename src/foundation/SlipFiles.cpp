@@ -25,7 +25,7 @@ std::optional<SlipFile> SlipFileNamed(QStringView name)
 
 RecordFile OpenSlipFile(Program& program, const QString& name)
 {
-    program.disk().FileExists(name);
+    program.disk().FileExistsOrRestore(name);
     RecordFile file = program.disk().OpenRandomFile(name, SlipRecord::Length);
     program.vars().gRecCount = file.count();
     return file;
@@ -40,7 +40,7 @@ bool AppendSlipRecord(Program& program, const QString& name)
 bool PurgeOldMeetings(Program& program)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(kMeetingsFile))
+    if (!disk.FileExistsOrRestore(kMeetingsFile))
         return true;
     {
         const RecordFile meetings = OpenSlipFile(program, kMeetingsFile);
@@ -105,31 +105,41 @@ qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint6
 
 bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& record)
 {
-    if (!program.disk().FileExists(name))
+    if (!program.disk().FileExistsOrRestore(name))
         return false;
     const std::optional<QByteArray> content = program.disk().ReadFile(name);
     return content && FindSlipRecord(*content, record, 0) > 0;
 }
 
-bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
-                      qint64 recordNo)
+SlipRecordRemoval TakeOutSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                                    qint64 recordNo)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(name))
-        return true;
+    if (!disk.FileExistsOrRestore(name))
+        return SlipRecordRemoval::NotHeld;
     const std::optional<QByteArray> content = disk.ReadFile(name);
     if (!content)
-        return false;
+        return SlipRecordRemoval::Unreadable;
     const qint64 target = FindSlipRecord(*content, record, recordNo);
     if (target == 0)
-        return true;
+        return SlipRecordRemoval::NotHeld;
     // The last stored slip takes its file with it: the menu offers the
     // stored slips while the file is there.
     if (name == kUnscheduledSlipsFile &&
         RecordFile::countFor(content->size(), SlipRecord::Length) == 1)
-        return disk.DeleteFileAndBackup(name);
+        return disk.DeleteFileAndBackup(name) ? SlipRecordRemoval::Removed
+                                              : SlipRecordRemoval::NotDeleted;
     return disk.CompactRecordFile(name, SlipRecord::Length,
-                                  [target](qint64 n, const QByteArray&) { return n != target; });
+                                  [target](qint64 n, const QByteArray&) { return n != target; })
+               ? SlipRecordRemoval::Removed
+               : SlipRecordRemoval::NotCompacted;
+}
+
+bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                      qint64 recordNo)
+{
+    const SlipRecordRemoval removal = TakeOutSlipRecord(program, name, record, recordNo);
+    return removal == SlipRecordRemoval::Removed || removal == SlipRecordRemoval::NotHeld;
 }
 
 } // namespace DarivadiradUniqueRoutines

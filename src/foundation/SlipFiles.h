@@ -58,9 +58,25 @@ qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint6
 // for byte; a file that cannot be read holds nothing.
 bool HoldsSlipRecord(Program& program, const QString& name, const QByteArray& record);
 
-// The record removed from the slip file: at recordNo when it still holds it,
-// else the first record equal to it byte for byte. True when it is gone (or
-// was not there); false when the file could not be rewritten.
+// How taking a record out of a slip file ended.
+enum class SlipRecordRemoval
+{
+    Removed,
+    NotHeld,      // no file, or no such record in it; nothing changed
+    Unreadable,   // the file is there but cannot be read; nothing changed
+    NotDeleted,   // the last stored slip's file stays, or its backup copy does
+    NotCompacted, // the file could not be rewritten without it; it is as it was
+};
+
+// The record taken out of the slip file: at recordNo when it still holds it,
+// else the first record equal to it byte for byte. A file left without
+// records stays as an empty file, but for UnscheduledSlips.txt, which goes
+// with its backup copy.
+SlipRecordRemoval TakeOutSlipRecord(Program& program, const QString& name, const QByteArray& record,
+                                    qint64 recordNo = 0);
+
+// TakeOutSlipRecord, answered as true when the record is gone (or was not
+// there) and false when the file could not be read or rewritten.
 bool RemoveSlipRecord(Program& program, const QString& name, const QByteArray& record,
                       qint64 recordNo = 0);
 

@@ -169,7 +169,7 @@ bool LoadSlipCounter(Program& program)
     vars.gCounter = 1;
 
     std::optional<QByteArray> stored;
-    if (program.disk().FileExists(kCounterFile))
+    if (program.disk().FileExistsOrRestore(kCounterFile))
         stored = program.disk().ReadFile(kCounterFile);
     if (stored) {
         WrittenLineReader reader(*stored);
@@ -205,7 +205,7 @@ void LoadSlipNumber(Program& program)
     Configuration& config = program.config();
 
     qint64 stored = kFirstSlipSeq;
-    if (program.disk().FileExists(kSlipNoFile)) {
+    if (program.disk().FileExistsOrRestore(kSlipNoFile)) {
         stored = program.disk().OpenForInput(kSlipNoFile).readInteger(kFirstSlipSeq);
         if (stored < 1)
             stored = kFirstSlipSeq;

@@ -148,25 +148,16 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     return finishFrom(program, *j, entry.stepsDone) == Result::Removed;
 }
 
-void registerRepair()
-{
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kRemoval, repair);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 void RegisterRepair()
 {
-    registerRepair();
+    ChangeJournal::RegisterKind(kRemoval, repair);
 }
 
 Result Remove(Program& program, const Request& request)
 {
-    registerRepair();
+    RegisterRepair();
     // Hours that cannot be read cannot be freed: the record stays, with
     // them, until its day can be read.
     if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
@@ -176,7 +167,7 @@ Result Remove(Program& program, const Request& request)
     Journalled j;
     j.request = request;
     j.fileLength = program.disk().FileSize(SlipFileName(request.file));
-    program.disk().FileExists(kCompletedSlipsFile);
+    program.disk().FileExistsOrRestore(kCompletedSlipsFile);
     j.copyAt =
         RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
     if (!ChangeJournal::Begin(program, kRemoval, description(j)))

@@ -618,7 +618,7 @@ void PurgeOldSchedules(Program& program)
         if (stored.isFile)
             content = disk.ReadFile(kPurgedDateFile);
         unreadable = !content;
-    } else if (disk.FileExists(kPurgedDateFile)) {
+    } else if (disk.FileExistsOrRestore(kPurgedDateFile)) {
         content = disk.ReadFile(kPurgedDateFile);
         unreadable = !content;
     }

@@ -103,7 +103,7 @@ void Place(Program& program, QDate date, const QString& teamName, std::array<QSt
     using DarivadiradUniqueRoutines::kFreeSlot;
     CommonDiskRoutines& disk = program.disk();
     Dialogs& dialogs = program.dialogs();
-    if (!disk.FileExists(kContractInfoFile))
+    if (!disk.FileExistsOrRestore(kContractInfoFile))
         return;
     const QByteArray contracts = disk.ReadFile(kContractInfoFile).value_or(QByteArray());
     const std::vector<ContractEvent> events = EventsFor(contracts, date, teamName);
@@ -114,7 +114,7 @@ void Place(Program& program, QDate date, const QString& teamName, std::array<QSt
     std::optional<QByteArray> services;
     auto hoursCodeOf = [&](const QString& service) -> std::optional<int> {
         if (!services)
-            services = disk.FileExists(kServicesFile)
+            services = disk.FileExistsOrRestore(kServicesFile)
                            ? disk.ReadFile(kServicesFile).value_or(QByteArray())
                            : QByteArray();
         for (qsizetype at = 0; at + ServiceRecord::kLength <= services->size();

@@ -175,7 +175,7 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
 QByteArray RecordsOfDay(Program& program, const QString& name, QDate date)
 {
     CommonDiskRoutines& disk = program.disk();
-    if (!disk.FileExists(name))
+    if (!disk.FileExistsOrRestore(name))
         return {};
     PathResolver::Entry entry;
     const QString path = disk.Resolve(name, entry);

@@ -67,7 +67,7 @@ DayDetails Scan(const QByteArray& slips, const QByteArray& meetings, QDate date,
 // The records of the slip file (kSlipsFile or kMeetingsFile) dated on the
 // day, as EventDateTest takes it, end to end in file order: what Scan needs of
 // the file for any team. The file is read in reused blocks, so a day costs no
-// memory for the years the file keeps. Empty when FileExists does not find
+// memory for the years the file keeps. Empty when FileExistsOrRestore does not find
 // the file or it cannot be read.
 QByteArray RecordsOfDay(Program& program, const QString& name, QDate date);
 

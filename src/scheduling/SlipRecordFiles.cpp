@@ -1,6 +1,7 @@
 #include "scheduling/SlipRecordFiles.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/Program.h"
 #include "foundation/RecordBlocks.h"
 #include "foundation/RecordFile.h"
@@ -25,7 +26,7 @@ bool locate(Program& program, int file, QString* path)
 {
     CommonDiskRoutines& disk = program.disk();
     const QString& name = DarivadiradUniqueRoutines::SlipFileName(SlipFile(file));
-    if (!disk.FileExists(name))
+    if (!disk.FileExistsOrRestore(name))
         return false;
     PathResolver::Entry entry;
     *path = disk.Resolve(name, entry);
@@ -125,11 +126,6 @@ const std::array<FieldPlace, Summary::TextCount>& shownFields()
     return places;
 }
 
-bool isPadding(char c)
-{
-    return c == ' ' || c == '\0';
-}
-
 // The field without the padding at its end. Blanks are passed over a
 // machine word at a time: most of a name or account field is padding.
 QByteArrayView shownBytes(const char* record, FieldPlace place)
@@ -144,7 +140,7 @@ QByteArrayView shownBytes(const char* record, FieldPlace place)
             break;
         size -= 8;
     }
-    while (size > 0 && isPadding(field[size - 1]))
+    while (size > 0 && isFieldPadding(field[size - 1]))
         --size;
     return QByteArrayView(field, size);
 }
@@ -257,7 +253,7 @@ QByteArrayView textOf(const QByteArray& texts, quint32 at, Summary::Text field)
 QString Summary::text(const SummaryRow& row, Text field) const
 {
     QByteArrayView bytes = textOf(texts, row.textAt, field);
-    while (!bytes.isEmpty() && isPadding(bytes.front()))
+    while (!bytes.isEmpty() && isFieldPadding(bytes.front()))
         bytes = bytes.sliced(1);
     return Cp1252::decode(bytes);
 }

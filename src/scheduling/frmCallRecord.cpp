@@ -298,7 +298,7 @@ QString frmCallRecord::summaryText(int row, int column) const
 
 void frmCallRecord::Form_Load()
 {
-    m_completionProgram = m_program.disk().FileExists(kCompletionProgram);
+    m_completionProgram = m_program.disk().FileExistsOrRestore(kCompletionProgram);
 }
 
 void frmCallRecord::Form_Activate()

@@ -147,7 +147,7 @@ frmDisplay::frmDisplay(Program& program)
 
 void frmDisplay::Form_Load()
 {
-    if (!m_program.disk().FileExists(kAssignFile)) {
+    if (!m_program.disk().FileExistsOrRestore(kAssignFile)) {
         m_program.dialogs().Beep();
         m_program.dialogs().MsgBox(QStringLiteral("No assignments Found"));
         m_program.EndProgram();
@@ -347,7 +347,7 @@ void frmDisplay::fgHours_Click(int grid, int row)
     }
     const QString files[] = {kSlipsFile, kMeetingsFile, kProjectRecordsFile};
     for (int kind = 1; kind <= 3; ++kind) {
-        if (!m_program.disk().FileExists(files[kind - 1]))
+        if (!m_program.disk().FileExistsOrRestore(files[kind - 1]))
             continue;
         const QString& text = vars.gSlotText;
         const bool match = kind == 1 ? text.contains(QLatin1String("SA")) || startsWithNumber(text)

@@ -121,7 +121,7 @@ void frmMain::LoadUnscheduledList()
 {
     CommonDiskRoutines& disk = m_program.disk();
     m_storedRecords.clear();
-    if (disk.FileExists(kUnscheduledSlipsFile)) {
+    if (disk.FileExistsOrRestore(kUnscheduledSlipsFile)) {
         const QByteArray bytes = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
         const qint64 count = RecordFile::countFor(bytes.size(), SlipRecord::Length);
         for (qint64 n = 0; n < count; ++n) {
@@ -220,33 +220,22 @@ void frmMain::DeleteUnscheduledSlip()
 
 bool frmMain::removeStoredSlip(qint64 number, const QByteArray& bytes)
 {
-    CommonDiskRoutines& disk = m_program.disk();
-    if (!disk.FileExists(kUnscheduledSlipsFile))
-        return false;
-    const QByteArray file = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
-    const qint64 count = RecordFile::countFor(file.size(), SlipRecord::Length);
     // The record the user chose, by its content: at its own number when the
     // file is as it was listed, else wherever it now stands. Another record
     // never goes in its place.
-    const qint64 target = FindSlipRecord(file, bytes, number);
-    if (target == 0)
-        return false;
-    if (count == 1)
-        return disk.DeleteFileAndBackup(kUnscheduledSlipsFile);
-    const bool ok =
-        disk.CompactRecordFile(kUnscheduledSlipsFile, SlipRecord::Length,
-                               [target](qint64 n, const QByteArray&) { return n != target; });
-    if (!ok)
+    const SlipRecordRemoval removal =
+        TakeOutSlipRecord(m_program, kUnscheduledSlipsFile, bytes, number);
+    if (removal == SlipRecordRemoval::NotCompacted)
         m_program.dialogs().MsgBox(QStringLiteral("The Stored Slips could not be Saved.\n"
                                                   "The stored Slip has not been deleted."),
                                    MsgButtons::OK, MsgIcon::Critical);
-    return ok;
+    return removal == SlipRecordRemoval::Removed;
 }
 
 bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QByteArray& record)
 {
     CommonDiskRoutines& disk = m_program.disk();
-    QByteArray file = disk.FileExists(kUnscheduledSlipsFile)
+    QByteArray file = disk.FileExistsOrRestore(kUnscheduledSlipsFile)
                           ? disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray())
                           : QByteArray();
     const qint64 target = FindSlipRecord(file, bytes, number);
@@ -264,7 +253,7 @@ void frmMain::LoadInvoiceMemo()
 {
     CommonDiskRoutines& disk = m_program.disk();
     txtMemo->clear();
-    if (!disk.FileExists(kMemoFile)) {
+    if (!disk.FileExistsOrRestore(kMemoFile)) {
         lblMemo->hide();
         return;
     }

@@ -384,7 +384,7 @@ void frmReccuringEvents::Form_Load()
     lstDays->clear();
     for (const char* day : kWeekdays)
         lstDays->addItem(QString::fromLatin1(day));
-    if (m_program.disk().FileExists(QStringLiteral("/Services.txt")))
+    if (m_program.disk().FileExistsOrRestore(QStringLiteral("/Services.txt")))
         LoadEventTitles();
     fillTeams();
 }

@@ -274,20 +274,11 @@ bool repair(Program& program, const ChangeJournal::Entry& entry)
     return true;
 }
 
-void registerRepair()
-{
-    static const bool registered = [] {
-        ChangeJournal::RegisterKind(kKind, repair);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 void RegisterRepair()
 {
-    registerRepair();
+    ChangeJournal::RegisterKind(kKind, repair);
 }
 
 bool RemoveLeftCopies(CommonDiskRoutines& disk)
@@ -325,7 +316,7 @@ void RemoveSetAsideFolders(CommonDiskRoutines& disk)
 Result Delete(Program& program, const QStringList& years, int team, const QStringList& names,
               const TeamSlipRecords& records)
 {
-    registerRepair();
+    RegisterRepair();
     CommonDiskRoutines& disk = program.disk();
     Result result;
     Journalled j;

@@ -67,7 +67,7 @@ bool TeamSlipRecords::prepare()
     m_bookedFile.clear();
     m_failure.clear();
     for (const RecordsFile& file : kSlipFiles) {
-        if (!m_disk.FileExists(file.name))
+        if (!m_disk.FileExistsOrRestore(file.name))
             continue;
         const std::optional<QByteArray> bytes = m_disk.ReadFile(file.name);
         if (!bytes) {

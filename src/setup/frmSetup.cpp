@@ -529,9 +529,9 @@ void frmSetup::Form_Load()
     // The modem probe; without a modem the phone tab and the dial pictures go.
     VorlanMasterModule::LoadPhoneSettings(program);
     LoadPrintColors(program);
-    if (program.disk().FileExists(kCompanyLogoFile))
+    if (program.disk().FileExistsOrRestore(kCompanyLogoFile))
         LoadCompanyLogo(program);
-    if (program.disk().FileExists(kLogoSettingsFile))
+    if (program.disk().FileExistsOrRestore(kLogoSettingsFile))
         LoadLogoSettings(program);
     LoadServices(program);
     ShowBusinessData();

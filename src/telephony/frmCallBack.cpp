@@ -155,7 +155,7 @@ void frmCallBack::Form_Activate()
     const QDate today = m_program.clock().today();
     DTStarting->setDate(today);
     DTEnding->setDate(today.addMonths(1));
-    if (m_program.disk().FileExists(kSlipsFile)) {
+    if (m_program.disk().FileExistsOrRestore(kSlipsFile)) {
         m_recordCount = m_program.disk().RecordCount(kSlipsFile, SlipRecord::Length);
         LoadCallBackGrid();
     } else {

@@ -546,7 +546,7 @@ void frmDialer::LoadSpeedNumbers()
         m_speedNumbers[i].clear();
     }
     CommonDiskRoutines& disk = m_program.disk();
-    if (disk.FileExists(kSpeedNumbersFile)) {
+    if (disk.FileExistsOrRestore(kSpeedNumbersFile)) {
         // Pairs of lines fill the buttons from the first one; a file written
         // elsewhere with more than ten pairs shows its first ten, and a name
         // whose number line is missing gets an empty number.

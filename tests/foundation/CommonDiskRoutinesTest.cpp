@@ -47,41 +47,41 @@ protected:
     CommonDiskRoutines disk;
 };
 
-// FileExists and the restore from the Backup folder
+// FileExistsOrRestore and the restore from the Backup folder
 
-TEST_F(DiskTest, FileExistsFindsAPresentFileAndLeavesItsBackupAlone)
+TEST_F(DiskTest, FileExistsOrRestoreFindsAPresentFileAndLeavesItsBackupAlone)
 {
     put("/Slips.txt", "current");
     put("/Backup/Slips.txt", "older");
-    EXPECT_TRUE(disk.FileExists("/Slips.txt"));
+    EXPECT_TRUE(disk.FileExistsOrRestore("/Slips.txt"));
     EXPECT_EQ(get("/Slips.txt"), "current");
 }
 
-TEST_F(DiskTest, FileExistsRestoresAMissingFileFromItsBackupCopyByteForByte)
+TEST_F(DiskTest, FileExistsOrRestoreRestoresAMissingFileFromItsBackupCopyByteForByte)
 {
     const QByteArray content("one\r\ntwo\0three\x80\r\n", 18);
     put("/Backup/Slips.txt", content);
-    EXPECT_TRUE(disk.FileExists("\\Slips.txt"));
+    EXPECT_TRUE(disk.FileExistsOrRestore("\\Slips.txt"));
     EXPECT_EQ(get("/Slips.txt"), content);
     EXPECT_EQ(get("/Backup/Slips.txt"), content);
 }
 
-TEST_F(DiskTest, FileExistsWithoutACopyAnswersFalseAndCreatesNothing)
+TEST_F(DiskTest, FileExistsOrRestoreWithoutACopyAnswersFalseAndCreatesNothing)
 {
     QDir().mkpath(path("/Backup"));
-    EXPECT_FALSE(disk.FileExists("/Slips.txt"));
+    EXPECT_FALSE(disk.FileExistsOrRestore("/Slips.txt"));
     EXPECT_EQ(entries(), QStringList{"Backup"});
     EXPECT_TRUE(entries("/Backup").isEmpty());
 }
 
-TEST_F(DiskTest, FileExistsNeverFindsAFolderNorRestoresOverIt)
+TEST_F(DiskTest, FileExistsOrRestoreNeverFindsAFolderNorRestoresOverIt)
 {
     QDir().mkpath(path("/Templates"));
     QDir().mkpath(path("/Backup/Templates"));
     put("/Backup/Slips.txt", "copy");
     QDir().mkpath(path("/Slips.txt"));
-    EXPECT_FALSE(disk.FileExists("/Templates"));
-    EXPECT_FALSE(disk.FileExists("/Slips.txt"));
+    EXPECT_FALSE(disk.FileExistsOrRestore("/Templates"));
+    EXPECT_FALSE(disk.FileExistsOrRestore("/Slips.txt"));
     EXPECT_TRUE(QFileInfo(path("/Slips.txt")).isDir());
 }
 
@@ -100,7 +100,7 @@ TEST_F(DiskTest, SeparatorsAndLetterCaseNameOneFile)
     ASSERT_TRUE(disk.RewriteFile("\\unscheduledslips.TXT", QByteArray("second")));
     EXPECT_EQ(entries(), QStringList{"UnScheduledSlips.txt"});
     EXPECT_EQ(disk.ReadFile("/UnscheduledSlips.txt").value_or(""), "second");
-    EXPECT_TRUE(disk.FileExists("\\UNSCHEDULEDSLIPS.txt"));
+    EXPECT_TRUE(disk.FileExistsOrRestore("\\UNSCHEDULEDSLIPS.txt"));
 }
 
 TEST_F(DiskTest, FoldersMatchWhateverTheirCaseAndNewNamesKeepTheirSpelling)
@@ -176,7 +176,7 @@ TEST_F(DiskTest, ManyNewFoldersInOneFolderKeepTheirSpellingAndAreFoundAgain)
 TEST_F(DiskTest, BackupLookupIgnoresLetterCaseToo)
 {
     put("/backup/unscheduledslips.txt", "copy");
-    EXPECT_TRUE(disk.FileExists("/UnScheduledSlips.txt"));
+    EXPECT_TRUE(disk.FileExistsOrRestore("/UnScheduledSlips.txt"));
     EXPECT_EQ(get("/UnScheduledSlips.txt"), "copy");
 }
 
@@ -383,7 +383,7 @@ TEST_F(DiskTest, CompactionToNoRecordsLeavesAnEmptyFile)
         disk.CompactRecordFile("/Slips.txt", 297, [](qint64, const QByteArray&) { return false; }));
     EXPECT_TRUE(isFile("/Slips.txt"));
     EXPECT_EQ(get("/Slips.txt"), QByteArray());
-    EXPECT_FALSE(disk.FileExists("/Backup/Slips.txt"));
+    EXPECT_FALSE(disk.FileExistsOrRestore("/Backup/Slips.txt"));
     EXPECT_EQ(disk.RecordCount("/Slips.txt", 297), 0);
 }
 

@@ -183,6 +183,29 @@ TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
     EXPECT_FALSE(isFile(QStringLiteral("/Backup/UnscheduledSlips.txt")));
 }
 
+TEST_F(StoredSlips, DeleteSelectedThatFailsSaysSoAndKeepsTheSlips)
+{
+    // The kept records' write, their push to the disk, their rename over the
+    // file.
+    for (const long long failing : {1, 2, 3}) {
+        SCOPED_TRACE(failing);
+        put(QStringLiteral("/UnscheduledSlips.txt"), three());
+        frmMain& board = open(ScreenMode::StoredSlips);
+        ASSERT_TRUE(UserInput::clickRow(board.fgUnscheduled, 1));
+        dialogs().expectMessage(MsgResult::Yes,
+                                QStringLiteral("This will Delete the Selected Slip Record"));
+        dialogs().expectMessage(MsgResult::OK,
+                                QStringLiteral("The Stored Slips could not be Saved.\n"
+                                               "The stored Slip has not been deleted."));
+        CrashPoints::failAttempt(failing, EIO);
+        UserInput::click(board.cmdUnscheduled[2]);
+        CrashPoints::failAttempt(0, 0);
+        EXPECT_TRUE(dialogs().scriptUsed()) << dialogs().unusedScript().join(u'\n').toStdString();
+        EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")), three());
+        EXPECT_EQ(menuShown, failing);
+    }
+}
+
 TEST_F(StoredSlips, DeleteAllAsksTwice)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"), three());
