@@ -196,8 +196,9 @@ TEST_P(Select, PublishesTheCustomerOnScreen)
     if (!c.usa)
         program().config().cmdAddressCaption = Configuration::kInternationalAddress;
     frmCustomer& form = open();
-    if (!c.business)
+    if (!c.business) {
         EXPECT_TRUE(click(form.cmdAcctType));
+    }
     form.cboTitle->setEditText(c.title);
     form.txtCustomer[8]->setText(c.first);
     form.txtCustomer[9]->setText(c.mi);

@@ -148,8 +148,9 @@ TEST(WriteFailureTest, AChangeWhoseWriteFailsLeavesEveryFileAsItWas)
                         EXPECT_EQ(TestFiles::get(dir.filePath(name)), bytes) << name.toStdString();
                 } else {
                     const auto left = snapshot(dir.path());
-                    if (change.undone || left != change.after)
+                    if (change.undone || left != change.after) {
                         EXPECT_EQ(left, change.before);
+                    }
                 }
             }
             EXPECT_FALSE(fired) << change.name << ": more writes than looked at";

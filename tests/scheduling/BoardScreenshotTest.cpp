@@ -156,8 +156,9 @@ TEST_F(BoardPictures, OnALaptopScreenEveryButtonIsInView)
         EXPECT_TRUE(laptop->availableGeometry().contains(board.frameGeometry()))
             << board.frameGeometry().width() << "x" << board.frameGeometry().height();
         for (QPushButton* button : board.findChildren<QPushButton*>()) {
-            if (button->isVisibleTo(&board))
+            if (button->isVisibleTo(&board)) {
                 EXPECT_TRUE(wholeInView(button, &board)) << button->text().toStdString();
+            }
         }
         expectLayoutClean(board);
         expectControlsNamed(board);

@@ -291,8 +291,9 @@ TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
     EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 07:00 - Office"));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), dayBefore);
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
-    if (stored.encode() == meeting("2").encode())
+    if (stored.encode() == meeting("2").encode()) {
         EXPECT_EQ(meetings, meetingsBefore);
+    }
 }
 
 TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)

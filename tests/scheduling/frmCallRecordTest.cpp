@@ -455,8 +455,9 @@ TEST_F(SlipBrowser, StatusAndDateDecideWhatMayBeChanged)
         EXPECT_EQ(form.cmdCancel->isEnabled(), expected[i]) << i;
         EXPECT_EQ(form.cmdReschedule->isEnabled(), expected[i]) << i;
         EXPECT_EQ(form.cmdCompleted->isEnabled(), expected[i]) << i;
-        if (i < 2)
+        if (i < 2) {
             EXPECT_TRUE(UserInput::click(form.cmdContinue));
+        }
     }
 }
 

@@ -126,8 +126,9 @@ protected:
                               QStringLiteral(" | ") + slip->lblProblem->text();
             else
                 m_seen << QStringLiteral("<closed>");
-            if (slip->isVisible())
+            if (slip->isVisible()) {
                 EXPECT_TRUE(UserInput::click(slip->cmdAttn));
+            }
         });
     }
 

@@ -117,8 +117,9 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     EXPECT_TRUE(UserInput::click(form.Image1[5]));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPhone));
     ASSERT_TRUE(form.tabSub->isTabEnabled(frmSetup::SubPhone)) << "the modem answers";
-    if (form.ckCallerID->isChecked())
+    if (form.ckCallerID->isChecked()) {
         EXPECT_TRUE(UserInput::click(form.ckCallerID));
+    }
     look(form, QStringLiteral("phone"));
     EXPECT_TRUE(UserInput::click(form.ckCallerID));
     ASSERT_TRUE(form.lblCallID->isVisible());

@@ -49,8 +49,9 @@ protected:
     // in front already.
     static void showTab(frmSetup& form, int tab)
     {
-        if (form.tabSetup->currentIndex() != tab)
+        if (form.tabSetup->currentIndex() != tab) {
             EXPECT_TRUE(UserInput::clickTab(form.tabSetup, tab));
+        }
     }
     void fillBusiness(frmSetup& form)
     {

@@ -116,8 +116,9 @@ class DialerSends : public Dialer, public ::testing::WithParamInterface<DialCase
 TEST_P(DialerSends, TheNumberAsShownAndWaitsForOk)
 {
     frmDialer& form = open();
-    if (GetParam().prefix)
+    if (GetParam().prefix) {
         EXPECT_TRUE(UserInput::click(form.ckDial1));
+    }
 
     EXPECT_TRUE(UserInput::click(form.cmdNewDial));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Dialing..... ") + form.lblNumber->text());

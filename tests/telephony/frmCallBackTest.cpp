@@ -147,8 +147,9 @@ TEST_F(CallBack, EveryFillAlignsEachColumnAsItsHeading)
     const Qt::Alignment expected[7] = {left, centred, centred, centred, left, left, left};
     // The first fill, and a second over the grid the first one filled.
     for (QPushButton* fill : {static_cast<QPushButton*>(nullptr), form.cmdWeekly[5]}) {
-        if (fill)
+        if (fill) {
             EXPECT_TRUE(UserInput::click(fill));
+        }
         ASSERT_EQ(form.fgTomorrow->rowCount(), 2);
         for (int row = 0; row < 2; ++row)
             for (int c = 0; c < 7; ++c) {
