@@ -21,11 +21,6 @@
 
 namespace {
 
-// The operations whose repairs are not built yet, as "<operation>/<mode>",
-// with who builds them: their failures skip the test, saying what failed,
-// until the owner takes the entry off this list.
-const QHash<QString, QString> kAwaitingFix = {};
-
 // What the child prints of each message box it showed, one line each.
 constexpr char kBoxLine[] = "CRASH-TEST-BOX\t";
 
@@ -261,9 +256,6 @@ public:
         for (const QString& failure : std::as_const(m_failures))
             std::cout << failure.toStdString() << '\n';
         std::cout.flush();
-        if (!m_failures.isEmpty() && kAwaitingFix.contains(m_name + u'/' + m_mode))
-            GTEST_SKIP() << summary.toStdString() << ", awaiting the fix of "
-                         << kAwaitingFix.value(m_name + u'/' + m_mode).toStdString();
         EXPECT_TRUE(m_failures.isEmpty()) << summary.toStdString() << '\n'
                                           << m_failures.join(u'\n').toStdString();
     }
