@@ -3,10 +3,12 @@
 #include "app/frmSplash.h"
 #include "app/frmStartup.h"
 #include "support/ProgramFixture.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 using namespace startup_test;
 using VorlanMasterModule::EndProgram;
@@ -113,9 +115,13 @@ TEST_F(EndProgramTest, ATitleBarCloseEndsTheProgram)
 
 TEST_F(EndProgramTest, MenuExitEndsTheProgram)
 {
+    writeSetupFiles(program());
     VorlanMasterModule::Main(program());
     settle();
-    program().form<frmStartup>().mnuExit->trigger();
+    // The menu is on screen once the splash is passed.
+    EXPECT_TRUE(UserInput::click(program().form<frmSplash>().cmdContinue[0]));
+    settle();
+    EXPECT_TRUE(UserInput::chooseMenu(program().form<frmStartup>().mnuExit));
     EXPECT_EQ(ends, std::vector<int>{VorlanMasterModule::kExitNormal});
     EXPECT_TRUE(program().forms().isEnding());
 }

@@ -285,8 +285,8 @@ TEST_F(StartupMenu, DisabledEntryDoesNothing)
         [](Program& p, int) -> Form* { return &p.form<TargetWindow>(); });
     frmStartup& menu = showMenu();
     ASSERT_FALSE(menu.lblSub[8]->isEnabled());
-    // Pressed all the same, as only code can press a disabled entry: it must
-    // still do nothing.
+    // Pressed all the same, as only code can press a disabled entry, and its
+    // handler called outright: it must still do nothing.
     menu.lblSub[8]->click();
     menu.lblSub_Click(8);
     settle();
@@ -328,7 +328,7 @@ TEST_F(StartupMenu, LosingTheFocusDisablesInvoicesAndReschedulingUntilTheNextAct
 TEST_F(StartupMenu, CreateModifyHidesTheMenuAndShowsTheSetup)
 {
     frmStartup& menu = showMenu();
-    menu.mnuCreate->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(menu.mnuCreate));
     settle();
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
@@ -358,7 +358,7 @@ TEST_P(MenuPages, YesOpensThePageThroughTheShortcut)
     frmStartup& menu = showMenu();
     if (c.title)
         dialogs().expectMessage(MsgResult::Yes);
-    (menu.*c.item)->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu((menu.*c.item)));
 
     if (c.title) {
         ASSERT_EQ(dialogs().messages().size(), 1u);
@@ -384,7 +384,7 @@ TEST_P(AskedMenuPages, NoOpensNothing)
     const PageCase& c = GetParam();
     frmStartup& menu = showMenu();
     dialogs().expectMessage(MsgResult::No);
-    (menu.*c.item)->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu((menu.*c.item)));
     EXPECT_TRUE(desktop().openedUrls().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("/Temp.url")));
 }
@@ -458,9 +458,12 @@ TEST_F(StartupMenu, CaptionsAndMenusAreThoseOfTheMenu)
 TEST_F(StartupMenu, TheCustomerEntriesOpenTheCustomerWindowInTheirModes)
 {
     dialogs().allowUnscriptedMessages(true);
-    for (const int entry : {1, 6, 11, 12, 13}) {
+    // The entry between Service History and Contract is a blank line no one
+    // can click.
+    EXPECT_TRUE(showMenu().lblSub[11]->isHidden());
+    for (const int entry : {1, 6, 12, 13}) {
         frmStartup& menu = showMenu();
-        menu.lblSub_Click(entry);
+        EXPECT_TRUE(UserInput::click(menu.lblSub[entry]));
         settle();
         EXPECT_EQ(program().vars().gScreenMode, static_cast<ScreenMode>(entry + 1));
         EXPECT_EQ(visibleWindows(), QStringList{"frmCustomer"}) << entry;

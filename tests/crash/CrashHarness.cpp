@@ -233,7 +233,7 @@ frmCallRecord& slipBrowser(Program& program)
 void showRow(frmCallRecord& browser, const QString& text, int column = 5)
 {
     if (!browser.fgSummary->isVisibleTo(&browser))
-        browser.mnuView->trigger();
+        EXPECT_TRUE(UserInput::chooseMenu(browser.mnuView));
     for (int row = 0; row < browser.summaryRows(); ++row) {
         if (browser.summaryText(row, column) == text) {
             EXPECT_TRUE(UserInput::clickRow(browser.fgSummary, row));
@@ -408,7 +408,7 @@ void deleteCustomer(Program& program)
     // that failed (and said so) keeps the first on screen.
     ASSERT_EQ(form.txtCustomer[0]->text().trimmed(), QStringLiteral("C2"))
         << "the window did not go to the second customer";
-    form.mnuDelete->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuDelete));
     settle(program);
 }
 

@@ -239,7 +239,7 @@ TEST_F(CustomerFixture, ADeleteLeavesTheBackupMirrorWholeAndParallel)
     frmCustomer& form = open();
     EXPECT_TRUE(UserInput::click(form.cmdNav[2]));
     dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
-    form.mnuDelete->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuDelete));
     ASSERT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()), QStringList({"C1", "C3"}));
     EXPECT_EQ(get("/Backup/CustomerData.txt"), get("/CustomerData.txt"));
     EXPECT_EQ(get("/Backup/ContractInfo.txt"), get("/ContractInfo.txt"));

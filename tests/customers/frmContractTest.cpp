@@ -122,7 +122,7 @@ protected:
         EXPECT_TRUE(UserInput::click(w.cmdGeneric));
         if (choose)
             choose();
-        w.mnuManual->trigger();
+        EXPECT_TRUE(UserInput::chooseMenu(w.mnuManual));
         w.txtService->setPlainText(QStringLiteral("Weekly lawn care"));
         w.txtPrice->setText(price);
         dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Contract has been Created"));
@@ -350,7 +350,7 @@ TEST_F(Contract, APriceThatIsNoAmountIsRefused)
 {
     frmContract& w = open();
     EXPECT_TRUE(UserInput::click(w.cmdGeneric));
-    w.mnuManual->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(w.mnuManual));
     w.txtService->setPlainText(QStringLiteral("Pruning"));
     w.txtPrice->setText(QStringLiteral("ten dollars"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter the Price as an amount"));
@@ -365,7 +365,7 @@ TEST_F(Contract, AFailedWriteIsReportedAndCreateStaysAvailable)
     QDir().mkpath(path(QStringLiteral("/Templates/Contracts/Contract - 1001.rtf")));
     frmContract& w = open();
     EXPECT_TRUE(UserInput::click(w.cmdGeneric));
-    w.mnuManual->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(w.mnuManual));
     w.txtPrice->setText(QStringLiteral("20"));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("The Contract could not be saved."));
     EXPECT_TRUE(UserInput::click(w.cmdAddServicetoBody));

@@ -66,7 +66,7 @@ const std::vector<PickPath> kPickPaths = {
     {"CompleteListGrid",
      {},
      [](frmCustomer& form) {
-         form.mnuPrint->trigger();
+         EXPECT_TRUE(chooseMenu(form.mnuPrint));
          clickRow(form, 1);
      }},
     {"LocateInNameList",
@@ -149,14 +149,14 @@ TEST_F(CustomerFixture, AfterARefusedPickCancelAddShowsTheFirstCustomerAndNothin
     EXPECT_TRUE(click(form.cmdNew));
     const QByteArray customers = get("/CustomerData.txt");
     dialogs().expectMessage(MsgResult::OK, kAddInProgress);
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuPrint));
     clickRow(form, 2);
     EXPECT_TRUE(click(form.cmdCustomer[0]));
     EXPECT_FALSE(form.isAdding());
     EXPECT_EQ(form.RecCount, 3);
     EXPECT_EQ(form.txtCustomer[0]->text(), "C1");
     // The complete list now picks.
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuPrint));
     clickRow(form, 2);
     EXPECT_EQ(form.txtCustomer[0]->text(), "C3");
     EXPECT_EQ(get("/CustomerData.txt"), customers);
@@ -191,10 +191,10 @@ TEST_F(CustomerFixture, AddingFromTheMenuClosesTheDataScreenFirst)
 {
     putCustomers(2);
     frmCustomer& form = open();
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     ASSERT_TRUE(form.fraAux->isVisibleTo(&form));
     form.txtAux[0]->setPlainText(QStringLiteral("Gate code 1234"));
-    form.mnuAdd->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAdd));
     EXPECT_FALSE(form.fraAux->isVisibleTo(&form));
     EXPECT_TRUE(form.isAdding());
     EXPECT_EQ(get("/AuxFiles/C1/AuxFile0/Data.txt"), QByteArray("Gate code 1234\r\n"));

@@ -33,7 +33,7 @@ protected:
     {
         putCustomers(customers);
         frmCustomer& form = open();
-        form.mnuAux->trigger();
+        EXPECT_TRUE(chooseMenu(form.mnuAux));
         return form;
     }
 
@@ -72,7 +72,7 @@ TEST_F(DataScreen, TheMenuEntryShowsTheScreenInPlaceOfTheCustomerAndHidesItWitho
         EXPECT_EQ(form.txtHeading[i]->text(), QStringLiteral("Heading #%1").arg(i + 1));
 
     form.txtAux[0]->setPlainText(QStringLiteral("not saved"));
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_FALSE(form.fraAux->isVisible());
     EXPECT_TRUE(form.txtCustomer[0]->isVisible());
     EXPECT_FALSE(isFile(dataFile("C1", 0)));
@@ -122,11 +122,11 @@ TEST_F(DataScreen, EveryCustomerLoadedShowsItsOwnTexts)
     putCustomers(3);
     frmCustomer& form = open();
     EXPECT_TRUE(click(form.cmdNav[2])); // the customer window's own Next
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_EQ(form.txtAux[2]->toPlainText(), "Second customer's notes\n");
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_TRUE(click(form.cmdNav[3]));
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_EQ(form.txtAux[2]->toPlainText(), "Third customer's notes\n");
     EXPECT_EQ(form.lblAccount->text(), "Customer 3");
 }
@@ -144,7 +144,7 @@ TEST_F(DataScreen, AFileThatCannotBeReadIsSaidAndNotOverwrittenByAnEmptyBox)
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("Data Box # 2 of this Account could not be read"));
     frmCustomer& form = open();
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_TRUE(click(form.cmdSaveAux[2]));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(get(dataFile("C1", 1)), QByteArray("Kept\r\n"));
@@ -161,7 +161,7 @@ TEST_F(DataScreen, AnIndividualIsShownByTitleAndName)
     person.LastName = QStringLiteral("Carter");
     put("/CustomerData.txt", person.toBytes());
     frmCustomer& form = open();
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_EQ(form.lblAccount->text(), "Ms Ann Carter");
     EXPECT_EQ(form.fraAux->title(), "Data for Ms Ann B. Carter");
 }
@@ -211,7 +211,7 @@ TEST_P(SaveCycles, TwoSaveAndReloadCyclesWriteTheSameBytes)
     EXPECT_EQ(get(dataFile("C1", 2)), QByteArray(c.file));
 
     for (int cycle = 1; cycle <= 2; ++cycle) {
-        form.mnuAux->trigger();
+        EXPECT_TRUE(chooseMenu(form.mnuAux));
         EXPECT_TRUE(click(form.cmdSaveAux[3])); // "&Reload This Acct"
         EXPECT_EQ(form.txtAux[2]->toPlainText(), QString::fromUtf8(c.shown)) << "cycle " << cycle;
         EXPECT_TRUE(click(form.cmdSaveAux[2]));
@@ -251,7 +251,7 @@ TEST_F(DataScreen, AnAccountAddedInThisRunGetsItsFoldersOnSave)
 {
     putCustomers(2);
     frmCustomer& form = open();
-    form.mnuAdd->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAdd));
     form.txtCustomer[0]->setText(QStringLiteral("N-77"));
     form.txtCustomer[8]->setText(QStringLiteral("Nora"));
     form.txtCustomer[10]->setText(QStringLiteral("Ng"));
@@ -259,7 +259,7 @@ TEST_F(DataScreen, AnAccountAddedInThisRunGetsItsFoldersOnSave)
     // stores it and shows it as the last one.
     EXPECT_TRUE(click(form.cmdNav[3]));
     ASSERT_EQ(form.txtCustomer[0]->text().trimmed(), QStringLiteral("N-77"));
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     form.txtAux[1]->setPlainText(QStringLiteral("New customer, call first"));
     EXPECT_TRUE(click(form.cmdSaveAux[2]));
     EXPECT_TRUE(dialogs().messages().empty());
@@ -267,7 +267,7 @@ TEST_F(DataScreen, AnAccountAddedInThisRunGetsItsFoldersOnSave)
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("/AuxFiles/N-77/") + box(i))).isDir()) << i;
     EXPECT_EQ(get(dataFile("N-77", 1)), QByteArray("New customer, call first\r\n"));
 
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     form.txtAux[1]->clear();
     EXPECT_TRUE(click(form.cmdSaveAux[3]));
     EXPECT_EQ(form.txtAux[1]->toPlainText(), "New customer, call first\n");
@@ -298,7 +298,7 @@ TEST_F(DataScreen, AnAccountThatCannotNameAFolderIsRefusedAndNothingIsWrittenOut
     // A sibling program stored an account number that climbs out of AuxFiles.
     put("/CustomerData.txt", business(QStringLiteral("../C9"), QStringLiteral("Odd")).toBytes());
     frmCustomer& form = open();
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     form.txtAux[0]->setPlainText(QStringLiteral("Text"));
     dialogs().expectMessage(MsgResult::OK,
                             QStringLiteral("The Data cannot be Saved for this Account Number"));
@@ -433,7 +433,7 @@ TEST_F(DataScreen, RetainCarriesTheTextsToTheNextAccount)
     EXPECT_EQ(get(dataFile("C2", 1)), QByteArray("Route 9\r\nNorth side\r\n"));
 
     // Untick: the next account shows its own texts again.
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_TRUE(click(form.ckSaveAux));
     EXPECT_TRUE(click(form.cmdSaveAux[7]));
     EXPECT_EQ(form.CurRec, 3);
@@ -665,9 +665,9 @@ TEST_F(DataScreen, AnotherCustomerLoadedClosesTheLargeEditorSoItsTextStaysWithIt
     put(dataFile("C1", 0), "C1 gate code\r\n");
     frmCustomer& form = openData();
     doubleClick(form.txtAux[0]);
-    form.mnuAux->trigger(); // the screen hidden with the editor open
+    EXPECT_TRUE(chooseMenu(form.mnuAux)); // the screen hidden with the editor open
     EXPECT_TRUE(click(form.cmdNav[2]));
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     EXPECT_EQ(form.lblAccount->text(), "Customer 2");
     EXPECT_FALSE(form.fraBig->isVisible());
     EXPECT_EQ(form.txtAux[0]->toPlainText(), "");

@@ -78,10 +78,10 @@ TEST_F(Look, EveryStateOfTheWindowIsPictured)
     settle();
 
     open();
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     settle();
     Screenshots::shoot(form, QStringLiteral("look-data-screen"));
-    form.mnuAux->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuAux));
     settle();
 
     form.Hide();

@@ -176,7 +176,7 @@ TEST_F(Lookup, TheCompleteListPicksByTheRecColumn)
 {
     putTown();
     frmCustomer& form = open();
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuPrint));
     EXPECT_EQ(form.mnuPrint->text(), "Close Customer List");
     EXPECT_EQ(form.fraCustomersFound->title(), "Complete Customer List");
     EXPECT_TRUE(form.cmdPrintCustomers->isVisible());
@@ -240,7 +240,7 @@ TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
     EXPECT_EQ(records, QList<int>({2, 3, 1}));
     EXPECT_EQ(cities, QStringList({"Springfield", "Zürich"}));
 
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuPrint));
     EXPECT_EQ(grid(), QList<QStringList>({zoe, acme, jurgen}));
     const QAbstractItemModel* model = form.fgCustomersFound->model();
     QStringList headings;
@@ -256,7 +256,7 @@ TEST_F(Lookup, TheListsAndTheGridShowTheTextsAsTheFileHoldsThem)
     }
 
     // A search after the complete list shows its own rows only.
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuPrint));
     search(form, 7, QStringLiteral("m"));
     EXPECT_EQ(grid(), QList<QStringList>({zoe, jurgen}));
     form.fgCustomersFound->sortByColumn(2, Qt::DescendingOrder);

@@ -66,7 +66,7 @@ protected:
     frmCustomer& openCompleteList()
     {
         frmCustomer& form = open();
-        form.mnuPrint->trigger();
+        EXPECT_TRUE(UserInput::chooseMenu(form.mnuPrint));
         return form;
     }
 
@@ -307,7 +307,7 @@ TEST_F(CustomerPrint, AnEmptyCustomerFileHasNothingToPrint)
 {
     putRecords({});
     frmCustomer& form = open();
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuPrint));
     ASSERT_TRUE(form.fraCustomersFound->isVisible());
     ASSERT_TRUE(form.cmdPrintCustomers->isVisible());
     dialogs().clear();
@@ -348,7 +348,7 @@ TEST_F(CustomerPrint, ThePrintButtonShowsOnlyWithTheCompleteList)
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
     EXPECT_TRUE(UserInput::click(form.cmdRetry));
 
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuPrint));
     ASSERT_EQ(form.fraCustomersFound->title(), "Complete Customer List");
     EXPECT_TRUE(form.cmdPrintCustomers->isVisible());
     EXPECT_TRUE(form.cmdPrintCustomers->isEnabled());
@@ -361,7 +361,7 @@ TEST_F(CustomerPrint, ThePrintButtonShowsOnlyWithTheCompleteList)
 
     // Closing the list takes the button with it, by the menu as by the
     // frame's own button.
-    form.mnuPrint->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuPrint));
     EXPECT_FALSE(form.cmdPrintCustomers->isVisible());
     EXPECT_TRUE(UserInput::click(form.Command1[3]));
     EXPECT_TRUE(form.cmdPrintCustomers->isVisible());

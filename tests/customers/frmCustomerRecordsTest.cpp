@@ -76,7 +76,7 @@ TEST_F(CustomerFixture, DeletingTheMiddleOfThreeKeepsTheFilesParallel)
     ASSERT_EQ(form.CurRec, 2);
     const QByteArray customersBefore = get("/CustomerData.txt");
     dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
-    form.mnuDelete->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuDelete));
     EXPECT_EQ(get("/CustomerData.txt"),
               slice(customersBefore, 328, 1) + slice(customersBefore, 328, 3));
     EXPECT_EQ(get("/ContractInfo.txt"), contractFor(1) + contractFor(3));
@@ -92,7 +92,7 @@ TEST_F(CustomerFixture, DeletingIsAskedFirstAndNoKeepsEverything)
     const QByteArray before = get("/CustomerData.txt");
     frmCustomer& form = open();
     dialogs().expectMessage(MsgResult::No, "Delete this Customer");
-    form.mnuDelete->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuDelete));
     EXPECT_EQ(get("/CustomerData.txt"), before);
     EXPECT_EQ(form.RecCount, 2);
 }
@@ -102,7 +102,7 @@ TEST_F(CustomerFixture, AfterDeletingTheOnlyCustomerTwoAddsLandAtRecordsOneAndTw
     putCustomers(1);
     frmCustomer& form = open();
     dialogs().expectMessage(MsgResult::Yes, "Delete this Customer");
-    form.mnuDelete->trigger();
+    EXPECT_TRUE(chooseMenu(form.mnuDelete));
     EXPECT_EQ(get("/CustomerData.txt"), QByteArray());
     EXPECT_EQ(form.RecCount, 1);
 

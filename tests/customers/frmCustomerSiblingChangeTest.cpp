@@ -250,7 +250,7 @@ TEST_F(SiblingChange, AStoreOrDeleteOfAMovedCustomerWritesNothingAndShowsTheFile
                                     "one was shown.\nNothing was stored");
         }
         if (c.remove) {
-            form.mnuDelete->trigger();
+            EXPECT_TRUE(chooseMenu(form.mnuDelete));
         } else {
             form.txtCustomer[2]->setText(QStringLiteral("9 Oak Lane"));
             EXPECT_TRUE(click(form.cmdNav[2]));

@@ -44,7 +44,7 @@ TEST_F(WorkOrderScreenshot, AFilledOrderAndItsDocuments)
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-filled"));
-    form.mnuAccount->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuAccount));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmWorkOrder-account"));

@@ -321,7 +321,7 @@ TEST_F(WorkOrderWindow, TheAccountFrameShowsTheChosenCustomer)
 {
     frmWorkOrder& form = open();
     EXPECT_FALSE(form.fraAccount->isVisible());
-    form.mnuAccount->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuAccount));
     EXPECT_TRUE(form.fraAccount->isVisible());
     EXPECT_EQ(form.lblAccount[0]->text(), QStringLiteral("A100"));
     EXPECT_EQ(form.lblAccount[1]->text(), QStringLiteral("Harbour Bakery"));

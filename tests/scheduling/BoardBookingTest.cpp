@@ -341,13 +341,13 @@ TEST_F(Booking, NoSlipNumberLeftBooksNothing)
 TEST_F(Booking, CustomerBoxShowsTheChosenCustomerAndCannotBeChanged)
 {
     frmMain& board = open(ScreenMode::Meeting);
-    board.mnuCustomer->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuCustomer));
     EXPECT_FALSE(board.fraCustomer->isHidden());
     EXPECT_TRUE(board.fraTime->isHidden());
     EXPECT_EQ(board.txtAccount->toPlainText(),
               "\n   Jane Doe\n   12 Elm Street\n   Apt 4\n   Springfield, IL\n   217-555-0100");
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Customer Data cannot be Altered"));
-    board.txtAccount_Click();
+    EXPECT_TRUE(UserInput::clickInside(board.txtAccount));
     EXPECT_EQ(dialogs().lastMessage().title, "Customer Info");
 }
 
@@ -355,7 +355,7 @@ TEST_F(Booking, TeamStepperStopsAtBothEnds)
 {
     frmMain& board = open(ScreenMode::ServiceSlip);
     // The stepper stands in the team calendar.
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     UserInput::clickDown(board.UpDnTeam);
     EXPECT_EQ(board.lstTeam->currentIndex(), 0);
     UserInput::clickUp(board.UpDnTeam);

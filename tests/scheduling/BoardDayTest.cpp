@@ -282,7 +282,7 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     putDay(1, kToday.addDays(3), {});
     putDay(2, kToday.addDays(4), {"SA4 D"});
     frmMain& board = open(ScreenMode::ServiceSlip);
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     EXPECT_FALSE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.txtCurrentDate->text(), "Dec 2026");
     EXPECT_EQ(board.txtCurrentTeam->text(), "Truck 1");
@@ -306,7 +306,7 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     EXPECT_EQ(box(16)->text(), "16");
 
     // A click on a day box picks that day and loads it.
-    board.Text1_Click(2 + 21 - 1);
+    EXPECT_TRUE(UserInput::clickInside(board.Text1[2 + 21 - 1]));
     EXPECT_TRUE(board.fraTeamCal->isHidden());
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, 21));
 }
@@ -319,7 +319,7 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     putDay(1, kToday.addDays(2), {"SA2 B"});
     putDay(1, kToday.addDays(-1), {"SA3 C", "SA3 C"});
     frmMain& board = open(ScreenMode::ServiceSlip);
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     const auto name = [&board](int box) {
         return QAccessible::queryAccessibleInterface(board.Text1[box])->text(QAccessible::Name);
     };
@@ -337,8 +337,8 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     EXPECT_EQ(name(day(15)), "15 December");
     clickDate(board, QDate(2027, 2, 1));
     if (!board.fraTeamCal->isHidden())
-        board.mnuTeamCal->trigger();
-    board.mnuTeamCal->trigger();
+        EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     EXPECT_EQ(name(1), "1 February"); // February 2027 starts on a Monday
 }
 
@@ -354,7 +354,7 @@ TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFu
     // A folder in a day file's place: the day cannot be read, so all of it is busy.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
     frmMain& board = open(ScreenMode::ServiceSlip);
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
     EXPECT_EQ(box(15)->text(), "2");
     EXPECT_EQ(box(17)->text(), "3");
@@ -367,9 +367,9 @@ TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)
 {
     frmMain& board = open(ScreenMode::ServiceSlip);
     clickDate(board, QDate(2027, 9, 6));
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     EXPECT_EQ(board.Text1[3]->text(), "1");
-    board.Text1_Click(9);
+    EXPECT_TRUE(UserInput::clickInside(board.Text1[9]));
     EXPECT_EQ(board.Calender->selectedDate(), QDate(2027, 9, 7));
 }
 

@@ -173,7 +173,7 @@ TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
     EXPECT_TRUE(UserInput::click(board.optInvoiceType[2]));
 
     dialogs().queueInput(u""_qs);
-    board.mnuBlankinvoices->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuBlankinvoices));
     EXPECT_TRUE(board.fraInvoice->isHidden());
     EXPECT_EQ(dialogs().inputs().back().title, u"Print Blank Invoices"_qs);
     EXPECT_EQ(dialogs().inputs().back().prompt,
@@ -182,14 +182,14 @@ TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
     for (const char* refused : {"256", "-1", "2.5", "abc"}) {
         dialogs().queueInput(QString::fromLatin1(refused));
         dialogs().expectMessage(MsgResult::OK, u"Enter a whole number from 0 to 255"_qs);
-        board.mnuBlankinvoices->trigger();
+        EXPECT_TRUE(UserInput::chooseMenu(board.mnuBlankinvoices));
         EXPECT_EQ(board.BlankCount, 0) << refused;
         EXPECT_EQ(board.InvoiceStyle, 2) << refused;
         EXPECT_TRUE(board.fraInvoice->isHidden()) << refused;
     }
 
     dialogs().queueInput(u"3"_qs);
-    board.mnuBlankinvoices->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuBlankinvoices));
     EXPECT_EQ(board.BlankCount, 3);
     EXPECT_TRUE(board.optInvoiceType[1]->isChecked());
     EXPECT_EQ(board.InvoiceStyle, 1);

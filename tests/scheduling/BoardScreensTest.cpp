@@ -154,7 +154,7 @@ TEST_F(BoardFixture, AllTeamsHidesTheGridAndOffersPrint)
     // "All Teams".
     pickTeam(board, 2);
     ASSERT_TRUE(board.mnuTeamCal->isVisible());
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     UserInput::clickUp(board.UpDnTeam);
     EXPECT_EQ(board.lstTeam->currentIndex(), 2);
     EXPECT_FALSE(board.fgHours->isHidden());

@@ -57,7 +57,7 @@ TEST_F(BoardPictures, BookedDayWithAContractEvent)
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-service-slip"));
-    board.mnuCustomer->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuCustomer));
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-meeting-customer"));
@@ -66,7 +66,7 @@ TEST_F(BoardPictures, BookedDayWithAContractEvent)
 TEST_F(BoardPictures, MonthCalendar)
 {
     frmMain& board = open(ScreenMode::ServiceSlip);
-    board.mnuTeamCal->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-month-calendar"));
@@ -95,7 +95,7 @@ TEST_F(BoardPictures, StoredSlips)
 TEST_F(BoardPictures, PrintScreens)
 {
     frmMain& board = open(ScreenMode::Invoices);
-    board.mnuMemo->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuMemo));
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-invoices"));

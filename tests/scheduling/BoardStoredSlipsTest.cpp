@@ -273,7 +273,7 @@ TEST_F(Memo, LoadedAndSavedUnchangedStaysByteForByte)
     const QByteArray memo = "Thank you for your business\r\nPayment due in 30 days\r\n";
     put(QStringLiteral("/ServiceInvoiceMemo.txt"), memo);
     frmMain& board = open(ScreenMode::Invoices);
-    board.mnuMemo->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuMemo));
     EXPECT_FALSE(board.fraMemo->isHidden());
     EXPECT_FALSE(board.lblMemo->isHidden());
     EXPECT_EQ(board.txtMemo->toPlainText(),
@@ -289,7 +289,7 @@ TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
 {
     frmMain& board = open(ScreenMode::Invoices);
     EXPECT_TRUE(board.lblMemo->isHidden());
-    board.mnuMemo->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuMemo));
     ASSERT_FALSE(board.fraMemo->isHidden());
     board.txtMemo->setPlainText(QStringLiteral("Line one\nLine two"));
     EXPECT_TRUE(UserInput::click(board.cmdInvoiceMemo[2]));
@@ -309,7 +309,7 @@ TEST_F(Memo, TypedMemoIsSavedWithItsLineBreaksAndAnEmptyBoxSavesNothing)
 TEST_F(Memo, RefusesWhatItsFileCannotHoldTypedOrPasted)
 {
     frmMain& board = open(ScreenMode::Invoices);
-    board.mnuMemo->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(board.mnuMemo));
     board.txtMemo->setFocus();
     UserInput::type(board.txtMemo, QStringLiteral("Thanks \u2014 \u00d3dd \u20ac"));
     EXPECT_TRUE(dialogs().messages().empty());

@@ -21,7 +21,7 @@ protected:
         frmStartup& menu = program().form<frmStartup>();
         menu.Show();
         settle();
-        menu.lblSub_Click(entry);
+        EXPECT_TRUE(UserInput::click(menu.lblSub[entry]));
         settle();
         W& window = program().form<W>();
         EXPECT_TRUE(window.isVisible());
@@ -38,8 +38,7 @@ TEST_F(OnBoard, AWeeklyVisitOverTwoMonthsShowsOnTheBoardEachWeek)
     events.cboEventTitle->setEditText(QStringLiteral("Lawn care"));
     EXPECT_TRUE(UserInput::click(events.CmdButton[4])); // Select by Date Range
     EXPECT_TRUE(UserInput::click(events.optDays[2]));
-    events.lstDays->setCurrentRow(3); // Wednesday
-    events.lstDays_Click();
+    EXPECT_TRUE(UserInput::clickRow(events.lstDays, 3)); // Wednesday
     events.dtStart->setDate(kToday);
     events.dtEnd->setDate(kToday.addMonths(2));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));

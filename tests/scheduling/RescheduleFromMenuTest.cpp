@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "SlipSummaryInput.h"
 
 #include "app/frmStartup.h"
 #include "customers/frmCustomer.h"
@@ -91,7 +92,7 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
             row = r;
     }
     ASSERT_GE(row, 0);
-    browser.fgSummary_Click(row);
+    EXPECT_TRUE(clickSummaryRow(browser, row));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
     EXPECT_TRUE(UserInput::click(browser.cmdReschedule));
     settle();

@@ -1,4 +1,5 @@
 #include "SlipBrowserFixture.h"
+#include "SlipSummaryInput.h"
 
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipNumbering.h"
@@ -49,7 +50,7 @@ protected:
     {
         program().vars().gScreenMode = ScreenMode::Reschedule;
         frmCallRecord& form = open();
-        form.fgSummary_Click(rowOf(form, column, text, nth));
+        EXPECT_TRUE(clickSummaryRow(form, rowOf(form, column, text, nth)));
         dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Reschedule this Attention"));
         EXPECT_TRUE(UserInput::click(form.cmdReschedule));
         settle();
@@ -220,7 +221,7 @@ TEST_F(SlipReschedule, NoKeepsTheRecord)
 {
     const QByteArray before = get(QStringLiteral("/Slips.txt"));
     frmCallRecord& form = open();
-    form.fgSummary_Click(rowOf(form, 5, QStringLiteral("SA350-2")));
+    EXPECT_TRUE(clickSummaryRow(form, rowOf(form, 5, QStringLiteral("SA350-2"))));
     dialogs().expectMessage(MsgResult::No, QStringLiteral("Reschedule this Attention"));
     EXPECT_TRUE(UserInput::click(form.cmdReschedule));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), before);
@@ -300,8 +301,7 @@ TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
 {
     reschedule(QStringLiteral("SA350-1"), 1);
     frmMain& board = program().form<frmMain>();
-    board.ckSaveUnscheduled->setChecked(true);
-    board.ckSaveUnscheduled_Click();
+    EXPECT_TRUE(UserInput::setChecked(board.ckSaveUnscheduled, true));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("An Open Slip has been Created"));
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "SlipSummaryInput.h"
 
 #include "customers/frmCustomer.h"
 #include "platform/TextBox.h"
@@ -115,7 +116,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     browser.Show();
     settle();
     ASSERT_EQ(browser.summaryRows(), 1);
-    browser.fgSummary_Click(0);
+    EXPECT_TRUE(clickSummaryRow(browser, 0));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Delete this Attention"));
     dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
     EXPECT_TRUE(UserInput::click(browser.cmdCancel));

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "SlipSummaryInput.h"
 
 #include "platform/UpDown.h"
 #include "scheduling/frmCallRecord.h"
@@ -434,7 +435,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
         settle();
         bool shown = false;
         for (int row = 0; row < browser.summaryRows() && !shown; ++row) {
-            browser.fgSummary_Click(row);
+            EXPECT_TRUE(clickSummaryRow(browser, row));
             shown = program().vars().gSlip == wanted;
         }
         ASSERT_TRUE(shown);

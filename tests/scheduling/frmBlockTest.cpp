@@ -210,7 +210,7 @@ TEST_F(Block, DayCountStaysWithinOneToThirty)
     EXPECT_TRUE(UserInput::click(w.sldTimeReq->downButton()));
     EXPECT_EQ(w.dayCount(), 1);
     for (int i = 0; i < 40; ++i)
-        w.txtTimeReq_Click();
+        EXPECT_TRUE(UserInput::clickInside(w.txtTimeReq));
     EXPECT_EQ(w.txtTimeReq->text(), QStringLiteral("30"));
     EXPECT_TRUE(UserInput::click(w.sldTimeReq->upButton()));
     EXPECT_EQ(w.dayCount(), 30);
@@ -225,7 +225,7 @@ TEST_F(Block, SearchGridListsBlockedDaysByTeamThenDate)
     booked[0] = QStringLiteral("SA355-1 Holiday Inn");
     put(dayName(3, QDate(2026, 12, 21)), dayFile(booked));
     frmBlock& w = open();
-    w.mnuBlocked->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(w.mnuBlocked));
     EXPECT_TRUE(w.fraBlockedDays->isVisible());
     w.DTEndSearch->setDate(QDate(2027, 1, 10));
     EXPECT_TRUE(UserInput::click(w.cmdSearch));
@@ -263,7 +263,7 @@ TEST_F(Block, SearchFindsDaysWhateverTheirSpellingSkipsWhatCannotBeReadAndMakesN
     ASSERT_TRUE(QDir().mkpath(path(dayName(2, QDate(2026, 12, 21)))));
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/2027"))));
     frmBlock& w = open();
-    w.mnuBlocked->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(w.mnuBlocked));
     w.DTEndSearch->setDate(QDate(2027, 1, 10));
     EXPECT_TRUE(UserInput::click(w.cmdSearch));
     QStringList rows;
@@ -282,11 +282,12 @@ TEST_F(Block, SearchFindsDaysWhateverTheirSpellingSkipsWhatCannotBeReadAndMakesN
 TEST_F(Block, SearchDatesBeforeTodayOrEndBeforeStartAreRefused)
 {
     frmBlock& w = open();
-    w.mnuBlocked->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(w.mnuBlocked));
     w.DTStartSearch->setDate(QDate(2026, 12, 20));
     w.DTEndSearch->setDate(QDate(2026, 12, 19));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Your Calendar Selection is Invalid"));
-    w.DTEndSearch_Click();
+    ASSERT_TRUE(UserInput::reachable(w.DTEndSearch));
+    UserInput::pressKey(w.DTEndSearch, Qt::Key_Return);
     EXPECT_EQ(dialogs().beeps(), 1);
     EXPECT_EQ(w.DTStartSearch->date(), QDate(2026, 12, 14));
     EXPECT_EQ(w.DTEndSearch->date(), QDate(2027, 1, 14));

@@ -1,4 +1,5 @@
 #include "SlipBrowserFixture.h"
+#include "SlipSummaryInput.h"
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
@@ -18,13 +19,13 @@ TEST_F(SlipBrowserScreenshot, TheListAndTheDetailView)
 {
     putBookings();
     frmCallRecord& form = open();
-    form.mnuView->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuView));
     ASSERT_TRUE(form.fraSummary->isVisible());
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-list"));
 
-    form.fgSummary_Click(rowOf(form, 5, QStringLiteral("SA350-2")));
+    EXPECT_TRUE(clickSummaryRow(form, rowOf(form, 5, QStringLiteral("SA350-2"))));
     expectLayoutClean(form);
     expectControlsNamed(form);
     Screenshots::shoot(form, QStringLiteral("frmCallRecord-detail"));

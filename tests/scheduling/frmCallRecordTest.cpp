@@ -1,4 +1,5 @@
 #include "SlipBrowserFixture.h"
+#include "SlipSummaryInput.h"
 
 #include "app/frmStartup.h"
 #include "foundation/SafeFile.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QTest>
 
 #include <functional>
 
@@ -22,7 +24,7 @@ protected:
     void clickRow(frmCallRecord& form, int row)
     {
         ASSERT_GE(row, 0);
-        form.fgSummary_Click(row);
+        EXPECT_TRUE(clickSummaryRow(form, row));
     }
     void answerTwice(MsgResult first, MsgResult second = MsgResult::Yes)
     {
@@ -130,7 +132,7 @@ TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
     EXPECT_EQ(form.summaryText(1, 1), QStringLiteral("Sevice Attn"));
 
     // The meeting's row shows its record, read where the listing found it.
-    form.fgSummary_Click(0);
+    EXPECT_TRUE(clickSummaryRow(form, 0));
     EXPECT_EQ(form.txtName->text(), QStringLiteral("Yard"));
     EXPECT_EQ(form.fileKind(), 2);
 }
@@ -166,8 +168,12 @@ TEST_P(SlipBrowserFiles, TheOptionsFollowTheFilesThatHoldRecords)
     EXPECT_EQ(form.optSearchby[2]->isEnabled(), c.confirmationSearch);
     EXPECT_EQ(form.cmdCompleted->isVisible(), c.completedShown);
     // Clicking a grid without rows does nothing.
-    if (form.summaryRows() == 0)
-        form.fgSummary_Click(0);
+    if (form.summaryRows() == 0) {
+        ASSERT_TRUE(UserInput::chooseMenu(form.mnuView));
+        ASSERT_TRUE(UserInput::reachable(form.fgSummary));
+        QTest::mouseClick(form.fgSummary->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(form.fraSummary->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlipBrowserFiles,
@@ -574,7 +580,7 @@ TEST_F(SlipBrowser, ARowDeletesItsOwnMeetingAfterAnEarlierRowWasDeleted)
 
     // A row whose record is gone says so and changes nothing.
     const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
-    form.mnuView_Click();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuView));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("This Event is no longer on file"));
     clickRow(form, rowOf(form, 0, QStringLiteral("12/17/2026"), 0));
     EXPECT_TRUE(form.fraSummary->isVisible());
@@ -811,7 +817,7 @@ TEST_F(SlipBrowser, ListViewTogglesTheGrid)
     putBookings();
     frmCallRecord& form = open();
     EXPECT_FALSE(form.fraSummary->isVisible());
-    form.mnuView->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuView));
     EXPECT_TRUE(form.fraSummary->isVisible());
     EXPECT_EQ(form.mnuView->text(), QStringLiteral("Detail View"));
     EXPECT_TRUE(UserInput::click(form.cmdHide));

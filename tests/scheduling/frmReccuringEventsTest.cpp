@@ -545,8 +545,7 @@ TEST_F(Recurring, AWeeklyRangeBooksEachWeekAcrossTheYearEnd)
     frmReccuringEvents& w = ready();
     EXPECT_TRUE(UserInput::click(w.CmdButton[4]));
     EXPECT_TRUE(UserInput::click(w.optDays[2]));
-    w.lstDays->setCurrentRow(2); // Tuesday
-    w.lstDays_Click();
+    EXPECT_TRUE(UserInput::clickRow(w.lstDays, 2)); // Tuesday
     w.dtStart->setDate(QDate(2026, 12, 14));
     w.dtEnd->setDate(QDate(2027, 2, 14));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));

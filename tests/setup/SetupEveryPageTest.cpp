@@ -10,28 +10,13 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QTabBar>
 
 using namespace SetupCatalogueFiles;
 using namespace DarivadiradUniqueRoutines;
 
 namespace {
-
-// A left click on a tab of the tab bar, where a person clicks it.
-void clickTab(QTabWidget* tabs, int index)
-{
-    QTabBar* bar = tabs->tabBar();
-    const QPointF at = bar->tabRect(index).center();
-    const QPointF global = bar->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(bar, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(bar, &release);
-}
 
 // What the window shows now: looked at by both checkers and photographed.
 void lookAt(frmSetup& form, const QString& state)
@@ -165,12 +150,12 @@ TEST_F(SetupEveryPage, EveryPageAndStateIsLaidOutAndNamed)
     look(form, QStringLiteral("logo"));
 
     // The Service Order style, chosen on the Printing sub-tab, brings its tab.
-    clickTab(form.tabSetup, frmSetup::TabOperations);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabOperations));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabOperations));
-    clickTab(form.tabSub, frmSetup::SubPrinting);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSub, frmSetup::SubPrinting));
     ASSERT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPrinting));
     EXPECT_TRUE(UserInput::click(form.optServiceInvoice[2]));
-    clickTab(form.tabSetup, frmSetup::TabServiceOrder);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabServiceOrder));
     ASSERT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabServiceOrder));
     look(form, QStringLiteral("serviceorder"));
     form.lstServices->item(0)->setSelected(true);
@@ -245,7 +230,7 @@ TEST_F(SetupFixture, PicturesAreKeyboardButtonsNamedByTheirTips)
     };
     pressSpace(form.Image1[0]);
     EXPECT_EQ(form.tabSetup->currentIndex(), int(frmSetup::TabAssignments));
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabOperations));
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabOperations));
     pressSpace(form.Image1[5]);
     EXPECT_EQ(form.tabSub->currentIndex(), int(frmSetup::SubPhone));
 }

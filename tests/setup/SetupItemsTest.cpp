@@ -41,7 +41,7 @@ protected:
         program().config().optServiceInvoice = style;
         LoadItemCatalogue(program());
         open();
-        EXPECT_TRUE(form.tabSetup->setCurrentIndex(tab));
+        EXPECT_TRUE(UserInput::clickTab(form.tabSetup, tab));
         return form;
     }
     frmSetup& openRepair() { return openOn(Configuration::RepairStyle, frmSetup::TabRepair); }
@@ -496,7 +496,7 @@ TEST_F(ItemsSetup, PresetsEditedInTheWindowComeBackAfterTheSaveAllAndAReload)
     addTeam(form, QStringLiteral("Truck 1"));
     addProblem(form, QStringLiteral("No heat"));
     // Each save left the user on its own tab.
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabRepair));
     addPreset(form, QStringLiteral("Filter"), QStringLiteral("4"));
     addPreset(form, QStringLiteral("Belt"), QStringLiteral("7.5"));
     addPreset(form, QStringLiteral("Valve"), QStringLiteral("12"));

@@ -237,7 +237,7 @@ TEST_P(NextSlipNumber, IsStoredByTheSaveOrRefused)
     fillBusiness(form);
     addTeam(form, QStringLiteral("Truck 1"));
     addProblem(form, QStringLiteral("No heat"));
-    form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabOperations));
     EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     form.txtNextSlip->setText(c.typed);
 

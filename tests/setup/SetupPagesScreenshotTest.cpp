@@ -59,7 +59,7 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
     program().config().optServiceInvoice = Configuration::RepairStyle;
     open();
 
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabRepair));
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabRepair));
     UserInput::clickRow(form.lstInvoiceItems, 1);
     shoot(form, QStringLiteral("repair"));
     EXPECT_TRUE(UserInput::click(form.cmdRInvoice[5]));
@@ -67,7 +67,7 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
 
     EXPECT_TRUE(UserInput::clickTabsOf(form.optServiceInvoice[2]));
     EXPECT_TRUE(UserInput::click(form.optServiceInvoice[2]));
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabServiceOrder));
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabServiceOrder));
     form.lstServices->item(0)->setSelected(true);
     form.lstServices->item(2)->setSelected(true);
     form.lstItems->item(1)->setSelected(true);
@@ -76,27 +76,28 @@ TEST_F(SetupPagesScreenshot, PresetsOptionsAndLogo)
     EXPECT_TRUE(UserInput::click(form.cmdServiceOrder[0]));
     shoot(form, QStringLiteral("serviceorder-selected"));
 
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabOperations));
-    form.tabSub->setCurrentIndex(frmSetup::SubPhone);
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabOperations));
     program().config().txtModemPort = QStringLiteral("3");
     form.showOptionPages();
-    // No modem answers on the port here, so caller ID cannot be ticked: the
-    // page is pictured as such an office sees it.
+    // No modem answers on the port here, so the phone page is greyed and
+    // caller ID cannot be ticked: the operations page is pictured as such an
+    // office sees it.
+    EXPECT_FALSE(form.tabSub->isTabEnabled(frmSetup::SubPhone));
     EXPECT_FALSE(form.ckCallerID->isEnabled());
     shoot(form, QStringLiteral("phone"));
-    form.tabSub->setCurrentIndex(frmSetup::SubPrinting);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSub, frmSetup::SubPrinting));
     dialogs().queueColor(0x000080); // dark red
     EXPECT_TRUE(UserInput::click(form.cmdChange[1]));
     dialogs().queueColor(0x804000); // dark blue
     EXPECT_TRUE(UserInput::click(form.cmdChange[2]));
     shoot(form, QStringLiteral("printing"));
-    form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSub, frmSetup::SubScheduling));
     EXPECT_TRUE(UserInput::click(form.ckSlipStyle));
     shoot(form, QStringLiteral("scheduling"));
 
     const QString file = writeLogo();
     ASSERT_FALSE(file.isEmpty());
-    ASSERT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabLogo));
+    ASSERT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabLogo));
     dialogs().queueOpen(file);
     EXPECT_TRUE(UserInput::click(form.cmdLogo[0]));
     for (int i = 0; i < 6; ++i)

@@ -106,7 +106,7 @@ protected:
 
     void deleteTeam(frmSetup& form, int row)
     {
-        EXPECT_TRUE(form.tabSetup->setCurrentIndex(frmSetup::TabAssignments));
+        EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
         pick(form.cboAssignments, row);
         EXPECT_TRUE(click(form.cmdDelete));
     }
@@ -117,7 +117,7 @@ protected:
 TEST_F(Teams, AddMakesTheFolderAndSavesAtOnce)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     addTeam(form, QStringLiteral("Truck 1"));
     EXPECT_EQ(get(QStringLiteral("/Assignto.txt")), "\"Truck 1\"\r\n");
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("/2026/Team#1"))).isDir());
@@ -180,7 +180,7 @@ TEST_F(Teams, The31stIsRefusedWithABeepOnly)
 TEST_F(Teams, DoubleQuoteIsRefusedTypedAndPasted)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     TextBox* box = form.cboAssignments->edit();
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("(\")"));
     type(box, QStringLiteral("6\""));
@@ -206,7 +206,7 @@ TEST_F(Teams, EnterAddsNothingWhileAPickedNameIsEdited)
 {
     withTeams({"North", "South"});
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     const QByteArray before = get(QStringLiteral("/Assignto.txt"));
     pick(form.cboAssignments, 1);
     enter(form.cboAssignments, QStringLiteral("Southwest"));
@@ -220,7 +220,7 @@ TEST_F(Teams, ChangeRenamesInPlaceAndRefusesADuplicate)
 {
     withTeams({"North", "South", "East"});
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     EXPECT_FALSE(form.cmdChange[0]->isEnabled());
 
     pick(form.cboAssignments, 1);
@@ -249,7 +249,7 @@ TEST_F(Teams, DeleteRenumbersTheFoldersOfBothYearTrees)
 {
     withTeams({"A", "B", "C", "D"});
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     // A day file without an extension goes with its folder too.
     put(QStringLiteral("/2027/Team#2/notes"), "x");
     deleteTeam(form, 1);
@@ -586,7 +586,7 @@ TEST_F(Teams, ChangeRefusesAnEmptyOrBlankNameAsAddDoes)
     program().vars().gPrompts = true;
     const QByteArray before = get(QStringLiteral("/Assignto.txt"));
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     for (const QString& blank : {QString(), QStringLiteral("   ")}) {
         pick(form.cboAssignments, 1);
         enter(form.cboAssignments, blank);
@@ -602,8 +602,8 @@ TEST_F(Teams, ChangeRefusesAnEmptyOrBlankNameAsAddDoes)
     }
 
     // A visit to the tab gives Add back.
-    form.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabBusiness));
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("Enter an Assignment Name"));
     addTeam(form, QStringLiteral("  "));
     checkScriptUsed();
@@ -616,7 +616,7 @@ TEST_F(Teams, BlankLinesOfAStoredTeamFileKeepTheirPlace)
 {
     withTeams({"North", "", "East"});
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     EXPECT_EQ(form.cboAssignments->items(), (QStringList{"North", "", "East"}));
     pick(form.cboAssignments, 2);
     enter(form.cboAssignments, QStringLiteral("East Side"));

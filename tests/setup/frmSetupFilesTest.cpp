@@ -114,8 +114,8 @@ TEST_F(SetupWithModem, LoadFindsTheModemAndOffersThePhoneTab)
 TEST_F(SetupWithModem, ModemPortBoxTakesOnlyPortsOneToSixteen)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
-    form.tabSub->setCurrentIndex(frmSetup::SubPhone);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabOperations));
+    EXPECT_TRUE(clickTab(form.tabSub, frmSetup::SubPhone));
     struct Case
     {
         const char* typed;

@@ -62,7 +62,7 @@ TEST_P(SaveStops, StopsWithItsMessageOnTheBoxToCorrect)
     frmSetup& form = open();
     fillBusiness(form);
     // The user may press the button from any tab.
-    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabHelp));
     c.prepare(form);
 
     dialogs().expectMessage(MsgResult::OK, c.message);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(clickTab(f.tabSetup, frmSetup::TabAssignments));
                      f.cboAssignments->edit()->setText(QStringLiteral("Truck 1"));
                      EXPECT_TRUE(click(f.cmdSave));
-                     f.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+                     EXPECT_TRUE(clickTab(f.tabSetup, frmSetup::TabHelp));
                  },
                  QStringLiteral("You must create at least one problem code"),
                  QStringLiteral("Files Missing"),
@@ -144,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"NextSlipNumberNotNumeric",
                  [](frmSetup& f) {
                      addTeamAndProblem(f);
-                     f.tabSetup->setCurrentIndex(frmSetup::TabOperations);
-                     f.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+                     EXPECT_TRUE(clickTab(f.tabSetup, frmSetup::TabOperations));
+                     EXPECT_TRUE(clickTab(f.tabSub, frmSetup::SubScheduling));
                      EXPECT_TRUE(click(f.ckSlipStyle));
                      f.txtNextSlip->setText(QStringLiteral("ABC"));
-                     f.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
+                     EXPECT_TRUE(clickTab(f.tabSetup, frmSetup::TabBusiness));
                  },
                  QStringLiteral("The Slip Number MUST be Numeric"),
                  {},
@@ -181,8 +181,8 @@ TEST_F(SetupFixture, NonNumericSlipNumberEmptiesTheBoxAndTheNextSaveGoesThrough)
     frmSetup& form = open();
     fillBusiness(form);
     addTeamAndProblem(form);
-    form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
-    form.tabSub->setCurrentIndex(frmSetup::SubScheduling);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabOperations));
+    EXPECT_TRUE(clickTab(form.tabSub, frmSetup::SubScheduling));
     EXPECT_TRUE(click(form.ckSlipStyle));
     EXPECT_TRUE(form.fraSlipNo->isVisible());
     EXPECT_EQ(form.txtNextSlip->text(), QStringLiteral("1000"));
@@ -221,11 +221,11 @@ TEST_F(SetupFixture, FirstRunWritesTheSetupFilesByteForByte)
     EXPECT_EQ(form.tabSetup->currentIndex(), frmSetup::TabBusiness);
     EXPECT_TRUE(hasFocus(&form, form.txtBusiness[0]));
     fillBusiness(form);
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     enter(form.cboAssignments, QStringLiteral("Truck 1"));
     pressKey(form.cboAssignments->edit(), Qt::Key_Return);
     addTeam(form, QStringLiteral("North, East"));
-    form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabProblems));
     addProblem(form, QStringLiteral("No heat"));
 
     EXPECT_TRUE(click(form.cmdQuit));

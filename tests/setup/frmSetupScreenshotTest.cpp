@@ -38,20 +38,23 @@ TEST_F(SetupScreenshot, EveryPage)
     for (int tab = 0; tab < form.tabSetup->count(); ++tab) {
         if (!form.tabSetup->isTabVisible(tab))
             continue;
-        ASSERT_TRUE(form.tabSetup->setCurrentIndex(tab));
+        ASSERT_TRUE(UserInput::clickTab(form.tabSetup, tab));
         if (tab == frmSetup::TabOperations) {
             for (int sub = 0; sub < form.tabSub->count(); ++sub) {
-                form.tabSub->setCurrentIndex(sub);
+                // Without a modem the phone page is greyed, out of reach.
+                if (!form.tabSub->isTabEnabled(sub))
+                    continue;
+                EXPECT_TRUE(UserInput::clickTab(form.tabSub, sub));
                 shoot(form, QStringLiteral("tab3-%1").arg(sub));
             }
         } else {
             shoot(form, QStringLiteral("tab%1").arg(tab));
         }
     }
-    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabHelp));
     EXPECT_TRUE(UserInput::click(form.cmdHelp[1]));
     shoot(form, QStringLiteral("tab4-page2"));
-    form.tabSetup->setCurrentIndex(frmSetup::TabBusiness);
+    EXPECT_TRUE(UserInput::clickTab(form.tabSetup, frmSetup::TabBusiness));
     EXPECT_TRUE(UserInput::click(form.cmdAddress));
     shoot(form, QStringLiteral("tab0-international"));
 }

@@ -182,7 +182,7 @@ TEST_F(SetupFixture, TypingLimitsOfTheBusinessBoxes)
 TEST_F(SetupFixture, ProblemAddRefusesEmptyAndDuplicateSilently)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabProblems));
     addProblem(form, QStringLiteral("No heat"));
     addProblem(form, QStringLiteral("No heat"));
     addProblem(form, QString());
@@ -198,7 +198,7 @@ TEST_F(SetupFixture, ProblemDeleteRemovesTheFirstEqualAndAlwaysRewrites)
     put(QStringLiteral("/ProblemCode.txt"), "\"Leak, kitchen\"\r\n\"No heat\"\r\n");
     DarivadiradUniqueRoutines::LoadProblemCodes(program());
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabProblems));
     enter(form.cboProblems, QStringLiteral("Noise"));
     EXPECT_TRUE(click(form.cmdDeletePC));
     EXPECT_EQ(get(QStringLiteral("/ProblemCode.txt")), "\"Leak, kitchen\"\r\n\"No heat\"\r\n");
@@ -247,7 +247,7 @@ TEST_P(InvoiceTabs, FollowTheInvoiceStyle)
         shown.push_back(i);
         EXPECT_TRUE(form.tabSetup->isTabVisible(i));
     });
-    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabHelp));
     shown.clear();
     while (shown.empty() || shown.back() != 0)
         EXPECT_TRUE(click(form.Image1[0]));
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoiceTabs,
 TEST_F(SetupFixture, ChoosingAStyleShowsItsTabAtOnce)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabRepair);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabRepair));
     // The style options stand on another page: they are pressed here with
     // the Repair page in front, as only code can, to show that a tab hidden
     // while in front takes its page off the screen with it.
@@ -301,11 +301,11 @@ TEST_F(SetupFixture, GoingToTheAssignmentsTabResetsItsButtons)
 {
     program().config().cboAssignments = {QStringLiteral("A")};
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     pick(form.cboAssignments, 0);
     EXPECT_FALSE(form.cmdSave->isEnabled());
-    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
-    form.tabSetup->setCurrentIndex(frmSetup::TabAssignments);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabHelp));
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabAssignments));
     EXPECT_TRUE(form.cmdSave->isEnabled());
     EXPECT_FALSE(form.cmdChange[0]->isEnabled());
     EXPECT_FALSE(form.cmdDelete->isEnabled());
@@ -315,7 +315,7 @@ TEST_F(SetupFixture, GoingToTheAssignmentsTabResetsItsButtons)
 TEST_F(SetupFixture, HelpPagesToggle)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabHelp);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabHelp));
     EXPECT_TRUE(form.fraHelp1->isVisible());
     EXPECT_FALSE(form.fraHelp2->isVisible());
     EXPECT_TRUE(click(form.cmdHelp[1]));
@@ -329,7 +329,7 @@ TEST_F(SetupFixture, ActivationOpensOnTheFirstTab)
 {
     frmSetup& form = open();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vorlan Dispatcher Setup Form"));
-    form.tabSetup->setCurrentIndex(frmSetup::TabProblems);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabProblems));
     form.Hide();
     form.Show();
     settle();
@@ -340,8 +340,8 @@ TEST_F(SetupFixture, ActivationOpensOnTheFirstTab)
 TEST_F(SetupWithModem, OptionTicksWriteThroughToTheConfiguration)
 {
     frmSetup& form = open();
-    form.tabSetup->setCurrentIndex(frmSetup::TabOperations);
-    form.tabSub->setCurrentIndex(frmSetup::SubPhone);
+    EXPECT_TRUE(clickTab(form.tabSetup, frmSetup::TabOperations));
+    EXPECT_TRUE(clickTab(form.tabSub, frmSetup::SubPhone));
     EXPECT_TRUE(click(form.ckCallerID));
     EXPECT_EQ(program().config().ckCallerID, 1);
     EXPECT_TRUE(form.lblCallID->isVisible());

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -12,6 +14,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -114,6 +118,17 @@ bool click(ClickableLabel* label)
     return reachable(label) && clickTaken(label, label->rect().center());
 }
 
+bool clickInside(QWidget* control)
+{
+    if (!reachable(control))
+        return false;
+    QWidget* target = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        target = area->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    return true;
+}
+
 bool setChecked(QAbstractButton* box, bool checked)
 {
     if (!reachable(box))
@@ -185,6 +200,61 @@ bool choose(QComboBox* box, int index)
     box->setCurrentIndex(index);
     Q_EMIT box->activated(index);
     Q_EMIT box->textActivated(box->itemText(index));
+    return true;
+}
+
+namespace {
+
+// Why a person cannot reach the menu entry, or empty when one can: some way
+// from the entry through enabled, shown menus to a menu bar on screen.
+std::string menuPathProblem(const QAction* entry)
+{
+    const std::string name = '"' + entry->text().toStdString() + '"';
+    if (!entry->isVisible())
+        return "menu entry " + name + " is hidden: no person can reach it";
+    if (!entry->isEnabled())
+        return "menu entry " + name + " is disabled: no person can use it";
+    std::string problem = "menu entry " + name + " sits in no menu bar";
+    for (QObject* holder : entry->associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(holder)) {
+            const QWidget* window = bar->window();
+            if (!window->isVisible())
+                problem = "the window of menu entry " + name + " is not shown";
+            else if (!bar->isVisible())
+                problem = "the menu bar of menu entry " + name + " is hidden";
+            else if (!bar->isEnabled())
+                problem = "the menu bar of menu entry " + name + " is disabled";
+            else
+                return {};
+        } else if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            if (!menu->isEnabled()) {
+                problem = "the menu holding " + name + " is disabled";
+                continue;
+            }
+            if (menu->isVisible())
+                return {}; // open on screen, as a context menu is
+            const std::string above = menuPathProblem(menu->menuAction());
+            if (above.empty())
+                return {};
+            problem = above;
+        }
+    }
+    return problem;
+}
+
+} // namespace
+
+bool chooseMenu(QAction* entry)
+{
+    if (!entry) {
+        ADD_FAILURE() << "no such menu entry";
+        return false;
+    }
+    if (const std::string problem = menuPathProblem(entry); !problem.empty()) {
+        ADD_FAILURE() << problem;
+        return false;
+    }
+    entry->trigger();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 class ClickableLabel;
 class QAbstractButton;
+class QAction;
 class QWidget;
 class QAbstractItemView;
 class QCalendarWidget;
@@ -30,6 +31,9 @@ bool reachable(const QWidget* control);
 bool click(QAbstractButton* button);
 // The same on a label the menus are made of.
 bool click(ClickableLabel* label);
+// A click in the middle of a control that says no clicked of its own (a text
+// box, a box of a calendar), inside its viewport when it scrolls.
+bool clickInside(QWidget* control);
 // Clicks a check box or option button when it is not already in that state.
 bool setChecked(QAbstractButton* box, bool checked);
 // A click on a pair of arrows' up (right) or down (left) arrow.
@@ -49,6 +53,11 @@ inline bool clickRow(QAbstractItemView* list, int row)
 // An entry chosen from a drop-down list: the box shows it, then says it was
 // activated, in the order Qt tells of a choice in the open list.
 bool choose(QComboBox* box, int index);
+
+// An entry chosen from a window's menus: fails unless the entry is enabled and
+// shown, and so is every menu that leads to it, up to a menu bar shown in a
+// window on screen or a menu open on screen; then the entry does what a click on it does.
+bool chooseMenu(QAction* entry);
 
 // A click on a tab of a tab control, which brings its page forward; fails
 // when the tab is hidden, disabled or scrolled out of the bar.

@@ -479,13 +479,13 @@ TEST_F(CallerIdMonitor, ClearWithoutCallsAsksNothing)
 TEST_F(CallerIdMonitor, ToggleViewShowsTheListAndSwapsItsCaption)
 {
     frmCallID& form = open();
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     EXPECT_TRUE(form.fraSummary->isVisible());
     EXPECT_EQ(form.mnuSummary->text(), "Summary");
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     EXPECT_FALSE(form.fraSummary->isVisible());
     EXPECT_EQ(form.mnuSummary->text(), "List");
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     EXPECT_EQ(form.mnuSummary->text(), "Summary");
 }
 
@@ -495,7 +495,7 @@ TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
                             telCall("SECOND", "222-222-2222", "09:30 am"));
     frmCallID& form = open();
     handshake(form);
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     form.fgCallSummary->setCurrentCell(1, 0);
 
     QStringList atDialer;
@@ -528,7 +528,7 @@ TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
 TEST_F(CallerIdMonitor, DialWithoutACallRowDialsNothing)
 {
     frmCallID& form = open();
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     EXPECT_TRUE(UserInput::click(form.cmdDial)); // the fixture fails on any modal window
     settle();
     EXPECT_FALSE(program().forms().isLoaded<frmDialer>() &&
@@ -584,7 +584,7 @@ TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
     menu.Show();
     settle();
     ASSERT_TRUE(menu.lblSub[7]->isEnabled());
-    menu.lblSub_Click(7);
+    EXPECT_TRUE(UserInput::click(menu.lblSub[7]));
     settle();
     ASSERT_TRUE(program().forms().isLoaded<frmCallID>());
     frmCallID& form = monitor();
@@ -600,7 +600,7 @@ TEST_F(CallerIdMonitor, FromTheMenuACallShowsWithinTwoPollsAndIsListedNextTime)
 
     EXPECT_TRUE(UserInput::click(form.cmdExit));
     settle();
-    program().form<frmStartup>().lblSub_Click(7);
+    EXPECT_TRUE(UserInput::click(program().form<frmStartup>().lblSub[7]));
     settle();
     EXPECT_EQ(monitor().fgCallSummary->rowCount(), 1);
     EXPECT_EQ(monitor().lblNumber->text(), "407-555-1212");
@@ -615,7 +615,7 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
     frmCallID& form = open();
     handshake(form);
     call("5558675309", "CELL CALLER");
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmCallID-two-calls"));
     expectLayoutClean(form);
@@ -749,7 +749,7 @@ TEST_F(CallerIdMonitor, PressingThePhoneOrDialReturnsBeforeTheDialerOpens)
     settle();
     EXPECT_EQ(opened, 1);
 
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     EXPECT_TRUE(UserInput::click(form.cmdDial));
     EXPECT_EQ(opened, 1);
     settle();
@@ -788,7 +788,7 @@ TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
     form.resize(form.sizeHint());
     Screenshots::shoot(form, QStringLiteral("frmCallID-first-open"));
     check(form, "first open");
-    form.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
     form.resize(form.sizeHint().expandedTo(form.size()));
     Screenshots::shoot(form, QStringLiteral("frmCallID-list-open"));
     check(form, "with the calls list");
@@ -801,7 +801,7 @@ TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
     EXPECT_EQ(again.size(), saved);
     Screenshots::shoot(again, QStringLiteral("frmCallID-restored"));
     check(again, "restored with the calls list closed");
-    again.mnuSummary->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(again.mnuSummary));
     Screenshots::shoot(again, QStringLiteral("frmCallID-restored-list-open"));
     check(again, "restored, calls list opened");
 }

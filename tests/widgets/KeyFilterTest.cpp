@@ -1,5 +1,6 @@
 #include "widgets/KeyFilter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,12 +191,12 @@ TEST_F(NameBox, ContextMenuPasteIsChecked)
     ASSERT_NE(paste, nullptr);
 
     dialogs.expectMessage(MsgResult::OK, QStringLiteral("(/)"));
-    paste->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(paste));
     EXPECT_EQ(box.text(), QString());
     EXPECT_EQ(dialogs.beeps(), 1);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
-    paste->trigger();
+    EXPECT_TRUE(UserInput::chooseMenu(paste));
     EXPECT_EQ(box.text(), QStringLiteral("ab"));
     menu->close();
 }
