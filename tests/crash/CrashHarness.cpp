@@ -232,8 +232,9 @@ frmCallRecord& slipBrowser(Program& program)
 // shows the text clicked: column 5 holds the slip number, column 0 the date.
 void showRow(frmCallRecord& browser, const QString& text, int column = 5)
 {
-    if (!browser.fgSummary->isVisibleTo(&browser))
+    if (!browser.fgSummary->isVisibleTo(&browser)) {
         EXPECT_TRUE(UserInput::chooseMenu(browser.mnuView));
+    }
     for (int row = 0; row < browser.summaryRows(); ++row) {
         if (browser.summaryText(row, column) == text) {
             EXPECT_TRUE(UserInput::clickRow(browser.fgSummary, row));

@@ -336,8 +336,9 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     UserInput::clickUp(board.UpDnTeam); // another team, nothing booked
     EXPECT_EQ(name(day(15)), "15 December");
     clickDate(board, QDate(2027, 2, 1));
-    if (!board.fraTeamCal->isHidden())
+    if (!board.fraTeamCal->isHidden()) {
         EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
+    }
     EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     EXPECT_EQ(name(1), "1 February"); // February 2027 starts on a Monday
 }
