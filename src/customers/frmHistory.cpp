@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -239,7 +240,9 @@ void frmHistory::LoadAccountList()
     sorted.reserve(accounts.size());
     for (const auto& [key, i] : folded)
         sorted.append(accounts[i]);
-    cboAccounts->addItems(sorted);
+    // A list model holds the numbers as they are: an item per number in the
+    // box's own model took longer than the reading and the sorting together.
+    cboAccounts->setModel(new QStringListModel(sorted, cboAccounts));
 }
 
 void frmHistory::Form_Activate()

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
 #include <optional>
 
 QString CustomerRecord::displayName() const
@@ -141,8 +142,21 @@ QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk)
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
 {
     // Only the account field of each record is decoded: the duplicate test
-    // of every store reads the whole file this way.
-    return AccountNumbersIn(readWhole(disk, name(CustomerRecord::kFileName)));
+    // of every store and the history window's account list read the whole
+    // file this way. Scanned: a fresh buffer of the whole file faulted
+    // megabytes in at each reading.
+    const int width = kCustomerRecordFields[0].width;
+    QStringList numbers;
+    numbers.reserve(qsizetype(CustomerCount(disk)));
+    const bool read =
+        ScanCustomers(disk, std::numeric_limits<qint64>::max(), [&](qint64, QByteArrayView record) {
+            numbers.append(
+                RecordReader::trimmedText(record.first(qMin<qsizetype>(width, record.size()))));
+            return true;
+        });
+    // A file that cannot be read to its end gives no numbers, as a whole read
+    // of it always did.
+    return read ? numbers : QStringList();
 }
 
 QStringList AccountNumbersIn(const QByteArray& content)

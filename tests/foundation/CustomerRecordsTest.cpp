@@ -191,6 +191,9 @@ TEST_F(CustomerFilesTest, AScanSeesTheRecordsAWholeReadWould)
         if (c.limit >= 10'000 && c.stopAt == 0) {
             EXPECT_EQ(CustomerFiles::ReadAllCustomers(program().disk()).size(), c.visited)
                 << c.name;
+            EXPECT_EQ(CustomerFiles::ReadAccountNumbers(program().disk()),
+                      CustomerFiles::AccountNumbersIn(get("/CustomerData.txt")))
+                << c.name;
         }
     }
 }
