@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -49,6 +50,49 @@ QString teamFolderName(const QString& year, int team)
 QString dayFileName(QDate date)
 {
     return QString::number(date.dayOfYear()) + QStringLiteral(".txt");
+}
+
+// The day of the year whose file the name is in some spelling ("12.txt",
+// "12.TXT"), as the name folded equals dayFileName's; 0 for any other name.
+// Only ASCII letters fold to "t" and "x", and digits do not fold.
+int daySpelt(QByteArrayView name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 3 || name[0] == '0' || name.size() != digits + 4 ||
+        name[digits] != '.')
+        return 0;
+    const auto is = [](char c, char lower) { return c == lower || c == lower - ('a' - 'A'); };
+    if (!is(name[digits + 1], 't') || !is(name[digits + 2], 'x') || !is(name[digits + 3], 't'))
+        return 0;
+    const int day = name.first(digits).toInt();
+    return day <= 366 ? day : 0;
+}
+
+// Which days of the year have a file in the folder, in any spelling: listed
+// once with the system's calls where it has them, for a search over a year of
+// days that finds most of them missing.
+std::vector<bool> daysSpeltIn(const QString& folder)
+{
+    std::vector<bool> days(367, false);
+#ifdef Q_OS_UNIX
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (const int day = daySpelt(QByteArrayView(entry->d_name)))
+                days[size_t(day)] = true;
+        }
+        ::closedir(dir);
+        return days;
+    }
+#endif
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& entry : names) {
+        if (const int day = daySpelt(QFile::encodeName(entry)))
+            days[size_t(day)] = true;
+    }
+    return days;
 }
 
 // The year the program runs in: gYear once start-up has set it, else the
@@ -177,11 +221,15 @@ FirstOpen readOpened(int fd, std::optional<DaySlots>& slots)
     // written in place), and as openedDaySchedule only the first 64 KiB of a
     // damaged, overlong one.
     constexpr qsizetype kMost = 64 * 1024;
-    QByteArray bytes(qBound(qsizetype(1), qsizetype(info.st_size), kMost), Qt::Uninitialized);
+    // One buffer a thread for every day read: a search over a year of days
+    // of thirty teams asked the allocator for one each time.
+    thread_local std::unique_ptr<char[]> buffer(new char[kMost]);
+    char* const bytes = buffer.get();
+    const qsizetype wanted = qBound(qsizetype(1), qsizetype(info.st_size), kMost);
     qsizetype got = 0;
     bool failed = false;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, bytes + got, size_t(wanted - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -191,8 +239,8 @@ FirstOpen readOpened(int fd, std::optional<DaySlots>& slots)
         got += n;
     }
     ::close(fd);
-    bytes.truncate(got);
-    slots = failed ? std::nullopt : std::optional<DaySlots>(DayScheduleFromBytes(bytes));
+    slots = failed ? std::nullopt
+                   : std::optional<DaySlots>(DayScheduleFromBytes(QByteArrayView(bytes, got)));
     return FirstOpen::Read;
 }
 #endif
@@ -335,25 +383,19 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
         first = openAsWritten(m_folder + u'/' + dayFileName(date), slots);
     if (first == FirstOpen::Read)
         return slots;
-    const QString name = dayFileName(date);
     switch (first) {
     case FirstOpen::Read:
         return slots;
     case FirstOpen::Missing:
-        if (!m_listing) {
-            m_listing.emplace();
-            const QStringList names = QDir(m_folder).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                QDir::Unsorted);
-            for (const QString& entry : names)
-                m_listing->insert(entry.toCaseFolded());
-        }
-        if (!m_listing->contains(name.toCaseFolded()))
+        if (!m_listing)
+            m_listing = daysSpeltIn(m_folder);
+        if (!(*m_listing)[size_t(date.dayOfYear())])
             return freeDay();
         break;
     case FirstOpen::Unsure:
         break;
     }
+    const QString name = dayFileName(date);
     // Stored in another spelling, or something other than a plain file: the
     // resolver and the checked read answer as for a single day.
     return ReadDayScheduleChecked(

@@ -8,6 +8,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 class Clock;
 class Program;
@@ -103,8 +104,9 @@ private:
     int m_year = std::numeric_limits<int>::min();
     // The team folder of m_year, resolved; empty when it is no folder.
     QString m_folder;
-    // The case-folded names in it, once a day was missing as written.
-    std::optional<QSet<QString>> m_listing;
+    // Which days of the year have a file in it in some spelling ("12.TXT"
+    // for day 12), listed once a day was missing as written.
+    std::optional<std::vector<bool>> m_listing;
     // m_folder opened, where the system allows it; -1 when not open.
     int m_folderFd = -1;
 };

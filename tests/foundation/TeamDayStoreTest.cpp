@@ -283,9 +283,14 @@ TEST_F(TeamDayStoreTest, EveryWayOfReadingADayAgreesWhateverStandsInItsPlace)
         {"Team#1/60.txt", LinkToFile, "Vacation"},
         {"Team#1/60.TXT", LinkToFile, "Vacation"},
         {"Team#1/60.txt", DanglingLink, nullptr},
-        {"Team#1/61.txt", File, "No Event Scheduled"}, // another day only
-        {"Team#1", Nothing, "No Event Scheduled"},     // an empty team folder
-        {"", Nothing, "No Event Scheduled"},           // no team folder
+        {"Team#1/61.txt", File, "No Event Scheduled"},  // another day only
+        {"TEAM#1/060.TXT", File, "No Event Scheduled"}, // another name, not a spelling
+        {"TEAM#1/60.TXTX", File, "No Event Scheduled"},
+        {"TEAM#1/60.TX", File, "No Event Scheduled"},
+        {"TEAM#1/600.TXT", File, "No Event Scheduled"},
+        {"TEAM#1/6.TXT", File, "No Event Scheduled"},
+        {"Team#1", Nothing, "No Event Scheduled"}, // an empty team folder
+        {"", Nothing, "No Event Scheduled"},       // no team folder
     };
     const QDate day(2026, 3, 1); // day 60
     for (const Case& c : cases) {
@@ -328,8 +333,8 @@ TEST_F(TeamDayStoreTest, EveryWayOfReadingADayAgreesWhateverStandsInItsPlace)
         EXPECT_EQ(loaded[0].toStdString(), expected) << what;
         EXPECT_EQ(unreadable, c.first == nullptr) << what;
         EXPECT_EQ(vars().gDaySlots[1].toStdString(), expected) << what;
-        if (c.kind != Nothing &&
-            QLatin1String(c.stored).endsWith(QLatin1String("60.txt"), Qt::CaseInsensitive)) {
+        if (c.kind != Nothing && QFileInfo(stored).fileName().compare(QLatin1String("60.txt"),
+                                                                      Qt::CaseInsensitive) == 0) {
             EXPECT_EQ(vars().gPath.toStdString(), stored.toStdString()) << what;
         }
 
