@@ -4,6 +4,7 @@
 // window layouts, and set-up writes that end the run when they fail, so a
 // timing is never taken on missing data.
 
+#include "foundation/HistoryRecords.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
@@ -30,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -183,6 +185,42 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // The plain program's steps the floors are made of.
+
+// The benchmarks' office's account numbers: ACCT00000 onwards, `accounts`
+// of them, which record i falls on in turn.
+inline QString benchAccount(int i, int accounts)
+{
+    return QStringLiteral("ACCT%1").arg(i % accounts, 5, 10, QLatin1Char('0'));
+}
+
+// The benchmarks' office's service and billing history (ServiceHistory.txt,
+// CAHistory.txt): `count` records each over the two years up to today, on
+// `accounts` accounts and thirty teams.
+inline std::pair<QByteArray, QByteArray> historyFiles(QDate today, int count, int accounts)
+{
+    QByteArray service;
+    QByteArray billing;
+    service.reserve(qsizetype(count) * ServiceHistoryRecord::kLength);
+    billing.reserve(qsizetype(count) * BillingHistoryRecord::kLength);
+    for (int i = 0; i < count; ++i) {
+        const QString date = TextForms::shortDate(today.addDays(-(i % 730)));
+        ServiceHistoryRecord sr;
+        sr.Name = QStringLiteral("Customer %1").arg(i % accounts);
+        sr.AcctNo = benchAccount(i, accounts);
+        sr.ServiceDate = date;
+        sr.ServiceProvided = QStringLiteral("Annual furnace inspection");
+        sr.ServicedBy = QStringLiteral("Team %1").arg(i % 30 + 1);
+        service += sr.toBytes();
+        BillingHistoryRecord br;
+        br.Name = sr.Name;
+        br.AcctNo = sr.AcctNo;
+        br.EntryDate = date;
+        br.Reference = QStringLiteral("INV-%1").arg(i);
+        br.AmountText = QStringLiteral("%1.50").arg(i % 900 + 10);
+        billing += br.toBytes();
+    }
+    return {service, billing};
+}
 
 // One file read whole: open, read, close.
 inline qint64 plainRead(const QString& path)

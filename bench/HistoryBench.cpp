@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,7 +44,7 @@ const QDate kToday(2026, 12, 14);
 
 QString account(int i)
 {
-    return QStringLiteral("ACCT%1").arg(i % kAccounts, 5, 10, QLatin1Char('0'));
+    return benchAccount(i, kAccounts);
 }
 
 struct HistoryData
@@ -54,27 +56,7 @@ struct HistoryData
     HistoryData()
     {
         std::fprintf(stderr, "Generating 2 x %d history records...\n", kHistoryRecords);
-        QByteArray s;
-        QByteArray b;
-        s.reserve(qsizetype(kHistoryRecords) * ServiceHistoryRecord::kLength);
-        b.reserve(qsizetype(kHistoryRecords) * BillingHistoryRecord::kLength);
-        for (int i = 0; i < kHistoryRecords; ++i) {
-            const QString date = TextForms::shortDate(kToday.addDays(-(i % 730)));
-            ServiceHistoryRecord sr;
-            sr.Name = QStringLiteral("Customer %1").arg(i % kAccounts);
-            sr.AcctNo = account(i);
-            sr.ServiceDate = date;
-            sr.ServiceProvided = QStringLiteral("Annual furnace inspection");
-            sr.ServicedBy = QStringLiteral("Team %1").arg(i % 30 + 1);
-            s += sr.toBytes();
-            BillingHistoryRecord br;
-            br.Name = sr.Name;
-            br.AcctNo = sr.AcctNo;
-            br.EntryDate = date;
-            br.Reference = QStringLiteral("INV-%1").arg(i);
-            br.AmountText = QStringLiteral("%1.50").arg(i % 900 + 10);
-            b += br.toBytes();
-        }
+        const auto [s, b] = historyFiles(kToday, kHistoryRecords, kAccounts);
         QByteArray customers;
         for (int i = 0; i < kAccounts; ++i) {
             CustomerRecord c;
@@ -252,8 +234,9 @@ private:
     QWidget m_window;
     PlainRows m_rows[2];
     // Each file's bytes, read into the last load's buffer once its grid has
-    // let go of it.
-    QByteArray m_contents[2];
+    // let go of it; kept from one window to the next, as a plain program
+    // keeps its buffers, so a window opened again faults no fresh megabytes in.
+    static inline QByteArray m_contents[2];
     QTableView* m_grids[2] = {};
     QLineEdit* m_total = nullptr;
 };
@@ -335,10 +318,18 @@ void BM_HistoryOpen_Floor(benchmark::State& state)
         for (qsizetype at = 0; at + CustomerRecord::kLength <= content.size();
              at += CustomerRecord::kLength)
             numbers.append(QString::fromLatin1(content.constData() + at, 20).trimmed());
-        std::sort(numbers.begin(), numbers.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-        accounts->addItems(numbers);
+        // Sorted letter-case-blind by keys folded once, and shown through a
+        // list model: the plain fast ways to the same list.
+        std::vector<std::pair<QString, QString>> keyed;
+        keyed.reserve(size_t(numbers.size()));
+        for (const QString& number : std::as_const(numbers))
+            keyed.emplace_back(number.toCaseFolded(), number);
+        std::sort(keyed.begin(), keyed.end());
+        QStringList sorted;
+        sorted.reserve(numbers.size());
+        for (const auto& [key, number] : keyed)
+            sorted.append(number);
+        accounts->setModel(new QStringListModel(sorted, accounts.get()));
         auto window = std::make_unique<PlainHistory>();
         benchmark::DoNotOptimize(window->load(data, kToday.addDays(-30), kToday, QByteArray()));
         // Closed untimed, as the routine's window is.

@@ -36,7 +36,7 @@ constexpr int kDayTeam = 8;
 
 QString account(int i, int accounts)
 {
-    return QStringLiteral("ACCT%1").arg(i % accounts, 5, 10, QLatin1Char('0'));
+    return benchAccount(i, accounts);
 }
 
 } // namespace
@@ -115,25 +115,7 @@ int main(int argc, char** argv)
     }
 
     const int historyCount = scaled(100'000);
-    QByteArray service;
-    QByteArray billing;
-    for (int i = 0; i < historyCount; ++i) {
-        const QString date = TextForms::shortDate(today.addDays(-(i % 730)));
-        ServiceHistoryRecord sr;
-        sr.Name = QStringLiteral("Customer %1").arg(i % accounts);
-        sr.AcctNo = account(i, accounts);
-        sr.ServiceDate = date;
-        sr.ServiceProvided = QStringLiteral("Annual furnace inspection");
-        sr.ServicedBy = QStringLiteral("Team %1").arg(i % kTeams + 1);
-        service += sr.toBytes();
-        BillingHistoryRecord br;
-        br.Name = sr.Name;
-        br.AcctNo = sr.AcctNo;
-        br.EntryDate = date;
-        br.Reference = QStringLiteral("INV-%1").arg(i);
-        br.AmountText = QStringLiteral("%1.50").arg(i % 900 + 10);
-        billing += br.toBytes();
-    }
+    const auto [service, billing] = historyFiles(today, historyCount, accounts);
     writeFile(folder + QStringLiteral("/ServiceHistory.txt"), service);
     writeFile(folder + QStringLiteral("/CAHistory.txt"), billing);
     QByteArray customers;
