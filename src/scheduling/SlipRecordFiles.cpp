@@ -270,7 +270,23 @@ bool Summary::isListed(const SummaryRow& row, QByteArrayView record) const
     return true;
 }
 
+SummaryPaths LocateSummaryFiles(Program& program)
+{
+    SummaryPaths paths;
+    for (const int file : {Meetings, Slips}) {
+        QString path;
+        if (locate(program, file, &path))
+            paths[size_t(file)] = path;
+    }
+    return paths;
+}
+
 void ReadSummary(Program& program, Summary& summary)
+{
+    ReadSummary(LocateSummaryFiles(program), summary);
+}
+
+void ReadSummary(const SummaryPaths& paths, Summary& summary)
 {
     // Read into the spare rows, then placed in order into the shown ones.
     std::vector<SummaryRow>& rows = summary.unsorted;
@@ -289,8 +305,8 @@ void ReadSummary(Program& program, Summary& summary)
     qsizetype used = 0;
     texts.resize(0);
     for (const int file : {Meetings, Slips}) {
-        QString path;
-        if (!locate(program, file, &path))
+        const QString& path = paths[size_t(file)];
+        if (path.isEmpty())
             continue;
         const size_t firstRow = rows.size();
         const qsizetype firstText = used;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "foundation/FileStamp.h"
 #include "scheduling/SlipRecordFiles.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <thread>
 
 class Program;
 
@@ -25,13 +31,20 @@ public:
     };
 
     using QAbstractTableModel::QAbstractTableModel;
+    ~SlipSummaryModel() override;
 
+    // Begins reading the slip files on a thread of its own, so that at ten
+    // times a busy office their thirty megabytes are read while the window
+    // is built and shown rather than after it.
+    void startReading(Program& program);
     // The rows of the slip files as they are now, and the day their key
-    // column counts from.
+    // column counts from: those of the reading begun, when it found the
+    // files as they still are, else those of the last listing while its
+    // files are unchanged, else read here.
     void read(Program& program, QDate today);
 
-    const SlipRecordFiles::Summary& summary() const { return m_summary; }
-    const SlipRecordFiles::SummaryRow& row(int row) const { return m_summary.rows[size_t(row)]; }
+    const SlipRecordFiles::Summary& summary() const { return *m_summary; }
+    const SlipRecordFiles::SummaryRow& row(int row) const { return m_summary->rows[size_t(row)]; }
     QString text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +53,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    SlipRecordFiles::Summary m_summary;
+    // The reading begun, once it is over, while its files are as it found
+    // them; else nothing.
+    std::shared_ptr<const SlipRecordFiles::Summary> finishReading(Program& program);
+
+    std::shared_ptr<const SlipRecordFiles::Summary> m_summary =
+        std::make_shared<const SlipRecordFiles::Summary>();
     QDate m_today;
+
+    // The reading begun: where it found the files, their stamps before it
+    // read a byte, and what it filled (or the failure it met).
+    SlipRecordFiles::SummaryPaths m_readingPaths;
+    std::array<FileStamp, 2> m_readingStamps;
+    std::shared_ptr<SlipRecordFiles::Summary> m_reading;
+    std::exception_ptr m_readingFailure;
+    std::thread m_reader;
 };

@@ -55,6 +55,11 @@ QLineEdit* detailBox(const QString& name, QWidget* parent)
 frmCallRecord::frmCallRecord(Program& program)
     : Form(program.forms(), QStringLiteral("frmCallRecord")), m_program(program)
 {
+    // The opening's listing is read while the window is built and shown; its
+    // first Activate takes it.
+    m_model = new SlipSummaryModel(this);
+    m_model->startReading(m_program);
+
     setWindowTitle(QStringLiteral("Service Attention Record Summary"));
 
     buildSearchFrames();
@@ -224,7 +229,6 @@ void frmCallRecord::buildSummaryFrame()
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
     fraSummary->setToolTip(QStringLiteral("Service Attentions and Mettings"));
     auto* summaryLayout = new QVBoxLayout(fraSummary);
-    m_model = new SlipSummaryModel(this);
     fgSummary = new QTableView(fraSummary);
     fgSummary->setObjectName(QStringLiteral("fgSummary"));
     fgSummary->setModel(m_model);

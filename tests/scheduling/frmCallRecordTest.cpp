@@ -14,6 +14,11 @@
 
 #include <functional>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 using namespace DarivadiradUniqueRoutines;
@@ -136,6 +141,102 @@ TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
     EXPECT_EQ(form.txtName->text(), QStringLiteral("Yard"));
     EXPECT_EQ(form.fileKind(), 2);
 }
+
+// What a sibling program does to Slips.txt: each leaves the file's stamp
+// changed, one way or another, and the listing must follow.
+struct SiblingWrite
+{
+    const char* name;
+    std::function<void(const QString& path, const QByteArray& record)> write;
+};
+
+const SiblingWrite kSiblingWrites[] = {
+    {"Append",
+     [](const QString& path, const QByteArray& record) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::Append));
+         ASSERT_EQ(file.write(record), record.size());
+     }},
+    {"RewriteInPlaceKeepingItsTime",
+     [](const QString& path, const QByteArray& record) {
+         // The first record over written with another of its length, and
+         // the file's time set back as a quick rewrite within one clock tick
+         // would leave it: only the entry's change time tells.
+         const QByteArray name = QFile::encodeName(path);
+         struct stat before;
+         ASSERT_EQ(::stat(name.constData(), &before), 0);
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_EQ(file.write(record), record.size());
+         file.close();
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+     }},
+    {"ReplacedByAnotherFile",
+     [](const QString& path, const QByteArray& record) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+         const QByteArray content = record + file.readAll().mid(record.size());
+         file.close();
+         TestFiles::put(path + QStringLiteral(".new"), content);
+         ASSERT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                            QFile::encodeName(path).constData()),
+                   0);
+     }},
+};
+
+class SlipBrowserSibling : public SlipBrowserFixture,
+                           public ::testing::WithParamInterface<SiblingWrite>
+{
+protected:
+    // A slip of the first slip's length, and a name no other row has.
+    QByteArray siblingSlip() const
+    {
+        return slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe").encode();
+    }
+};
+
+// The window reads the files while it is being made: a sibling's write
+// between that reading and the window's showing is listed all the same.
+TEST_P(SlipBrowserSibling, AWriteWhileTheWindowIsMadeIsListed)
+{
+    putBookings();
+    frmCallRecord& form = program().form<frmCallRecord>();
+    // Time for the reading to be over before the write (a reading still
+    // going when the file is written reads it as written).
+    QTest::qWait(100);
+    GetParam().write(path(QStringLiteral("/Slips.txt")), siblingSlip());
+    form.Show();
+    settle();
+    EXPECT_GE(rowOf(form, 2, QStringLiteral("Ferry Cafe")), 0);
+}
+
+// A listing of files left alone for a while is kept for the next opening;
+// whatever a sibling does to the files after it, the next opening lists the
+// files as they then are.
+TEST_P(SlipBrowserSibling, AKeptListingGivesWayToASiblingsWrite)
+{
+    putBookings();
+    // Only what was read of files that had been left alone is kept.
+    QTest::qWait(2100);
+    frmCallRecord& form = open();
+    ASSERT_EQ(form.summaryRows(), 7);
+    form.Hide();
+    frmCallRecord& again = open();
+    ASSERT_EQ(again.summaryRows(), 7);
+    EXPECT_EQ(rowOf(again, 2, QStringLiteral("Ferry Cafe")), -1);
+    again.Hide();
+
+    GetParam().write(path(QStringLiteral("/Slips.txt")), siblingSlip());
+    frmCallRecord& after = open();
+    const int row = rowOf(after, 2, QStringLiteral("Ferry Cafe"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(clickSummaryRow(after, row));
+    EXPECT_EQ(after.txtName->text(), QStringLiteral("Ferry Cafe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, SlipBrowserSibling, ::testing::ValuesIn(kSiblingWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FilesCase
 {
