@@ -29,6 +29,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 using namespace bench;
@@ -87,11 +90,20 @@ BrowserData& browserData()
     return windowData<BrowserData>();
 }
 
-// The window's activation, as opening it from the menu runs it.
+// The window's activation, as opening it from the menu runs it, after a
+// booking since the last opening: a listing of files nobody has written
+// since is kept and shown without reading them, which is not what this
+// times. The files' times are moved on as a sibling's write would.
 void BM_BrowserOpen(benchmark::State& state)
 {
     BrowserData& data = browserData();
     for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : {"/Slips.txt", "/Meetings.txt"})
+            check(::utimensat(AT_FDCWD, QFile::encodeName(data.root.path() + name).constData(),
+                              nullptr, 0) == 0,
+                  "the files' times moved on");
+        state.ResumeTiming();
         data.browser->Show();
         data.program->forms().processPendingActivations();
         state.PauseTiming();
