@@ -104,11 +104,13 @@ void loadGrid(benchmark::State& state, bool oneAccount)
 class PlainRows final : public QAbstractTableModel
 {
 public:
-    void show(QByteArray content, std::vector<qsizetype> kept)
+    // The rows shown until now are handed back in `kept`, for the next load
+    // to fill.
+    void show(QByteArray content, std::vector<qsizetype>& kept)
     {
         beginResetModel();
         m_content = std::move(content);
-        m_kept = std::move(kept);
+        std::swap(m_kept, kept);
         endResetModel();
     }
     int rowCount(const QModelIndex& = {}) const override { return int(m_kept.size()) + 1; }
@@ -161,10 +163,12 @@ bool sameAccount(const char* stored, const QByteArray& wanted)
 }
 
 // A plain program's history window: the two grids and the total, on screen.
-// Its "Load Grid": both files read whole with the system's calls, each into
-// the buffer of the last load, which its grid lets go of first; each record (of the account, when
-// one is chosen) whose date is in the range kept, its text looked at for a line break (a two-line
-// row), the kept amounts totalled; the kept rows given to the grids and the total shown.
+// Its "Load Grid": both files read from start to end in a reused block with
+// the system's calls; each record (of the account, when one is chosen) whose
+// date is in the range copied into the buffer of the last load, which its
+// grid lets go of first, its text looked at for a line break (a two-line
+// row), the kept amounts totalled; the kept rows given to the grids and the
+// total shown.
 class PlainHistory
 {
 public:
@@ -192,27 +196,35 @@ public:
         qint64 sum = 0;
         for (int f = 0; f < 2; ++f) {
             const Layout& file = kFiles[f];
-            m_rows[f].show({}, {});
+            std::vector<qsizetype>& kept = m_kept[f];
+            m_rows[f].show({}, kept);
+            kept.clear();
+            // The kept records' bytes, in the buffer of the last load.
             QByteArray& content = m_contents[f];
-            plainReadInto(data.root.filePath(QLatin1String(file.name)), content);
-            std::vector<qsizetype> kept;
-            kept.reserve(size_t(content.size() / file.length));
-            std::vector<int> tall;
-            for (qsizetype at = 0; at + file.length <= content.size(); at += file.length) {
-                const char* record = content.constData() + at;
-                if (!account.isEmpty() && !sameAccount(record + file.account, account))
-                    continue;
-                const qint64 day = plainDay(QByteArrayView(record + file.date, 15));
-                if (day < first || day > last)
-                    continue;
-                kept.push_back(at);
-                const QByteArrayView text(record + file.text, file.textWidth);
-                if (const qsizetype cr = text.indexOf('\r'); cr >= 0 && text.indexOf('\n', cr) >= 0)
-                    tall.push_back(int(kept.size() - 1));
-                if (file.amount >= 0)
-                    sum += plainAmount(QByteArrayView(record + file.amount, 10));
-            }
-            m_rows[f].show(content, std::move(kept));
+            content.truncate(0);
+            std::vector<int>& tall = m_tall[f];
+            tall.clear();
+            plainBlockRead(
+                data.root.filePath(QLatin1String(file.name)), file.length,
+                [&](const char* block, qsizetype count) {
+                    for (qsizetype n = 0; n < count; ++n) {
+                        const char* record = block + n * file.length;
+                        if (!account.isEmpty() && !sameAccount(record + file.account, account))
+                            continue;
+                        const qint64 day = plainDay(QByteArrayView(record + file.date, 15));
+                        if (day < first || day > last)
+                            continue;
+                        kept.push_back(content.size());
+                        content.append(record, file.length);
+                        const QByteArrayView text(record + file.text, file.textWidth);
+                        if (const qsizetype cr = text.indexOf('\r');
+                            cr >= 0 && text.indexOf('\n', cr) >= 0)
+                            tall.push_back(int(kept.size() - 1));
+                        if (file.amount >= 0)
+                            sum += plainAmount(QByteArrayView(record + file.amount, 10));
+                    }
+                });
+            m_rows[f].show(content, kept);
             for (const int row : tall)
                 m_grids[f]->verticalHeader()->resizeSection(row, 40);
         }
@@ -233,10 +245,13 @@ private:
 
     QWidget m_window;
     PlainRows m_rows[2];
-    // Each file's bytes, read into the last load's buffer once its grid has
-    // let go of it; kept from one window to the next, as a plain program
-    // keeps its buffers, so a window opened again faults no fresh megabytes in.
+    // Each file's kept records, copied into the last load's buffer once its
+    // grid has let go of it; kept from one window to the next, as a plain
+    // program keeps its buffers, so a window opened again faults no fresh
+    // megabytes in.
     static inline QByteArray m_contents[2];
+    static inline std::vector<qsizetype> m_kept[2];
+    static inline std::vector<int> m_tall[2];
     QTableView* m_grids[2] = {};
     QLineEdit* m_total = nullptr;
 };
