@@ -220,17 +220,16 @@ void frmHistory::Form_Load()
     // the menu from its Load would leave no window on screen.
     if (m_program.disk().FileExistsOrRestore(QString::fromLatin1(CustomerRecord::kFileName)))
         LoadAccountList();
-    const bool accounts = cboAccounts->count() > 0;
-    ckAccount->setEnabled(accounts);
-    cmdHistory[3]->setEnabled(accounts);
+    m_accountListPending = true;
 }
 
-void frmHistory::LoadAccountList()
+namespace {
+
+// In letter-case-blind order. Each number is folded once and the folded
+// texts compared as they stand: folding inside every comparison took most of
+// the window's first opening at twenty thousand customers.
+QStringList sortedAccounts(const QStringList& accounts)
 {
-    // In letter-case-blind order. Each number is folded once and the folded
-    // texts compared as they stand: folding inside every comparison took most
-    // of the window's first opening at twenty thousand customers.
-    const QStringList accounts = CustomerFiles::ReadAccountNumbers(m_program.disk());
     std::vector<std::pair<QString, qsizetype>> folded;
     folded.reserve(size_t(accounts.size()));
     for (qsizetype i = 0; i < accounts.size(); ++i)
@@ -240,13 +239,45 @@ void frmHistory::LoadAccountList()
     sorted.reserve(accounts.size());
     for (const auto& [key, i] : folded)
         sorted.append(accounts[i]);
+    return sorted;
+}
+
+} // namespace
+
+void frmHistory::LoadAccountList()
+{
+    // Read and sorted on a thread of its own while the window is shown: at
+    // twenty thousand customers it took as long as the showing. The name is
+    // resolved here, since the disk routines keep their listings for one
+    // thread.
+    const auto read =
+        [path = m_program.disk().Resolve(QString::fromLatin1(CustomerRecord::kFileName))] {
+            return sortedAccounts(CustomerFiles::ReadAccountNumbersAt(path));
+        };
+    try {
+        m_accountList = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        // No thread to be had: read when shown.
+        m_accountList = std::async(std::launch::deferred, read);
+    }
+}
+
+void frmHistory::showAccountList()
+{
+    if (!std::exchange(m_accountListPending, false))
+        return;
     // A list model holds the numbers as they are: an item per number in the
     // box's own model took longer than the reading and the sorting together.
-    cboAccounts->setModel(new QStringListModel(sorted, cboAccounts));
+    if (m_accountList.valid())
+        cboAccounts->setModel(new QStringListModel(m_accountList.get(), cboAccounts));
+    const bool accounts = cboAccounts->count() > 0;
+    ckAccount->setEnabled(accounts);
+    cmdHistory[3]->setEnabled(accounts);
 }
 
 void frmHistory::Form_Activate()
 {
+    showAccountList();
     SetDefaultRange();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <QDate>
+#include <future>
 
 #include <array>
 
@@ -72,6 +73,9 @@ private:
     void CheckDateRange();
     void SetDefaultRange();
     void LoadAccountList();
+    // The account list read since Load, in the box, and the choices that
+    // need an account enabled when there is one.
+    void showAccountList();
     void LoadHistoryGrids();
     void ClearHistoryGrids();
 
@@ -83,4 +87,7 @@ private:
     HistoryGridModel* m_bills = nullptr;
     QDate m_startDate;
     QDate m_endDate;
+    // The sorted account numbers, being read; shown by the first Activate.
+    std::future<QStringList> m_accountList;
+    bool m_accountListPending = false;
 };

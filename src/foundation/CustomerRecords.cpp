@@ -139,7 +139,61 @@ QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk)
     return readAll<CustomerRecord>(disk);
 }
 
+namespace {
+
+// Every record of the file at the path, read a few hundred at a time, as
+// ScanCustomers says.
+bool scanCustomerFile(const QString& path, qint64 limit,
+                      const std::function<bool(qint64 record, QByteArrayView bytes)>& visit)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qint64 kLength = CustomerRecord::kLength;
+    // A piece small enough to be the same heap memory at every scan: a
+    // fresh block the size of the file costs more to fault in than to read.
+    QByteArray piece(256 * kLength, Qt::Uninitialized);
+    qint64 total = 0;
+    qint64 record = 0;
+    bool going = record < limit;
+    for (;;) {
+        qint64 got = 0;
+        while (got < piece.size()) {
+            const qint64 read = file.read(piece.data() + got, piece.size() - got);
+            if (read < 0)
+                return false;
+            if (read == 0)
+                break;
+            got += read;
+        }
+        total += got;
+        const QByteArrayView bytes(piece.constData(), got);
+        for (qint64 at = 0; going && at + kLength <= got; at += kLength) {
+            ++record;
+            going = visit(record, bytes.sliced(at, kLength)) && record < limit;
+        }
+        if (got < piece.size()) {
+            const qint64 rest = got % kLength;
+            if (going && rest > 0 && RecordFile::countFor(total, int(kLength)) > total / kLength)
+                visit(record + 1, bytes.sliced(got - rest, rest));
+            // The file is read to its end even when the visit stopped early:
+            // a read error anywhere in it means no records.
+            return file.error() == QFileDevice::NoError;
+        }
+    }
+}
+
+} // namespace
+
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
+{
+    const QString fileName = name(CustomerRecord::kFileName);
+    if (!disk.FileExistsOrRestore(fileName))
+        return {};
+    return ReadAccountNumbersAt(disk.Resolve(fileName));
+}
+
+QStringList ReadAccountNumbersAt(const QString& path)
 {
     // Only the account field of each record is decoded: the duplicate test
     // of every store and the history window's account list read the whole
@@ -147,9 +201,10 @@ QStringList ReadAccountNumbers(CommonDiskRoutines& disk)
     // megabytes in at each reading.
     const int width = kCustomerRecordFields[0].width;
     QStringList numbers;
-    numbers.reserve(qsizetype(CustomerCount(disk)));
-    const bool read =
-        ScanCustomers(disk, std::numeric_limits<qint64>::max(), [&](qint64, QByteArrayView record) {
+    numbers.reserve(
+        qsizetype(RecordFile::countFor(QFileInfo(path).size(), int(CustomerRecord::kLength))));
+    const bool read = scanCustomerFile(
+        path, std::numeric_limits<qint64>::max(), [&](qint64, QByteArrayView record) {
             numbers.append(
                 RecordReader::trimmedText(record.first(qMin<qsizetype>(width, record.size()))));
             return true;
@@ -192,42 +247,7 @@ bool ScanCustomers(CommonDiskRoutines& disk, qint64 limit,
     const QString fileName = name(CustomerRecord::kFileName);
     if (!disk.FileExistsOrRestore(fileName))
         return true;
-    const QString path = disk.Resolve(fileName);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    constexpr qint64 kLength = CustomerRecord::kLength;
-    // A piece small enough to be the same heap memory at every scan: a
-    // fresh block the size of the file costs more to fault in than to read.
-    QByteArray piece(256 * kLength, Qt::Uninitialized);
-    qint64 total = 0;
-    qint64 record = 0;
-    bool going = record < limit;
-    for (;;) {
-        qint64 got = 0;
-        while (got < piece.size()) {
-            const qint64 read = file.read(piece.data() + got, piece.size() - got);
-            if (read < 0)
-                return false;
-            if (read == 0)
-                break;
-            got += read;
-        }
-        total += got;
-        const QByteArrayView bytes(piece.constData(), got);
-        for (qint64 at = 0; going && at + kLength <= got; at += kLength) {
-            ++record;
-            going = visit(record, bytes.sliced(at, kLength)) && record < limit;
-        }
-        if (got < piece.size()) {
-            const qint64 rest = got % kLength;
-            if (going && rest > 0 && RecordFile::countFor(total, int(kLength)) > total / kLength)
-                visit(record + 1, bytes.sliced(got - rest, rest));
-            // The file is read to its end even when the visit stopped early:
-            // a read error anywhere in it means no records.
-            return file.error() == QFileDevice::NoError;
-        }
-    }
+    return scanCustomerFile(disk.Resolve(fileName), limit, visit);
 }
 
 qint64 FindAccount(CommonDiskRoutines& disk, const QString& acctNo)

@@ -190,6 +190,9 @@ CustomerRecord ReadCustomer(CommonDiskRoutines& disk, qint64 n);
 QList<CustomerRecord> ReadAllCustomers(CommonDiskRoutines& disk);
 // Trimmed account numbers, and display names, of records 1..count in order.
 QStringList ReadAccountNumbers(CommonDiskRoutines& disk);
+// The same of the customer file at a path Resolve gave; touches nothing of
+// the program, so it may run on a thread of its own.
+QStringList ReadAccountNumbersAt(const QString& path);
 // The same of the customer file's bytes, read already; touches nothing else,
 // so another thread may decode them.
 QStringList AccountNumbersIn(const QByteArray& content);
