@@ -74,6 +74,9 @@ struct HistoryData
         program = std::make_unique<Program>(root.path(), std::move(services));
         form = &program->form<frmHistory>();
         form->Show();
+        // Its Activate, as opening it from the menu runs it: the account
+        // list is in the box from then on.
+        program->forms().processPendingActivations();
         // A year back from today, both ends included (the end first, so the
         // range is never turned around on the way).
         form->DTPicker1[1]->setDate(kToday);
