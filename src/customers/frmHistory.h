@@ -4,9 +4,9 @@
 #include "platform/Form.h"
 
 #include <QDate>
-#include <future>
 
 #include <array>
+#include <future>
 
 class Program;
 class QCheckBox;
