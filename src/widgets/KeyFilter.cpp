@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -68,9 +69,15 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only typed text comes by way of the widget that holds the focus for
+        // the box; the mouse, drops and menus reach the box itself.
+        if (m_keysFrom && watched == m_keysFrom && event->type() != QEvent::KeyPress &&
+            event->type() != QEvent::InputMethod)
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
-            return watched == m_box && keyPress(static_cast<QKeyEvent*>(event));
+            return (watched == m_box || watched == m_keysFrom) &&
+                   keyPress(static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod: {
             auto* im = static_cast<QInputMethodEvent*>(event);
             return !im->commitString().isEmpty() && !allowed(im->commitString());
@@ -100,6 +107,14 @@ protected:
     }
 
     QWidget* box() const { return m_box; }
+
+    // The widget that holds the focus for the box and hands it its keys
+    // directly, past this filter on the box: a combo box and its line edit.
+    void takeKeysFrom(QWidget* holder)
+    {
+        m_keysFrom = holder;
+        holder->installEventFilter(this);
+    }
 
     // Decides an insertion over the selection; a refusal is told to the user
     // once, naming the first refused character.
@@ -179,6 +194,7 @@ private:
     }
 
     QWidget* m_box;
+    QPointer<QWidget> m_keysFrom;
     KeyFilterKind m_kind;
     Dialogs* m_dialogs;
 };
@@ -190,6 +206,11 @@ public:
         : KeyFilterObject(box, kind, dialogs), m_edit(box)
     {
         box->installEventFilter(this);
+        // An editable combo box holds the focus while its line edit is typed
+        // into: the keys and the input method's text reach the box first.
+        if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+            combo && combo->lineEdit() == box)
+            takeKeysFrom(combo);
     }
 
 protected:

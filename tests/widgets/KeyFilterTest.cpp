@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -250,4 +251,25 @@ TEST(KeyFilterAttachment, DeletingItRemovesTheFilter)
     delete attachKeyFilter(&box, KeyFilterKind::Name, dialogs);
     type(&box, QStringLiteral("a&b"));
     EXPECT_EQ(box.text(), QStringLiteral("a&b"));
+}
+
+// An editable combo box holds the focus while its line edit is typed into,
+// and hands the line edit its keys past any filter there: the filter on the
+// line edit still refuses what a person types into the box.
+TEST(ComboBoxLineEdit, KeysTypedIntoTheBoxAreJudged)
+{
+    ScriptedDialogs dialogs;
+    QComboBox box;
+    box.setEditable(true);
+    attachKeyFilter(box.lineEdit(), KeyFilterKind::Quote, dialogs);
+    box.show();
+    dialogs.expectMessage(MsgResult::OK, QStringLiteral("(\")"));
+    type(&box, QStringLiteral("a\"b"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("ab"));
+    dialogs.expectMessage(MsgResult::OK, QStringLiteral("(\")"));
+    pasteShortcut(&box, QStringLiteral("c\"d"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("ab"));
+    pasteShortcut(&box, QStringLiteral("cd"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("abcd"));
+    EXPECT_TRUE(dialogs.scriptUsed());
 }
