@@ -282,7 +282,9 @@ void frmCustomer::wireAccountList()
     connect(entries, &QAbstractItemModel::dataChanged, this, dropEntries);
     connect(entries, &QAbstractItemModel::layoutChanged, this, dropEntries);
     connect(entries, &QAbstractItemModel::modelReset, this, dropEntries);
-    new EventHook(edit, [this](QEvent* event) {
+    // The box's own keys and focus: the box holds the focus while its text is
+    // typed, and hands both on to its line edit past any hook there.
+    new EventHook(cboAccounts, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             cboAccounts_KeyDown(static_cast<QKeyEvent*>(event)->key());
         else if (event->type() == QEvent::FocusOut &&

@@ -60,8 +60,9 @@ const std::vector<PickPath> kPickPaths = {
      {},
      [](frmCustomer& form) {
          EXPECT_TRUE(click(form.Command1[1]));
-         form.cboAccounts->lineEdit()->setText(QStringLiteral("customer 2"));
-         form.cboAccounts_LostFocus();
+         form.cboAccounts->lineEdit()->clear();
+         type(form.cboAccounts, QStringLiteral("customer 2"));
+         EXPECT_TRUE(leaveByTab(form.cboAccounts));
      }},
     {"CompleteListGrid",
      {},

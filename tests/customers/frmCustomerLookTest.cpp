@@ -60,7 +60,7 @@ TEST_F(Look, EveryStateOfTheWindowIsPictured)
 
     EXPECT_TRUE(click(form.Command1[1]));
     settle();
-    type(form.cboAccounts->lineEdit(), QStringLiteral("A"));
+    type(form.cboAccounts, QStringLiteral("A"));
     settle();
     Screenshots::shoot(form, QStringLiteral("look-account-list"));
 

@@ -292,18 +292,20 @@ TEST_F(Lookup, TypeAheadCompletesAndBackspaceDoesNot)
     EXPECT_TRUE(click(form.Command1[1]));
     ASSERT_TRUE(form.cboAccounts->isVisible());
     EXPECT_FALSE(form.cboTitle->isVisible());
+    // The keys go where a person's go: to the box, which holds the focus.
     QLineEdit* edit = form.cboAccounts->lineEdit();
-    type(edit, QStringLiteral("sm"));
+    type(form.cboAccounts, QStringLiteral("sm"));
     EXPECT_EQ(edit->text(), "smith, John");
     EXPECT_EQ(edit->selectedText(), "ith, John");
-    pressKey(edit, Qt::Key_Backspace);
+    pressKey(form.cboAccounts, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "sm");
-    type(edit, QStringLiteral("ITHE"));
+    type(form.cboAccounts, QStringLiteral("ITHE"));
     EXPECT_EQ(edit->text(), "smITHERS, Ann B");
 
     // Leaving with a text equal to an entry but for case and blanks loads it.
-    edit->setText(QStringLiteral("  gray, eve "));
-    form.cboAccounts_LostFocus();
+    edit->clear();
+    type(form.cboAccounts, QStringLiteral("  gray, eve "));
+    EXPECT_TRUE(leaveByTab(form.cboAccounts));
     EXPECT_FALSE(form.cboAccounts->isVisible());
     EXPECT_EQ(form.CurRec, 6);
     EXPECT_EQ(form.txtCustomer[10]->text(), "Gray");
@@ -365,7 +367,7 @@ TEST_F(Lookup, TypeAheadCompletesTheFirstEntryBeginningWithTheText)
           Case{"SMITHE", "SMITHERS, Ann B"}, Case{"smith, john", "smith, john"}, Case{"b", "b"},
           Case{"z", "z"}, Case{"Gz", "Gz"}}) {
         edit->clear();
-        type(edit, QString::fromLatin1(c.typed));
+        type(form.cboAccounts, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
 }

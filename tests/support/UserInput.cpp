@@ -369,6 +369,29 @@ void pressKey(QWidget* box, int key, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(box, &press);
 }
 
+bool leaveByTab(QWidget* box)
+{
+    if (!reachable(box))
+        return false;
+    QWidget* window = box->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        ADD_FAILURE() << describe(window) << " does not become active";
+        return false;
+    }
+    box->setFocus(Qt::MouseFocusReason);
+    if (!box->hasFocus()) {
+        ADD_FAILURE() << describe(box) << " does not take the focus";
+        return false;
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    if (box->hasFocus()) {
+        ADD_FAILURE() << describe(box) << " keeps the focus after Tab";
+        return false;
+    }
+    return true;
+}
+
 void paste(QWidget* box, const QString& clipboardText)
 {
     QGuiApplication::clipboard()->setText(clipboardText);

@@ -78,6 +78,11 @@ bool type(QWidget* box, const QString& keys);
 // One key pressed in the widget.
 void pressKey(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The box left as a person leaves it: its window active, the focus in the
+// box, then Tab pressed, which takes the focus to the next control. Fails
+// when the box cannot hold the focus or keeps it.
+bool leaveByTab(QWidget* box);
+
 // The paste shortcut with the text on the clipboard.
 void paste(QWidget* box, const QString& clipboardText);
 
