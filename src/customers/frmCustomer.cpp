@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -273,8 +274,15 @@ QWidget* frmCustomer::buildAccountArea()
     txtCustomer[10]->setTypingLimit(25);
     txtCustomer[6]->setToolTip(QStringLiteral("AAA-EEE-NNNN"));
     new EventHook(txtCustomer[0], [this](QEvent* event) {
-        if (event->type() == QEvent::FocusOut)
-            txtCustomer_LostFocus(0);
+        // Only a move of the focus inside the window leaves the box: the
+        // window losing the activation (to the duplicate question itself,
+        // among others) does not, or a store refused over a duplicate number
+        // asked the question a second time.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                txtCustomer_LostFocus(0);
+        }
         return false;
     });
     connect(txtCustomer[0], &QLineEdit::textChanged, this, [this] { m_acctRefused = false; });

@@ -231,8 +231,7 @@ TEST_P(BrowsingClashingNumbers, LeavesEveryAccountNumberAsItWas)
     putCustomerFiles(folder(), customers, &contractFor, &cycleFor);
     frmCustomer& form = open();
     for (int round = 0; round < 7; ++round) {
-        form.txtCustomer[0]->setFocus();
-        form.txtCustomer_LostFocus(0);
+        EXPECT_TRUE(leaveByTab(form.txtCustomer[0]));
         EXPECT_TRUE(click(form.cmdNav[2]));
         ASSERT_TRUE(form.RecordOK) << "at round " << round;
     }
@@ -274,7 +273,7 @@ TEST_P(ATypedDuplicate, IsRefusedAndTheTelephoneNeverReplacesIt)
     form.txtCustomer[0]->setText(QStringLiteral("c1"));
     dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
     if (GetParam().leaveTheBox)
-        form.txtCustomer_LostFocus(0);
+        EXPECT_TRUE(leaveByTab(form.txtCustomer[0]));
     else
         EXPECT_TRUE(click(form.cmdNav[0]));
     EXPECT_EQ(form.txtCustomer[0]->text(), "");

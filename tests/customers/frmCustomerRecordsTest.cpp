@@ -2,6 +2,7 @@
 #include "support/UserInput.h"
 
 #include <QDir>
+#include <QTest>
 
 using namespace UserInput;
 
@@ -296,16 +297,47 @@ TEST_F(CustomerFixture, ALeftAccountBoxNamingAnotherCustomerIsRefusedWhateverThe
     EXPECT_TRUE(click(form.cmdNav[2]));
     ASSERT_EQ(form.CurRec, 3);
     for (const QString& acct : {QStringLiteral("C7"), QStringLiteral("c7")}) {
-        form.txtCustomer[0]->setText(acct);
+        form.txtCustomer[0]->clear();
+        type(form.txtCustomer[0], acct);
         dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
-        form.txtCustomer_LostFocus(0);
+        EXPECT_TRUE(leaveByTab(form.txtCustomer[0]));
         EXPECT_EQ(dialogs().lastMessage().title, "Duplicate Account Number");
         EXPECT_EQ(form.txtCustomer[0]->text(), "");
+        EXPECT_TRUE(form.txtCustomer[0]->hasFocus()) << "back in the box for another number";
     }
     // Its own number is no duplicate.
-    form.txtCustomer[0]->setText(QStringLiteral("c3"));
-    form.txtCustomer_LostFocus(0);
+    type(form.txtCustomer[0], QStringLiteral("c3"));
+    EXPECT_TRUE(leaveByTab(form.txtCustomer[0]));
     EXPECT_EQ(form.txtCustomer[0]->text(), "c3");
+    EXPECT_FALSE(form.txtCustomer[0]->hasFocus());
+}
+
+// The window losing the activation while a duplicate number is in the box
+// (to the question of a store refused over it, or to another program) is not
+// the box left: the question is asked once, when the user leaves the box.
+TEST_F(CustomerFixture, TheWindowLosingTheActivationIsNotTheAccountBoxLeft)
+{
+    putCustomers(7);
+    frmCustomer& form = open();
+    EXPECT_TRUE(click(form.cmdNav[0]));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.txtCustomer[0]->setFocus(Qt::MouseFocusReason);
+    form.txtCustomer[0]->clear();
+    type(form.txtCustomer[0], QStringLiteral("c7"));
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    settle();
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_EQ(form.txtCustomer[0]->text(), "c7");
+
+    dialogs().expectMessage(MsgResult::OK, "The Account Number has been duplicated");
+    EXPECT_TRUE(leaveByTab(form.txtCustomer[0]));
+    EXPECT_EQ(dialogs().messages().size(), 1u);
+    EXPECT_EQ(form.txtCustomer[0]->text(), "");
 }
 
 TEST_F(CustomerFixture, ADuplicateFromTheTelephoneIsRefusedAtStore)

@@ -79,8 +79,8 @@ bool type(QWidget* box, const QString& keys);
 void pressKey(QWidget* box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The box left as a person leaves it: its window active, the focus in the
-// box, then Tab pressed, which takes the focus to the next control. Fails
-// when the box cannot hold the focus or keeps it.
+// box, then Tab pressed, which takes the focus to the next control (the
+// window may give it back). Fails when the box cannot take the focus.
 bool leaveByTab(QWidget* box);
 
 // The paste shortcut with the text on the clipboard.
