@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -278,11 +277,8 @@ QWidget* frmCustomer::buildAccountArea()
         // window losing the activation (to the duplicate question itself,
         // among others) does not, or a store refused over a duplicate number
         // asked the question a second time.
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                txtCustomer_LostFocus(0);
-        }
+        if (LeavesForAnotherControl(event))
+            txtCustomer_LostFocus(0);
         return false;
     });
     connect(txtCustomer[0], &QLineEdit::textChanged, this, [this] { m_acctRefused = false; });

@@ -287,13 +287,8 @@ void frmCustomer::wireAccountList()
     new EventHook(cboAccounts, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress)
             cboAccounts_KeyDown(static_cast<QKeyEvent*>(event)->key());
-        else if (event->type() == QEvent::FocusOut) {
-            // Its own list opening, or the window losing the activation, is
-            // not leaving the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                cboAccounts_LostFocus();
-        }
+        else if (LeavesForAnotherControl(event))
+            cboAccounts_LostFocus();
         return false;
     });
 }

@@ -220,7 +220,8 @@ void frmHistory::Form_Load()
     // the menu from its Load would leave no window on screen.
     if (m_program.disk().FileExistsOrRestore(QString::fromLatin1(CustomerRecord::kFileName)))
         LoadAccountList();
-    m_accountListPending = true;
+    else
+        enableAccountChoices();
 }
 
 namespace {
@@ -264,12 +265,16 @@ void frmHistory::LoadAccountList()
 
 void frmHistory::showAccountList()
 {
-    if (!std::exchange(m_accountListPending, false))
+    if (!m_accountList.valid())
         return;
     // A list model holds the numbers as they are: an item per number in the
     // box's own model took longer than the reading and the sorting together.
-    if (m_accountList.valid())
-        cboAccounts->setModel(new QStringListModel(m_accountList.get(), cboAccounts));
+    cboAccounts->setModel(new QStringListModel(m_accountList.get(), cboAccounts));
+    enableAccountChoices();
+}
+
+void frmHistory::enableAccountChoices()
+{
     const bool accounts = cboAccounts->count() > 0;
     ckAccount->setEnabled(accounts);
     cmdHistory[3]->setEnabled(accounts);

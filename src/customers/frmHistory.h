@@ -73,9 +73,10 @@ private:
     void CheckDateRange();
     void SetDefaultRange();
     void LoadAccountList();
-    // The account list read since Load, in the box, and the choices that
-    // need an account enabled when there is one.
+    // The account list read since Load, in the box, once.
     void showAccountList();
+    // The choices that need an account, enabled when there is one.
+    void enableAccountChoices();
     void LoadHistoryGrids();
     void ClearHistoryGrids();
 
@@ -89,5 +90,4 @@ private:
     QDate m_endDate;
     // The sorted account numbers, being read; shown by the first Activate.
     std::future<QStringList> m_accountList;
-    bool m_accountListPending = false;
 };

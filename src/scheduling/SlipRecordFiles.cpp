@@ -281,11 +281,6 @@ SummaryPaths LocateSummaryFiles(Program& program)
     return paths;
 }
 
-void ReadSummary(Program& program, Summary& summary)
-{
-    ReadSummary(LocateSummaryFiles(program), summary);
-}
-
 void ReadSummary(const SummaryPaths& paths, Summary& summary)
 {
     // Read into the spare rows, then placed in order into the shown ones.

@@ -101,19 +101,17 @@ struct Summary
     bool isListed(const SummaryRow& row, QByteArrayView record) const;
 };
 
-// The rows of Meetings.txt, then Slips.txt, sorted by the full date (a date
-// that cannot be read sorts first); rows of one date keep that order. The
-// summary given is filled anew; its buffers are used again, so a listing
-// opened again and again does not ask the system for its memory each time.
-void ReadSummary(Program& program, Summary& summary);
-
 // Where the summary's files are, by file: empty for one that is missing (and
 // no backup copy could be put back) or is no file.
 using SummaryPaths = std::array<QString, 2>;
 SummaryPaths LocateSummaryFiles(Program& program);
 
-// ReadSummary of files already located. It touches nothing of the program,
-// so it may run on a thread of its own while the window is built.
+// The rows of Meetings.txt, then Slips.txt, where LocateSummaryFiles found
+// them, sorted by the full date (a date that cannot be read sorts first);
+// rows of one date keep that order. The summary given is filled anew; its
+// buffers are used again, so a listing opened again and again does not ask
+// the system for its memory each time. It touches nothing of the program, so
+// it may run on a thread of its own while the window is built.
 void ReadSummary(const SummaryPaths& paths, Summary& summary);
 
 } // namespace SlipRecordFiles

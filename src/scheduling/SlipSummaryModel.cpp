@@ -53,7 +53,7 @@ std::shared_ptr<Summary> freshSummary()
 {
     KeptListing& kept = keptListing();
     if (kept.summary && kept.summary.use_count() == 1) {
-        auto reused = std::const_pointer_cast<Summary>(std::exchange(kept.summary, nullptr));
+        auto reused = std::const_pointer_cast<Summary>(kept.summary);
         kept = {};
         return reused;
     }
@@ -89,7 +89,7 @@ void SlipSummaryModel::startReading(Program& program)
     });
 }
 
-std::shared_ptr<const Summary> SlipSummaryModel::finishReading(Program& program)
+std::shared_ptr<Summary> SlipSummaryModel::finishReading()
 {
     if (!m_reader.joinable())
         return nullptr;
@@ -97,28 +97,30 @@ std::shared_ptr<const Summary> SlipSummaryModel::finishReading(Program& program)
     std::shared_ptr<Summary> read = std::exchange(m_reading, nullptr);
     if (m_readingFailure)
         std::rethrow_exception(std::exchange(m_readingFailure, nullptr));
-    // A file written since the reading began (an append, a rewrite, another
-    // file put in its place) is read again.
-    if (LocateSummaryFiles(program) != m_readingPaths ||
-        stampsOf(m_readingPaths) != m_readingStamps)
-        return nullptr;
-    keep(m_readingPaths, m_readingStamps, read);
     return read;
 }
 
 void SlipSummaryModel::read(Program& program, QDate today)
 {
-    std::shared_ptr<const Summary> next = finishReading(program);
-    if (!next) {
-        const SummaryPaths paths = LocateSummaryFiles(program);
-        const Stamps stamps = stampsOf(paths);
+    std::shared_ptr<Summary> begun = finishReading();
+    const SummaryPaths paths = LocateSummaryFiles(program);
+    const Stamps stamps = stampsOf(paths);
+    std::shared_ptr<const Summary> next;
+    // The reading begun counts while its files are as it found them; one
+    // written since (an append, a rewrite, another file put in its place) is
+    // read again.
+    if (begun && paths == m_readingPaths && stamps == m_readingStamps) {
+        // Settled or not as the files were when it read them.
+        keep(paths, m_readingStamps, begun);
+        next = std::move(begun);
+    } else {
         next = keptFor(paths, stamps);
-        if (!next) {
-            std::shared_ptr<Summary> summary = freshSummary();
-            ReadSummary(paths, *summary);
-            keep(paths, stamps, summary);
-            next = std::move(summary);
-        }
+    }
+    if (!next) {
+        std::shared_ptr<Summary> summary = freshSummary();
+        ReadSummary(paths, *summary);
+        keep(paths, stamps, summary);
+        next = std::move(summary);
     }
     beginResetModel();
     m_summary = std::move(next);

@@ -53,9 +53,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    // The reading begun, once it is over, while its files are as it found
-    // them; else nothing.
-    std::shared_ptr<const SlipRecordFiles::Summary> finishReading(Program& program);
+    // What the reading begun filled, once it is over; nothing when none was
+    // begun. A failure it met is thrown here.
+    std::shared_ptr<SlipRecordFiles::Summary> finishReading();
 
     std::shared_ptr<const SlipRecordFiles::Summary> m_summary =
         std::make_shared<const SlipRecordFiles::Summary>();

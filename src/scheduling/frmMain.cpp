@@ -13,6 +13,7 @@
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
 #include "scheduling/SlipRecordFiles.h"
+#include "widgets/EventHook.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/KeyFilter.h"
 #include "widgets/ProgramForms.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -338,14 +338,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         txtAccount_Click();
         return true;
     }
-    if (watched == cboService && event->type() == QEvent::FocusOut) {
-        // Only a move of the focus inside the window offers the new code: the
-        // window losing the activation (to the question itself, among others)
-        // does not.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            cboService_LostFocus();
-    }
+    // Only a move of the focus inside the window offers the new code: the
+    // window losing the activation (to the question itself, among others)
+    // does not.
+    if (watched == cboService && LeavesForAnotherControl(event))
+        cboService_LostFocus();
     for (int i = 0; i < int(Text1.size()); ++i) {
         if (watched != Text1[i])
             continue;

@@ -1,5 +1,7 @@
 #include "widgets/EventHook.h"
 
+#include <QFocusEvent>
+
 #include <utility>
 
 EventHook::EventHook(QObject* target, Handler handler)
@@ -16,4 +18,12 @@ void EventHook::watch(QObject* other)
 bool EventHook::eventFilter(QObject*, QEvent* event)
 {
     return m_handler(event);
+}
+
+bool LeavesForAnotherControl(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }

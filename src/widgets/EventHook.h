@@ -29,3 +29,9 @@ protected:
 private:
     Handler m_handler;
 };
+
+// Whether the event is the focus leaving a control for another control of
+// its window, which is what a box's "lost focus" handling answers: not the
+// window losing the activation (to a question the handling itself asks, to
+// another program) nor the control's own list opening.
+bool LeavesForAnotherControl(const QEvent* event);
