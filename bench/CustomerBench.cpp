@@ -4,8 +4,8 @@
 // disk) and a delete (the three files compacted).
 
 #include "BenchSupport.h"
-#include "customers/CustomerFileStore.h"
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/CustomerFileStore.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/SafeFile.h"
 

@@ -4,10 +4,10 @@
 
 #include "customers/frmCustomer.h"
 
-#include "customers/CustomerFileStore.h"
 #include "customers/frmContract.h"
 #include "documents/frmWorkOrder.h"
 #include "foundation/CommonDiskRoutines.h"
+#include "foundation/CustomerFileStore.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"

@@ -2,8 +2,8 @@
 // customer files, loading a customer, adding, deleting and rebuilding the
 // billing files.
 
-#include "customers/CustomerFileStore.h"
 #include "customers/frmCustomer.h"
+#include "foundation/CustomerFileStore.h"
 
 #include "foundation/AccountNames.h"
 #include "foundation/ChangeJournal.h"

@@ -1,7 +1,7 @@
 #include "customers/frmHistory.h"
 
 #include "customers/HistoryGridModel.h"
-#include "customers/HistoryPurge.h"
+#include "foundation/HistoryPurge.h"
 
 #include "foundation/CustomerRecords.h"
 #include "foundation/HistoryRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/HistoryPurge.h"
+#include "foundation/HistoryPurge.h"
 #include "platform/Form.h"
 
 #include <QDate>

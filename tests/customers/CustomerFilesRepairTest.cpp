@@ -5,8 +5,8 @@
 #include "CustomerFixture.h"
 
 #include "app/VorlanMasterModule.h"
-#include "customers/CustomerFileStore.h"
 #include "foundation/ChangeJournal.h"
+#include "foundation/CustomerFileStore.h"
 #include "foundation/WrittenLineWriter.h"
 #include "support/UserInput.h"
 

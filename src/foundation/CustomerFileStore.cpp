@@ -1,4 +1,4 @@
-#include "customers/CustomerFileStore.h"
+#include "foundation/CustomerFileStore.h"
 
 #include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"

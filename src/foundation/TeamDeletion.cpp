@@ -1,4 +1,4 @@
-#include "setup/TeamDeletion.h"
+#include "foundation/TeamDeletion.h"
 
 #include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"
@@ -6,10 +6,10 @@
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/TeamFolders.h"
+#include "foundation/TeamSlipRecords.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
-#include "setup/TeamFolders.h"
-#include "setup/TeamSlipRecords.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "setup/TeamFolders.h"
+#include "foundation/TeamFolders.h"
 
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/TeamDayStore.h"

@@ -1,4 +1,4 @@
-#include "customers/HistoryPurge.h"
+#include "foundation/HistoryPurge.h"
 
 #include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"

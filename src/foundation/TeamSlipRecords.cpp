@@ -1,4 +1,4 @@
-#include "setup/TeamSlipRecords.h"
+#include "foundation/TeamSlipRecords.h"
 
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/SlipFiles.h"
