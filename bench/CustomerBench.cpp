@@ -7,6 +7,7 @@
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerFileStore.h"
 #include "foundation/CustomerRecords.h"
+#include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 
 #include <QDir>
@@ -91,7 +92,8 @@ void BM_CustomerStore(benchmark::State& state)
 {
     CustomerData& d = data();
     d.restore();
-    CommonDiskRoutines disk(d.folder);
+    Program program(d.folder, quietServices(QDate(2026, 12, 14), MsgResult::Yes));
+    CommonDiskRoutines& disk = program.disk();
     const qint64 n = kCustomers / 2;
     CustomerRecord customer = CustomerFiles::ReadCustomer(disk, n);
     const ContractRecord contract = CustomerFiles::ReadContract(disk, n, QDate(2026, 12, 14));
@@ -104,9 +106,8 @@ void BM_CustomerStore(benchmark::State& state)
         // The duplicate test reads the whole customer file once.
         benchmark::DoNotOptimize(CustomerFiles::ReadAccountNumbers(disk).size());
         customer.Address1 = streets[round++ % 2];
-        CustomerFileStore::Store(disk, n, acctNo,
-                                 {customer.toBytes(), contract.toBytes(), cycle.toBytes()},
-                                 QDate(2026, 12, 14));
+        CustomerFileStore::Store(program, n, acctNo,
+                                 {customer.toBytes(), contract.toBytes(), cycle.toBytes()});
     }
 }
 
@@ -142,12 +143,12 @@ void BM_CustomerStore_Floor(benchmark::State& state)
 void BM_CustomerDelete(benchmark::State& state)
 {
     CustomerData& d = data();
-    CommonDiskRoutines disk(d.folder);
+    Program program(d.folder, quietServices(QDate(2026, 12, 14), MsgResult::Yes));
     for (auto _ : state) {
         state.PauseTiming();
         d.restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CustomerFileStore::DeleteCustomer(disk, kCustomers / 2));
+        benchmark::DoNotOptimize(CustomerFileStore::DeleteCustomer(program, kCustomers / 2));
     }
 }
 

@@ -4,20 +4,17 @@
 #include "app/frmStartup.h"
 #include "customers/frmCustomer.h"
 #include "foundation/AccountNames.h"
-#include "foundation/BookingJournal.h"
 #include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/CustomerFileStore.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/DataBoxSaves.h"
-#include "foundation/HistoryPurge.h"
 #include "foundation/ParallelShares.h"
 #include "foundation/PlainLines.h"
 #include "foundation/Program.h"
 #include "foundation/ProgramName.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipNumbering.h"
-#include "foundation/SlipRemoval.h"
 #include "foundation/TeamDayStore.h"
 #include "foundation/TeamDeletion.h"
 #include "scheduling/frmBlock.h"
@@ -118,15 +115,6 @@ bool CheckProgramFolderWritable(Program& program)
     return false;
 }
 
-void RegisterChangeKinds()
-{
-    BookingJournal::RegisterRepair();
-    SlipRemoval::RegisterRepair();
-    CustomerFileStore::RegisterRepair();
-    TeamDeletion::RegisterRepair();
-    HistoryPurge::RegisterRepair();
-}
-
 void RepairAfterCrash(Program& program)
 {
     RemoveStrayTemporaryFiles(program);
@@ -152,30 +140,7 @@ void FinishPendingChange(Program& program)
 {
     // A slip's own hours are found by the slot texts, times among them.
     DarivadiradUniqueRoutines::BuildSlotTimes(program);
-    RegisterChangeKinds();
-    const QString title = QStringLiteral("Unfinished Change");
-    switch (ChangeJournal::FinishPending(program)) {
-    case ChangeJournal::Finished::Nothing:
-    case ChangeJournal::Finished::Done:
-        break;
-    case ChangeJournal::Finished::Left:
-        program.dialogs().MsgBox(
-            QStringLiteral("A change of your files that was under way when the program stopped "
-                           "could not be completed.\nNothing more is changed; it is tried again "
-                           "at the next start."),
-            MsgButtons::OK, MsgIcon::Exclamation, title);
-        break;
-    case ChangeJournal::Finished::Unknown:
-    case ChangeJournal::Finished::SetAside:
-        program.dialogs().MsgBox(
-            QStringLiteral("A change of your files was under way when the program stopped, but "
-                           "its record (PendingChange.txt) is damaged or not of this program.\n"
-                           "Nothing of it was applied; the record was kept as "
-                           "PendingChange.damaged.\nCheck the last Booking, Slip or Customer you "
-                           "changed."),
-            MsgButtons::OK, MsgIcon::Exclamation, title);
-        break;
-    }
+    ChangeJournal::Tell(program, ChangeJournal::FinishPending(program), true);
 }
 
 void RemoveStrayTemporaryFiles(Program& program)

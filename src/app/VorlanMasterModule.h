@@ -35,8 +35,6 @@ bool CheckProgramFolderWritable(Program& program);
 // (FinishPendingChange), then the copies of a customer delete or a team
 // delete that never took effect.
 void RepairAfterCrash(Program& program);
-// The repairs of every kind of change are made known to the change journal.
-void RegisterChangeKinds();
 // Finishes or takes back the change the journal names; says so when it
 // cannot, or when the journal is damaged (set aside, never half applied).
 void FinishPendingChange(Program& program);

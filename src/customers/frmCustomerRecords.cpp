@@ -6,7 +6,6 @@
 #include "foundation/CustomerFileStore.h"
 
 #include "foundation/AccountNames.h"
-#include "foundation/ChangeJournal.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
@@ -219,17 +218,14 @@ bool frmCustomer::writeRecordFiles()
         vars.gCustomer.Flag2 = 0;
     }
     QString error;
-    // A change a failed write left pending is finished before this one.
-    ChangeJournal::FinishPending(m_program);
-    const qint64 written = CustomerFileStore::Store(
-        disk, m_onFile ? CurRec : 0, m_storedAcctNo,
-        {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()},
-        m_program.clock().today(), &error);
-    if (written == CustomerFileStore::kMoved) {
+    const CustomerFileStore::Stored written = CustomerFileStore::Store(
+        m_program, m_onFile ? CurRec : 0, m_storedAcctNo,
+        {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()}, &error);
+    if (written.kind == CustomerFileStore::Stored::Moved) {
         customerMoved();
         return false;
     }
-    if (written < 1) {
+    if (written.kind != CustomerFileStore::Stored::Saved) {
         m_program.dialogs().MsgBox(QStringLiteral("The Customer could not be saved.\n") + error,
                                    MsgButtons::OK, MsgIcon::Exclamation,
                                    QStringLiteral("Customer not Saved"));
@@ -237,7 +233,7 @@ bool frmCustomer::writeRecordFiles()
     }
     // A new customer always follows the last one in the file, and the count
     // is the file's as it is now, other programs' customers included.
-    CurRec = int(written);
+    CurRec = int(written.record);
     RecCount = int(CustomerFiles::CustomerCount(disk));
     m_onFile = true;
     return true;
@@ -354,9 +350,8 @@ void frmCustomer::mnuDelete_Click()
         customerMoved();
         return;
     }
-    ChangeJournal::FinishPending(m_program);
     using CustomerFileStore::Deletion;
-    const Deletion deleted = CustomerFileStore::DeleteCustomer(m_program.disk(), CurRec);
+    const Deletion deleted = CustomerFileStore::DeleteCustomer(m_program, CurRec);
     if (deleted == Deletion::NotDeleted) {
         dialogs.MsgBox(QStringLiteral("The Customer could not be deleted."), MsgButtons::OK,
                        MsgIcon::Exclamation, QStringLiteral("Customer not Deleted"));

@@ -16,8 +16,6 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
-const QString kBooking = QStringLiteral("Booking");
-
 // The steps of a booking, marked in the journal as each is done.
 enum Step
 {
@@ -90,6 +88,13 @@ QByteArray description(const Journalled& j)
     return writer.bytes();
 }
 
+// The files a booking writes records to or takes one from: nothing a journal
+// names may reach another file.
+bool isSlipFile(const QString& name)
+{
+    return name == kSlipsFile || name == kMeetingsFile || name == kUnscheduledSlipsFile;
+}
+
 std::optional<Journalled> parse(const QByteArray& bytes)
 {
     WrittenLineReader reader(bytes);
@@ -105,8 +110,9 @@ std::optional<Journalled> parse(const QByteArray& bytes)
     b.replacedNo = reader.readInteger(0);
     j.replacedFileLength = reader.readInteger(-1);
     b.replacedDay = readDay(reader);
-    if (b.file.isEmpty() || b.record.size() != SlipRecord::Length || !day || j.appendAt < 0 ||
-        (!b.replaced.isEmpty() && b.replaced.size() != SlipRecord::Length))
+    if (!isSlipFile(b.file) || b.record.size() != SlipRecord::Length || !day || j.appendAt < 0 ||
+        (!b.replaced.isEmpty() &&
+         (b.replaced.size() != SlipRecord::Length || !isSlipFile(b.replacedFile))))
         return std::nullopt;
     b.day = *day;
     return j;
@@ -192,30 +198,48 @@ bool takeBack(Program& program, const Journalled& j)
     return saveDay(program, before);
 }
 
-bool repair(Program& program, const ChangeJournal::Entry& entry)
+// Whether the record a reschedule replaces has left its file already: the
+// file is then a record shorter than the journal noted (on its own file, the
+// new record sits just before the end, where the removal moved it).
+bool replacedRemoved(Program& program, const Journalled& j)
 {
-    const std::optional<Journalled> j = parse(entry.description);
-    // A journal of this kind that does not read as one: nothing of it is
-    // applied, and it goes.
-    if (!j)
+    const Booking& b = j.booking;
+    if (b.replaced.isEmpty() || j.replacedFileLength <= 0)
+        return false;
+    const qint64 size = program.disk().FileSize(b.replacedFile);
+    if (size != j.replacedFileLength - SlipRecord::Length)
+        return false;
+    if (b.replacedFile != b.file)
         return true;
-    // Before the day was marked the user was never told of the booking:
-    // what may be written of it is taken back.
-    if (entry.undo || entry.stepsDone < DayWritten)
-        return takeBack(program, *j);
-    return finishFrom(program, *j, entry.stepsDone);
+    QFile file(program.disk().Resolve(b.file));
+    return file.open(QIODevice::ReadOnly) && file.seek(size - SlipRecord::Length) &&
+           file.read(SlipRecord::Length) == b.record;
 }
 
 } // namespace
 
-void RegisterRepair()
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
-    ChangeJournal::RegisterKind(kBooking, repair);
+    using ChangeJournal::Outcome;
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return Outcome::Contrary;
+    // Before the day was marked the user was never told of the booking: what
+    // may be written of it is taken back. The marks are pushed as they are
+    // written, so no later step can have reached the disk without that mark;
+    // all the same, a replaced record found gone means the booking was
+    // stored, and taking it back then would lose the call.
+    const bool stored = replacedRemoved(program, *j);
+    if (!stored && (entry.undo || entry.stepsDone < DayWritten))
+        return takeBack(program, *j) ? Outcome::Done : Outcome::Left;
+    return finishFrom(program, *j,
+                      stored ? qMax(entry.stepsDone, int(RecordAppended)) : entry.stepsDone)
+               ? Outcome::Done
+               : Outcome::Left;
 }
 
 Result Store(Program& program, const Booking& booking)
 {
-    RegisterRepair();
     // A slip rescheduled to exactly where it is: nothing to write.
     if (!booking.replaced.isEmpty() && booking.replaced == booking.record &&
         booking.replacedFile == booking.file && booking.day.slots == booking.dayBefore &&
@@ -225,16 +249,21 @@ Result Store(Program& program, const Booking& booking)
     CommonDiskRoutines& disk = program.disk();
     Journalled j;
     j.booking = booking;
-    // A missing file comes back from its copy before its length is taken.
-    disk.FileExistsOrRestore(booking.file);
-    j.appendAt = RecordAppend::Position(program.disk().FileSize(booking.file), SlipRecord::Length);
-    if (!booking.replaced.isEmpty()) {
-        disk.FileExistsOrRestore(booking.replacedFile);
-        j.replacedFileLength = booking.replacedFile == booking.file
-                                   ? j.appendAt + SlipRecord::Length
-                                   : program.disk().FileSize(booking.replacedFile);
-    }
-    if (!ChangeJournal::Begin(program, kBooking, description(j)))
+    // Measured once a pending change is finished, which may have appended to
+    // or compacted these very files.
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        // A missing file comes back from its copy before its length is taken.
+        disk.FileExistsOrRestore(booking.file);
+        j.appendAt = RecordAppend::Position(disk.FileSize(booking.file), SlipRecord::Length);
+        if (!booking.replaced.isEmpty()) {
+            disk.FileExistsOrRestore(booking.replacedFile);
+            j.replacedFileLength = booking.replacedFile == booking.file
+                                       ? j.appendAt + SlipRecord::Length
+                                       : disk.FileSize(booking.replacedFile);
+        }
+        return description(j);
+    };
+    if (!ChangeJournal::Begin(program, kKind, describe))
         return Result::NothingStored;
     if (!saveDay(program, booking.day)) {
         // The safe write left the day as it was.

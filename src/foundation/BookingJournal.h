@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/TeamDayStore.h"
 
 #include <QByteArray>
@@ -64,8 +65,8 @@ enum class Result
 // the user what the result means.
 Result Store(Program& program, const Booking& booking);
 
-// Makes the journal's repair of a booking known (ChangeJournal::RegisterKind);
-// Store does it itself, start-up before it finishes a pending change.
-void RegisterRepair();
+// The journal's kind of a booking, and its repair (ChangeKinds.cpp).
+inline const QString kKind = QStringLiteral("Booking");
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
 
 } // namespace BookingJournal

@@ -1,5 +1,6 @@
 #include "foundation/ChangeJournal.h"
 
+#include "foundation/ChangeKinds.h"
 #include "foundation/CommonDiskRoutines.h"
 #include "foundation/CrashPoints.h"
 #include "foundation/Crc32.h"
@@ -22,7 +23,7 @@ constexpr char kDoneMark[] = "\"Done\",";
 
 QHash<QString, Finisher>& registry()
 {
-    static QHash<QString, Finisher> kinds;
+    static QHash<QString, Finisher> kinds = ChangeKinds::All();
     return kinds;
 }
 
@@ -43,8 +44,6 @@ void setAside(CommonDiskRoutines& disk, const Entry& entry)
 
 void RegisterKind(const QString& kind, Finisher finisher)
 {
-    // Every change registers its kind before it begins: the registry is
-    // written once, and only read after that.
     QHash<QString, Finisher>& kinds = registry();
     if (!kinds.contains(kind))
         kinds.insert(kind, std::move(finisher));
@@ -117,19 +116,30 @@ State Read(CommonDiskRoutines& disk, Entry& entry)
     return State::None;
 }
 
-bool Begin(Program& program, const QString& kind, const QByteArray& description)
+bool Pending(CommonDiskRoutines& disk)
 {
-    CommonDiskRoutines& disk = program.disk();
-    if (disk.FileIsPresent(kJournalFile) || disk.FileIsPresent(kUndoFile))
-        FinishPending(program);
-    return Begin(disk, kind, description);
+    return disk.FileIsPresent(kJournalFile) || disk.FileIsPresent(kUndoFile);
 }
 
-bool Begin(CommonDiskRoutines& disk, const QString& kind, const QByteArray& description)
+bool Settle(Program& program)
 {
-    if (disk.FileIsPresent(kJournalFile) || disk.FileIsPresent(kUndoFile))
+    if (!Pending(program.disk()))
+        return true;
+    const Finished finished = FinishPending(program);
+    Tell(program, finished, false);
+    return finished != Finished::Left;
+}
+
+bool Begin(Program& program, const QString& kind, const Describer& describe)
+{
+    // The new change is measured only once the pending one is finished: its
+    // finish may move the very records and lengths the new change notes.
+    if (!Settle(program))
         return false;
-    return disk.OverwriteFile(kJournalFile, Bytes(kind, description));
+    const std::optional<QByteArray> description = describe();
+    if (!description || Pending(program.disk()))
+        return false;
+    return program.disk().OverwriteFile(kJournalFile, Bytes(kind, *description));
 }
 
 quint32 Checksum(QByteArrayView bytes)
@@ -151,15 +161,19 @@ bool MarkDone(CommonDiskRoutines& disk, int step)
         if (error == ENOSPC)
             file.write(line.left(line.size() / 2));
     } else {
-        // Written through to the system, which a crash of the program cannot
-        // take back; not pushed to the disk: a mark a power cut loses only
-        // makes the repair check that step again by its own facts.
         written = file.write(line) == line.size() && file.flush();
-        if (written)
-            CrashPoints::reached("marked", path);
+        if (written) {
+            CrashPoints::reached("mark written", path);
+            // Pushed before the next step begins: a power cut then loses at
+            // most this mark, never one behind a later step that reached the
+            // disk, and the repair checks only the step in flight by its
+            // facts.
+            written = SafeFile::syncToDisk(file);
+        }
     }
     if (!written) {
-        // A torn mark would keep every later mark from being read.
+        // A torn mark would keep every later mark from being read; an unpushed
+        // one is taken back, since the step stops the change as failed.
         file.resize(before);
         file.flush();
     }
@@ -192,14 +206,49 @@ Finished FinishPending(Program& program)
         break;
     }
     const auto finisher = registry().constFind(entry.kind);
-    if (finisher == registry().constEnd()) {
-        // Left in place it would stop every later change.
-        setAside(disk, entry);
-        return Finished::Unknown;
-    }
-    if (!(*finisher)(program, entry))
+    // Left in place, a journal no repair can apply would stop every later
+    // change: it is kept aside for whoever looks into it.
+    const Outcome outcome =
+        finisher == registry().constEnd() ? Outcome::Contrary : (*finisher)(program, entry);
+    switch (outcome) {
+    case Outcome::Left:
         return Finished::Left;
+    case Outcome::Contrary:
+        setAside(disk, entry);
+        return Finished::SetAside;
+    case Outcome::Done:
+        break;
+    }
     return disk.KillFile(entry.undo ? kUndoFile : kJournalFile) ? Finished::Done : Finished::Left;
+}
+
+void Tell(Program& program, Finished finished, bool atStartUp)
+{
+    const QString title = QStringLiteral("Unfinished Change");
+    const QString when = atStartUp ? QStringLiteral("when the program stopped")
+                                   : QStringLiteral("when a write failed");
+    switch (finished) {
+    case Finished::Nothing:
+    case Finished::Done:
+        return;
+    case Finished::Left:
+        program.dialogs().MsgBox(
+            QStringLiteral("A change of your files that was under way ") + when +
+                QStringLiteral(" could not be completed.\nNothing more is changed; it is tried "
+                               "again at the next change and at the next start.\nIf the disk is "
+                               "full, make room on it, then start the program again."),
+            MsgButtons::OK, MsgIcon::Exclamation, title);
+        return;
+    case Finished::SetAside:
+        program.dialogs().MsgBox(
+            QStringLiteral("A change of your files was under way ") + when +
+                QStringLiteral(", but its record (PendingChange.txt) is damaged, not of this "
+                               "program, or does not match your files.\nNothing more of it was "
+                               "applied; the record was kept as PendingChange.damaged.\nCheck "
+                               "the last Booking, Slip, Customer or Assignment you changed."),
+            MsgButtons::OK, MsgIcon::Exclamation, title);
+        return;
+    }
 }
 
 } // namespace ChangeJournal

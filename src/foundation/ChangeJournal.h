@@ -27,14 +27,20 @@ class Program;
 // never half applied. A cut among the marks is a journal as a crash between
 // two steps leaves it, and is finished as one: each step can run again.
 //
+// Each mark is pushed to the disk as it is written: after a power cut the
+// marks still say how far the change got, give or take the one step in
+// flight, which the repair checks by its own facts.
+//
 // A change the program gives up while it runs (a failed write it has undone
 // as far as it could) renames its journal to kUndoFile, which needs no room
 // on a full disk; start-up then takes back what is left of it instead of
 // finishing it.
 //
-// The repair of each kind lives with the code that makes the change;
-// start-up (VorlanMasterModule) calls FinishPending once, before anything
-// reads the files. WriteOrder.md lists every kind with its steps.
+// The repair of each kind lives with the code that makes the change, and
+// ChangeKinds.cpp lists them all; start-up (VorlanMasterModule) calls
+// FinishPending before anything reads the files, and every later change
+// begins through Begin, which finishes a pending one first. WriteOrder.md
+// lists every kind with its steps.
 namespace ChangeJournal {
 
 inline const QString kJournalFile = QStringLiteral("/PendingChange.txt");
@@ -49,32 +55,57 @@ struct Entry
     bool undo = false; // read from kUndoFile: take the change back
 };
 
-// Finishes (or, for an undo, takes back) the change of an entry, marking the
-// steps it does; true when the change is complete and the journal may go.
-using Finisher = std::function<bool(Program&, const Entry&)>;
+// What a kind's repair made of its journal.
+enum class Outcome
+{
+    Done,     // finished or taken back: the journal may go
+    Left,     // a step failed (a full or failing disk): tried again later
+    Contrary, // the description does not read as the kind's, or the files
+              // contradict it: it can never be applied as it stands
+};
 
-// The repair of a kind; the first registration of a kind stands, so it may
-// be made before each change. A journal of a kind nobody registered
-// (another version's) is set aside as a damaged one is.
+// Finishes (or, for an undo, takes back) the change of an entry, marking the
+// steps it does.
+using Finisher = std::function<Outcome(Program&, const Entry&)>;
+
+// The repair of every kind the program makes is listed in one place
+// (ChangeKinds.cpp), so any process knows each kind whether or not it ran
+// start-up. A test adds a kind of its own here; the first registration of a
+// kind stands.
 void RegisterKind(const QString& kind, Finisher finisher);
 
-// Starts a change: a change left pending is finished first (false when it
-// cannot be, and nothing is written); then the journal is written whole.
-// False when it could not be: nothing has changed.
-bool Begin(Program& program, const QString& kind, const QByteArray& description);
-// The same where no Program is at hand: while a change is pending nothing
-// is written and the answer is false.
-bool Begin(CommonDiskRoutines& disk, const QString& kind, const QByteArray& description);
-// The step numbered `step` (from 1, in order) is done. False when the mark
-// could not be stored: the change then stops as it would on a failed step
-// (the journal as it is stays for the repair, which finds the step by its
-// own check).
+// Describes the change about to begin from the files as they are now; nullopt
+// refuses it (the describer keeps the reason), and nothing is written.
+using Describer = std::function<std::optional<QByteArray>()>;
+
+// The one way into a change. A change left pending is finished first (and
+// said when it is set aside or cannot be finished: then nothing is written
+// and the answer is false); only then does `describe` take the facts of the
+// new change (lengths, offsets, checksums), which the pending change's finish
+// may have moved. Then the journal is written whole. False when nothing of
+// the new change was begun.
+bool Begin(Program& program, const QString& kind, const Describer& describe);
+
+// The first half of Begin, for a writer of a file some change guards that
+// needs no journal of its own (a record written in place, the team list):
+// a change left pending is finished first and said as Begin says it. False
+// while one is still pending: then nothing may be written.
+bool Settle(Program& program);
+
+// The step numbered `step` (from 1, in order) is done: its mark is written
+// and pushed to the disk before the answer, so the marks are how far the
+// change got, power cut or not. False when the mark could not be stored: the
+// change then stops as it would on a failed step (the journal as it is stays
+// for the repair, which checks the step in flight by its own facts).
 bool MarkDone(CommonDiskRoutines& disk, int step);
 // The change is complete: the journal goes.
 bool End(CommonDiskRoutines& disk);
 // The change is given up: its journal becomes the undo journal, so start-up
 // takes back what is left. False when even the rename failed.
 bool Abandon(CommonDiskRoutines& disk);
+// True while a journal (pending or given up) is there: the files it guards
+// are the change's until it is finished.
+bool Pending(CommonDiskRoutines& disk);
 
 enum class State
 {
@@ -98,10 +129,16 @@ enum class Finished
     Nothing,  // no journal
     Done,     // the change was finished or taken back; the journal is gone
     Left,     // a step failed: the journal stays for the next try
-    Unknown,  // a kind no one registered: set aside as well
-    SetAside, // damaged: renamed to kDamagedFile and not applied
+    SetAside, // damaged, of a kind this program does not make, or contrary to
+              // the files: renamed to kDamagedFile and not applied
 };
-// Start-up: finishes or takes back the change a journal names.
+// Finishes or takes back the change a journal names. Start-up calls it
+// before anything reads the files; Begin and Settle through it.
 Finished FinishPending(Program& program);
+
+// Tells the user what became of a pending change that was not finished
+// (Left or SetAside); nothing for the others. `atStartUp`: found when the
+// program started, else by a change while it runs.
+void Tell(Program& program, Finished finished, bool atStartUp);
 
 } // namespace ChangeJournal

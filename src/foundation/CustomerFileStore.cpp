@@ -46,9 +46,6 @@ QByteArray fillerFor(const File& file, QDate today)
     return CustomerRecord().toBytes();
 }
 
-const QString kAddKind = QStringLiteral("CustomerAdd");
-const QString kDeleteKind = QStringLiteral("CustomerDelete");
-
 // The steps of an add and of a delete, marked in the journal as each is done.
 enum AddStep
 {
@@ -248,33 +245,20 @@ bool takeBackAdd(CommonDiskRoutines& disk, const AddJournal& a)
 // customer file says whether the add took place: when the record is there
 // whole the customer is kept with its billing records; otherwise every file
 // goes back to its length before the add.
-bool finishAdd(CommonDiskRoutines& disk, const ChangeJournal::Entry& entry, QDate today)
+bool finishAdd(CommonDiskRoutines& disk, const AddJournal& a, const ChangeJournal::Entry& entry,
+               QDate today)
 {
-    const std::optional<AddJournal> a = parseAdd(entry.description);
-    if (!a)
-        return true; // not one this program wrote: nothing to undo
     if (entry.stepsDone >= CustomerWritten)
         return true;
     if (!entry.undo &&
-        disk.FileSize(name(CustomerRecord::kFileName)) >= a->n * CustomerRecord::kLength)
-        return padBilling(disk, a->n, today);
-    return takeBackAdd(disk, *a);
-}
-
-bool repairAdd(Program& program, const ChangeJournal::Entry& entry)
-{
-    return finishAdd(program.disk(), entry, program.clock().today());
-}
-
-bool repairDelete(Program& program, const ChangeJournal::Entry& entry)
-{
-    const std::optional<DeleteJournal> d = parseDelete(entry.description);
-    return !d || finishDelete(program.disk(), *d, entry.stepsDone);
+        disk.FileSize(name(CustomerRecord::kFileName)) >= a.n * CustomerRecord::kLength)
+        return padBilling(disk, a.n, today);
+    return takeBackAdd(disk, a);
 }
 
 // The customer the window loaded, written where it is now, and only what
 // changed of it.
-qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
+Stored storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
                     const QByteArray& customer, QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
@@ -282,18 +266,18 @@ qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
     if (!file.isOpen()) {
         if (error)
             *error = file.errorString();
-        return 0;
+        return {};
     }
     // Another program that added or removed a customer before this one has
     // moved it: record n is then somebody else.
     const QByteArray stored = file.read(n);
     if (stored.isEmpty() || TrimmedField(CustomerRecord::fromBytes(stored).AcctNo) != acctNo)
-        return kMoved;
+        return {Stored::Moved, n};
     if (stored != customer.leftJustified(CustomerRecord::kLength, ' ', true) &&
         !(file.write(n, customer) && file.flush())) {
         if (error)
             *error = file.errorString();
-        return 0;
+        return {};
     }
     file.close();
     // The billing records are the sibling programs' to change; a file that
@@ -302,38 +286,69 @@ qint64 storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
     if (!padBilling(disk, n, today)) {
         if (error)
             *error = QStringLiteral("The billing files could not be completed.");
-        return 0;
+        return {};
     }
-    return n;
+    return {Stored::Saved, n};
 }
 
 } // namespace
 
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
-             QDate today, QString* error)
+ChangeJournal::Outcome RepairAdd(Program& program, const ChangeJournal::Entry& entry)
 {
+    using ChangeJournal::Outcome;
+    const std::optional<AddJournal> a = parseAdd(entry.description);
+    if (!a)
+        return Outcome::Contrary;
+    return finishAdd(program.disk(), *a, entry, program.clock().today()) ? Outcome::Done
+                                                                         : Outcome::Left;
+}
+
+ChangeJournal::Outcome RepairDelete(Program& program, const ChangeJournal::Entry& entry)
+{
+    using ChangeJournal::Outcome;
+    const std::optional<DeleteJournal> d = parseDelete(entry.description);
+    if (!d)
+        return Outcome::Contrary;
+    return finishDelete(program.disk(), *d, entry.stepsDone) ? Outcome::Done : Outcome::Left;
+}
+
+Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& records,
+             QString* error)
+{
+    CommonDiskRoutines& disk = program.disk();
+    const QDate today = program.clock().today();
+    // A pending change (a delete a failed write left) moves the records: it
+    // is finished before anything here is measured or written.
+    if (!ChangeJournal::Settle(program)) {
+        if (error)
+            *error = QStringLiteral("A change of the Customer Files that was under way could "
+                                    "not be completed.");
+        return {};
+    }
     const QString customers = name(CustomerRecord::kFileName);
     disk.FileExistsOrRestore(customers);
     if (disk.FileSize(name(CustomerRecord::kFileName)) % CustomerRecord::kLength != 0) {
         // Written after a half record, the customer would land inside it.
         if (error)
             *error = QStringLiteral("CustomerData.txt ends in an incomplete record.");
-        return 0;
+        return {};
     }
-    const qint64 count = CustomerFiles::CustomerCount(disk);
     if (n >= 1)
         return storeInPlace(disk, n, acctNo, records.customer, today, error);
 
     // A new customer, right after the last one.
     AddJournal add;
-    add.n = count + 1;
-    disk.FileExistsOrRestore(name(ContractRecord::kFileName));
-    add.contractBefore = disk.FileSize(name(ContractRecord::kFileName));
-    add.cycleBefore = disk.FileSize(name(CycleRecord::kFileName));
-    if (!ChangeJournal::Begin(disk, kAddKind, addDescription(add))) {
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        add.n = CustomerFiles::CustomerCount(disk) + 1;
+        disk.FileExistsOrRestore(name(ContractRecord::kFileName));
+        add.contractBefore = disk.FileSize(name(ContractRecord::kFileName));
+        add.cycleBefore = disk.FileSize(name(CycleRecord::kFileName));
+        return addDescription(add);
+    };
+    if (!ChangeJournal::Begin(program, kAddKind, describe)) {
         if (error)
             *error = QStringLiteral("The change could not be prepared.");
-        return 0;
+        return {};
     }
     const auto step = [&](const QString& fileName, int length, const QByteArray& record,
                           const QByteArray& filler, int done) {
@@ -346,14 +361,14 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
              fillerFor(kFiles[2], today), CycleWritten) &&
         step(customers, CustomerRecord::kLength, records.customer, QByteArray(), CustomerWritten)) {
         ChangeJournal::End(disk);
-        return add.n;
+        return {Stored::Saved, add.n};
     }
     if (disk.FileSize(name(CustomerRecord::kFileName)) >= add.n * CustomerRecord::kLength) {
         // Stored whole, only its mark failed: should it fail again, the
         // journal stays, and start-up finds the customer there and keeps it.
         if (ChangeJournal::MarkDone(disk, CustomerWritten))
             ChangeJournal::End(disk);
-        return add.n;
+        return {Stored::Saved, add.n};
     }
     // Nothing of the new customer stays; should that fail too, start-up
     // takes it back by the abandoned journal.
@@ -363,37 +378,44 @@ qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Re
         ChangeJournal::Abandon(disk);
     if (error && error->isEmpty())
         *error = QStringLiteral("The customer files could not be written.");
-    return 0;
+    return {};
 }
 
-Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
+Deletion DeleteCustomer(Program& program, qint64 n)
 {
-    // Copies left by a delete that never took effect are not this one's.
-    if (!removeCopies(disk))
-        return Deletion::NotDeleted;
+    CommonDiskRoutines& disk = program.disk();
     const auto allBut = [n](qint64 record, const QByteArray&) { return record != n; };
     DeleteJournal d;
     d.n = n;
-    bool written = true;
-    for (size_t i = 0; written && i < kFiles.size(); ++i) {
-        const File& file = kFiles[i];
-        const QString fileName = name(file.fileName);
-        // The customer file is always compacted; a billing file only when it
-        // is there (FileExistsOrRestore brings it back from its copy first).
-        if (file.length != CustomerRecord::kLength && !disk.FileExistsOrRestore(fileName))
-            continue;
-        // What the file held is noted from the very bytes the copy was made
-        // of: a sibling's write just before is then never taken for ours.
-        CommonDiskRoutines::SourceRead read;
-        written =
-            disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName), &read);
-        if (written)
+    // The copies are made of the files as a pending change leaves them.
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        // Copies left by a delete that never took effect are not this one's.
+        if (!removeCopies(disk))
+            return std::nullopt;
+        for (size_t i = 0; i < kFiles.size(); ++i) {
+            const File& file = kFiles[i];
+            const QString fileName = name(file.fileName);
+            // The customer file is always compacted; a billing file only when
+            // it is there (FileExistsOrRestore brings it back from its copy
+            // first).
+            if (file.length != CustomerRecord::kLength && !disk.FileExistsOrRestore(fileName))
+                continue;
+            // What the file held is noted from the very bytes the copy was
+            // made of: a sibling's write just before is then never taken for
+            // ours.
+            CommonDiskRoutines::SourceRead read;
+            if (!disk.WriteCompactedCopy(fileName, file.length, allBut, name(file.copyName), &read))
+                return std::nullopt;
             d.seen[i] = {true, read.size, read.checksum};
-    }
-    // The copies' names reach the disk before the journal that relies on
-    // them: after a power cut a journal never names a copy that is not there.
-    written = written && SafeFile::syncFolder(disk.programFolder());
-    if (!written || !ChangeJournal::Begin(disk, kDeleteKind, deleteDescription(d))) {
+        }
+        // The copies' names reach the disk before the journal that relies on
+        // them: after a power cut a journal never names a copy that is not
+        // there.
+        if (!SafeFile::syncFolder(disk.programFolder()))
+            return std::nullopt;
+        return deleteDescription(d);
+    };
+    if (!ChangeJournal::Begin(program, kDeleteKind, describe)) {
         removeCopies(disk);
         return Deletion::NotDeleted;
     }
@@ -403,12 +425,6 @@ Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n)
         return Deletion::Pending;
     ChangeJournal::End(disk);
     return Deletion::Deleted;
-}
-
-void RegisterRepair()
-{
-    ChangeJournal::RegisterKind(kAddKind, repairAdd);
-    ChangeJournal::RegisterKind(kDeleteKind, repairDelete);
 }
 
 bool RemoveLeftCopies(CommonDiskRoutines& disk)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "foundation/ChangeJournal.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
 class CommonDiskRoutines;
+class Program;
 
 // Writing the three parallel customer files: record n of CustomerData.txt,
 // ContractInfo.txt and CycleInfo.txt belongs to customer n. Readers are in
@@ -27,27 +30,35 @@ struct Records
     QByteArray cycle;
 };
 
-// What Store answers when the customer is no longer where it was loaded.
-inline constexpr qint64 kMoved = -1;
+// What Store made of a customer.
+struct Stored
+{
+    enum Kind
+    {
+        Failed, // nothing could be stored (the reason in *error)
+        Saved,  // stored as `record`
+        Moved,  // record n no longer holds the customer loaded: nothing written
+    };
+    Kind kind = Failed;
+    qint64 record = 0;
+};
 
 // Stores a customer.
 // A new customer (n < 1) goes right after the last customer the file holds
 // now, whatever count the window took: its contract and cycle records first,
 // the customer record last, under the change journal, so a crash or a failed
 // write leaves either no new customer and the billing files as they were, or
-// the whole customer. A change left pending must have been finished first
-// (ChangeJournal::FinishPending): while one is, nothing is stored.
+// the whole customer. A change left pending is finished first (through the
+// journal's one way in): while one is, nothing is stored.
 // A customer loaded from record n is written in place, and only what changed:
 // its customer record when it differs from the stored one, never its contract
 // and cycle records, which the sibling programs change while the customer is
 // on screen (a billing file shorter than n gets default records up to n).
 // First record n must still hold acctNo, the account number the customer
 // was loaded with: when another program added or removed a customer before
-// it meanwhile, nothing is written and the answer is kMoved.
-// Otherwise answers the record written, 0 (with the reason in *error) when
-// nothing could be stored.
-qint64 Store(CommonDiskRoutines& disk, qint64 n, const QString& acctNo, const Records& records,
-             QDate today, QString* error = nullptr);
+// it meanwhile, nothing is written and the answer is Moved.
+Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& records,
+             QString* error = nullptr);
 
 // Removes customer n from the three files together: each compacted file is
 // written beside its file, then, under the journal, all of them replace
@@ -61,12 +72,14 @@ enum class Deletion
     NotDeleted, // nothing was changed
     Pending,    // under way, a write failed: start-up finishes it
 };
-Deletion DeleteCustomer(CommonDiskRoutines& disk, qint64 n);
+Deletion DeleteCustomer(Program& program, qint64 n);
 
-// Makes the change journal's repairs of an add and a delete known
-// (ChangeJournal::RegisterKind); start-up does it before it finishes a
-// pending change.
-void RegisterRepair();
+// The journal's kinds of an add and a delete, and their repairs
+// (ChangeKinds.cpp).
+inline const QString kAddKind = QStringLiteral("CustomerAdd");
+inline const QString kDeleteKind = QStringLiteral("CustomerDelete");
+ChangeJournal::Outcome RepairAdd(Program& program, const ChangeJournal::Entry& entry);
+ChangeJournal::Outcome RepairDelete(Program& program, const ChangeJournal::Entry& entry);
 
 // Start-up, after the pending change is finished: copies a delete left
 // beside the files before its journal was written (so it never took effect)

@@ -16,7 +16,6 @@ using namespace HistoryRecords;
 
 namespace {
 
-const QString kKind = QStringLiteral("HistoryPurge");
 const QString kAll = QStringLiteral("All");
 const QString kAccount = QStringLiteral("Account");
 
@@ -33,19 +32,30 @@ const HistoryFile kFiles[] = {
     {kBillingHistoryFile, BillingHistoryRecord::kLength, kBillingHistoryRecordFields[1].offset},
 };
 
+// A file as the purge of all found it when its journal was written: what it
+// held then goes, and only that.
+struct Seen
+{
+    qint64 size = 0; // -1: not noted, the whole file goes
+    quint32 checksum = 0;
+};
+
 struct Purge
 {
     bool all = false;
     QString account;
+    Seen seen[std::size(kFiles)];
 };
 
 QByteArray description(const Purge& purge)
 {
-    return WrittenLineWriter()
-        .text(purge.all ? kAll : kAccount)
-        .text(purge.account)
-        .endLine()
-        .bytes();
+    WrittenLineWriter writer;
+    writer.text(purge.all ? kAll : kAccount).text(purge.account);
+    if (purge.all) {
+        for (const Seen& seen : purge.seen)
+            writer.integer(seen.size).integer(seen.checksum);
+    }
+    return writer.endLine().bytes();
 }
 
 std::optional<Purge> parse(const QByteArray& bytes)
@@ -57,15 +67,59 @@ std::optional<Purge> parse(const QByteArray& bytes)
     purge.account = reader.readText();
     if (!purge.all && what != kAccount)
         return std::nullopt;
+    // A journal of the purge of all that notes no lengths (written before
+    // they were noted) purges each file whole, as it was meant then.
+    for (Seen& seen : purge.seen) {
+        seen.size = reader.readInteger(-1);
+        seen.checksum = quint32(reader.readInteger(0));
+    }
     return purge;
+}
+
+std::optional<Seen> seenNow(CommonDiskRoutines& disk, const QString& name)
+{
+    if (!disk.FileIsPresent(name))
+        return Seen();
+    const std::optional<QByteArray> bytes = disk.ReadFile(name);
+    if (!bytes)
+        return std::nullopt;
+    return Seen{bytes->size(), ChangeJournal::Checksum(*bytes)};
+}
+
+// The purge of all from one file: the records it held when the journal was
+// written go, those a sibling appended since stay. Done once the file no
+// longer begins with what the journal saw, so a repeat changes nothing.
+bool purgeAllOf(CommonDiskRoutines& disk, const HistoryFile& file, const Seen& seen)
+{
+    if (!disk.FileIsPresent(file.name)) {
+        // An old copy put back later would bring the purged history back.
+        return disk.KillFile(CommonDiskRoutines::BackupName(file.name));
+    }
+    if (seen.size < 0)
+        return disk.DeleteFileAndBackup(file.name);
+    const std::optional<QByteArray> bytes = disk.ReadFile(file.name);
+    if (!bytes)
+        return false;
+    if (seen.size == 0 || bytes->size() < seen.size ||
+        ChangeJournal::Checksum(QByteArrayView(*bytes).first(seen.size)) != seen.checksum)
+        return true;
+    if (bytes->size() == seen.size)
+        return disk.DeleteFileAndBackup(file.name);
+    const qint64 purgedRecords = seen.size / file.length;
+    disk.KillFile(kAccountsTempFile);
+    return disk.CompactRecordFile(
+        file.name, file.length,
+        [purgedRecords](qint64 record, const QByteArray&) { return record > purgedRecords; },
+        kAccountsTempFile);
 }
 
 // One file purged from what it holds now; purging it again changes
 // nothing more.
-bool purgeFile(CommonDiskRoutines& disk, const HistoryFile& file, const Purge& purge)
+bool purgeFile(CommonDiskRoutines& disk, int index, const Purge& purge)
 {
+    const HistoryFile& file = kFiles[index];
     if (purge.all)
-        return disk.DeleteFileAndBackup(file.name);
+        return purgeAllOf(disk, file, purge.seen[index]);
     // The kept records go to AccountsTemp.txt, which then replaces the file
     // in one step; they are copied as the sibling programs wrote them.
     disk.KillFile(kAccountsTempFile);
@@ -92,7 +146,7 @@ struct Stop
 Stop purgeFrom(CommonDiskRoutines& disk, const Purge& purge, int done, bool marking = true)
 {
     for (int i = done; i < int(std::size(kFiles)); ++i) {
-        if (!purgeFile(disk, kFiles[i], purge))
+        if (!purgeFile(disk, i, purge))
             return {i, false};
         if (marking && !ChangeJournal::MarkDone(disk, i + 1))
             return {i, true};
@@ -100,20 +154,36 @@ Stop purgeFrom(CommonDiskRoutines& disk, const Purge& purge, int done, bool mark
     return {};
 }
 
-bool repair(Program& program, const ChangeJournal::Entry& entry)
+} // namespace
+
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
+    using ChangeJournal::Outcome;
     const std::optional<Purge> purge = parse(entry.description);
+    if (!purge)
+        return Outcome::Contrary;
     // A purge asked for is never taken back (and its records cannot come
     // back): it is finished, also when it was given up.
-    return !purge || purgeFrom(program.disk(), *purge, entry.stepsDone, !entry.undo).file < 0;
+    return purgeFrom(program.disk(), *purge, entry.stepsDone, !entry.undo).file < 0 ? Outcome::Done
+                                                                                    : Outcome::Left;
 }
 
-Result run(Program& program, const Purge& purge)
+namespace {
+
+Result run(Program& program, Purge purge)
 {
-    RegisterRepair();
     CommonDiskRoutines& disk = program.disk();
     Result result;
-    if (!ChangeJournal::Begin(program, kKind, description(purge))) {
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        for (size_t i = 0; purge.all && i < std::size(kFiles); ++i) {
+            const std::optional<Seen> seen = seenNow(disk, kFiles[i].name);
+            if (!seen)
+                return std::nullopt;
+            purge.seen[i] = *seen;
+        }
+        return description(purge);
+    };
+    if (!ChangeJournal::Begin(program, kKind, describe)) {
         result.file = ChangeJournal::kJournalFile.mid(1);
         return result;
     }
@@ -140,17 +210,16 @@ Result run(Program& program, const Purge& purge)
 
 Result PurgeAccount(Program& program, const QString& account)
 {
-    return run(program, {false, account.trimmed()});
+    Purge purge;
+    purge.account = account.trimmed();
+    return run(program, purge);
 }
 
 Result PurgeAll(Program& program)
 {
-    return run(program, {true, QString()});
-}
-
-void RegisterRepair()
-{
-    ChangeJournal::RegisterKind(kKind, repair);
+    Purge purge;
+    purge.all = true;
+    return run(program, purge);
 }
 
 } // namespace HistoryPurge

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ChangeJournal.h"
+
 #include <QString>
 
 class Program;
@@ -30,10 +32,12 @@ struct Result
 // The records of the account (as account numbers compare) leave both files;
 // the others keep their order.
 Result PurgeAccount(Program& program, const QString& account);
-// Both files go, with their Backup copies.
+// Both files go, with their Backup copies; records a sibling program appends
+// while the purge is under way (or before start-up finishes it) stay.
 Result PurgeAll(Program& program);
 
-// Makes the journal's repair of a purge known.
-void RegisterRepair();
+// The journal's kind of a purge, and its repair (ChangeKinds.cpp).
+inline const QString kKind = QStringLiteral("HistoryPurge");
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
 
 } // namespace HistoryPurge

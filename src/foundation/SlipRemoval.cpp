@@ -20,7 +20,6 @@ using namespace DarivadiradUniqueRoutines;
 
 namespace {
 
-const QString kRemoval = QStringLiteral("SlipRemoval");
 const QString kDelete = QStringLiteral("Delete");
 const QString kComplete = QStringLiteral("Complete");
 
@@ -138,45 +137,52 @@ Result finishFrom(Program& program, const Journalled& j, int done)
     return Result::Removed;
 }
 
-bool repair(Program& program, const ChangeJournal::Entry& entry)
-{
-    const std::optional<Journalled> j = parse(entry.description);
-    if (!j)
-        return true;
-    // A removal is never taken back: once its journal is written the user
-    // has asked for it, and every step can run again.
-    return finishFrom(program, *j, entry.stepsDone) == Result::Removed;
-}
-
 } // namespace
 
-void RegisterRepair()
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
-    ChangeJournal::RegisterKind(kRemoval, repair);
+    using ChangeJournal::Outcome;
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return Outcome::Contrary;
+    // A removal is never taken back: once its journal is written the user
+    // has asked for it, and every step can run again.
+    return finishFrom(program, *j, entry.stepsDone) == Result::Removed ? Outcome::Done
+                                                                       : Outcome::Left;
 }
 
 Result Remove(Program& program, const Request& request)
 {
-    RegisterRepair();
-    // Hours that cannot be read cannot be freed: the record stays, with
-    // them, until its day can be read.
-    if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record)))
-        return Result::DayUnreadable;
-    if (!HoldsSlipRecord(program, SlipFileName(request.file), request.record))
-        return Result::NotFound;
+    CommonDiskRoutines& disk = program.disk();
+    const QString file = SlipFileName(request.file);
     Journalled j;
     j.request = request;
-    j.fileLength = program.disk().FileSize(SlipFileName(request.file));
-    program.disk().FileExistsOrRestore(kCompletedSlipsFile);
-    j.copyAt =
-        RecordAppend::Position(program.disk().FileSize(kCompletedSlipsFile), SlipRecord::Length);
-    if (!ChangeJournal::Begin(program, kRemoval, description(j)))
-        return Result::NotRemoved;
+    // Looked at once a pending change is finished: it may have removed this
+    // very record, or moved it and the lengths noted below.
+    Result refused = Result::NotRemoved;
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        // Hours that cannot be read cannot be freed: the record stays, with
+        // them, until its day can be read.
+        if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record))) {
+            refused = Result::DayUnreadable;
+            return std::nullopt;
+        }
+        if (!HoldsSlipRecord(program, file, request.record)) {
+            refused = Result::NotFound;
+            return std::nullopt;
+        }
+        j.fileLength = disk.FileSize(file);
+        disk.FileExistsOrRestore(kCompletedSlipsFile);
+        j.copyAt = RecordAppend::Position(disk.FileSize(kCompletedSlipsFile), SlipRecord::Length);
+        return description(j);
+    };
+    if (!ChangeJournal::Begin(program, kKind, describe))
+        return refused;
     const Result result = finishFrom(program, j, 0);
     // Not removed: nothing changed. Removed: done. Otherwise the journal
     // stays, and the next removal or the next start finishes it.
     if (result == Result::NotRemoved || result == Result::Removed)
-        ChangeJournal::End(program.disk());
+        ChangeJournal::End(disk);
     return result;
 }
 

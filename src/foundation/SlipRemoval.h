@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/SlipFiles.h"
 
 #include <QByteArray>
@@ -44,8 +45,8 @@ enum class Result
 // CopyNotStored the journal stays, and start-up finishes the change.
 Result Remove(Program& program, const Request& request);
 
-// Makes the journal's repair of a removal known (ChangeJournal::RegisterKind);
-// Remove does it itself, start-up before it finishes a pending change.
-void RegisterRepair();
+// The journal's kind of a removal, and its repair (ChangeKinds.cpp).
+inline const QString kKind = QStringLiteral("SlipRemoval");
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
 
 } // namespace SlipRemoval

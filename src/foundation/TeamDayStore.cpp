@@ -1,5 +1,7 @@
 #include "foundation/TeamDayStore.h"
 
+#include "foundation/ChangeJournal.h"
+
 #include "foundation/Cp1252.h"
 #include "foundation/CrashPoints.h"
 #include "foundation/Program.h"
@@ -517,8 +519,12 @@ void InitYearFolders(Program& program)
     DarivadiradVariables& v = program.vars();
     const QDate today = program.clock().today();
     v.gYear = yearText(today.year());
-    MakeYearFolders(program, v.gYear);
     v.gDayOfYear = today.dayOfYear();
+    // A change left pending may be a team delete among its folder renames: a
+    // team folder made or removed now would stand where a rename is to go.
+    if (ChangeJournal::Pending(program.disk()))
+        return;
+    MakeYearFolders(program, v.gYear);
     if (v.gDayOfYear > 120) {
         RemovePreviousYearFolders(program);
         MakeYearFolders(program, yearText(today.year() + 1));
@@ -650,6 +656,10 @@ void PurgeOldSchedules(Program& program)
     const QDate today = program.clock().today();
     v.gDayOfYear = today.dayOfYear();
     const int last = today.dayOfYear() - 1;
+    // The day files and Meetings.txt are a pending change's to finish first:
+    // its facts (a file's length, a day's slots) must still hold when it is.
+    if (ChangeJournal::Pending(disk))
+        return;
 
     qint64 first = 1;
     PathResolver::Entry stored;

@@ -25,7 +25,6 @@ using TeamFolders::RenameState;
 
 namespace {
 
-const QString kKind = QStringLiteral("TeamDelete");
 const QString kAssignto = QStringLiteral("/Assignto.txt");
 
 // Every file the change may replace by its copy.
@@ -56,6 +55,9 @@ struct Journalled
     int team = 0;
     std::vector<Rename> renames;
     std::vector<SeenFile> files;
+    // Assignto.txt as its copy was made from it (size -1: a journal that did
+    // not note it).
+    SeenFile assignto{kAssignto, -1, 0};
 
     // The steps: one per rename, one per slip file, then Assignto.txt.
     int renameSteps() const { return int(renames.size()); }
@@ -73,12 +75,17 @@ QByteArray description(const Journalled& j)
         writer.text(rename.from).text(rename.to).flag(rename.aside).endLine();
     for (const SeenFile& file : j.files)
         writer.text(file.name).integer(file.size).integer(file.checksum).endLine();
+    writer.text(j.assignto.name).integer(j.assignto.size).integer(j.assignto.checksum).endLine();
     return writer.bytes();
 }
 
+// A team folder of a year tree, or one set aside: nothing a journal names
+// may reach outside the year trees.
 bool isFolderName(const QString& name)
 {
-    return name.size() > 1 && name.startsWith(u'/');
+    static const QRegularExpression folder(
+        QStringLiteral("^/\\d{4}/(Deleted )?Team#\\d+( \\d+)?$"));
+    return folder.match(name).hasMatch();
 }
 
 std::optional<Journalled> parse(const QByteArray& bytes)
@@ -109,6 +116,12 @@ std::optional<Journalled> parse(const QByteArray& bytes)
             return std::nullopt;
         j.files.push_back(file);
     }
+    // Noted since the setup's own writes were made to wait for a pending
+    // delete; an older journal has no such line.
+    if (reader.readText() == kAssignto) {
+        j.assignto.size = reader.readInteger(-1);
+        j.assignto.checksum = quint32(reader.readInteger(-1));
+    }
     return j;
 }
 
@@ -130,7 +143,22 @@ bool mark(CommonDiskRoutines& disk, int step, QString* failure)
     return false;
 }
 
-bool renameFolder(CommonDiskRoutines& disk, const Rename& rename, QString* failure)
+// How many of the folder renames are done, by the folders themselves. They
+// are done in order, so the last one found done tells: each rename moves a
+// folder onto the name the one before it freed, which brings back that
+// rename's old name, so only the last one done ever looks done by its own
+// names.
+int renamesDone(const CommonDiskRoutines& disk, const Journalled& j)
+{
+    for (int i = j.renameSteps(); i > 0; --i) {
+        if (TeamFolders::stateOf(disk, j.renames[size_t(i - 1)]) == RenameState::Done)
+            return i;
+    }
+    return 0;
+}
+
+bool renameFolder(CommonDiskRoutines& disk, const Rename& rename, QString* failure,
+                  bool* contrary = nullptr)
 {
     switch (TeamFolders::stateOf(disk, rename)) {
     case RenameState::Done:
@@ -140,6 +168,10 @@ bool renameFolder(CommonDiskRoutines& disk, const Rename& rename, QString* failu
             return true;
         break;
     case RenameState::Unknown:
+        // Both names there, or neither, where the renames before it are
+        // done: somebody else made or moved a folder.
+        if (contrary)
+            *contrary = true;
         break;
     }
     *failure = QStringLiteral("The folder ") + TeamFolders::shown(rename.from) +
@@ -176,12 +208,32 @@ bool replaceSlipFile(CommonDiskRoutines& disk, const SeenFile& seen, int team, Q
     return true;
 }
 
-bool replaceAssignto(CommonDiskRoutines& disk, QString* failure)
+// Assignto.txt replaced by its copy, checked as the slip files are: a list
+// changed since the copy was made (by hand, or by a program that did not wait
+// for the delete) loses the deleted team's line from what it holds now.
+bool replaceAssignto(CommonDiskRoutines& disk, const Journalled& j, QString* failure)
 {
     const QString copy = copyOf(kAssignto);
-    if (disk.FileIsPresent(copy) && !disk.ReplaceFile(copy, kAssignto)) {
-        *failure = QStringLiteral("Could not save Assignto.txt.");
-        return false;
+    *failure = QStringLiteral("Could not save Assignto.txt.");
+    if (disk.FileIsPresent(copy)) {
+        if (j.assignto.size >= 0 && disk.FileIsPresent(kAssignto)) {
+            const std::optional<QByteArray> now = disk.ReadFile(kAssignto);
+            if (!now)
+                return false;
+            if (now->size() != j.assignto.size ||
+                ChangeJournal::Checksum(*now) != j.assignto.checksum) {
+                QStringList names;
+                WrittenLineReader reader(*now);
+                while (const std::optional<QString> name = reader.next())
+                    names << *name;
+                if (j.team <= names.size())
+                    names.removeAt(j.team - 1);
+                if (!disk.OverwriteFile(copy, WrittenLineWriter::textLines(names)))
+                    return false;
+            }
+        }
+        if (!disk.ReplaceFile(copy, kAssignto))
+            return false;
     }
     // With the old list it would give the later teams' folders their old
     // names back.
@@ -207,13 +259,15 @@ QString removeAsides(CommonDiskRoutines& disk, const Journalled& j)
 
 // The steps after the first `done`, each marked unless `marking` is false.
 bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString* failure,
-                QString* leftOver, bool marking = true)
+                QString* leftOver, bool marking = true, bool* contrary = nullptr)
 {
+    if (done < j.renameSteps())
+        done = qMax(done, renamesDone(disk, j));
     int step = 0;
     const auto marked = [&] { return mark(disk, marking ? step : 0, failure); };
     for (const Rename& rename : j.renames) {
         ++step;
-        if (step > done && !(renameFolder(disk, rename, failure) && marked()))
+        if (step > done && !(renameFolder(disk, rename, failure, contrary) && marked()))
             return false;
     }
     for (const SeenFile& file : j.files) {
@@ -222,7 +276,7 @@ bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString
             return false;
     }
     ++step;
-    if (step > done && !(replaceAssignto(disk, failure) && marked()))
+    if (step > done && !(replaceAssignto(disk, j, failure) && marked()))
         return false;
     *leftOver = removeAsides(disk, j);
     return true;
@@ -233,10 +287,7 @@ bool finishFrom(CommonDiskRoutines& disk, const Journalled& j, int done, QString
 // names, so a take-back stopped part-way is taken up where it stopped.
 bool takeBack(CommonDiskRoutines& disk, const Journalled& j, int done)
 {
-    int upTo = qMin(done, j.renameSteps());
-    if (upTo < j.renameSteps() &&
-        TeamFolders::stateOf(disk, j.renames[size_t(upTo)]) == RenameState::Done)
-        ++upTo;
+    const int upTo = qMax(qMin(done, j.renameSteps()), renamesDone(disk, j));
     for (int i = upTo - 1; i >= 0; --i) {
         const Rename& rename = j.renames[size_t(i)];
         switch (TeamFolders::stateOf(disk, rename)) {
@@ -254,31 +305,28 @@ bool takeBack(CommonDiskRoutines& disk, const Journalled& j, int done)
     return removeCopies(disk);
 }
 
-bool repair(Program& program, const ChangeJournal::Entry& entry)
+} // namespace
+
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
+    using ChangeJournal::Outcome;
     const std::optional<Journalled> j = parse(entry.description);
     if (!j)
-        return true;
+        return Outcome::Contrary;
     CommonDiskRoutines& disk = program.disk();
     // Only a change given up among its folder renames is taken back; once a
     // slip file has its new numbers it can only be finished.
     if (entry.undo && entry.stepsDone <= j->renameSteps())
-        return takeBack(disk, *j, entry.stepsDone);
+        return takeBack(disk, *j, entry.stepsDone) ? Outcome::Done : Outcome::Left;
     QString failure, leftOver;
-    if (!finishFrom(disk, *j, entry.stepsDone, &failure, &leftOver, !entry.undo))
-        return false;
+    bool contrary = false;
+    if (!finishFrom(disk, *j, entry.stepsDone, &failure, &leftOver, !entry.undo, &contrary))
+        return contrary ? Outcome::Contrary : Outcome::Left;
     // Finished while the program runs (before another change), the lists
     // in memory follow the file.
     DarivadiradUniqueRoutines::LoadAssignments(program);
     DarivadiradUniqueRoutines::FillAssignmentLists(program);
-    return true;
-}
-
-} // namespace
-
-void RegisterRepair()
-{
-    ChangeJournal::RegisterKind(kKind, repair);
+    return Outcome::Done;
 }
 
 bool RemoveLeftCopies(CommonDiskRoutines& disk)
@@ -316,7 +364,6 @@ void RemoveSetAsideFolders(CommonDiskRoutines& disk)
 Result Delete(Program& program, const QStringList& years, int team, const QStringList& names,
               const TeamSlipRecords& records)
 {
-    RegisterRepair();
     CommonDiskRoutines& disk = program.disk();
     Result result;
     Journalled j;
@@ -338,21 +385,39 @@ Result Delete(Program& program, const QStringList& years, int team, const QStrin
         return notSaved(kAssignto.mid(1));
 
     // What needs room on the disk, before anything changes.
-    removeCopies(disk);
-    for (const TeamSlipRecords::File& file : records.files()) {
-        if (!disk.OverwriteFile(copyOf(file.name), file.after))
-            return notSaved(file.name.mid(1));
-        j.files.push_back({file.name, file.before.size(), ChangeJournal::Checksum(file.before)});
+    const auto describe = [&]() -> std::optional<QByteArray> {
+        removeCopies(disk);
+        for (const TeamSlipRecords::File& file : records.files()) {
+            if (!disk.OverwriteFile(copyOf(file.name), file.after)) {
+                result.failure = file.name.mid(1);
+                return std::nullopt;
+            }
+            j.files.push_back(
+                {file.name, file.before.size(), ChangeJournal::Checksum(file.before)});
+        }
+        const std::optional<QByteArray> before =
+            disk.FileIsPresent(kAssignto) ? disk.ReadFile(kAssignto) : QByteArray();
+        QStringList after = names;
+        after.removeAt(team - 1);
+        if (!before ||
+            !disk.OverwriteFile(copyOf(kAssignto), WrittenLineWriter::textLines(after))) {
+            result.failure = kAssignto.mid(1);
+            return std::nullopt;
+        }
+        j.assignto.size = before->size();
+        j.assignto.checksum = ChangeJournal::Checksum(*before);
+        // The copies' names reach the disk before the journal that relies
+        // on them: after a power cut a journal never names a copy that is
+        // not there.
+        if (!SafeFile::syncFolder(disk.programFolder()))
+            return std::nullopt;
+        return description(j);
+    };
+    if (!ChangeJournal::Begin(program, kKind, describe)) {
+        const QString failed =
+            result.failure.isEmpty() ? ChangeJournal::kJournalFile.mid(1) : result.failure;
+        return notSaved(failed);
     }
-    QStringList after = names;
-    after.removeAt(team - 1);
-    if (!disk.OverwriteFile(copyOf(kAssignto), WrittenLineWriter::textLines(after)))
-        return notSaved(kAssignto.mid(1));
-    // The copies' names reach the disk before the journal that relies on
-    // them: after a power cut a journal never names a copy that is not there.
-    if (!SafeFile::syncFolder(disk.programFolder()) ||
-        !ChangeJournal::Begin(disk, kKind, description(j)))
-        return notSaved(ChangeJournal::kJournalFile.mid(1));
 
     // The folders: a failure takes back the renames done, at once, or by the
     // abandoned journal at the next start.

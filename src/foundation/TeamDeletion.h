@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ChangeJournal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,13 +51,15 @@ struct Result
 
 // Deletes team `team` of `names` (the list as Assignto.txt holds it) in the
 // year trees given, with the slip files' new contents prepared. The caller
-// has checked that the team has no work from today on, and no other change
-// is under way.
+// has settled any change left pending (ChangeJournal::Settle) before it
+// read the list and the records, and checked that the team has no work from
+// today on.
 Result Delete(Program& program, const QStringList& years, int team, const QStringList& names,
               const TeamSlipRecords& records);
 
-// Makes the journal's repair of a team delete known.
-void RegisterRepair();
+// The journal's kind of a team delete, and its repair (ChangeKinds.cpp).
+inline const QString kKind = QStringLiteral("TeamDelete");
+ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
 
 // Start-up, after the journal's repair: copies left beside the files by a
 // delete that stopped before its journal are removed (its files are

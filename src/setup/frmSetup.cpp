@@ -495,6 +495,20 @@ void frmSetup::showLists()
     cboProblems->setItems(m_program.config().cboProblems);
 }
 
+bool frmSetup::settled()
+{
+    Program& program = m_program;
+    if (!ChangeJournal::Pending(program.disk()))
+        return true;
+    const bool settled = ChangeJournal::Settle(program);
+    const QString typed = cboAssignments->text();
+    LoadAssignments(program);
+    FillAssignmentLists(program);
+    showLists();
+    cboAssignments->setText(typed);
+    return settled;
+}
+
 void frmSetup::showOptions()
 {
     const Configuration& config = m_program.config();
@@ -734,6 +748,11 @@ void frmSetup::cmdSave_Click()
     const QString name = cboAssignments->text();
     if (refusedBlankName(name))
         return;
+    // The list written below must be the one on the disk.
+    if (!settled()) {
+        focusControl(cboAssignments);
+        return;
+    }
     if (config.cboAssignments.size() >= kMaxAssignments) {
         if (program.vars().gAlarms)
             program.dialogs().Beep();
@@ -783,6 +802,15 @@ void frmSetup::cmdChange_Click(int index)
     // A blank team could not be booked or told apart from another.
     if (refusedBlankName(name))
         return;
+    // A pending delete may move the team clicked to another line.
+    const QString chosen = names[AssignIdx];
+    if (!settled()) {
+        focusControl(cboAssignments);
+        return;
+    }
+    AssignIdx = int(names.indexOf(chosen));
+    if (AssignIdx < 0)
+        return;
     // Delete finds a team by its name, so two teams of one name would put
     // the other team's bookings at risk.
     for (int i = 0; i < names.size(); ++i) {
@@ -815,10 +843,9 @@ void frmSetup::cmdDelete_Click()
     // A change left under way (one whose end the user was told is still to
     // come) is finished first: the team numbers below must be those on the
     // disk.
-    if (ChangeJournal::FinishPending(program) == ChangeJournal::Finished::Done) {
-        LoadAssignments(program);
-        FillAssignmentLists(program);
-        showLists();
+    if (!settled()) {
+        focusControl(cboAssignments);
+        return;
     }
     const int index = cboAssignments->findExact(cboAssignments->text());
     if (index < 0) {
@@ -857,8 +884,7 @@ bool frmSetup::DeleteTeamFolder()
                                  QStringLiteral("Assignment Not Deleted"));
         return false;
     };
-    if (program.disk().FileIsPresent(ChangeJournal::kJournalFile) ||
-        program.disk().FileIsPresent(ChangeJournal::kUndoFile))
+    if (ChangeJournal::Pending(program.disk()))
         return refuse(QStringLiteral("A change of your files that was under way could not be "
                                      "completed. Close the program and start it again."));
 
@@ -1019,6 +1045,10 @@ void frmSetup::cmdQuit_Click()
     DarivadiradVariables& vars = program.vars();
     // Only this save's own slip number may stop it.
     config.slipError = false;
+    // The team list is saved below as the disk has it once a pending
+    // delete is finished; while one is still pending the list stays as the
+    // disk has it.
+    const bool listFree = settled();
     // A port typed but not yet taken (the button's shortcut leaves the focus
     // in the box).
     txtModemPort_LostFocus();
@@ -1060,7 +1090,7 @@ void frmSetup::cmdQuit_Click()
         }
     }
 
-    if (!SaveAssignments(program)) {
+    if (listFree && !SaveAssignments(program)) {
         reportNotSaved(QStringLiteral("Assignto.txt"));
         return;
     }

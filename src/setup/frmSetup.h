@@ -225,6 +225,11 @@ private:
     void showBusinessBoxes();
     void showAddressStyle();
     void showLists();
+    // Finishes a change of the files left pending (a team delete a failed
+    // write stopped) before the team list is read or written, and shows the
+    // lists as the files now have them. False while one is still pending:
+    // nothing may be written.
+    bool settled();
     void showOptions();
 
     // Handlers.

@@ -14,6 +14,7 @@
 #include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "platform/ClickableLabel.h"
+#include "platform/FormRegistry.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SimpleCombo.h"
 #include "platform/TabControl.h"
@@ -86,6 +87,8 @@ const QStringList kTeams = {QStringLiteral("Truck 1"), QStringLiteral("Truck 2")
 // The team deleted by the team delete: it has only past work, and a team
 // with bookings follows it.
 constexpr int kDeletedTeam = 3;
+// The team the setup adds.
+const QString kAddedTeam = QStringLiteral("Truck 5");
 
 // The history files of the prepared folder, as a sibling program wrote
 // them: the records of each account, in file order.
@@ -378,6 +381,19 @@ void deleteTeam(Program& program)
     settle(program);
 }
 
+// A new team typed into the setup's Assignments and saved: it writes the
+// team list a team delete guards.
+void addTeam(Program& program)
+{
+    frmSetup& setup = program.form<frmSetup>();
+    setup.Show();
+    settle(program);
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSetup, frmSetup::TabAssignments));
+    EXPECT_TRUE(UserInput::type(setup.cboAssignments->edit(), kAddedTeam));
+    EXPECT_TRUE(UserInput::click(setup.cmdSave));
+    settle(program);
+}
+
 frmHistory& historyWindow(Program& program)
 {
     EXPECT_TRUE(UserInput::click(menu(program).lblSub[10]));
@@ -426,6 +442,16 @@ RunningProgram::RunningProgram(const QString& folder)
 }
 
 RunningProgram::~RunningProgram() = default;
+
+void closeWindows(Program& program)
+{
+    for (Form* form : program.forms().loadedForms()) {
+        if (form->isVisible())
+            form->Hide();
+    }
+    settle(program);
+    menu(program);
+}
 
 void settle(Program& program)
 {
@@ -516,6 +542,7 @@ const std::vector<Operation>& operations()
         {"CustomerAdd", "cust", false, addCustomer},
         {"CustomerDelete", "cust", false, deleteCustomer},
         {"TeamDelete", "teamdelete", false, deleteTeam},
+        {"TeamAdd", "teamdelete", false, addTeam},
         {"AccountHistoryPurge", "teamdelete", false, purgeAccountHistory},
         {"AllHistoryPurge", "teamdelete", false, purgeAllHistory},
     };
@@ -754,9 +781,27 @@ QStringList checkInvariants(Program& program)
         names << *name;
     QStringList withoutDeleted = kTeams;
     withoutDeleted.removeAt(kDeletedTeam - 1);
-    const bool deleted = names == withoutDeleted;
-    if (names != kTeams && !deleted)
+    // The added team, if any, comes last, after whatever the list was.
+    QStringList listed = names;
+    if (listed.value(listed.size() - 1) == kAddedTeam)
+        listed.removeLast();
+    const bool deleted = listed == withoutDeleted;
+    if (listed != kTeams && !deleted)
         problems << QStringLiteral("Assignto.txt lists %1").arg(names.join(u','));
+    // Each team of the list has its folder in each year tree, and no folder
+    // stands for a team the list does not have.
+    for (const QString& year : {QStringLiteral("2026"), QStringLiteral("2027")}) {
+        for (int k = 1; k <= names.size() + 1; ++k) {
+            const bool there =
+                QFileInfo(root + QStringLiteral("/%1/Team#%2").arg(year).arg(k)).isDir();
+            if (there != (k <= names.size()))
+                problems << QStringLiteral("%1/Team#%2 is %3 with %4 teams listed")
+                                .arg(year)
+                                .arg(k)
+                                .arg(there ? QStringLiteral("there") : QStringLiteral("missing"))
+                                .arg(names.size());
+        }
+    }
     for (const Booked& b : kBooked) {
         for (const SlipRecord& r : slips) {
             if (r.Name.trimmed() != customerName(b.customer))

@@ -52,6 +52,10 @@ inline void PrintTo(const Operation& operation, std::ostream* os)
 }
 const Operation* findOperation(const QString& name);
 
+// Every window left open hidden, the menu shown: where a user goes from
+// one change to the next.
+void closeWindows(Program& program);
+
 // What is wrong with the folder of a program started on it (empty: nothing).
 QStringList checkInvariants(Program& program);
 // Books one more service slip through the board; its number, or empty.

@@ -1,6 +1,7 @@
 #include "CrashHarness.h"
 
 #include "app/VorlanMasterModule.h"
+#include "foundation/ChangeJournal.h"
 #include "foundation/CrashPoints.h"
 #include "support/TestFiles.h"
 
@@ -59,6 +60,7 @@ struct ChildRun
     qint64 stopAt = 0;             // 0: never stopped
     qint64 failAt = 0;             // 0: no write fails
     QString failErrno = QString(); // "ENOSPC" or "EIO"
+    QString then = QString();      // a second operation, in the same run
 };
 
 struct ChildResult
@@ -76,6 +78,8 @@ QProcessEnvironment childEnvironment(const ChildRun& run)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORLAN_CRASH_OPERATION"), run.operation);
     env.insert(QStringLiteral("VORLAN_CRASH_FOLDER"), run.folder);
+    if (!run.then.isEmpty())
+        env.insert(QStringLiteral("VORLAN_CRASH_THEN"), run.then);
     if (run.startUpOnly)
         env.insert(QStringLiteral("VORLAN_CRASH_STARTUP_ONLY"), QStringLiteral("1"));
     else
@@ -171,6 +175,14 @@ TEST(CrashChild, DISABLED_RunOperation)
     ASSERT_FALSE(running.ended);
     CrashPoints::mark();
     operation->run(*running.program);
+    const QString then = qEnvironmentVariable("VORLAN_CRASH_THEN");
+    if (then.isEmpty())
+        return;
+    const crash::Operation* second = crash::findOperation(then);
+    ASSERT_NE(second, nullptr) << then.toStdString();
+    // The user leaves what the first change left on screen for the menu.
+    crash::closeWindows(*running.program);
+    second->run(*running.program);
 }
 
 // The program started again on what a child left, the folder checked, one
@@ -280,12 +292,19 @@ ChildResult wholeRun(const crash::Operation& operation, const Folders& folders, 
     return whole;
 }
 
+// A stop: the folder it left, the points reached up to it, the last one's
+// label.
+struct Stopped
+{
+    QString folder;
+    QString label; // of the point stopped at
+    QStringList points;
+};
+
 // The operation stopped after each of its write points in turn: the folders
-// it left, with the label of the point each stopped at (empty where the
-// point was not reached, with the problem in `missed`).
-std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation& operation,
-                                                         const Folders& folders, qint64 points,
-                                                         Tally& tally)
+// it left (a point not reached is a failure of the tally).
+std::vector<Stopped> stopAtEachPoint(const crash::Operation& operation, const Folders& folders,
+                                     qint64 points, Tally& tally)
 {
     std::vector<ChildRun> runs;
     for (qint64 i = 1; i <= points; ++i)
@@ -293,7 +312,7 @@ std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation&
                         .folder = folders.copyOfPrepared(QStringLiteral("stop%1").arg(i)),
                         .stopAt = i});
     const std::vector<ChildResult> results = runChildren(runs);
-    std::vector<std::pair<QString, QString>> stopped;
+    std::vector<Stopped> stopped;
     for (size_t k = 0; k < runs.size(); ++k) {
         const ChildResult& r = results[k];
         if (!r.killed || r.points.size() != runs[k].stopAt) {
@@ -301,9 +320,42 @@ std::vector<std::pair<QString, QString>> stopAtEachPoint(const crash::Operation&
                          {QStringLiteral("the point was not reached: ") + r.output.right(2000)});
             continue;
         }
-        stopped.emplace_back(runs[k].folder, r.points.last());
+        stopped.push_back({runs[k].folder, r.points.last(), r.points});
     }
     return stopped;
+}
+
+// What a power cut at the stop loses of the journal: the marks written to
+// the system but not yet pushed to the disk (a journal's own safe write and
+// its removal or renaming are pushed before the next point). The journal's
+// events are read off the points reached, in order.
+void dropUnpushedMarks(const QString& folder, const QStringList& points)
+{
+    const auto names = [](const QString& point, const QString& label, const char* file) {
+        return point.section(u' ', 1) == label + u' ' + QLatin1String(file);
+    };
+    int written = 0;
+    int pushed = 0;
+    for (const QString& point : points) {
+        if (names(point, QStringLiteral("safe write renamed"), "PendingChange.txt") ||
+            names(point, QStringLiteral("renamed"), "PendingChange.txt")) {
+            written = pushed = 0;
+        } else if (names(point, QStringLiteral("mark written"), "PendingChange.txt") ||
+                   names(point, QStringLiteral("marked"), "PendingChange.txt")) {
+            ++written;
+        } else if (names(point, QStringLiteral("synced"), "PendingChange.txt")) {
+            pushed = written;
+        }
+    }
+    for (const QString& name : {ChangeJournal::kJournalFile, ChangeJournal::kUndoFile}) {
+        const QString path = folder + name;
+        if (!TestFiles::isFile(path))
+            continue;
+        const std::optional<ChangeJournal::Entry> entry =
+            ChangeJournal::Parse(TestFiles::get(path));
+        if (entry && entry->stepsDone > pushed)
+            TestFiles::put(path, ChangeJournal::Bytes(entry->kind, entry->description, pushed));
+    }
 }
 
 class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
@@ -321,14 +373,43 @@ TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
     ASSERT_FALSE(HasFailure());
 
     Tally tally(operation, "stop after each write");
-    for (const auto& [folder, point] :
-         stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
-        const QStringList problems = restartAndCheck(folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << point.toStdString()
-                  << '\n';
-        tally.record(QStringLiteral("after ") + point, problems);
+    for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
+        const QStringList problems = restartAndCheck(stop.folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
+                  << stop.label.toStdString() << '\n';
+        tally.record(QStringLiteral("after ") + stop.label, problems);
         if (problems.isEmpty())
-            QDir(folder).removeRecursively();
+            QDir(stop.folder).removeRecursively();
+    }
+    tally.finish();
+}
+
+// A power cut after each write point: the stop as above, and then what the
+// disk had not been told to keep of the journal (its unpushed marks) is lost
+// before the program starts again.
+class PowerCutAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
+{
+};
+
+TEST_P(PowerCutAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
+{
+    const crash::Operation& operation = GetParam();
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
+
+    Tally tally(operation, "power cut after each write");
+    for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
+        dropUnpushedMarks(stop.folder, stop.points);
+        const QStringList problems = restartAndCheck(stop.folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
+                  << stop.label.toStdString() << '\n';
+        tally.record(QStringLiteral("power cut after ") + stop.label, problems);
+        if (problems.isEmpty())
+            QDir(stop.folder).removeRecursively();
     }
     tally.finish();
 }
@@ -359,21 +440,21 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
     for (size_t i = 0; i < stopped.size(); ++i)
         counting.push_back(
             {.operation = name,
-             .folder = folders.copyOf(stopped[i].first, QStringLiteral("count%1").arg(i)),
+             .folder = folders.copyOf(stopped[i].folder, QStringLiteral("count%1").arg(i)),
              .startUpOnly = true});
     const std::vector<ChildResult> counted = runChildren(counting);
 
     for (size_t i = 0; i < stopped.size(); ++i) {
         if (counted[i].killed || counted[i].exitCode != 0) {
             tally.failed(
-                QStringLiteral("start-up after ") + stopped[i].second,
+                QStringLiteral("start-up after ") + stopped[i].label,
                 {QStringLiteral("start-up did not run through: ") + counted[i].output.right(2000)});
             continue;
         }
         std::vector<ChildRun> runs;
         for (qint64 j = 1; j <= counted[i].points.size(); ++j)
             runs.push_back({.operation = name,
-                            .folder = folders.copyOf(stopped[i].first,
+                            .folder = folders.copyOf(stopped[i].folder,
                                                      QStringLiteral("repair%1-%2").arg(i).arg(j)),
                             .startUpOnly = true,
                             .stopAt = j});
@@ -381,7 +462,7 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
         for (size_t k = 0; k < runs.size(); ++k) {
             const ChildResult& r = results[k];
             const QString what = QStringLiteral("after %1, start-up stopped after %2")
-                                     .arg(stopped[i].second, counted[i].points[qsizetype(k)]);
+                                     .arg(stopped[i].label, counted[i].points[qsizetype(k)]);
             QStringList problems;
             if (!r.killed || r.points.size() != runs[k].stopAt)
                 problems << QStringLiteral("the point was not reached: ") + r.output.right(2000);
@@ -394,7 +475,7 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
                 QDir(runs[k].folder).removeRecursively();
         }
         QDir(counting[i].folder).removeRecursively();
-        QDir(stopped[i].first).removeRecursively();
+        QDir(stopped[i].folder).removeRecursively();
     }
     tally.finish();
 }
@@ -501,6 +582,81 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
     }
 }
 
+// A second change after a failed one, in the same run: each write of the
+// first change fails in turn (a full disk), and where that leaves the first
+// change pending, each other change of the list follows. The second must
+// finish the first before it measures the files for itself: the folder is
+// then judged as above, and the user told of the failure.
+class SecondChangeAfterAFailure : public ::testing::TestWithParam<crash::Operation>
+{
+};
+
+TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
+{
+    const crash::Operation& operation = GetParam();
+    const QString name = QLatin1String(operation.name);
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
+
+    // The failures that leave the change pending.
+    std::vector<ChildRun> firsts;
+    for (qint64 k = 1; k <= whole.attempts.size(); ++k)
+        firsts.push_back({.operation = name,
+                          .folder = folders.copyOfPrepared(QStringLiteral("first-%1").arg(k)),
+                          .failAt = k,
+                          .failErrno = QStringLiteral("ENOSPC")});
+    const std::vector<ChildResult> firstResults = runChildren(firsts);
+    std::vector<qint64> pending;
+    for (size_t k = 0; k < firsts.size(); ++k) {
+        const QString folder = firsts[k].folder;
+        if (TestFiles::isFile(folder + ChangeJournal::kJournalFile) ||
+            TestFiles::isFile(folder + ChangeJournal::kUndoFile))
+            pending.push_back(firsts[k].failAt);
+        QDir(folder).removeRecursively();
+    }
+
+    Tally tally(operation, "a second change after each failure left it pending");
+    std::vector<ChildRun> runs;
+    for (const qint64 k : pending) {
+        for (const crash::Operation& other : crash::operations()) {
+            if (&other == &operation || other.continuousNumbers != operation.continuousNumbers)
+                continue;
+            runs.push_back({.operation = name,
+                            .folder = folders.copyOfPrepared(
+                                QStringLiteral("%1-then-%2").arg(k).arg(QLatin1String(other.name))),
+                            .failAt = k,
+                            .failErrno = QStringLiteral("ENOSPC"),
+                            .then = QLatin1String(other.name)});
+        }
+    }
+    const std::vector<ChildResult> results = runChildren(runs);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ChildResult& r = results[i];
+        const QString what = QStringLiteral("ENOSPC at %1, then %2")
+                                 .arg(whole.attempts[qsizetype(runs[i].failAt - 1)], runs[i].then);
+        QStringList problems;
+        bool told = false;
+        for (const QString& box : r.boxes)
+            told = told || !whole.boxes.contains(box);
+        if (r.killed)
+            problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
+        else if (!told)
+            problems << QStringLiteral("no box said the first change failed");
+        else
+            problems << restartAndCheck(runs[i].folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
+                  << '\n';
+        tally.record(what, problems);
+        if (problems.isEmpty())
+            QDir(runs[i].folder).removeRecursively();
+    }
+    tally.finish();
+}
+
 const auto kOperationName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashAtEveryWritePoint,
@@ -508,6 +664,10 @@ INSTANTIATE_TEST_SUITE_P(Operations, CrashAtEveryWritePoint,
 INSTANTIATE_TEST_SUITE_P(Operations, CrashInStartUpRepair, ::testing::ValuesIn(crash::operations()),
                          kOperationName);
 INSTANTIATE_TEST_SUITE_P(Operations, FailureAtEveryWriteAttempt,
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, PowerCutAtEveryWritePoint,
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, SecondChangeAfterAFailure,
                          ::testing::ValuesIn(crash::operations()), kOperationName);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "customers/frmHistory.h"
 #include "app/VorlanMasterModule.h"
 #include "foundation/ChangeJournal.h"
+#include "foundation/CrashPoints.h"
 #include "foundation/HistoryRecords.h"
 #include "foundation/TextForms.h"
 #include "support/AccessibleCheck.h"
@@ -427,6 +428,39 @@ TEST_F(History, PurgeAllDeletesBothFilesAndTheirCopiesAndGoesToTheMenu)
                              "/Backup/CAHistory.txt"})
         EXPECT_FALSE(isFile(name)) << name;
     EXPECT_FALSE(form.isVisible());
+}
+
+// A purge of all that a failing disk stops after the first file is finished
+// at the next start; what a sibling program wrote to the second file
+// meanwhile is no part of what the user purged, and stays.
+TEST_F(History, APurgeOfAllLeftPendingKeepsWhatASiblingWroteSince)
+{
+    put("/CustomerData.txt", customers({"A100"}));
+    const QByteArray purged = billing("A100", "12/1/2026", "5");
+    const QByteArray later = billing("B200", "12/9/2026", "7");
+    dialogs().allowUnscriptedMessages(true);
+    // Each write attempt in turn fails until one leaves the purge under way
+    // with ServiceHistory.txt gone and CAHistory.txt not yet.
+    bool pending = false;
+    for (long long failing = 1; failing <= 40 && !pending; ++failing) {
+        put("/ServiceHistory.txt", service("A100", "12/1/2026"));
+        put("/CAHistory.txt", purged);
+        QFile::remove(path(ChangeJournal::kJournalFile));
+        QFile::remove(path(ChangeJournal::kUndoFile));
+        frmHistory& form = open();
+        CrashPoints::failAttempt(failing, EIO);
+        EXPECT_TRUE(UserInput::click(form.cmdHistory[2]));
+        CrashPoints::failAttempt(0, 0);
+        pending = isFile(ChangeJournal::kJournalFile) && !isFile("/ServiceHistory.txt") &&
+                  get("/CAHistory.txt") == purged;
+    }
+    ASSERT_TRUE(pending) << "no failure left the purge under way";
+
+    put("/CAHistory.txt", purged + later);
+    VorlanMasterModule::FinishPendingChange(program());
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+    EXPECT_EQ(get("/CAHistory.txt"), later);
+    EXPECT_FALSE(isFile("/ServiceHistory.txt"));
 }
 
 // A history file that cannot be read (here a folder in its place, which no

@@ -4,10 +4,13 @@
 
 #include "foundation/ChangeJournal.h"
 #include "app/VorlanMasterModule.h"
+#include "foundation/SlipRecord.h"
+#include "foundation/TeamDayStore.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 #include "support/ProgramFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -24,11 +27,12 @@ QByteArray describe(const QList<std::pair<QString, QString>>& writes)
     return writer.bytes();
 }
 
-bool finishWrites(Program& program, const ChangeJournal::Entry& entry)
+ChangeJournal::Outcome finishWrites(Program& program, const ChangeJournal::Entry& entry)
 {
+    using ChangeJournal::Outcome;
     // Taking back means writing nothing more here.
     if (entry.undo)
-        return true;
+        return Outcome::Done;
     WrittenLineReader reader(entry.description);
     int step = 0;
     while (!reader.atEnd()) {
@@ -38,9 +42,14 @@ bool finishWrites(Program& program, const ChangeJournal::Entry& entry)
             continue;
         if (!program.disk().RewriteFile(file, content.toLatin1()) ||
             !ChangeJournal::MarkDone(program.disk(), step))
-            return false;
+            return Outcome::Left;
     }
-    return true;
+    return Outcome::Done;
+}
+
+ChangeJournal::Describer given(const QByteArray& description)
+{
+    return [description] { return std::optional<QByteArray>(description); };
 }
 
 class ChangeJournalTest : public ProgramFixture
@@ -108,7 +117,7 @@ TEST_F(ChangeJournalTest, ADamagedByteAnywhereInTheDescriptionIsCaught)
 TEST_F(ChangeJournalTest, TheMarksReadBackInOrderAndATornOneCountsAsNotWritten)
 {
     const QByteArray description = describe(kWrites);
-    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, description));
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, given(description)));
     ASSERT_TRUE(ChangeJournal::MarkDone(program().disk(), 1));
     ASSERT_TRUE(ChangeJournal::MarkDone(program().disk(), 2));
     ChangeJournal::Entry entry;
@@ -127,19 +136,103 @@ TEST_F(ChangeJournalTest, TheMarksReadBackInOrderAndATornOneCountsAsNotWritten)
 
 TEST_F(ChangeJournalTest, AnAbandonedChangeIsTakenBackNotFinishedAndANewOneWaitsForAPendingOne)
 {
-    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, describe(kWrites)));
-    // Nothing else may start while it is pending, where nothing can finish it.
-    EXPECT_FALSE(ChangeJournal::Begin(program().disk(), kTestKind, describe(kWrites)));
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, given(describe(kWrites))));
     ASSERT_TRUE(ChangeJournal::Abandon(program().disk()));
     EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
     ChangeJournal::Entry entry;
     ASSERT_EQ(ChangeJournal::Read(program().disk(), entry), ChangeJournal::State::Whole);
     EXPECT_TRUE(entry.undo);
-    // With a Program at hand the pending change is finished first.
-    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, describe({})));
+    // The pending change is finished first.
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, given(describe({}))));
     EXPECT_FALSE(isFile(ChangeJournal::kUndoFile));
     EXPECT_FALSE(isFile(QStringLiteral("/First.txt")));
     EXPECT_TRUE(ChangeJournal::End(program().disk()));
+}
+
+// Whoever finds a journal it cannot apply says so, at start-up or while the
+// program runs, and sets it aside whole: damaged bytes, a kind no repair
+// knows, or a description of a real kind that does not read as one.
+TEST_F(ChangeJournalTest, AJournalThatCannotBeAppliedIsSaidAndSetAsideWheneverItIsFound)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray journal;
+    } cases[] = {
+        {"damaged", ChangeJournal::Bytes(kTestKind, describe(kWrites)).chopped(3)},
+        {"unknown kind", ChangeJournal::Bytes(QStringLiteral("NoSuchKind"), "x\r\n")},
+        {"booking that does not read", ChangeJournal::Bytes(QStringLiteral("Booking"), "x\r\n")},
+        {"team delete out of the year trees",
+         ChangeJournal::Bytes(QStringLiteral("TeamDelete"),
+                              "1,1,0\r\n\"/../elsewhere\",\"/2026/Team#1\",#FALSE#\r\n")},
+    };
+    for (const auto& c : cases) {
+        for (const bool atStartUp : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (atStartUp ? " at start-up" : " while running"));
+            QFile::remove(path(ChangeJournal::kDamagedFile));
+            put(ChangeJournal::kJournalFile, c.journal);
+            dialogs().expectMessage(MsgResult::OK, QStringLiteral("PendingChange.damaged"));
+            if (atStartUp) {
+                VorlanMasterModule::FinishPendingChange(program());
+            } else {
+                // The change that found it goes ahead.
+                EXPECT_TRUE(ChangeJournal::Begin(program(), kTestKind, given(describe({}))));
+                EXPECT_TRUE(ChangeJournal::End(program().disk()));
+            }
+            checkScriptUsed();
+            EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+            EXPECT_EQ(get(ChangeJournal::kDamagedFile), c.journal);
+        }
+    }
+}
+
+// While a change is left pending, start-up's purges leave its files alone: a
+// pending booking or removal tells its steps done by Meetings.txt's length,
+// which a purge of one past meeting would fake.
+TEST_F(ChangeJournalTest, StartUpPurgesNothingAPendingChangeStillGuards)
+{
+    SlipRecord past;
+    past.EventType = QStringLiteral("Meeting");
+    past.SlipNo = QStringLiteral("SA5-1");
+    past.EventDate = QStringLiteral("1/5/2020");
+    past.Team = QStringLiteral("1");
+    const QByteArray meetings = past.encode();
+    put(QStringLiteral("/Meetings.txt"), meetings);
+    // A step that cannot be done now: a folder stands where its file goes.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/First.txt/inside"))));
+    put(ChangeJournal::kJournalFile, ChangeJournal::Bytes(kTestKind, describe(kWrites)));
+
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be completed"));
+    VorlanMasterModule::FinishPendingChange(program());
+    DarivadiradUniqueRoutines::PurgeOldSchedules(program());
+    checkScriptUsed();
+    EXPECT_TRUE(isFile(ChangeJournal::kJournalFile));
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meetings);
+
+    // Once the change is finished, the purge goes ahead.
+    ASSERT_TRUE(QDir(path(QStringLiteral("/First.txt"))).removeRecursively());
+    VorlanMasterModule::FinishPendingChange(program());
+    DarivadiradUniqueRoutines::PurgeOldSchedules(program());
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), QByteArray());
+}
+
+// A change is measured only once the pending one is finished: the describer
+// runs after the pending change's steps are on the disk, never before.
+TEST_F(ChangeJournalTest, ANewChangeLooksAtTheFilesOnlyOnceThePendingOneIsFinished)
+{
+    put(QStringLiteral("/First.txt"), "first, old");
+    put(ChangeJournal::kJournalFile, ChangeJournal::Bytes(kTestKind, describe(kWrites)));
+    QByteArray seen;
+    ASSERT_TRUE(ChangeJournal::Begin(program(), kTestKind, [&] {
+        seen = get(QStringLiteral("/First.txt"));
+        return std::optional<QByteArray>(describe({}));
+    }));
+    EXPECT_EQ(seen, "first, new");
+    // A describer that refuses writes no journal.
+    ASSERT_TRUE(ChangeJournal::End(program().disk()));
+    EXPECT_FALSE(ChangeJournal::Begin(program(), kTestKind, [] { return std::nullopt; }));
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
 }
 
 } // namespace
