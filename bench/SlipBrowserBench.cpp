@@ -11,7 +11,7 @@
 #include "foundation/SlipRecord.h"
 #include "foundation/TextForms.h"
 #include "platform/LayoutStore.h"
-#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/SlipSummary.h"
 #include "scheduling/frmCallRecord.h"
 
 #include <QCoreApplication>

@@ -199,7 +199,7 @@ QStringList ReadAccountNumbersAt(const QString& path)
     // of every store and the history window's account list read the whole
     // file this way. Scanned: a fresh buffer of the whole file faulted
     // megabytes in at each reading.
-    const int width = kCustomerRecordFields[0].width;
+    const int width = PlaceOf(kCustomerRecordFields, &CustomerRecord::AcctNo).width;
     QStringList numbers;
     numbers.reserve(
         qsizetype(RecordFile::countFor(QFileInfo(path).size(), int(CustomerRecord::kLength))));
@@ -217,7 +217,7 @@ QStringList ReadAccountNumbersAt(const QString& path)
 QStringList AccountNumbersIn(const QByteArray& content)
 {
     const qint64 count = RecordFile::countFor(content.size(), CustomerRecord::kLength);
-    const int width = kCustomerRecordFields[0].width;
+    const int width = PlaceOf(kCustomerRecordFields, &CustomerRecord::AcctNo).width;
     QStringList numbers;
     numbers.reserve(count);
     // Trimmed as bytes where they lie, then decoded once: the padding bytes

@@ -28,8 +28,10 @@ struct HistoryFile
 
 // In the order they are purged; step n is the purge of file n.
 const HistoryFile kFiles[] = {
-    {kServiceHistoryFile, ServiceHistoryRecord::kLength, kServiceHistoryRecordFields[1].offset},
-    {kBillingHistoryFile, BillingHistoryRecord::kLength, kBillingHistoryRecordFields[1].offset},
+    {kServiceHistoryFile, ServiceHistoryRecord::kLength,
+     PlaceOf(kServiceHistoryRecordFields, &ServiceHistoryRecord::AcctNo).offset},
+    {kBillingHistoryFile, BillingHistoryRecord::kLength,
+     PlaceOf(kBillingHistoryRecordFields, &BillingHistoryRecord::AcctNo).offset},
 };
 
 // A file as the purge of all found it when its journal was written: what it

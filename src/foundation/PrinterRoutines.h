@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +15,6 @@ class Program;
 // setup, and long text wrapped at word boundaries. They draw on the program's
 // printer and read the configuration; errors pass to the printing caller.
 namespace PrinterRoutines {
-
-// Print positions count twips, 1440 to the inch; the documents place text in
-// inches.
-inline constexpr double kTwipsPerInch = 1440.0;
 
 // Colour or monochrome (colour not 0), letter paper, portrait when
 // orientation is "Portrait" and landscape otherwise, plain twips, the setup's

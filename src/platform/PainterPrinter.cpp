@@ -1,5 +1,7 @@
 #include "platform/PainterPrinter.h"
 
+#include "platform/Twips.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 // Drawing widths count pixels of a 600 dpi printer, so a line looks the same
 // on paper and in a PDF written at a higher resolution.
 constexpr double DrawWidthDpi = 600.0;
@@ -369,23 +370,23 @@ void PainterPrinter::setScaleWidth(double units)
 double PainterPrinter::toDeviceX(double x) const
 {
     const double twips = m_scaleWidth > 0 ? x * paperWidthTwips() / m_scaleWidth : x;
-    return twips * device().logicalDpiX() / TwipsPerInch;
+    return twips * device().logicalDpiX() / kTwipsPerInch;
 }
 
 double PainterPrinter::toDeviceY(double y) const
 {
-    return y * device().logicalDpiY() / TwipsPerInch;
+    return y * device().logicalDpiY() / kTwipsPerInch;
 }
 
 double PainterPrinter::fromDeviceX(double px) const
 {
-    const double twips = px * TwipsPerInch / device().logicalDpiX();
+    const double twips = px * kTwipsPerInch / device().logicalDpiX();
     return m_scaleWidth > 0 ? twips * m_scaleWidth / paperWidthTwips() : twips;
 }
 
 double PainterPrinter::fromDeviceY(double px) const
 {
-    return px * TwipsPerInch / device().logicalDpiY();
+    return px * kTwipsPerInch / device().logicalDpiY();
 }
 
 double PainterPrinter::penWidth() const

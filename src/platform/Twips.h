@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include <QPaintDevice>
 
-// Sizes in the program's layouts are given in twips, 1440 to the inch; on
-// screen they follow the widget's logical resolution.
-inline int twipsToPixels(const QWidget* widget, int twips)
+// Sizes in the program's layouts and positions on its printed pages are
+// given in twips; on a screen or a page they follow the device's logical
+// resolution.
+inline constexpr double kTwipsPerInch = 1440.0;
+
+inline int twipsToPixels(const QPaintDevice* device, int twips)
 {
-    return twips * widget->logicalDpiX() / 1440;
+    return int(twips * device->logicalDpiX() / kTwipsPerInch);
 }

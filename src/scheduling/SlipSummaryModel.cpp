@@ -2,7 +2,7 @@
 
 #include <utility>
 
-using namespace SlipRecordFiles;
+using namespace SlipSummary;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/FileStamp.h"
-#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/SlipSummary.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -43,8 +43,8 @@ public:
     // files are unchanged, else read here.
     void read(Program& program, QDate today);
 
-    const SlipRecordFiles::Summary& summary() const { return *m_summary; }
-    const SlipRecordFiles::SummaryRow& row(int row) const { return m_summary->rows[size_t(row)]; }
+    const SlipSummary::Summary& summary() const { return *m_summary; }
+    const SlipSummary::SummaryRow& row(int row) const { return m_summary->rows[size_t(row)]; }
     QString text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -55,17 +55,17 @@ public:
 private:
     // What the reading begun filled, once it is over; nothing when none was
     // begun. A failure it met is thrown here.
-    std::shared_ptr<SlipRecordFiles::Summary> finishReading();
+    std::shared_ptr<SlipSummary::Summary> finishReading();
 
-    std::shared_ptr<const SlipRecordFiles::Summary> m_summary =
-        std::make_shared<const SlipRecordFiles::Summary>();
+    std::shared_ptr<const SlipSummary::Summary> m_summary =
+        std::make_shared<const SlipSummary::Summary>();
     QDate m_today;
 
     // The reading begun: where it found the files, their stamps before it
     // read a byte, and what it filled (or the failure it met).
-    SlipRecordFiles::SummaryPaths m_readingPaths;
+    SlipSummary::SummaryPaths m_readingPaths;
     std::array<FileStamp, 2> m_readingStamps;
-    std::shared_ptr<SlipRecordFiles::Summary> m_reading;
+    std::shared_ptr<SlipSummary::Summary> m_reading;
     std::exception_ptr m_readingFailure;
     std::thread m_reader;
 };

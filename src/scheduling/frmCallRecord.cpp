@@ -28,7 +28,7 @@
 
 #include <utility>
 
-using namespace SlipRecordFiles;
+using namespace SlipSummary;
 
 namespace {
 
@@ -441,7 +441,7 @@ bool frmCallRecord::FindGridSlip(int row, QDate today)
         selectSearchFor(summary.file);
         return true;
     }
-    const std::vector<QByteArray> records = ReadAll(m_program, summary.file);
+    const std::vector<QByteArray> records = ReadAll(m_program, SlipFile(summary.file));
     qint64 found = 0;
     if (summary.recordNo <= qint64(records.size()) &&
         listing.isListed(summary, records[summary.recordNo - 1])) {
@@ -477,7 +477,7 @@ void frmCallRecord::cmdSearch_Click()
 
 void frmCallRecord::ReadCallSlip()
 {
-    const int file = m_fileKind == 2 ? Meetings : Slips;
+    const SlipFile file = m_fileKind == 2 ? Meetings : Slips;
     const std::vector<QByteArray> records = ReadAll(m_program, file);
     const bool byConfirmation = optSearchby[2]->isChecked();
     const QString wanted = byConfirmation ? txtConfNo->text() : txtTelNo->text().trimmed();
@@ -524,7 +524,7 @@ void frmCallRecord::ReadCallSlip()
 
 void frmCallRecord::ReadSequentually()
 {
-    const int file = m_fileKind == 2 ? Meetings : Slips;
+    const SlipFile file = m_fileKind == 2 ? Meetings : Slips;
     const CountedRecord read = ReadCounted(m_program, file, m_walkIndex);
     const qint64 count = read.count;
     if (m_walkIndex >= 1 && m_walkIndex <= count && !read.record.isEmpty()) {

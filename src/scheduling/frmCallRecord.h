@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/SlipSummary.h"
 
 #include <array>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "platform/Desktop.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
-#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/SlipSummary.h"
 #include "widgets/EventHook.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/KeyFilter.h"

@@ -84,8 +84,8 @@ TEST_F(SlipBrowserFixture, ARowKnowsItsRecordFromOneThatReadsTheSame)
     SlipSummaryModel model;
     model.read(program(), clock().now().date());
     ASSERT_EQ(model.rowCount(), 1);
-    const SlipRecordFiles::Summary& summary = model.summary();
-    const SlipRecordFiles::SummaryRow& row = model.row(0);
+    const SlipSummary::Summary& summary = model.summary();
+    const SlipSummary::SummaryRow& row = model.row(0);
     EXPECT_TRUE(summary.isListed(row, own.encode()));
     EXPECT_FALSE(summary.isListed(row, meeting("2").encode()));
     SlipRecord later = own;

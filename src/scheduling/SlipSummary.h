@@ -17,7 +17,7 @@ class Program;
 // The booked events as the slip browser sees them: the records of Slips.txt
 // (service slips and invoiced recurring events) and Meetings.txt (meetings
 // and recurring events without invoice), each read whole, once per action.
-namespace SlipRecordFiles {
+namespace SlipSummary {
 
 using DarivadiradUniqueRoutines::Meetings;
 using DarivadiradUniqueRoutines::SlipFile;
@@ -26,7 +26,7 @@ using DarivadiradUniqueRoutines::Slips;
 // Every record of the file, in order; a short last record is padded with
 // blanks. A missing file is put back from the Backup folder when it can be,
 // and otherwise holds no record.
-std::vector<QByteArray> ReadAll(Program& program, int file);
+std::vector<QByteArray> ReadAll(Program& program, SlipFile file);
 
 // The number of records of the file and record n (from 1) of it, read where
 // it lies: a walk through a large file reads the record it shows, not the
@@ -37,7 +37,7 @@ struct CountedRecord
     qint64 count = 0;
     QByteArray record;
 };
-CountedRecord ReadCounted(Program& program, int file, qint64 n);
+CountedRecord ReadCounted(Program& program, SlipFile file, qint64 n);
 
 // Record n (from 1) of the file at a path Resolve gave, read where it lies: a
 // short last record is padded with blanks. Empty when no file opens there or
@@ -114,4 +114,4 @@ SummaryPaths LocateSummaryFiles(Program& program);
 // it may run on a thread of its own while the window is built.
 void ReadSummary(const SummaryPaths& paths, Summary& summary);
 
-} // namespace SlipRecordFiles
+} // namespace SlipSummary

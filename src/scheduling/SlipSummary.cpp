@@ -1,4 +1,4 @@
-#include "scheduling/SlipRecordFiles.h"
+#include "scheduling/SlipSummary.h"
 
 #include "foundation/Cp1252.h"
 #include "foundation/FieldMatch.h"
@@ -16,16 +16,16 @@
 #include <optional>
 #include <utility>
 
-namespace SlipRecordFiles {
+namespace SlipSummary {
 
 namespace {
 
 // Where the file is: nothing when it is missing (and no backup copy could be
 // put back) or is no file.
-bool locate(Program& program, int file, QString* path)
+bool locate(Program& program, SlipFile file, QString* path)
 {
     CommonDiskRoutines& disk = program.disk();
-    const QString& name = DarivadiradUniqueRoutines::SlipFileName(SlipFile(file));
+    const QString& name = DarivadiradUniqueRoutines::SlipFileName(file);
     if (!disk.FileExistsOrRestore(name))
         return false;
     PathResolver::Entry entry;
@@ -35,7 +35,7 @@ bool locate(Program& program, int file, QString* path)
 
 // The content of the file; nothing when it is missing (and no backup copy
 // could be put back) or cannot be read.
-std::optional<QByteArray> readFile(Program& program, int file)
+std::optional<QByteArray> readFile(Program& program, SlipFile file)
 {
     QString path;
     if (!locate(program, file, &path))
@@ -45,7 +45,7 @@ std::optional<QByteArray> readFile(Program& program, int file)
 
 } // namespace
 
-std::vector<QByteArray> ReadAll(Program& program, int file)
+std::vector<QByteArray> ReadAll(Program& program, SlipFile file)
 {
     std::vector<QByteArray> records;
     const auto content = readFile(program, file);
@@ -61,7 +61,7 @@ std::vector<QByteArray> ReadAll(Program& program, int file)
     return records;
 }
 
-CountedRecord ReadCounted(Program& program, int file, qint64 n)
+CountedRecord ReadCounted(Program& program, SlipFile file, qint64 n)
 {
     CountedRecord counted;
     QString path;
@@ -273,7 +273,7 @@ bool Summary::isListed(const SummaryRow& row, QByteArrayView record) const
 SummaryPaths LocateSummaryFiles(Program& program)
 {
     SummaryPaths paths;
-    for (const int file : {Meetings, Slips}) {
+    for (const SlipFile file : {Meetings, Slips}) {
         QString path;
         if (locate(program, file, &path))
             paths[size_t(file)] = path;
@@ -299,7 +299,7 @@ void ReadSummary(const SummaryPaths& paths, Summary& summary)
     QByteArray& texts = summary.texts;
     qsizetype used = 0;
     texts.resize(0);
-    for (const int file : {Meetings, Slips}) {
+    for (const SlipFile file : {Meetings, Slips}) {
         const QString& path = paths[size_t(file)];
         if (path.isEmpty())
             continue;
@@ -390,4 +390,4 @@ void ReadSummary(const SummaryPaths& paths, Summary& summary)
     }
 }
 
-} // namespace SlipRecordFiles
+} // namespace SlipSummary
