@@ -1,5 +1,6 @@
 #include "foundation/SlipNumbering.h"
 
+#include "foundation/BookingJournal.h"
 #include "foundation/ParallelShares.h"
 #include "foundation/Program.h"
 #include "foundation/SlipFiles.h"
@@ -307,6 +308,20 @@ bool GiveBackSlipNumber(Program& program, const QString& number)
     config.txtNextSlip = number;
     vars.gSlipNo = number;
     return true;
+}
+
+bool IsBooked(BookingJournal::Result result)
+{
+    using BookingJournal::Result;
+    return result == Result::Stored || result == Result::ReplacedNotRemoved;
+}
+
+bool SettleBookedSlipNumber(Program& program, const QString& number, BookingJournal::Result result)
+{
+    using BookingJournal::Result;
+    if (result != Result::NothingStored && result != Result::RecordNotStored)
+        return false;
+    return GiveBackSlipNumber(program, number);
 }
 
 int HighestStoredDailyCounter(Program& program, int day, QDate from)

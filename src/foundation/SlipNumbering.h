@@ -8,6 +8,10 @@
 
 class Program;
 
+namespace BookingJournal {
+enum class Result;
+}
+
 // The two styles of slip numbers. gSlipNo always holds the number the next
 // service slip gets:
 // - daily (the configuration's ckSlipStyle ticked): "SA" + today's day of the
@@ -60,6 +64,15 @@ std::optional<QString> TakeSlipNumber(Program& program);
 // come back; false for any other or when the counter could not be written
 // (the number is then simply never used).
 bool GiveBackSlipNumber(Program& program, const QString& number);
+
+// Whether a booking's record is stored, whatever became of a record it
+// replaces (that one goes at the next start at the latest).
+bool IsBooked(BookingJournal::Result result);
+// After a booking stored with a number just taken: the number goes back
+// when no file holds it, that is when nothing was booked and the day was put
+// back as it was. A day that could not be put back still shows the number,
+// so it stays used. True when the number went back.
+bool SettleBookedSlipNumber(Program& program, const QString& number, BookingJournal::Result result);
 
 // The highest slip number of the daily style for that day of the year that
 // the slip files hold (Slips.txt, Meetings.txt, CompletedSlips.txt) on a

@@ -1197,8 +1197,7 @@ bool frmMain::storeUnscheduled()
             booking.day.slots[i] = kFreeSlot;
     }
     const BookingJournal::Result result = BookingJournal::Store(m_program, booking);
-    if (result != BookingJournal::Result::Stored &&
-        result != BookingJournal::Result::ReplacedNotRemoved)
+    if (!IsBooked(result))
         return false;
     if (result == BookingJournal::Result::ReplacedNotRemoved)
         m_program.dialogs().MsgBox(
@@ -1274,9 +1273,9 @@ bool frmMain::storeBooking(bool service)
 
     using BookingJournal::Result;
     const Result result = BookingJournal::Store(m_program, booking);
-    const bool stored = result == Result::Stored || result == Result::ReplacedNotRemoved;
-    if (!stored && result != Result::RecordNotStoredDayKept && service)
-        GiveBackSlipNumber(m_program, number);
+    const bool stored = IsBooked(result);
+    if (service)
+        SettleBookedSlipNumber(m_program, number, result);
     switch (result) {
     case Result::Stored:
         break;

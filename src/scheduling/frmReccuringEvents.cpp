@@ -932,8 +932,8 @@ void frmReccuringEvents::Schedule()
             MakeYearFolders(m_program, QString::number(d.year()));
             using BookingJournal::Result;
             const Result result = SaveEventRecord(line, number, {d, teamText, slots}, before);
-            if (invoiced && result != Result::Stored && result != Result::RecordNotStoredDayKept)
-                GiveBackSlipNumber(m_program, number);
+            if (invoiced)
+                SettleBookedSlipNumber(m_program, number, result);
             switch (result) {
             case Result::Stored:
             case Result::ReplacedNotRemoved:

@@ -1,4 +1,5 @@
 #include "foundation/SlipNumbering.h"
+#include "foundation/BookingJournal.h"
 #include "support/ProgramFixture.h"
 
 #include <QDateTime>
@@ -309,6 +310,51 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeCase{"ContinuousLast", true, "2147483647\r\n", "2147483647",
                                "2147483648\r\n", ""}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.name; });
+
+// A booking's result decides whether its number comes back: only when no
+// file holds it, neither the record nor the day.
+struct SettleCase
+{
+    const char* name;
+    BookingJournal::Result result;
+    bool booked;
+    bool givenBack;
+};
+
+void PrintTo(const SettleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettleBookedNumberCases : public SlipNumberingTest,
+                                public ::testing::WithParamInterface<SettleCase>
+{
+};
+
+TEST_P(SettleBookedNumberCases, GivesTheNumberBackOnlyWhenNoFileHoldsIt)
+{
+    const SettleCase& c = GetParam();
+    put("/Counter.txt", "\"45\",3\r\n");
+    LoadSlipCounter(program());
+    const std::optional<QString> taken = TakeSlipNumber(program());
+    ASSERT_EQ(taken, std::optional<QString>(QStringLiteral("SA45-3")));
+
+    EXPECT_EQ(IsBooked(c.result), c.booked);
+    EXPECT_EQ(SettleBookedSlipNumber(program(), *taken, c.result), c.givenBack);
+    EXPECT_EQ(vars().gSlipNo, c.givenBack ? u"SA45-3" : u"SA45-4");
+    EXPECT_EQ(get("/Counter.txt"), c.givenBack ? "\"45\",3\r\n" : "\"45\",4\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlipNumbering, SettleBookedNumberCases,
+    ::testing::Values(
+        SettleCase{"Stored", BookingJournal::Result::Stored, true, false},
+        SettleCase{"ReplacedNotRemoved", BookingJournal::Result::ReplacedNotRemoved, true, false},
+        SettleCase{"NothingStored", BookingJournal::Result::NothingStored, false, true},
+        SettleCase{"RecordNotStored", BookingJournal::Result::RecordNotStored, false, true},
+        SettleCase{"RecordNotStoredDayKept", BookingJournal::Result::RecordNotStoredDayKept, false,
+                   false}),
+    [](const ::testing::TestParamInfo<SettleCase>& info) { return info.param.name; });
 
 TEST_F(SlipNumberingTest, ACounterThatCannotBeWrittenHandsOutNothing)
 {
