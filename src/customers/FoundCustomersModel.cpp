@@ -1,13 +1,12 @@
 #include "customers/FoundCustomersModel.h"
 
+#include "foundation/CustomerFields.h"
 #include "foundation/CustomerRecords.h"
 
 #include <algorithm>
 #include <utility>
 
-FoundCustomersModel::FoundCustomersModel(CellText cellText, QObject* parent)
-    : QAbstractTableModel(parent), m_cellText(cellText)
-{}
+FoundCustomersModel::FoundCustomersModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FoundCustomersModel::replaceRows(const QList<int>& records, QByteArray bytes)
 {
@@ -18,6 +17,11 @@ void FoundCustomersModel::replaceRows(const QList<int>& records, QByteArray byte
     for (qsizetype slot = 0; slot < records.size(); ++slot)
         m_rows.append({records.at(slot), int(slot)});
     endResetModel();
+}
+
+int FoundCustomersModel::recordOf(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).record : 0;
 }
 
 int FoundCustomersModel::rowCount(const QModelIndex& parent) const
@@ -95,5 +99,16 @@ QString FoundCustomersModel::cell(const Row& row, int column) const
         return QString::number(row.record);
     const QByteArrayView record(m_bytes.constData() + qsizetype(row.slot) * CustomerRecord::kLength,
                                 CustomerRecord::kLength);
-    return m_cellText(record, Column(column));
+    switch (column) {
+    case Customer:
+        return CustomerFields::foundName(record);
+    case Phone:
+        return CustomerFields::text(record, CustomerFields::kTel);
+    case Street:
+        return CustomerFields::text(record, CustomerFields::kAddress1);
+    case City:
+        return CustomerFields::text(record, CustomerFields::kCity);
+    default:
+        return {};
+    }
 }

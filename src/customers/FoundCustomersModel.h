@@ -25,11 +25,7 @@ public:
         ColumnCount
     };
 
-    // A listed record's text in a column other than Rec: the window that
-    // searches the customer file knows its fields.
-    using CellText = QString (*)(QByteArrayView record, Column column);
-
-    explicit FoundCustomersModel(CellText cellText, QObject* parent = nullptr);
+    explicit FoundCustomersModel(QObject* parent = nullptr);
 
     // The rows replaced at once: the grid is told once, where telling it of
     // each row would have it lay out its rows again every time. bytes holds
@@ -42,6 +38,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The number of the record listed in a row; 0 for a row not listed.
+    int recordOf(int row) const;
 
     // The rows in the order of a column's texts, rows of equal texts keeping
     // their order.
@@ -56,7 +55,6 @@ private:
 
     QString cell(const Row& row, int column) const;
 
-    CellText m_cellText;
     QByteArray m_bytes; // the listed records, CustomerRecord::kLength bytes each
     QList<Row> m_rows;
 };

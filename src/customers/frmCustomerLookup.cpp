@@ -7,7 +7,7 @@
 #include "customers/FoundCustomersModel.h"
 
 #include "foundation/CommonDiskRoutines.h"
-#include "foundation/Cp1252.h"
+#include "foundation/CustomerFields.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/FieldMatch.h"
 #include "foundation/Program.h"
@@ -35,58 +35,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 QString trimmed(const QString& text)
 {
     return TextForms::withoutBlanks(text);
-}
-
-// The fields the lists, the search and the results grid read straight from
-// the records' bytes.
-constexpr FieldPlace customerField(QString CustomerRecord::*member)
-{
-    return PlaceOf(kCustomerRecordFields, member);
-}
-constexpr FieldPlace kAcctNoField = customerField(&CustomerRecord::AcctNo);
-constexpr FieldPlace kNameField = customerField(&CustomerRecord::Name);
-constexpr FieldPlace kAddress1Field = customerField(&CustomerRecord::Address1);
-constexpr FieldPlace kCityField = customerField(&CustomerRecord::CityAddr3);
-constexpr FieldPlace kTelField = customerField(&CustomerRecord::Tel);
-constexpr FieldPlace kCellField = customerField(&CustomerRecord::Cell);
-constexpr FieldPlace kTitleField = customerField(&CustomerRecord::Title);
-constexpr FieldPlace kFirstNameField = customerField(&CustomerRecord::FirstName);
-constexpr FieldPlace kMiField = customerField(&CustomerRecord::MI);
-constexpr FieldPlace kLastNameField = customerField(&CustomerRecord::LastName);
-constexpr FieldPlace kAcctTypeField = customerField(&CustomerRecord::AcctType);
-
-// A field of a record without its padding; a record cut short by the file's
-// end holds only the beginning of its fields.
-QByteArrayView trimmedField(QByteArrayView record, FieldPlace field)
-{
-    return trimmedFieldBytes(field.in(record));
-}
-
-// A field's text as TrimmedField gives it of the decoded field: the padding
-// bytes are the only bytes that decode to the padding characters.
-QString fieldText(QByteArrayView record, FieldPlace field)
-{
-    return Cp1252::decode(trimmedField(record, field));
-}
-
-// The account list's entry of a customer: a Business's name; a person as
-// "Last, First" and the middle initial after a blank when there is one.
-QString accountEntry(QByteArrayView record)
-{
-    if (trimmedField(record, kAcctTypeField) == "Business")
-        return fieldText(record, kNameField);
-    QString entry = fieldText(record, kLastNameField) + QStringLiteral(", ") +
-                    fieldText(record, kFirstNameField);
-    if (const QString mi = fieldText(record, kMiField); !mi.isEmpty())
-        entry += QLatin1Char(' ') + mi;
-    return entry;
 }
 
 // The entries into a list in one insertion, each with its record number as
@@ -108,50 +62,6 @@ void addEntries(QComboBox* box, const QList<std::pair<QString, int>>& entries)
         items.append(item);
     }
     model->invisibleRootItem()->appendRows(items);
-}
-
-// The grid's name column: a Business's name, or title, first and last name.
-QString foundName(QByteArrayView record)
-{
-    if (trimmedField(record, kAcctTypeField) == "Business")
-        return fieldText(record, kNameField);
-    return fieldText(record, kTitleField) + QLatin1Char(' ') + fieldText(record, kFirstNameField) +
-           QLatin1Char(' ') + fieldText(record, kLastNameField);
-}
-
-// The field a search mode compares: Name, Address1, Address2, CityAddr3,
-// State, ZipAddr4, Tel, LastName; "by Account Number" names no field of its
-// own in the scan, its caption names the account number.
-FieldPlace searchField(int mode)
-{
-    static constexpr std::array<FieldPlace, 8> kFields{
-        kNameField,
-        kAddress1Field,
-        customerField(&CustomerRecord::Address2),
-        kCityField,
-        customerField(&CustomerRecord::State),
-        customerField(&CustomerRecord::ZipAddr4),
-        kTelField,
-        kLastNameField,
-    };
-    return mode >= 0 && mode < int(kFields.size()) ? kFields[mode] : kAcctNoField;
-}
-
-// A found record's text in the results grid's columns before Rec.
-QString foundCell(QByteArrayView record, FoundCustomersModel::Column column)
-{
-    switch (column) {
-    case FoundCustomersModel::Customer:
-        return foundName(record);
-    case FoundCustomersModel::Phone:
-        return fieldText(record, kTelField);
-    case FoundCustomersModel::Street:
-        return fieldText(record, kAddress1Field);
-    case FoundCustomersModel::City:
-        return fieldText(record, kCityField);
-    default:
-        return {};
-    }
 }
 
 bool caseInsensitiveLess(const QString& a, const QString& b)
@@ -211,7 +121,7 @@ QWidget* frmCustomer::buildResultsFrame()
     column->setSpacing(4);
 
     fgCustomersFound = new QTableView(fraCustomersFound);
-    fgCustomersFound->setModel(new FoundCustomersModel(&foundCell, fgCustomersFound));
+    fgCustomersFound->setModel(new FoundCustomersModel(fgCustomersFound));
     fgCustomersFound->setAccessibleName(QStringLiteral("Customers Found"));
     fgCustomersFound->verticalHeader()->hide();
     fgCustomersFound->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -411,12 +321,7 @@ void frmCustomer::AddFoundRows(const QList<int>& records, const QByteArray& byte
 
 int frmCustomer::recordInRow(int row) const
 {
-    const QAbstractItemModel* model = fgCustomersFound->model();
-    if (row < 0 || row >= model->rowCount())
-        return 0;
-    bool ok = false;
-    const int record = model->index(row, FoundCustomersModel::Rec).data().toString().toInt(&ok);
-    return ok ? record : 0;
+    return static_cast<const FoundCustomersModel*>(fgCustomersFound->model())->recordOf(row);
 }
 
 void frmCustomer::SearchCustomers(int mode, const QString& text)
@@ -446,7 +351,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     // compared as it lies in the file, and only a matching record kept.
     // During an add only the records the file holds are scanned, so no blank
     // record is listed.
-    const FieldPlace field = searchField(mode);
+    const FieldPlace field = CustomerFields::searchedField(mode);
     const UpperCaseFieldMatch key(text);
     const ExactFieldMatch cell(text);
     QByteArray kept;
@@ -458,7 +363,7 @@ void frmCustomer::SearchCustomers(int mode, const QString& text)
     };
     const bool read = CustomerFiles::ScanCustomers(
         m_program.disk(), RecCount, [&](qint64 record, QByteArrayView bytes) {
-            if (mode == 6 && cell.equals(kCellField.in(bytes))) {
+            if (mode == 6 && cell.equals(CustomerFields::kCell.in(bytes))) {
                 keep(record, bytes);
                 return false;
             }
@@ -562,8 +467,8 @@ std::optional<frmCustomer::ListedNames> frmCustomer::readListedCustomers()
         const qint64 at = i * CustomerRecord::kLength;
         const QByteArrayView record =
             bytes.sliced(at, qMin<qint64>(CustomerRecord::kLength, bytes.size() - at));
-        names.accounts.append(accountEntry(record));
-        names.cities.append(fieldText(record, kCityField));
+        names.accounts.append(CustomerFields::accountEntry(record));
+        names.cities.append(CustomerFields::text(record, CustomerFields::kCity));
     }
     return names;
 }

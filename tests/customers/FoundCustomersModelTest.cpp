@@ -1,6 +1,7 @@
 #include "customers/FoundCustomersModel.h"
 #include "foundation/CustomerRecords.h"
 #include "support/ModelCheck.h"
+#include "support/TestCustomers.h"
 
 #include <QPersistentModelIndex>
 #include <QStringList>
@@ -11,27 +12,6 @@
 
 namespace {
 
-// Records whose first bytes are their name and the next their town: the
-// model keeps bytes, what a column shows of them is the window's business.
-constexpr int kTownAt = 40;
-
-QString textAt(QByteArrayView record, int at)
-{
-    return QString::fromLatin1(record.sliced(at, 20)).trimmed();
-}
-
-QString cellText(QByteArrayView record, FoundCustomersModel::Column column)
-{
-    switch (column) {
-    case FoundCustomersModel::Customer:
-        return textAt(record, 0);
-    case FoundCustomersModel::City:
-        return textAt(record, kTownAt);
-    default:
-        return QString();
-    }
-}
-
 struct Found
 {
     const char* name;
@@ -39,16 +19,16 @@ struct Found
     int record;
 };
 
-// The rows of a search: the records' bytes in the order of the numbers.
+// The rows of a search: Business customers' records in the order of the
+// numbers.
 void fill(FoundCustomersModel& model, const std::vector<Found>& found)
 {
     QList<int> records;
     QByteArray bytes;
     for (const Found& f : found) {
-        QByteArray record(CustomerRecord::kLength, ' ');
-        record.replace(0, int(qstrlen(f.name)), f.name);
-        record.replace(kTownAt, int(qstrlen(f.town)), f.town);
-        bytes += record;
+        CustomerRecord customer = businessCustomer(QString::number(f.record), f.name);
+        customer.CityAddr3 = f.town;
+        bytes += customer.toBytes();
         records.append(f.record);
     }
     model.replaceRows(records, bytes);
@@ -87,7 +67,7 @@ class FoundCustomersSort : public ::testing::TestWithParam<SortCase>
 TEST_P(FoundCustomersSort, KeepsEveryHeldRowOnItsCustomer)
 {
     const SortCase& c = GetParam();
-    FoundCustomersModel model(&cellText);
+    FoundCustomersModel model;
     ModelCheck check(&model);
     fill(model, kTown);
     std::vector<QPersistentModelIndex> held;
@@ -137,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, FoundCustomersSort,
 // view held on to are gone, and a sort of an empty list is harmless.
 TEST(FoundCustomersModel, NewRowsReplaceTheOldAtOnce)
 {
-    FoundCustomersModel model(&cellText);
+    FoundCustomersModel model;
     ModelCheck check(&model);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), int(FoundCustomersModel::ColumnCount));
@@ -161,4 +141,45 @@ TEST(FoundCustomersModel, NewRowsReplaceTheOldAtOnce)
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.index(0, 0).isValid());
     EXPECT_FALSE(model.index(0, 0).data().isValid());
+}
+
+// Each column shows its field of the record as the file holds it, without
+// the padding: a person by title, first and last name, a Business by its
+// name; the record number is offered as a number, and 0 past the rows.
+TEST(FoundCustomersModel, EachColumnShowsItsFieldOfTheRecord)
+{
+    FoundCustomersModel model;
+    ModelCheck check(&model);
+    CustomerRecord person =
+        personCustomer(QStringLiteral("P1"), QStringLiteral("Ms"), QStringLiteral("Ann"),
+                       QStringLiteral("B"), QStringLiteral("Carter"));
+    person.Tel = QStringLiteral("217-555-0199");
+    person.Address1 = QStringLiteral("9 Elm Street");
+    person.CityAddr3 = QStringLiteral("Shelbyville");
+    const CustomerRecord business =
+        businessCustomer(QStringLiteral("B1"), QStringLiteral("Caf\u00e9 Noir"));
+    QByteArray bytes = person.toBytes() + business.toBytes();
+    // A field padded with NULs, as some writers left it.
+    bytes.replace(PlaceOf(kCustomerRecordFields, &CustomerRecord::LastName).offset + 6, 2,
+                  QByteArray(2, '\0'));
+    model.replaceRows({14, 3}, bytes);
+
+    const auto row = [&](int r) {
+        QStringList texts;
+        for (int c = 0; c < FoundCustomersModel::ColumnCount; ++c)
+            texts.append(model.index(r, c).data().toString());
+        return texts;
+    };
+    EXPECT_EQ(row(0),
+              QStringList({"Ms Ann Carter", "217-555-0199", "9 Elm Street", "Shelbyville", "14"}));
+    EXPECT_EQ(row(1), QStringList({QStringLiteral("Caf\u00e9 Noir"), "217-555-0100",
+                                   "1 Main Street", "Springfield", "3"}));
+    EXPECT_EQ(model.recordOf(0), 14);
+    EXPECT_EQ(model.recordOf(1), 3);
+    EXPECT_EQ(model.recordOf(2), 0);
+    EXPECT_EQ(model.recordOf(-1), 0);
+
+    model.sort(FoundCustomersModel::Customer, Qt::AscendingOrder);
+    EXPECT_EQ(model.recordOf(0), 3);
+    EXPECT_EQ(model.recordOf(1), 14);
 }

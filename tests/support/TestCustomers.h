@@ -25,6 +25,20 @@ inline CustomerRecord businessCustomer(const QString& acct, const QString& name)
     return record;
 }
 
+// A person (an "Individual" account) where the Business above is, without
+// a business name: the customer windows show the name from its parts.
+inline CustomerRecord personCustomer(const QString& acct, const QString& title,
+                                     const QString& first, const QString& mi, const QString& last)
+{
+    CustomerRecord record = businessCustomer(acct, QString());
+    record.AcctType = QStringLiteral("Individual");
+    record.Title = title;
+    record.FirstName = first;
+    record.MI = mi;
+    record.LastName = last;
+    return record;
+}
+
 // Customer n's record of a billing file (n counts from 1), encoded.
 using BillingRecord = std::function<QByteArray(int n)>;
 
