@@ -100,8 +100,20 @@ QSet<QString> widgetHeaders()
     return names;
 }
 
+bool isWindowCode(const QString& file)
+{
+    static const QStringList kWindowFolders{QStringLiteral("platform"), QStringLiteral("widgets"),
+                                            QStringLiteral("app")};
+    const QString folder = file.section(QLatin1Char('/'), 0, 0);
+    if (kWindowFolders.contains(folder))
+        return true;
+    // Whatever its name, nothing of the data layer is a window.
+    return folder != QLatin1String("foundation") &&
+           file.section(QLatin1Char('/'), -1).startsWith(QLatin1String("frm"));
+}
+
 std::vector<Finding> checkIncludes(const QString& root, const QSet<QString>& widgetHeaders,
-                                   const std::vector<CrossInclude>& allowed)
+                                   const std::vector<CrossInclude>& allowed, int* filesRead)
 {
     const QDir src(root + QStringLiteral("/src"));
     QHash<QString, SourceFile> files; // by path under src/
@@ -112,6 +124,8 @@ std::vector<Finding> checkIncludes(const QString& root, const QSet<QString>& wid
         const QString relative = src.relativeFilePath(path);
         files.insert(relative, {relative.section(QLatin1Char('/'), 0, 0), readIncludes(path)});
     }
+    if (filesRead)
+        *filesRead = int(files.size());
     QStringList names = files.keys();
     std::sort(names.begin(), names.end());
 
@@ -173,7 +187,7 @@ std::vector<Finding> checkIncludes(const QString& root, const QSet<QString>& wid
                 report(name, "cross-feature include not in the allowed list", include.name);
             }
         }
-        if (file.folder == QLatin1String("foundation")) {
+        if (!isWindowCode(name)) {
             if (const QString way = widgetsReached(name); !way.isEmpty())
                 report(name, "QtWidgets in data code", way);
         }

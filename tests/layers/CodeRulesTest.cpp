@@ -16,10 +16,31 @@ namespace {
 const QString kSourceDir = QStringLiteral(DISPATCHER_SOURCE_DIR);
 const QString kClangFormat = QStringLiteral(DISPATCHER_CLANG_FORMAT);
 
+// The tree holds a few hundred source files; a check that read fewer read
+// the wrong folder.
+constexpr int kLeastSourceFiles = 200;
+
 bool haveClangFormat()
 {
     return !kClangFormat.isEmpty() && QFileInfo(kClangFormat).isExecutable();
 }
+
+// The format checks need clang-format: on a developer's machine without it
+// they are skipped, in CI (CI=true) that is a failure, since
+// scripts/install-deps installs it there.
+class FormatCheck : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (haveClangFormat())
+            return;
+        const char* message = "clang-format is not installed (scripts/install-deps installs it)";
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << message;
+        GTEST_SKIP() << message;
+    }
+};
 
 // A checkout of a few files, with the repository's .clang-format.
 class FakeTree
@@ -47,9 +68,32 @@ private:
 
 TEST(CodeRules, TheProgramKeepsItsLayers)
 {
+    int filesRead = 0;
     const std::vector<Finding> findings =
-        checkIncludes(kSourceDir, widgetHeaders(), allowedCrossIncludes());
+        checkIncludes(kSourceDir, widgetHeaders(), allowedCrossIncludes(), &filesRead);
     EXPECT_TRUE(findings.empty()) << describe(findings).toStdString();
+    EXPECT_GE(filesRead, kLeastSourceFiles) << "read from " << kSourceDir.toStdString();
+}
+
+TEST(CodeRules, AWrongSourceFolderReadsNothing)
+{
+    int filesRead = -1;
+    checkIncludes(kSourceDir + QStringLiteral("/no-such-folder"), widgetHeaders(),
+                  allowedCrossIncludes(), &filesRead);
+    EXPECT_EQ(filesRead, 0);
+}
+
+// The window code is told apart by its folder or its name; all else is data
+// code.
+TEST(CodeRules, WindowCodeIsToldApartByFolderAndName)
+{
+    for (const char* file : {"platform/TextBox.h", "widgets/FlexGrid.cpp", "app/main.cpp",
+                             "customers/frmCustomer.cpp", "scheduling/frmMain.h"})
+        EXPECT_TRUE(isWindowCode(QString::fromLatin1(file))) << file;
+    for (const char* file :
+         {"foundation/Program.h", "customers/FoundCustomersModel.cpp", "documents/PrintJob.h",
+          "scheduling/DayDetails.cpp", "foundation/frmStore.cpp"})
+        EXPECT_FALSE(isWindowCode(QString::fromLatin1(file))) << file;
 }
 
 TEST(CodeRules, TheWidgetHeadersAreKnown)
@@ -62,10 +106,8 @@ TEST(CodeRules, TheWidgetHeadersAreKnown)
     EXPECT_FALSE(headers.contains(QStringLiteral("QImage")));
 }
 
-TEST(CodeRules, TheProgramIsFormatted)
+TEST_F(FormatCheck, TheProgramIsFormatted)
 {
-    if (!haveClangFormat())
-        GTEST_SKIP() << "clang-format is not installed (scripts/install-deps installs it)";
     const std::vector<Finding> findings = checkFormat(kSourceDir, kSourceDir, kClangFormat);
     EXPECT_TRUE(findings.empty()) << describe(findings).toStdString();
 }
@@ -139,6 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"src/platform/Window.h", "  #  include <QWidget>\n"}},
                   "QtWidgets in data code",
                   "src/foundation/Store.cpp"},
+        FaultCase{"WidgetInAFeaturesModel",
+                  {{"src/customers/FoundModel.cpp", "#include <QTableView>\n"}},
+                  "QtWidgets in data code",
+                  "src/customers/FoundModel.cpp"},
+        FaultCase{"WidgetThroughAWindowHeader",
+                  {{"src/documents/PrintJob.cpp", "#include \"documents/frmWorkOrder.h\"\n"},
+                   {"src/documents/frmWorkOrder.h", "#include <QDialog>\n"}},
+                  "QtWidgets in data code",
+                  "src/documents/PrintJob.cpp"},
+        FaultCase{"WindowsOfTheFeaturesUseWidgets",
+                  {{"src/customers/frmHistory.cpp", "#include \"customers/HistoryModel.h\"\n"
+                                                    "#include <QTableView>\n"},
+                   {"src/customers/HistoryModel.h", "#include <QAbstractTableModel>\n"},
+                   {"src/telephony/frmDialer.h", "#include <QDialog>\n"}},
+                  "",
+                  ""},
         FaultCase{"PlatformIncludesTheProgram",
                   {{"src/platform/Form.cpp", "#include \"foundation/Program.h\"\n"}},
                   "include climbs a layer",
@@ -169,10 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "src/foundation/Store.cpp"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-TEST(CodeRules, AnUnformattedFileIsFound)
+TEST_F(FormatCheck, AnUnformattedFileIsFound)
 {
-    if (!haveClangFormat())
-        GTEST_SKIP() << "clang-format is not installed (scripts/install-deps installs it)";
     FakeTree tree({{"src/foundation/Good.cpp", "int good()\n{\n    return 1;\n}\n"},
                    {"tests/foundation/Bad.cpp", "int bad( ) {return 1;}\n"},
                    {"bench/Long.cpp",
