@@ -153,12 +153,9 @@ TEST_F(DataScreen, AFileThatCannotBeReadIsSaidAndNotOverwrittenByAnEmptyBox)
 TEST_F(DataScreen, AnIndividualIsShownByTitleAndName)
 {
     putCustomers(1);
-    CustomerRecord person = business(QStringLiteral("P1"), QString());
-    person.AcctType = QStringLiteral("Individual");
-    person.Title = QStringLiteral("Ms");
-    person.FirstName = QStringLiteral("Ann");
-    person.MI = QStringLiteral("B");
-    person.LastName = QStringLiteral("Carter");
+    const CustomerRecord person =
+        personCustomer(QStringLiteral("P1"), QStringLiteral("Ms"), QStringLiteral("Ann"),
+                       QStringLiteral("B"), QStringLiteral("Carter"));
     put("/CustomerData.txt", person.toBytes());
     frmCustomer& form = open();
     EXPECT_TRUE(chooseMenu(form.mnuAux));

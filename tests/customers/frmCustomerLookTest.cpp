@@ -24,14 +24,12 @@ protected:
     {
         QList<CustomerRecord> town;
         for (int i = 1; i <= 6; ++i) {
+            const QString acct = QStringLiteral("A%1").arg(i);
             CustomerRecord c =
-                business(QStringLiteral("A%1").arg(i), QStringLiteral("Customer %1").arg(i));
-            if (i % 2) {
-                c.AcctType = QStringLiteral("Individual");
-                c.Title = QStringLiteral("Mr");
-                c.FirstName = QStringLiteral("John");
-                c.LastName = QStringLiteral("Smith %1").arg(i);
-            }
+                i % 2 ? personCustomer(acct, QStringLiteral("Mr"), QStringLiteral("John"),
+                                       QString(), QStringLiteral("Smith %1").arg(i))
+                      : business(acct, QString());
+            c.Name = QStringLiteral("Customer %1").arg(i);
             c.Address1 = QStringLiteral("%1 Main Street").arg(i);
             c.CityAddr3 = QStringLiteral("Springfield");
             c.State = QStringLiteral("IL");

@@ -21,17 +21,7 @@ namespace {
 CustomerRecord person(const QString& acct, const QString& first, const QString& mi,
                       const QString& last)
 {
-    CustomerRecord c;
-    c.AcctNo = acct;
-    c.FirstName = first;
-    c.MI = mi;
-    c.LastName = last;
-    c.AcctType = QStringLiteral("Individual");
-    c.Address1 = QStringLiteral("1 Main Street");
-    c.CityAddr3 = QStringLiteral("Springfield");
-    c.State = QStringLiteral("IL");
-    c.Tel = QStringLiteral("217-555-0100");
-    return c;
+    return personCustomer(acct, QString(), first, mi, last);
 }
 
 class Lookup : public CustomerFixture

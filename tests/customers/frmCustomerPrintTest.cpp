@@ -24,13 +24,7 @@ constexpr double kPageHeight = 12240; // letter paper lying down
 CustomerRecord person(const QString& acct, const QString& title, const QString& first,
                       const QString& mi, const QString& last)
 {
-    CustomerRecord c;
-    c.AcctNo = acct;
-    c.Title = title;
-    c.FirstName = first;
-    c.MI = mi;
-    c.LastName = last;
-    c.AcctType = QStringLiteral("Individual");
+    CustomerRecord c = personCustomer(acct, title, first, mi, last);
     c.Address1 = QStringLiteral("  9 Elm Street  ");
     c.Address2 = QStringLiteral("Apt 4");
     c.CityAddr3 = QStringLiteral("Shelbyville");

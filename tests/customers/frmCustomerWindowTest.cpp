@@ -365,12 +365,9 @@ TEST_F(CustomerFixture, EveryControlIsNamedAndTheWindowLooksRight)
     putCustomers(3);
     {
         QByteArray file = get("/CustomerData.txt");
-        CustomerRecord person = business(QStringLiteral("217-555-0101"), QString());
-        person.AcctType = QStringLiteral("Individual");
-        person.Title = QStringLiteral("Ms");
-        person.FirstName = QStringLiteral("Ann");
-        person.MI = QStringLiteral("B");
-        person.LastName = QStringLiteral("Carter");
+        CustomerRecord person =
+            personCustomer(QStringLiteral("217-555-0101"), QStringLiteral("Ms"),
+                           QStringLiteral("Ann"), QStringLiteral("B"), QStringLiteral("Carter"));
         person.Address2 = QStringLiteral("Apt 4");
         person.Cell = QStringLiteral("217-555-0199");
         person.FaxEmail = QStringLiteral("ann@example.com");

@@ -1,13 +1,13 @@
 #include "documents/PdfText.h"
 
 #include "app/frmStartup.h"
-#include "customers/frmCustomer.h"
 #include "documents/frmWorkOrder.h"
 #include "foundation/CustomerRecords.h"
 #include "foundation/ItemFiles.h"
 #include "platform/ClickableLabel.h"
 #include "setup/SetupCatalogueFiles.h"
 #include "support/ProgramFixture.h"
+#include "support/TestCustomers.h"
 #include "support/UserInput.h"
 
 #include <QCheckBox>
@@ -27,20 +27,8 @@ protected:
     frmWorkOrder& chooseFromMenu(const CustomerRecord& customer)
     {
         put(QStringLiteral("/CustomerData.txt"), customer.toBytes());
-        program().setShowMenu([this] { program().form<frmStartup>().Show(); });
-        frmStartup& menu = program().form<frmStartup>();
-        menu.Show();
-        settle();
-        dialogs().expectMessage(MsgResult::OK,
-                                QStringLiteral("Your Billing Information File will be Built"));
-        EXPECT_TRUE(UserInput::click(menu.lblSub[13]));
-        settle();
+        EXPECT_TRUE(chooseCustomerFromMenu(13));
         EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkOrder);
-        frmCustomer& customers = program().form<frmCustomer>();
-        EXPECT_TRUE(customers.isVisible());
-        EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
-        settle();
-        EXPECT_FALSE(customers.isVisible());
         frmWorkOrder& form = program().form<frmWorkOrder>();
         EXPECT_TRUE(form.isVisible());
         return form;
@@ -49,16 +37,13 @@ protected:
 
 TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
 {
-    CustomerRecord customer;
-    customer.AcctNo = QStringLiteral("C7");
-    customer.Name = QStringLiteral("Lakeside Dairy");
+    CustomerRecord customer =
+        businessCustomer(QStringLiteral("C7"), QStringLiteral("Lakeside Dairy"));
     customer.Address1 = QStringLiteral("9 Mill Road");
     customer.CityAddr3 = QStringLiteral("Dover");
     customer.State = QStringLiteral("NH");
     customer.ZipAddr4 = QStringLiteral("03820");
     customer.Tel = QStringLiteral("603-555-0177");
-    customer.AcctType = QStringLiteral("Business");
-    customer.Flag1 = 1;
     {
         using namespace SetupCatalogueFiles;
         put(QStringLiteral("/VNInventoriedItems.txt"),
@@ -114,19 +99,14 @@ TEST_F(WorkOrderFromMenu, AWorkOrderForACustomerChosenFromTheMenuIsPrinted)
 // stop after the middle initial, on the account frame and on every page.
 TEST_F(WorkOrderFromMenu, TheWorkOrderCarriesTheAccountsDisplayName)
 {
-    CustomerRecord customer;
-    customer.AcctNo = QStringLiteral("P1");
-    customer.Title = QStringLiteral("Mr");
-    customer.FirstName = QStringLiteral("John");
-    customer.MI = QStringLiteral("Q");
-    customer.LastName = QStringLiteral("Public");
+    CustomerRecord customer =
+        personCustomer(QStringLiteral("P1"), QStringLiteral("Mr"), QStringLiteral("John"),
+                       QStringLiteral("Q"), QStringLiteral("Public"));
     customer.Address1 = QStringLiteral("4 Elm Lane");
     customer.CityAddr3 = QStringLiteral("Dover");
     customer.State = QStringLiteral("NH");
     customer.ZipAddr4 = QStringLiteral("03820");
     customer.Tel = QStringLiteral("603-555-0188");
-    customer.AcctType = QStringLiteral("Individual");
-    customer.Flag1 = 1;
 
     frmWorkOrder& form = chooseFromMenu(customer);
     const QString name = QStringLiteral("Mr John Q. Public");

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
@@ -15,23 +16,12 @@ using DayView = BoardFixture;
 SlipRecord record(const char* type, const char* slipNo, int team, QDate date, int start, int hours,
                   const char* name, const char* tel, const char* reason = "Leak")
 {
-    SlipRecord r;
+    SlipRecord r = serviceSlip(QString::fromLatin1(slipNo), team, date, start, hours);
     r.EventType = QString::fromLatin1(type);
-    r.SlipNo = QString::fromLatin1(slipNo);
-    r.Team = QString::number(team);
-    r.Mode = QStringLiteral("Hours");
-    r.Duration = QString::number(hours);
-    r.EventDate = TextForms::shortDate(date);
-    r.StartSlot = QString::number(start);
     r.Reason = QString::fromLatin1(reason);
     r.Status = QStringLiteral("Scheduled");
-    r.AcctNo = QStringLiteral("ACC-") + QString::fromLatin1(name).left(3);
-    r.Name = QString::fromLatin1(name);
-    r.Street = QStringLiteral("1 Main St");
-    r.City = QStringLiteral("Springfield");
-    r.State = QStringLiteral("IL");
-    r.Zip = QStringLiteral("62701");
-    r.Tel = QString::fromLatin1(tel);
+    setSpringfieldCustomer(r, QStringLiteral("ACC-") + QString::fromLatin1(name).left(3),
+                           QString::fromLatin1(name), QString::fromLatin1(tel));
     return r;
 }
 

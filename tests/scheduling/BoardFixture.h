@@ -9,6 +9,7 @@
 #include "scheduling/frmMain.h"
 #include "support/BoardInput.h"
 #include "support/ProgramFixture.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 
 #include <QCalendarWidget>
@@ -124,14 +125,10 @@ protected:
                       int start, const QString& reason) const
     {
         const DarivadiradVariables& v = const_cast<BoardFixture*>(this)->program().vars();
-        SlipRecord r;
+        SlipRecord r =
+            serviceSlip(slipNo, QString::number(team), TextForms::shortDate(date),
+                        start > 0 ? QString::number(start) : QString(), QString::number(hours));
         r.EventType = type;
-        r.SlipNo = slipNo;
-        r.Team = QString::number(team);
-        r.Mode = QStringLiteral("Hours");
-        r.Duration = QString::number(hours);
-        r.EventDate = TextForms::shortDate(date);
-        r.StartSlot = start > 0 ? QString::number(start) : QString();
         r.Reason = reason;
         r.Status = QStringLiteral("Scheduled");
         r.Amount = QStringLiteral("$0.00");

@@ -1,7 +1,6 @@
 #include "BoardFixture.h"
 
 #include "app/frmStartup.h"
-#include "customers/frmCustomer.h"
 #include "foundation/CustomerRecords.h"
 #include "platform/ClickableLabel.h"
 #include "support/TestCustomers.h"
@@ -13,24 +12,10 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
 {
     put(QStringLiteral("/CustomerData.txt"),
         businessCustomer(QStringLiteral("C1"), QStringLiteral("Acme Bakery")).toBytes());
-    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
-
-    frmStartup& menu = program().form<frmStartup>();
-    menu.Show();
-    settle();
-    // The customer window starts the billing file the siblings keep.
-    dialogs().expectMessage(MsgResult::OK,
-                            QStringLiteral("Your Billing Information File will be Built"));
-    EXPECT_TRUE(UserInput::click(menu.lblSub[1]));
-    settle();
-    frmCustomer& customers = program().form<frmCustomer>();
-    ASSERT_TRUE(customers.isVisible());
-    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
-    settle();
+    ASSERT_TRUE(chooseCustomerFromMenu(1));
 
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    EXPECT_FALSE(customers.isVisible());
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::ServiceSlip);
     clickRow(board, 4);
     EXPECT_EQ(board.slotText(4), "SA348-1 Acme Bakery");

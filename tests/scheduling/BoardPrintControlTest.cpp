@@ -6,6 +6,7 @@
 #include "support/AccessibleCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/Screenshots.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 
 #include <QCoreApplication>
@@ -31,23 +32,12 @@ using BoardPrinting = BoardFixture;
 SlipRecord slip(const char* slipNo, int team, int start, int hours, const char* name,
                 const char* tel)
 {
-    SlipRecord r;
-    r.EventType = QStringLiteral("Service");
-    r.SlipNo = QString::fromLatin1(slipNo);
-    r.Team = QString::number(team);
-    r.Mode = QStringLiteral("Hours");
-    r.Duration = QString::number(hours);
-    r.EventDate = TextForms::shortDate(QDate(2026, 12, 14));
-    r.StartSlot = QString::number(start);
+    SlipRecord r =
+        serviceSlip(QString::fromLatin1(slipNo), team, QDate(2026, 12, 14), start, hours);
     r.Reason = QStringLiteral("No heat");
     r.Status = QStringLiteral("Scheduled");
-    r.AcctNo = QStringLiteral("ACC-") + QString::fromLatin1(name).left(3);
-    r.Name = QString::fromLatin1(name);
-    r.Street = QStringLiteral("1 Main St");
-    r.City = QStringLiteral("Springfield");
-    r.State = QStringLiteral("IL");
-    r.Zip = QStringLiteral("62701");
-    r.Tel = QString::fromLatin1(tel);
+    setSpringfieldCustomer(r, QStringLiteral("ACC-") + QString::fromLatin1(name).left(3),
+                           QString::fromLatin1(name), QString::fromLatin1(tel));
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "app/frmStartup.h"
 #include "foundation/CrashPoints.h"
 #include "platform/ClickableLabel.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 
 #include <QFileInfo>
@@ -15,13 +16,9 @@ using StoredSlips = BoardFixture;
 
 SlipRecord stored(const char* name, const char* acct, const char* reason, const char* hours)
 {
-    SlipRecord r;
-    r.EventType = QStringLiteral("Service");
-    r.SlipNo = QStringLiteral("SA300-1");
-    r.Team = QStringLiteral("1");
-    r.Mode = QStringLiteral("Hours");
-    r.Duration = QString::fromLatin1(hours);
-    r.EventDate = QStringLiteral("10/27/2026");
+    // A stored slip is on no board: it has no first slot.
+    SlipRecord r = serviceSlip(QStringLiteral("SA300-1"), QStringLiteral("1"),
+                               QStringLiteral("10/27/2026"), QString(), QString::fromLatin1(hours));
     r.Reason = QString::fromLatin1(reason);
     r.Status = QStringLiteral("Scheduled");
     r.Amount = QStringLiteral("$0.00");

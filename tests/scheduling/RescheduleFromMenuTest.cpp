@@ -56,21 +56,10 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
 {
     put(QStringLiteral("/CustomerData.txt"),
         businessCustomer(QStringLiteral("C1"), QStringLiteral("Acme Bakery")).toBytes());
-    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
     const QDate wednesday(2026, 12, 16);
 
     // Create a Service Slip: the customer window, Select, the board.
-    frmStartup& menu = program().form<frmStartup>();
-    menu.Show();
-    settle();
-    dialogs().expectMessage(MsgResult::OK,
-                            QStringLiteral("Your Billing Information File will be Built"));
-    EXPECT_TRUE(UserInput::click(menu.lblSub[1]));
-    settle();
-    frmCustomer& customers = program().form<frmCustomer>();
-    ASSERT_TRUE(customers.isVisible());
-    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
-    settle();
+    ASSERT_TRUE(chooseCustomerFromMenu(1));
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
     clickRow(board, 4);

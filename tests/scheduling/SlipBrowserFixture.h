@@ -4,6 +4,7 @@
 #include "foundation/TeamDayStore.h"
 #include "scheduling/frmCallRecord.h"
 #include "support/ProgramFixture.h"
+#include "support/TestSlips.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,14 +36,7 @@ protected:
                            const QString& start, const QString& hours, const QString& acct,
                            const QString& name)
     {
-        SlipRecord r;
-        r.EventType = QStringLiteral("Service");
-        r.SlipNo = slipNo;
-        r.Team = team;
-        r.Mode = QStringLiteral("Hours");
-        r.Duration = hours;
-        r.EventDate = date;
-        r.StartSlot = start;
+        SlipRecord r = serviceSlip(slipNo, team, date, start, hours);
         r.Reason = QStringLiteral("No heat");
         r.Status = QStringLiteral("Scheduled");
         r.Amount = QStringLiteral("$0.00");

@@ -5,6 +5,7 @@
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
 #include "scheduling/frmSlip.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 
 #include <QDateEdit>
@@ -336,24 +337,18 @@ const std::vector<Booking>& bookings()
 
 SlipRecord recordOf(const Booking& b)
 {
-    SlipRecord r;
-    r.EventType = b.meetingsFile ? QStringLiteral("Meeting") : QStringLiteral("Service");
-    r.SlipNo = QString::fromLatin1(b.slipNo);
-    r.Team = QString::number(b.team);
+    SlipRecord r = serviceSlip(QString::fromLatin1(b.slipNo), QString::number(b.team),
+                               TextForms::shortDate(b.date), QString::number(b.start),
+                               QString::fromLatin1(b.duration));
+    if (b.meetingsFile)
+        r.EventType = QStringLiteral("Meeting");
     r.Mode = QString::fromLatin1(b.mode);
-    r.Duration = QString::fromLatin1(b.duration);
-    r.EventDate = TextForms::shortDate(b.date);
-    r.StartSlot = QString::number(b.start);
     r.Reason = QString::fromLatin1(b.reason);
     r.Status = QStringLiteral("Scheduled");
     r.Amount = QStringLiteral("$0.00");
-    r.AcctNo = QStringLiteral("A-") + QString::fromLatin1(b.id).remove(QLatin1Char(' ')).left(12);
-    r.Name = QString::fromLatin1(b.name);
-    r.Street = QStringLiteral("1 Main St");
-    r.City = QStringLiteral("Springfield");
-    r.State = QStringLiteral("IL");
-    r.Zip = QStringLiteral("62701");
-    r.Tel = QStringLiteral("555-0100");
+    setSpringfieldCustomer(
+        r, QStringLiteral("A-") + QString::fromLatin1(b.id).remove(QLatin1Char(' ')).left(12),
+        QString::fromLatin1(b.name), QStringLiteral("555-0100"));
     return r;
 }
 

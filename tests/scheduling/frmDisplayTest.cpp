@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 #include "support/Screens.h"
 #include "support/Screenshots.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
@@ -42,22 +43,13 @@ struct Slip
 
 QByteArray record(const Slip& s)
 {
-    SlipRecord r;
-    r.EventType = QStringLiteral("Service");
-    r.SlipNo = QString::fromLatin1(s.slipNo);
-    r.Team = QString::fromLatin1(s.team);
-    r.Mode = QStringLiteral("Hours");
-    r.Duration = QString::fromLatin1(s.hours);
-    r.EventDate = QString::fromLatin1(s.date);
-    r.StartSlot = QString::fromLatin1(s.start);
+    SlipRecord r = serviceSlip(QString::fromLatin1(s.slipNo), QString::fromLatin1(s.team),
+                               QString::fromLatin1(s.date), QString::fromLatin1(s.start),
+                               QString::fromLatin1(s.hours));
     r.Reason = QString::fromLatin1(s.reason);
-    r.AcctNo = QStringLiteral("A-") + QString::fromLatin1(s.name).left(3);
-    r.Name = QString::fromLatin1(s.name);
+    setSpringfieldCustomer(r, QStringLiteral("A-") + QString::fromLatin1(s.name).left(3),
+                           QString::fromLatin1(s.name), QString::fromLatin1(s.tel));
     r.Street = QStringLiteral("12 Elm St");
-    r.City = QStringLiteral("Springfield");
-    r.State = QStringLiteral("IL");
-    r.Zip = QStringLiteral("62701");
-    r.Tel = QString::fromLatin1(s.tel);
     return r.encode();
 }
 

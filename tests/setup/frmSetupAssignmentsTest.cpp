@@ -3,6 +3,7 @@
 #include "app/VorlanMasterModule.h"
 #include "foundation/ConfigFiles.h"
 #include "foundation/SlipRecord.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 
 #include <QDate>
@@ -29,14 +30,8 @@ QByteArray freeDay()
 // A slip record of the team on that date ("M/d/yyyy"; empty for none).
 QByteArray slip(int team, const QString& date, const QString& name = QStringLiteral("Smith"))
 {
-    SlipRecord record;
-    record.EventType = QStringLiteral("Service");
-    record.SlipNo = QStringLiteral("SA-348-1");
-    record.Team = QString::number(team);
-    record.Mode = QStringLiteral("Hours");
-    record.Duration = QStringLiteral("1");
-    record.EventDate = date;
-    record.StartSlot = QStringLiteral("3");
+    SlipRecord record = serviceSlip(QStringLiteral("SA-348-1"), QString::number(team), date,
+                                    QStringLiteral("3"), QStringLiteral("1"));
     record.Reason = QStringLiteral("No heat");
     record.Status = QStringLiteral("Scheduled");
     record.Name = name;

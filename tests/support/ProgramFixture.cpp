@@ -1,13 +1,19 @@
 #include "support/ProgramFixture.h"
 
+#include "app/frmStartup.h"
+#include "customers/frmCustomer.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Form.h"
 #include "platform/PainterPrinter.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialPort.h"
 
+#include "support/UserInput.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPushButton>
 
 #include <iostream>
 
@@ -86,6 +92,26 @@ void ProgramFixture::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_program->forms().processPendingActivations();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ProgramFixture::chooseCustomerFromMenu(int entry)
+{
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    frmStartup& menu = program().form<frmStartup>();
+    menu.Show();
+    settle();
+    dialogs().expectMessage(MsgResult::OK,
+                            QStringLiteral("Your Billing Information File will be Built"));
+    EXPECT_TRUE(UserInput::click(menu.lblSub[entry]));
+    settle();
+    frmCustomer& customers = program().form<frmCustomer>();
+    EXPECT_TRUE(customers.isVisible()) << "menu entry " << entry;
+    if (!customers.isVisible())
+        return false;
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
+    settle();
+    EXPECT_FALSE(customers.isVisible());
+    return !customers.isVisible();
 }
 
 void ProgramFixture::checkScriptUsed()

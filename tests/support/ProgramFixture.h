@@ -76,6 +76,14 @@ protected:
     // unloaded windows are deleted.
     void settle();
 
+    // As a person goes from the start window: the menu shown, its entry n
+    // clicked, which opens the customer window (its first opening builds the
+    // billing file, whose message is confirmed), and the customer shown there
+    // chosen with Select, which opens the entry's own window. The menu is
+    // shown again whenever the program goes back to it. False (the test
+    // failed) when a window was not there to act on.
+    bool chooseCustomerFromMenu(int entry);
+
     // Fails the test (non-fatally) for every scripted answer left unused,
     // then forgets the script.
     void checkScriptUsed();

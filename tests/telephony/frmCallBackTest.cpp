@@ -6,6 +6,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ProgramFixture.h"
 #include "support/Screenshots.h"
+#include "support/TestSlips.h"
 #include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
@@ -25,14 +26,9 @@ namespace {
 QByteArray slip(const char* date, const char* name, const char* tel = "555-0100",
                 const char* team = "1", const char* start = "3", const char* reason = "No heat")
 {
-    SlipRecord r;
-    r.EventType = QStringLiteral("Service");
-    r.SlipNo = QStringLiteral("SA1");
-    r.Team = QString::fromLatin1(team);
-    r.Mode = QStringLiteral("Hours");
-    r.Duration = QStringLiteral("1");
-    r.EventDate = QString::fromLatin1(date);
-    r.StartSlot = QString::fromLatin1(start);
+    SlipRecord r =
+        serviceSlip(QStringLiteral("SA1"), QString::fromLatin1(team), QString::fromLatin1(date),
+                    QString::fromLatin1(start), QStringLiteral("1"));
     r.Reason = QString::fromLatin1(reason);
     r.Name = QString::fromLatin1(name);
     r.Tel = QString::fromLatin1(tel);
