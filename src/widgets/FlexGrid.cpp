@@ -117,9 +117,12 @@ void HookMouseWheel(QWidget* window, QTableView* grid)
     // Owned by the grid, so a grid that closes takes its hook along. It
     // watches the grid (its viewport, scroll bar and frame) and the window,
     // which sees the wheel events that its other children leave unused.
+    // The grid is looked at only for a wheel event: the closing of the grid
+    // sends its children's and window's last events here while it is no
+    // longer a QTableView, only the QWidget being torn down.
     auto* filter = new EventHook(
         grid, [grid = QPointer<QTableView>(grid), pending = 0](QEvent* event) mutable {
-            return grid && event->type() == QEvent::Wheel &&
+            return event->type() == QEvent::Wheel && grid &&
                    wheelByNotches(grid, static_cast<QWheelEvent*>(event), pending);
         });
     filter->watch(grid->viewport());
