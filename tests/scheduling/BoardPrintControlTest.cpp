@@ -360,7 +360,7 @@ TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
 
     frmMain& board = program().form<frmMain>();
     ASSERT_TRUE(board.isVisible());
-    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(program().forms().isLoaded<frmStartup>() && menu.isVisible());
     EXPECT_EQ(program().vars().gScreenMode, ScreenMode::WorkSchedules);
     pickTeam(board, 1);
     EXPECT_TRUE(UserInput::click(board.optWorkSchedule[0]));

@@ -49,8 +49,10 @@ TEST(EventHook, TheHandlerSeesEachEventAndTakesWhatItAnswersTrueFor)
         {"xyz", "xyz", ""},
     };
     for (const auto& c : cases) {
-        TwoBoxes boxes;
+        // Declared before the boxes: their closing events still reach the
+        // handler.
         QString seen;
+        TwoBoxes boxes;
         new EventHook(boxes.first, [&](QEvent* event) {
             if (event->type() != QEvent::KeyPress)
                 return false;
@@ -66,8 +68,8 @@ TEST(EventHook, TheHandlerSeesEachEventAndTakesWhatItAnswersTrueFor)
 
 TEST(EventHook, AWatchedObjectsEventsGoToTheSameHandler)
 {
+    int keys = 0; // outlives the boxes, whose closing events reach the handler
     TwoBoxes boxes;
-    int keys = 0;
     auto* hook = new EventHook(boxes.first, [&](QEvent* event) {
         keys += event->type() == QEvent::KeyPress;
         return false;
@@ -83,8 +85,8 @@ TEST(EventHook, AWatchedObjectsEventsGoToTheSameHandler)
 
 TEST(EventHook, GoesWithItsTargetAndADeletedHookWatchesNothing)
 {
+    int keys = 0; // outlives the boxes, whose closing events reach the handler
     TwoBoxes boxes;
-    int keys = 0;
     QPointer<EventHook> hook = new EventHook(boxes.first, [&](QEvent* event) {
         keys += event->type() == QEvent::KeyPress;
         return true;
