@@ -3,7 +3,7 @@ BUILD_DIR   ?= build
 PROGRAM_DIR ?= $(HOME)/VorlanDispatcher
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run bench fuzz sanitize clean
 
 all: build
 
@@ -60,6 +60,21 @@ fuzz:
 	echo "Fuzz targets in $(FUZZ_DIR): $$(cd fuzz && ls *Fuzz.cpp | sed 's/\.cpp$$//' | tr '\n' ' ')" && \
 	echo "Run one with a scratch corpus seeded from its own, e.g." && \
 	echo "  mkdir -p $(FUZZ_DIR)/corpus/SlipRecord && $(FUZZ_DIR)/SlipRecordFuzz $(FUZZ_DIR)/corpus/SlipRecord fuzz/corpus/SlipRecord -max_total_time=60"
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built
+# apart with clang in build-sanitize (clang is installed by this target only).
+# Any report, a leak among them, fails its test; a report aborts the process,
+# so a test that runs children (tests/crash) sees it as a crash.
+SANITIZE_DIR ?= build-sanitize
+sanitize:
+	@scripts/install-deps --sanitize
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DDISPATCHER_SANITIZE=ON -DDISPATCHER_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1 \
+	  UBSAN_OPTIONS=abort_on_error=1:halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
