@@ -11,6 +11,7 @@
 #include "foundation/CustomerRecords.h"
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
+#include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/OpensModal.h"
 #include "platform/TextBox.h"
@@ -308,7 +309,7 @@ QWidget* frmCustomer::buildAccountArea()
     cboTitle->setEditable(true);
     cboTitle->setInsertPolicy(QComboBox::NoInsert);
     cboTitle->setCompleter(nullptr);
-    cboTitle->setAccessibleName(QStringLiteral("Title"));
+    setControlName(cboTitle, QStringLiteral("Title"));
     attachKeyFilter(cboTitle->lineEdit(), KeyFilterKind::Quote, dialogs);
     txtCustomer[8]->setAccessibleName(QStringLiteral("First name"));
     txtCustomer[9]->setAccessibleName(QStringLiteral("Middle initial"));
@@ -372,6 +373,8 @@ QWidget* frmCustomer::buildAddressArea()
     });
     auto* cityLabel = caption(QStringLiteral("City"), cboCity, fraUSAddress);
     auto* stateLabel = caption(QStringLiteral("State"), cboStates, fraUSAddress);
+    setControlName(cboCity, QStringLiteral("City"));
+    setControlName(cboStates, QStringLiteral("State"));
     auto* postalLabel = caption(QStringLiteral("Postal Code"), txtCustomer[5], fraUSAddress);
     us->addWidget(cityLabel, 0, 0);
     us->addWidget(cboCity, 0, 1);

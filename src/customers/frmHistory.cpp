@@ -8,6 +8,7 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/FlexGridFormat.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/Twips.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/ProgramForms.h"
@@ -112,6 +113,8 @@ frmHistory::frmHistory(Program& program)
     fgSHistory = makeGrid(kServiceFormat, false, QStringLiteral("fgSHistory"), m_services, this);
     fgHistory = makeGrid(kFinancialFormat, true, QStringLiteral("fgHistory"), m_bills, this);
     fgHistory->hide();
+    for (QAbstractItemView* grid : {fgSHistory, fgHistory})
+        hideCellsWhileHidden(grid, grid);
 
     Label1[6] = new QLabel(QStringLiteral("Service History"), this);
     Label1[6]->setObjectName(QStringLiteral("Label1_6"));

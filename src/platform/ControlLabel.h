@@ -1,9 +1,25 @@
 #pragma once
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+
+// Names a control to the desktop, with the parts of it that the desktop reads
+// as controls of their own: the box typed into of a list that takes typing,
+// and a calendar's grid of days. Unnamed, a screen reader says of them only
+// "edit" or "table".
+inline void setControlName(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit())
+        list->lineEdit()->setAccessibleName(name);
+    if (auto* days = control->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"),
+                                                  Qt::FindDirectChildrenOnly))
+        days->setAccessibleName(name);
+}
 
 // The caption that names a control on screen also names it to the desktop:
 // Alt with the caption's marked letter reaches the control, and screen readers
@@ -12,7 +28,7 @@ inline QLabel* controlLabel(const QString& text, QWidget* control, QWidget* pare
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(control);
-    control->setAccessibleName(text);
+    setControlName(control, text);
     return label;
 }
 

@@ -167,7 +167,7 @@ void frmBlock::buildCalendar(QHBoxLayout* top)
     Calender->setObjectName(QStringLiteral("Calender"));
     Calender->setGridVisible(true);
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calender->setAccessibleName(QStringLiteral("First day to block"));
+    setControlName(Calender, QStringLiteral("First day to block"));
     connect(Calender, &QCalendarWidget::clicked, this, [this] { Calender_DateClick(); });
     top->addWidget(Calender, 1);
 }

@@ -7,6 +7,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "platform/HiddenViewCells.h"
 #include "scheduling/SlipSummaryModel.h"
 #include "scheduling/frmMain.h"
 #include "widgets/FlexGrid.h"
@@ -254,6 +255,7 @@ void frmCallRecord::buildSummaryFrame()
     summaryFoot->addWidget(cmdHide);
     summaryLayout->addLayout(summaryFoot);
     fraSummary->hide();
+    hideCellsWhileHidden(fgSummary, fraSummary);
 }
 
 // The search column on the left; the details and the summary grid share the

@@ -6,6 +6,7 @@
 #include "foundation/TeamDayStore.h"
 #include "platform/ControlLabel.h"
 #include "platform/FlexGridFormat.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/UpDown.h"
 #include "scheduling/frmSlip.h"
 #include "widgets/FlexGrid.h"
@@ -114,6 +115,7 @@ frmDisplay::frmDisplay(Program& program)
         connect(grid, &QTableWidget::cellClicked, this,
                 [this, g](int row, int) { fgHours_Click(g, row); });
         fgHours[g] = grid;
+        hideCellsWhileHidden(grid, grid);
         grid->setAccessibleName(QStringLiteral("No Team %1").arg(g));
 
         const int r = (g - 1) / 2 * 2;
@@ -228,15 +230,20 @@ void frmDisplay::LoadTeamGroups()
     }
 }
 
-// Each grid is named by the team it shows, as its caption above it; a grid
-// past the last team says that it has none.
+// Each grid is named by the team it shows, as its caption above it. A grid
+// past the office's last team is hidden with its caption: on screen it would
+// be an empty grid under no name; it keeps a name that says it has no team.
 void frmDisplay::nameGrids()
 {
+    const int teams = m_program.vars().teamCount();
     for (int g = 1; g <= 4; ++g) {
-        const QString team = lblTeam[g]->text().trimmed();
-        fgHours[g]->setAccessibleName(
-            team.isEmpty() ? QStringLiteral("No Team %1").arg(qMax(GroupLast - 4, 0) + g)
-                           : team + QStringLiteral(" Schedule"));
+        const int team = qMax(GroupLast - 4, 0) + g;
+        const bool present = team <= teams;
+        fgHours[g]->setAccessibleName(present ? lblTeam[g]->text().trimmed() +
+                                                    QStringLiteral(" Schedule")
+                                              : QStringLiteral("No Team %1").arg(team));
+        fgHours[g]->setVisible(present);
+        lblTeam[g]->setVisible(present);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
 #include "platform/Desktop.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/UpDown.h"
 #include "scheduling/ContractOverlay.h"
 #include "scheduling/SlipSummary.h"
@@ -171,7 +172,7 @@ QWidget* frmMain::buildLeftColumn()
     Calender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Weeks start on Sunday, as in the team month calendar.
     Calender->setFirstDayOfWeek(Qt::Sunday);
-    Calender->setAccessibleName(QStringLiteral("Calendar"));
+    setControlName(Calender, QStringLiteral("Calendar"));
     QPalette highlight = Calender->palette();
     highlight.setColor(QPalette::Highlight, QColor(128, 0, 0));
     Calender->setPalette(highlight);
@@ -185,6 +186,8 @@ QWidget* frmMain::buildLeftColumn()
     legendRow->addWidget(square);
     legendRow->addWidget(legend);
     legendRow->addStretch(1);
+    if (auto* days = Calender->findChild<QAbstractItemView*>())
+        hideCellsWhileHidden(days, fraCalendar);
     auto* calendarLayout = new QVBoxLayout(fraCalendar);
     calendarLayout->addWidget(Calender);
     calendarLayout->addLayout(legendRow);
@@ -299,6 +302,8 @@ QWidget* frmMain::buildBoardArea()
     connect(fgHours, &QTableWidget::cellActivated, this,
             [this](int row) { fgHours_Click(row + 1); });
     layout->addWidget(m_gridPage, 0, 0);
+    hideCellsWhileHidden(fgHours, m_gridPage);
+    hideCellsWhileHidden(fgHours, fgHours);
 
     buildTeamCalendar(area);
     layout->addWidget(fraTeamCal, 0, 0);
@@ -343,19 +348,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // does not.
     if (watched == cboService && LeavesForAnotherControl(event))
         cboService_LostFocus();
+    // A day box is a button: a click and Space press it; Return and Enter,
+    // which a button outside a dialog lets pass, open its day as well.
     for (int i = 0; i < int(Text1.size()); ++i) {
-        if (watched != Text1[i])
+        if (watched != Text1[i] || event->type() != QEvent::KeyPress)
             continue;
-        if (event->type() == QEvent::MouseButtonRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Text1_Click(i);
             return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                Text1_Click(i);
-                return true;
-            }
         }
     }
     return Form::eventFilter(watched, event);

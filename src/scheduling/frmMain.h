@@ -201,7 +201,7 @@ public:
 
     // Month calendar.
     QGroupBox* fraTeamCal = nullptr;
-    std::array<QLineEdit*, 42> Text1{};
+    std::array<QPushButton*, 42> Text1{};
     QLineEdit* txtCurrentDate = nullptr;
     QLineEdit* txtCurrentTeam = nullptr;
     QPushButton* cmdHide = nullptr;

@@ -33,30 +33,38 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-void setTextColour(QLineEdit* box, const QColor& colour)
+void setTextColour(QPushButton* box, const QColor& colour)
 {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
     box->setPalette(palette);
 }
 
 // A box outside the month shows nothing.
 const QString kNoDay = QStringLiteral("No day");
 
-// What a day box means, for those who cannot tell its blue day number from
-// its red count of booked hours: "15 December", "15 December: 5 hours
-// booked". The program speaks English, whatever the machine's language.
+// The program speaks English, whatever the machine's language.
+QString dayAndMonth(const QDate& date)
+{
+    return QStringLiteral("%1 %2")
+        .arg(date.day())
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).monthName(date.month()));
+}
+
+// A count of booked hours carries its unit on screen, so that a person who
+// cannot tell the red count from a blue day number reads which it is.
+QString bookedText(int booked)
+{
+    return QStringLiteral("%1 h").arg(booked);
+}
+
+// What a day box means, beginning with what it shows, so that a voice command
+// saying the shown words finds it: "15 December", "5 h booked, 15 December".
 QString dayBoxName(const QDate& date, int booked)
 {
-    QString name =
-        QStringLiteral("%1 %2")
-            .arg(date.day())
-            .arg(QLocale(QLocale::English, QLocale::UnitedStates).monthName(date.month()));
-    if (booked == 1)
-        name += QStringLiteral(": 1 hour booked");
-    else if (booked > 1)
-        name += QStringLiteral(": %1 hours booked").arg(booked);
-    return name;
+    if (booked < 1)
+        return dayAndMonth(date);
+    return bookedText(booked) + QStringLiteral(" booked, ") + dayAndMonth(date);
 }
 
 } // namespace
@@ -84,14 +92,18 @@ void frmMain::buildTeamCalendar(QWidget* parent)
         heading->setAlignment(Qt::AlignCenter);
         days->addWidget(heading, 0, d);
     }
+    // A day box opens its day on a click, Space or Return: a button to the
+    // keyboard and the desktop. A box outside the month does nothing and is
+    // disabled.
     for (int k = 0; k < 42; ++k) {
-        Text1[k] = new QLineEdit(fraTeamCal);
-        Text1[k]->setReadOnly(true);
-        Text1[k]->setAlignment(Qt::AlignCenter);
+        Text1[k] = new QPushButton(fraTeamCal);
         Text1[k]->setAccessibleName(kNoDay);
         Text1[k]->setMinimumHeight(34);
+        Text1[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Text1[k]->setEnabled(false);
         Text1[k]->installEventFilter(this);
         days->addWidget(Text1[k], 1 + k / 7, k % 7);
+        connect(Text1[k], &QPushButton::clicked, this, [this, k] { Text1_Click(k); });
     }
     layout->addLayout(days);
 
@@ -162,22 +174,25 @@ void frmMain::BuildTeamMonthCalendar()
                             QString::number(first.year()));
     const int days = first.daysInMonth();
     const int weekday = first.dayOfWeek() % 7 + 1; // Sunday 1 .. Saturday 7
-    for (QLineEdit* box : Text1) {
-        box->clear();
+    for (QPushButton* box : Text1) {
+        box->setText(QString());
         setTextColour(box, kBlue);
         box->setAccessibleName(kNoDay);
+        box->setEnabled(false);
     }
     for (int d = 1; d <= days; ++d) {
-        Text1[weekday + d - 2]->setText(QString::number(d));
-        Text1[weekday + d - 2]->setAccessibleName(dayBoxName(first.addDays(d - 1), 0));
+        QPushButton* box = Text1[weekday + d - 2];
+        box->setText(QString::number(d));
+        box->setAccessibleName(dayBoxName(first.addDays(d - 1), 0));
+        box->setEnabled(true);
     }
 
     const std::array<int, 32> booked = DayScan::BookedSlotsOfMonth(
         m_program, first, TeamNumber(vars.gTeam), m_program.clock().today());
     for (int d = 1; d <= days; ++d) {
         if (booked[d] >= 1) {
-            QLineEdit* box = Text1[weekday + d - 2];
-            box->setText(QString::number(booked[d]));
+            QPushButton* box = Text1[weekday + d - 2];
+            box->setText(bookedText(booked[d]));
             setTextColour(box, kRed);
             box->setAccessibleName(dayBoxName(first.addDays(d - 1), booked[d]));
         }
@@ -218,6 +233,13 @@ void frmMain::Text1_Click(int index)
     const QDate value = Calender->selectedDate();
     setCalendarDate(QDate(value.year(), value.month(), index + 1 - firstBox));
     Calender_DateClick();
+    // The box pressed has gone with the month: the keyboard goes on in the
+    // day it opened, not to the next button in the window (Menu, which a
+    // Space would press).
+    if (fgHours->isVisibleTo(this))
+        fgHours->setFocus(Qt::OtherFocusReason);
+    else
+        Calender->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::cmdView_Click(int index)

@@ -103,10 +103,10 @@ void frmMain::buildPrintFrames(QWidget* parent)
     feed->addWidget(lblDeposit[3]);
     feed->addWidget(Picture2);
     feed->addStretch(1);
+    // Named "Print" as it shows: the board's own Print, which opens this
+    // frame, is disabled while the frame shows, so a voice command saying
+    // "Print" means this one.
     cmdInvoiceContinue = new QPushButton(QStringLiteral("&Print"), fraInvoice);
-    // The board's own Print, which opens this frame, stays in view beside it:
-    // the desktop tells the two apart by name.
-    cmdInvoiceContinue->setAccessibleName(QStringLiteral("Print Now"));
     cmdCancelPrint = new QPushButton(QStringLiteral("Cancel Print"), fraInvoice);
     auto* paperButtons = new QHBoxLayout;
     paperButtons->addWidget(cmdInvoiceContinue);

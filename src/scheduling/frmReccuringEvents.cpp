@@ -9,6 +9,7 @@
 #include "foundation/TeamDayStore.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/UpDown.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/KeyFilter.h"
@@ -286,6 +287,7 @@ void frmReccuringEvents::buildRangeFrame(QVBoxLayout* right)
     lstDays->setAccessibleName(QStringLiteral("Days of the Week"));
     lstDays->setFixedHeight(80);
     lstDays->hide();
+    hideCellsWhileHidden(lstDays, lstDays);
     connect(lstDays, &QListWidget::itemClicked, this, [this] { lstDays_Click(); });
     range->addWidget(lstDays, 1, 1, 3, 1);
     auto* rangeHint2 = new QLabel(
@@ -347,6 +349,7 @@ void frmReccuringEvents::buildConflictFrame(QVBoxLayout* right)
     conflict->addWidget(CmdButton[6]);
     right->addWidget(fraConflict);
     fraConflict->hide();
+    hideCellsWhileHidden(fgConflict, fraConflict);
     resetConflictGrid();
 }
 

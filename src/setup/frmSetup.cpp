@@ -70,12 +70,14 @@ QToolButton* picture(QWidget* parent, QStyle::StandardPixmap icon, const QString
 }
 
 // A pointer arrow beside a hint: it shows where to look and does nothing on a
-// click, so the keyboard passes it by; a screen reader still reads where it
-// points.
-QToolButton* pointer(QWidget* parent, const QString& pointsAt)
+// click, so it is a picture, not a button: the keyboard passes it by, and a
+// screen reader reads where it points without offering a press.
+QLabel* pointer(QWidget* parent, const QString& pointsAt)
 {
-    QToolButton* arrow = picture(parent, QStyle::SP_ArrowLeft, pointsAt);
-    arrow->setFocusPolicy(Qt::NoFocus);
+    auto* arrow = new QLabel(parent);
+    arrow->setPixmap(parent->style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(QSize(24, 24)));
+    arrow->setToolTip(pointsAt);
+    arrow->setAccessibleName(pointsAt);
     return arrow;
 }
 
@@ -128,7 +130,7 @@ void frmSetup::buildWindow()
     layout->addWidget(tabSetup, 1);
     layout->addLayout(bottom);
 
-    for (int i = 0; i < int(Image1.size()); ++i)
+    for (int i : {0, 5})
         connect(Image1[i], &QToolButton::clicked, this, [this, i] { Image1_Click(i); });
 
     nameObjects();
@@ -175,6 +177,7 @@ void frmSetup::nameObjects()
     names(cmdHelp, "cmdHelp");
     name(cmdQuit, QStringLiteral("cmdQuit"));
     names(Image1, "Image1");
+    names(Image1Pointer, "Image1");
     name(lstRItems, QStringLiteral("lstRItems"));
     name(txtInvoiceItem, QStringLiteral("txtInvoiceItem"));
     name(txtInvoiceItemCost, QStringLiteral("txtInvoiceItemCost"));
@@ -316,13 +319,14 @@ QWidget* frmSetup::buildAssignmentsTab()
     cboAssignments->edit()->setAccessibleName(QStringLiteral("Assignment Name"));
     cboAssignments->list()->setAccessibleName(QStringLiteral("Assignments"));
 
-    Image1[1] = pointer(page, QStringLiteral("Points to the box where a new Assignment is typed"));
-    Image1[2] = pointer(page, QStringLiteral("Points to the list of Assignments"));
+    Image1Pointer[1] =
+        pointer(page, QStringLiteral("Points to the box where a new Assignment is typed"));
+    Image1Pointer[2] = pointer(page, QStringLiteral("Points to the list of Assignments"));
 
     auto* hints = new QGridLayout;
-    hints->addWidget(Image1[1], 0, 0);
+    hints->addWidget(Image1Pointer[1], 0, 0);
     hints->addWidget(wrappedLabel(QStringLiteral("Type a new Assignment here, then Add.")), 0, 1);
-    hints->addWidget(Image1[2], 1, 0);
+    hints->addWidget(Image1Pointer[2], 1, 0);
     hints->addWidget(wrappedLabel(QStringLiteral(
                          "Click an Assignment in the list to Change its name or Delete it.")),
                      1, 1);
@@ -365,14 +369,14 @@ QWidget* frmSetup::buildProblemsTab()
     cboProblems->edit()->setAccessibleName(QStringLiteral("Problem Description"));
     cboProblems->list()->setAccessibleName(QStringLiteral("Problem Descriptions"));
 
-    Image1[3] =
+    Image1Pointer[3] =
         pointer(page, QStringLiteral("Points to the box where a new Problem Description is typed"));
-    Image1[4] = pointer(page, QStringLiteral("Points to the list of Problem Descriptions"));
+    Image1Pointer[4] = pointer(page, QStringLiteral("Points to the list of Problem Descriptions"));
     auto* hints = new QGridLayout;
-    hints->addWidget(Image1[3], 0, 0);
+    hints->addWidget(Image1Pointer[3], 0, 0);
     hints->addWidget(wrappedLabel(QStringLiteral("Type a new Problem Description here, then Add.")),
                      0, 1);
-    hints->addWidget(Image1[4], 1, 0);
+    hints->addWidget(Image1Pointer[4], 1, 0);
     hints->addWidget(
         wrappedLabel(QStringLiteral("Click a Problem Description in the list to Delete it.")), 1,
         1);
@@ -617,7 +621,7 @@ void frmSetup::Image1_Click(int index)
 {
     TabControl* tabs = index == 0 ? tabSetup : index == 5 ? tabSub : nullptr;
     if (!tabs)
-        return; // the pointer arrows
+        return;
     // The next visible tab, wrapping to the first; TabControl never shows a
     // hidden one, so hidden invoice tabs are passed over.
     const int last = tabs->count() - 1;

@@ -122,9 +122,12 @@ public:
     std::array<QPushButton*, 2> cmdHelp{};
 
     // Below the tabs. Image1(0) advances the main tabs, Image1(5) the
-    // sub-tabs; Image1(1..4) are the pointer arrows of the two list tabs.
+    // sub-tabs. Image1(1..4), the pointer arrows of the two list tabs, only
+    // show where to look: pictures, in Image1Pointer at the same index
+    // (Image1 holds no button there).
     QPushButton* cmdQuit = nullptr;
     std::array<QToolButton*, 6> Image1{};
+    std::array<QLabel*, 6> Image1Pointer{};
 
     // List position of the assignment last clicked, -1 when none is picked.
     int AssignIdx = -1;

@@ -10,6 +10,7 @@
 #include "foundation/Program.h"
 #include "foundation/TextForms.h"
 #include "platform/ControlLabel.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/TabControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -207,8 +208,10 @@ QWidget* frmSetup::buildServiceOrderTab()
     fraSelection = new QWidget(page);
     lstServices = new QListWidget(fraSelection);
     lstItems = new QListWidget(fraSelection);
-    for (QListWidget* list : {lstServices, lstItems})
+    for (QListWidget* list : {lstServices, lstItems}) {
         list->setSelectionMode(QAbstractItemView::MultiSelection);
+        hideCellsWhileHidden(list, fraSelection);
+    }
     connect(lstServices, &QListWidget::itemSelectionChanged, this, &frmSetup::lstServices_Click);
     connect(lstItems, &QListWidget::itemSelectionChanged, this, &frmSetup::lstItems_Click);
     cmdServiceOrder[0] = new QPushButton(QStringLiteral("Create"), fraSelection);

@@ -7,6 +7,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/ControlLabel.h"
 #include "platform/Dialogs.h"
+#include "platform/HiddenViewCells.h"
 #include "platform/ListRows.h"
 #include "platform/OpensModal.h"
 #include "platform/SerialPort.h"
@@ -171,6 +172,11 @@ QGridLayout* frmCallID::buildCounters()
         summary->addWidget(lblCount[i], i + 1, 1);
     }
     lblCount[0]->setToolTip(QStringLiteral("Displays the No of Calls Received"));
+    // Each count also says what it counts, as the call's values beside it
+    // do: a reader that does not follow the caption to its value still
+    // hears it.
+    for (int i = 1; i < int(lblCount.size()); ++i)
+        lblCount[i]->setAccessibleDescription(captions[i]);
     updnCalls = new UpDown(Qt::Vertical, this);
     updnCalls->setObjectName(QStringLiteral("updnCalls"));
     updnCalls->setAccessibleName(QStringLiteral("Stored Calls"));
@@ -236,6 +242,7 @@ void frmCallID::buildCallsList()
     list->addWidget(cmdDial, 0, Qt::AlignRight);
     connectOpensModal(cmdDial, this, [this] { cmdDial_Click(); });
     fraSummary->hide();
+    hideCellsWhileHidden(fgCallSummary, fraSummary);
 }
 
 void frmCallID::buildFooter()
@@ -254,7 +261,9 @@ void frmCallID::buildFooter()
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setText(QStringLiteral("Vorlan Dispatcher"));
     imgLogo->setToolTip(QStringLiteral("Click on the LOGO to Reset this Form"));
-    imgLogo->setAccessibleName(QStringLiteral("Click on the LOGO to Reset this Form"));
+    // The logo shows words: a voice command says them, and a screen reader
+    // gives the tip as what it does.
+    imgLogo->setAccessibleDescription(imgLogo->toolTip());
     imgLogo->setFocusPolicy(Qt::StrongFocus);
     connect(imgLogo, &QToolButton::clicked, this, &frmCallID::imgLogo_Click);
     lblStatus = new QLabel(this);

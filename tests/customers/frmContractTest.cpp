@@ -8,6 +8,8 @@
 #include "support/Screenshots.h"
 #include "support/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -403,6 +405,20 @@ TEST_F(Contract, WithoutServicesFileTheWindowOpensInManualMode)
     EXPECT_EQ(w.txtPrice->text(), QStringLiteral("$0.00"));
     EXPECT_EQ(w.cboDuration->currentText(), QStringLiteral("1 Year"));
     EXPECT_EQ(w.lstFrequency->currentItem()->text(), QStringLiteral("Monthly"));
+}
+
+// The parts of the window's lists and calendar that the desktop reads as
+// controls of their own carry the caption of the control they belong to: the
+// duration's box typed into, the calendar's grid of days.
+TEST_F(Contract, TheDurationsBoxAndTheCalendarsDaysAreNamedByTheirCaptions)
+{
+    frmContract& w = open();
+    const auto name = [](QWidget* part) {
+        return part ? QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name)
+                    : QStringLiteral("(missing)");
+    };
+    EXPECT_EQ(name(w.cboDuration->lineEdit()), "Select the Contract Duration");
+    EXPECT_EQ(name(w.Calendar1->findChild<QAbstractItemView*>()), "Select a Commencement Date");
 }
 
 TEST_F(Contract, ACommencementDateBeforeTodayIsReportedButKept)

@@ -379,8 +379,6 @@ TEST_F(CustomerFixture, EveryControlIsNamedAndTheWindowLooksRight)
             continue;
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
             qobject_cast<QAbstractButton*>(control)) {
-            if (qobject_cast<QLineEdit*>(control) && qobject_cast<QComboBox*>(control->parent()))
-                continue;
             const QLabel* buddyOf = nullptr;
             for (const QLabel* label : form.findChildren<QLabel*>()) {
                 if (label->buddy() == control)

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 
 #include "platform/ClickableLabel.h"
 #include "platform/ControlLabel.h"
+#include "platform/HiddenViewCells.h"
 
 #include <QAccessible>
 
@@ -39,6 +42,7 @@ TEST(AccessibleCheck, ControlsNamedByCaptionBuddyOrNamePass)
     grid->addWidget(new QPushButton(QStringLiteral("&Save"), &window), 1, 0);
     auto* picture = new QToolButton(&window);
     picture->setAccessibleName(QStringLiteral("Print"));
+    QObject::connect(picture, &QToolButton::clicked, picture, [] {});
     grid->addWidget(picture, 1, 1);
     auto* combo = new QComboBox(&window); // its inner entry is not judged
     combo->setEditable(true);
@@ -77,6 +81,7 @@ TEST(AccessibleCheck, NamesTheControlWithoutAName)
         auto* arrow = new QToolButton(&window);
         arrow->setObjectName(QStringLiteral("cmdUp"));
         arrow->setArrowType(Qt::UpArrow);
+        QObject::connect(arrow, &QToolButton::clicked, arrow, [] {});
         grid->addWidget(arrow, 0, 0);
         grid->addWidget(new QPushButton(QStringLiteral("&Save"), &window), 0, 1);
         window.show();
@@ -163,6 +168,15 @@ QLineEdit* dayBox(const QString& text, const QString& name, const QColor& colour
     return box;
 }
 
+QToolButton* phoneButton(QWidget& window)
+{
+    auto* phone = new QToolButton(&window);
+    phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
+    phone->setFixedSize(40, 40);
+    QObject::connect(phone, &QToolButton::clicked, phone, [] {});
+    return phone;
+}
+
 const Gap kGaps[] = {
     {"calendar month arrows",
      [](QWidget& w, QVBoxLayout& l) {
@@ -172,11 +186,26 @@ const Gap kGaps[] = {
      },
      [](QWidget& w, QVBoxLayout& l) {
          auto* calendar = new QCalendarWidget(&w);
-         calendar->setAccessibleName(QStringLiteral("Calendar"));
+         setControlName(calendar, QStringLiteral("Calendar"));
          nameCalendarButtons(calendar);
          l.addWidget(calendar);
      },
      "qt_calendar_prevmonth"},
+    {"a calendar's grid of days without a name",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* calendar = new QCalendarWidget(&w);
+         calendar->setObjectName(QStringLiteral("Calender"));
+         calendar->setAccessibleName(QStringLiteral("Calendar"));
+         nameCalendarButtons(calendar);
+         l.addWidget(calendar);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* calendar = new QCalendarWidget(&w);
+         nameCalendarButtons(calendar);
+         l.addWidget(controlLabel(QStringLiteral("Select Event Dates"), calendar, &w));
+         l.addWidget(calendar);
+     },
+     "the grid of days of Calender [QCalendarWidget] (\"Calendar\") is named \"\""},
     {"colour swatch",
      [](QWidget& w, QVBoxLayout& l) {
          auto* swatch = new QLabel(&w);
@@ -229,12 +258,7 @@ const Gap kGaps[] = {
          phone->setFixedSize(0, 0);
          l.addWidget(phone);
      },
-     [](QWidget& w, QVBoxLayout& l) {
-         auto* phone = new QToolButton(&w);
-         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
-         phone->setFixedSize(40, 40);
-         l.addWidget(phone);
-     },
+     [](QWidget& w, QVBoxLayout& l) { l.addWidget(phoneButton(w)); },
      "Image1 [QToolButton] is reported as showing but has no size"},
     {"a button hidden in its place",
      [](QWidget& w, QVBoxLayout& l) {
@@ -248,12 +272,7 @@ const Gap kGaps[] = {
          phone->hide();
          l.addWidget(phone);
      },
-     [](QWidget& w, QVBoxLayout& l) {
-         auto* phone = new QToolButton(&w);
-         phone->setAccessibleName(QStringLiteral("Click to Return Calls"));
-         phone->setFixedSize(40, 40);
-         l.addWidget(phone);
-     },
+     [](QWidget& w, QVBoxLayout& l) { l.addWidget(phoneButton(w)); },
      "Image1 [QToolButton] is reported as showing but has no size"},
     {"two buttons of one name",
      [](QWidget& w, QVBoxLayout& l) {
@@ -262,11 +281,58 @@ const Gap kGaps[] = {
      },
      [](QWidget& w, QVBoxLayout& l) {
          l.addWidget(new QPushButton(QStringLiteral("Print"), &w));
-         auto* now = new QPushButton(QStringLiteral("&Print"), &w);
-         now->setAccessibleName(QStringLiteral("Print Now"));
-         l.addWidget(now);
+         l.addWidget(new QPushButton(QStringLiteral("Print &Now"), &w));
      },
      "share the name \"Print\""},
+    {"a button named apart from the words it shows",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* logo = new QToolButton(&w);
+         logo->setObjectName(QStringLiteral("imgLogo"));
+         logo->setText(QStringLiteral("Vorlan Dispatcher"));
+         logo->setAccessibleName(QStringLiteral("Click on the LOGO to Reset this Form"));
+         QObject::connect(logo, &QToolButton::clicked, logo, [] {});
+         l.addWidget(logo);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* logo = new QToolButton(&w);
+         logo->setText(QStringLiteral("Vorlan Dispatcher"));
+         logo->setAccessibleDescription(QStringLiteral("Click on the LOGO to Reset this Form"));
+         QObject::connect(logo, &QToolButton::clicked, logo, [] {});
+         l.addWidget(logo);
+     },
+     "imgLogo [QToolButton] shows \"Vorlan Dispatcher\" but is named \"Click on the LOGO"},
+    {"a list's box typed into without a name",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* city = new QComboBox(&w);
+         city->setObjectName(QStringLiteral("cboCity"));
+         city->setEditable(true);
+         auto* caption = new QLabel(QStringLiteral("City"), &w);
+         caption->setBuddy(city);
+         l.addWidget(caption);
+         l.addWidget(city);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* city = new QComboBox(&w);
+         city->setEditable(true);
+         l.addWidget(controlLabel(QStringLiteral("City"), city, &w));
+         l.addWidget(city);
+     },
+     "the box typed into of cboCity [QComboBox] has no accessible name"},
+    {"a picture read as a button whose press does nothing",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* arrow = new QToolButton(&w);
+         arrow->setObjectName(QStringLiteral("Image1_2"));
+         arrow->setIcon(w.style()->standardIcon(QStyle::SP_ArrowLeft));
+         arrow->setAccessibleName(QStringLiteral("Points to the list of Assignments"));
+         l.addWidget(arrow);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* arrow = new QLabel(&w);
+         arrow->setPixmap(w.style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(24, 24));
+         arrow->setAccessibleName(QStringLiteral("Points to the list of Assignments"));
+         l.addWidget(arrow);
+     },
+     "Image1_2 [QToolButton] is a button to the desktop but its press does nothing"},
     {"options read as check boxes",
      [](QWidget& w, QVBoxLayout& l) {
          for (const char* caption : {"Slips", "Meetings"}) {
@@ -288,10 +354,22 @@ const Gap kGaps[] = {
      },
      [](QWidget& w, QVBoxLayout& l) {
          l.addWidget(dayBox(QStringLiteral("14"), QStringLiteral("14 December"), Qt::blue, w));
+         l.addWidget(
+             dayBox(QStringLiteral("5 h"), QStringLiteral("5 h booked, 15 December"), Qt::red, w));
+     },
+     "differ in colour but their names do not say how"},
+    {"numbers told apart on screen by colour alone",
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(dayBox(QStringLiteral("14"), QStringLiteral("14 December"), Qt::blue, w));
          l.addWidget(dayBox(QStringLiteral("5"), QStringLiteral("15 December: 5 hours booked"),
                             Qt::red, w));
      },
-     "differ in colour but their names do not say how"},
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(dayBox(QStringLiteral("14"), QStringLiteral("14 December"), Qt::blue, w));
+         l.addWidget(
+             dayBox(QStringLiteral("5 h"), QStringLiteral("5 h booked, 15 December"), Qt::red, w));
+     },
+     "differ in colour but the texts they show do not say how"},
     {"a grid named apart from its caption",
      [](QWidget& w, QVBoxLayout& l) {
          l.addWidget(new QLabel(QStringLiteral("Truck 1"), &w));
@@ -308,6 +386,48 @@ const Gap kGaps[] = {
      },
      "fgHours_1 [QTableWidget] is named \"Team 1 Schedule\" but the caption above it reads "
      "\"Truck 1\""},
+    {"a grid under an empty caption",
+     [](QWidget& w, QVBoxLayout& l) {
+         l.addWidget(new QLabel(&w));
+         auto* grid = new QTableWidget(12, 2, &w);
+         grid->setObjectName(QStringLiteral("fgHours_3"));
+         grid->setAccessibleName(QStringLiteral("No Team 3"));
+         l.addWidget(grid);
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* caption = new QLabel(&w);
+         auto* grid = new QTableWidget(12, 2, &w);
+         grid->setAccessibleName(QStringLiteral("No Team 3"));
+         l.addWidget(caption);
+         l.addWidget(grid);
+         hideCellsWhileHidden(grid, grid);
+         caption->hide();
+         grid->hide();
+     },
+     "fgHours_3 [QTableWidget] is named \"No Team 3\" but the caption above it on screen is "
+     "empty"},
+    {"a hidden grid whose cells are read as showing",
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* frame = new QGroupBox(QStringLiteral("Calls List"), &w);
+         auto* inside = new QVBoxLayout(frame);
+         auto* calls = new QTableWidget(2, 3, frame);
+         calls->setObjectName(QStringLiteral("fgCallSummary"));
+         calls->setAccessibleName(QStringLiteral("Calls List"));
+         inside->addWidget(calls);
+         l.addWidget(frame);
+         frame->hide();
+     },
+     [](QWidget& w, QVBoxLayout& l) {
+         auto* frame = new QGroupBox(QStringLiteral("Calls List"), &w);
+         auto* inside = new QVBoxLayout(frame);
+         auto* calls = new QTableWidget(2, 3, frame);
+         calls->setAccessibleName(QStringLiteral("Calls List"));
+         inside->addWidget(calls);
+         l.addWidget(frame);
+         frame->hide();
+         hideCellsWhileHidden(calls, frame);
+     },
+     "fgCallSummary [QTableWidget] is hidden but"},
 };
 
 // What the check says of a shown window, one line per failure.

@@ -1,12 +1,14 @@
 #include "BoardFixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 
 #include "support/TestSlips.h"
 #include "support/UserInput.h"
 #include "telephony/frmDialer.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -281,18 +283,18 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
     EXPECT_EQ(board.Text1[2]->text(), "1");
     const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
     const QColor red(255, 0, 0), blue(0, 0, 255);
-    EXPECT_EQ(box(16)->text(), "3");
-    EXPECT_EQ(box(16)->palette().color(QPalette::Text), red);
-    EXPECT_EQ(box(14)->text(), "1");
+    EXPECT_EQ(box(16)->text(), "3 h");
+    EXPECT_EQ(box(16)->palette().color(QPalette::ButtonText), red);
+    EXPECT_EQ(box(14)->text(), "1 h");
     EXPECT_EQ(box(13)->text(), "13");
-    EXPECT_EQ(box(13)->palette().color(QPalette::Text), blue);
+    EXPECT_EQ(box(13)->palette().color(QPalette::ButtonText), blue);
     EXPECT_EQ(box(17)->text(), "17");
     EXPECT_EQ(box(18)->text(), "18");
     EXPECT_EQ(board.Text1[2 + 31]->text(), "");
 
     UserInput::clickUp(board.UpDnTeam);
     EXPECT_EQ(board.txtCurrentTeam->text(), "Truck 2");
-    EXPECT_EQ(box(18)->text(), "1");
+    EXPECT_EQ(box(18)->text(), "1 h");
     EXPECT_EQ(box(16)->text(), "16");
 
     // A click on a day box picks that day and loads it.
@@ -302,7 +304,7 @@ TEST_F(DayView, MonthCalendarCountsBookedHoursOfTheTeam)
 }
 
 // What a day box means is in its name, not in its colour alone: its date, and
-// the hours booked when it shows a count.
+// the hours booked when it shows a count, beginning with the words it shows.
 TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
 {
     putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A", "SA1 A", "SA1 A"});
@@ -318,8 +320,8 @@ TEST_F(DayView, MonthCalendarBoxesSayTheirDateAndWhatTheirNumberIs)
     EXPECT_EQ(name(day(1)), "1 December");
     EXPECT_EQ(name(day(13)), "13 December"); // a past day is not counted
     EXPECT_EQ(name(day(14)), "14 December");
-    EXPECT_EQ(name(day(15)), "15 December: 5 hours booked");
-    EXPECT_EQ(name(day(16)), "16 December: 1 hour booked");
+    EXPECT_EQ(name(day(15)), "5 h booked, 15 December");
+    EXPECT_EQ(name(day(16)), "1 h booked, 16 December");
     EXPECT_EQ(name(day(31)), "31 December");
     EXPECT_EQ(name(day(32)), "No day");
 
@@ -347,11 +349,75 @@ TEST_F(DayView, MonthCalendarCountsDaysStoredInAnySpellingAndAnUnreadableDayAsFu
     frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
-    EXPECT_EQ(box(15)->text(), "2");
-    EXPECT_EQ(box(17)->text(), "3");
-    EXPECT_EQ(box(18)->text(), "12");
+    EXPECT_EQ(box(15)->text(), "2 h");
+    EXPECT_EQ(box(17)->text(), "3 h");
+    EXPECT_EQ(box(18)->text(), "12 h");
     EXPECT_EQ(box(19)->text(), "19");
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("/2026/TEAM#1/352.txt"))));
+}
+
+enum class Press
+{
+    Click,
+    Space,
+    Return,
+    Assistive
+};
+
+// A day box opens its day: to the keyboard and the desktop it is a button,
+// pressed by a click, Space, Return or a screen reader; the keyboard then goes
+// on in the day opened, so the next Space stays on the board. On screen a
+// count of booked hours carries its unit; a box outside the month is no
+// button a person can press.
+TEST_F(DayView, MonthCalendarDayBoxesAreButtonsThatOpenTheirDay)
+{
+    putDay(1, kToday.addDays(2), {"SA1 A", "SA1 A"});
+    frmMain& board = open(ScreenMode::ServiceSlip);
+    const auto box = [&board](int day) { return board.Text1[2 + day - 1]; };
+    const auto face = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    const std::pair<Press, int> presses[] = {
+        {Press::Click, 21}, {Press::Space, 22}, {Press::Return, 23}, {Press::Assistive, 16}};
+    for (const auto& [how, day] : presses) {
+        SCOPED_TRACE(day);
+        EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
+        ASSERT_FALSE(board.fraTeamCal->isHidden());
+        EXPECT_EQ(box(16)->text(), "2 h");
+        EXPECT_EQ(box(17)->text(), "17");
+        EXPECT_EQ(face(board.Text1[0])->role(), QAccessible::Button);
+        EXPECT_FALSE(board.Text1[0]->isEnabled()); // no day there
+        QWidget* pressed = box(day);
+        ASSERT_EQ(face(pressed)->role(), QAccessible::Button);
+        ASSERT_TRUE(pressed->isEnabled());
+        pressed->setFocus();
+        switch (how) {
+        case Press::Click:
+            EXPECT_TRUE(UserInput::clickInside(pressed));
+            break;
+        case Press::Space:
+            QTest::keyClick(pressed, Qt::Key_Space);
+            break;
+        case Press::Return:
+            UserInput::pressKey(pressed, Qt::Key_Return);
+            break;
+        case Press::Assistive: {
+            QAccessibleActionInterface* actions = face(pressed)->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            // The desktop's press shows the button down a moment first.
+            for (int wait = 0; wait < 50 && !board.fraTeamCal->isHidden(); ++wait)
+                QTest::qWait(20);
+            break;
+        }
+        }
+        settle();
+        EXPECT_TRUE(board.fraTeamCal->isHidden());
+        EXPECT_EQ(board.Calender->selectedDate(), QDate(2026, 12, day));
+        EXPECT_EQ(board.focusWidget(), board.fgHours);
+        if (board.focusWidget())
+            QTest::keyClick(board.focusWidget(), Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(board.isVisible()) << "the next Space left the board";
+    }
 }
 
 TEST_F(DayView, MonthStartingOnWednesdayPutsDayOneInBoxThree)

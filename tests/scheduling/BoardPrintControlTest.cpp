@@ -9,6 +9,7 @@
 #include "support/TestSlips.h"
 #include "support/UserInput.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -83,6 +84,11 @@ TEST_F(BoardPrinting, PaperFrameShowsWhereTheStubIs)
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("frmMain-print-invoices"));
     Screenshots::shoot(*board.fraInvoice, QStringLiteral("frmMain-paper-frame"));
+    // A voice command saying "Print" finds the frame's Print, named as it
+    // shows, while the board's own Print is disabled.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(board.cmdInvoiceContinue)->text(QAccessible::Name),
+        "Print");
 
     EXPECT_TRUE(UserInput::click(board.cmdCancelPrint));
     EXPECT_TRUE(board.fraInvoice->isHidden());

@@ -6,6 +6,9 @@
 #include "support/Screenshots.h"
 #include "support/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -66,6 +69,10 @@ TEST_F(BoardPictures, BookedDayWithAContractEvent)
 TEST_F(BoardPictures, MonthCalendar)
 {
     frmMain& board = open(ScreenMode::ServiceSlip);
+    // The calendar's grid of days is read as the calendar it is.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(board.Calender->findChild<QAbstractItemView*>())
+                  ->text(QAccessible::Name),
+              "Calendar");
     EXPECT_TRUE(UserInput::chooseMenu(board.mnuTeamCal));
     expectLayoutClean(board);
     expectControlsNamed(board);

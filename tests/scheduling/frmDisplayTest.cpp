@@ -450,6 +450,30 @@ TEST_F(Display, OnALaptopScreenItOpensWholeAndEveryControlIsReachable)
     Screenshots::shoot(form, QStringLiteral("frmDisplay-laptop-1366x768"));
 }
 
+// An office of two teams: the grids of teams it does not have are not shown
+// empty under no caption; to the desktop they are hidden too, and still say
+// that they have no team.
+TEST_F(Display, GridsOfTeamsTheOfficeDoesNotHaveAreHidden)
+{
+    Screenshots screenshots;
+    put("/Assignto.txt", "\"North Truck\"\r\n\"South Truck\"\r\n");
+    putDay(2, today, day({{2, "Mtg - 07:00 - Ann Lee"}}));
+    frmDisplay& form = open();
+    for (int g = 1; g <= 4; ++g) {
+        const bool present = g <= 2;
+        EXPECT_EQ(form.fgHours[g]->isVisibleTo(&form), present) << g;
+        EXPECT_EQ(form.lblTeam[g]->isVisibleTo(&form), present) << g;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form.fgHours[g])->state().invisible,
+                  !present)
+            << g;
+    }
+    EXPECT_EQ(form.fgHours[3]->accessibleName(), "No Team 3");
+    EXPECT_EQ(events(form.fgHours[2])[1], "Mtg - 07:00 - Ann Lee");
+    expectLayoutClean(form);
+    expectControlsNamed(form);
+    Screenshots::shoot(form, QStringLiteral("frmDisplay-two-teams"));
+}
+
 TEST_F(Display, ScreenshotWithFourBusyDays)
 {
     Screenshots screenshots;

@@ -218,8 +218,9 @@ TEST_F(SetupFixture, PicturesAreKeyboardButtonsNamedByTheirTips)
     // The pointer arrows say where they point; they do nothing, so Tab
     // passes them by.
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(form.Image1[i]->accessibleName().startsWith(QStringLiteral("Points to ")));
-        EXPECT_EQ(form.Image1[i]->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(
+            form.Image1Pointer[i]->accessibleName().startsWith(QStringLiteral("Points to ")));
+        EXPECT_EQ(form.Image1Pointer[i]->focusPolicy(), Qt::NoFocus);
     }
 
     auto pressSpace = [](QWidget* w) {

@@ -3,6 +3,9 @@
 #include "foundation/ConfigFiles.h"
 #include "support/UserInput.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 using namespace UserInput;
 
 // ---------------------------------------------------------------------------
@@ -288,12 +291,23 @@ TEST_F(SetupFixture, SubTabAdvanceCyclesAndPointerArrowsDoNothing)
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 0}));
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(clickTabsOf(form.Image1[i]));
+        EXPECT_TRUE(clickTabsOf(form.Image1Pointer[i]));
         const int tab = form.tabSetup->currentIndex();
         const int sub = form.tabSub->currentIndex();
-        EXPECT_TRUE(click(form.Image1[i]));
+        EXPECT_TRUE(UserInput::clickInside(form.Image1Pointer[i]));
         EXPECT_EQ(form.tabSetup->currentIndex(), tab) << i;
         EXPECT_EQ(form.tabSub->currentIndex(), sub) << i;
+        // A picture that does nothing is no button to the desktop: a screen
+        // reader reads where it points and offers no press.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.Image1Pointer[i]);
+        ASSERT_NE(face, nullptr);
+        EXPECT_NE(face->role(), QAccessible::Button) << i;
+        EXPECT_TRUE(face->text(QAccessible::Name).startsWith("Points to")) << i;
+        QAccessibleActionInterface* actions = face->actionInterface();
+        EXPECT_FALSE(actions &&
+                     actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << i;
+        EXPECT_EQ(form.Image1Pointer[i]->focusPolicy(), Qt::NoFocus) << i;
     }
 }
 

@@ -489,6 +489,40 @@ TEST_F(CallerIdMonitor, ToggleViewShowsTheListAndSwapsItsCaption)
     EXPECT_EQ(form.mnuSummary->text(), "Summary");
 }
 
+// The calls list hidden, a screen reader finds none of its calls showing; shown
+// again, the list has its room and its calls back.
+TEST_F(CallerIdMonitor, TheHiddenCallsListShowsNoCellToTheDesktop)
+{
+    put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am") +
+                            telCall("SECOND", "222-222-2222", "09:30 am"));
+    frmCallID& form = open();
+    const auto showing = [&form] {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.fgCallSummary);
+        int count = 0;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            // The table's corner, which the toolkit reports showing always.
+            QAccessibleInterface* cell = grid->child(i);
+            count += cell && cell->role() != QAccessible::Pane && !cell->state().invisible;
+        }
+        return count;
+    };
+    ASSERT_EQ(form.fgCallSummary->rowCount(), 2);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(form.fraSummary->isVisible());
+        EXPECT_EQ(showing(), 0);
+        expectControlsNamed(form);
+        EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
+        settle();
+        ASSERT_TRUE(form.fraSummary->isVisible());
+        EXPECT_GT(form.fgCallSummary->height(), 100);
+        EXPECT_GE(showing(), 6); // both calls, each of three cells
+        expectControlsNamed(form);
+        EXPECT_TRUE(UserInput::chooseMenu(form.mnuSummary));
+        settle();
+    }
+}
+
 TEST_F(CallerIdMonitor, DialingFromTheListHandsThePortOverAndBack)
 {
     put("/TelCall.txt", telCall("FIRST", "111-111-1111", "08:00 am") +
@@ -629,11 +663,18 @@ TEST_F(CallerIdMonitor, ScreenshotWithTwoCalls)
               "Stored Calls down");
 }
 
-TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTips)
+// The phone picture is named by its tip; the logo by the words it shows, so a
+// voice command saying them finds it, its tip describing what it does.
+TEST_F(CallerIdMonitor, PicturesAreButtonsNamedByTheirTipsOrTheWordsTheyShow)
 {
     frmCallID& form = open();
+    const auto face = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    EXPECT_EQ(face(form.Image1)->text(QAccessible::Name), form.Image1->toolTip());
+    EXPECT_EQ(face(form.imgLogo)->text(QAccessible::Name), "Vorlan Dispatcher");
+    EXPECT_EQ(face(form.imgLogo)->text(QAccessible::Description),
+              "Click on the LOGO to Reset this Form");
     for (QToolButton* picture : {form.Image1, form.imgLogo}) {
-        EXPECT_EQ(picture->accessibleName(), picture->toolTip());
+        EXPECT_EQ(face(picture)->role(), QAccessible::Button);
         EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
     }
     EXPECT_EQ(form.lstCustomerTel->accessibleName(), "Land Lines");
@@ -660,6 +701,14 @@ TEST_F(CallerIdMonitor, TheDesktopReadsTheCountsAndTheCallShown)
     };
     EXPECT_EQ(name(form.lblCount[0]), "1");
     EXPECT_EQ(label(form.lblCount[0]), QStringList{"Call Record"});
+    EXPECT_EQ(name(form.lblCount[1]), "0");
+    EXPECT_EQ(label(form.lblCount[1]), QStringList{"Customers"});
+    const auto said = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(said(form.lblCount[1]), "Customers");
+    EXPECT_EQ(said(form.lblCount[2]), "Others");
+    EXPECT_EQ(said(form.lblCount[3]), "Total Calls (Old and New)");
     EXPECT_EQ(name(form.lblCount[2]), "1");
     EXPECT_EQ(label(form.lblCount[2]), QStringList{"Others"});
     EXPECT_EQ(name(form.lblCount[3]), "1");
