@@ -950,7 +950,7 @@ void frmCustomer::SaveCustomer()
         // As the record stores it: the board and the recurring events write
         // the name into the hour as well as into the slip, and the two must
         // be the same name for the hour to be the slip's.
-        vars.gSelName = trimmed(txtCustomer[1]->text());
+        vars.gSelName = TextForms::trimmedName(txtCustomer[1]->text());
     } else {
         QString name;
         if (const QString title = trimmed(cboTitle->currentText()); !title.isEmpty())
@@ -961,7 +961,7 @@ void frmCustomer::SaveCustomer()
             name += trimmed(txtCustomer[9]->text()) + QLatin1Char(' ');
         if (!txtCustomer[10]->text().isEmpty())
             name += trimmed(txtCustomer[10]->text());
-        vars.gSelName = trimmed(name);
+        vars.gSelName = TextForms::trimmedName(name);
     }
     vars.gSelStreet = trimmed(txtCustomer[2]->text());
     vars.gSelApt = trimmed(txtCustomer[3]->text());

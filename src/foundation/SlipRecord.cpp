@@ -1,6 +1,7 @@
 #include "foundation/SlipRecord.h"
 
 #include "foundation/RecordReader.h"
+#include "foundation/TextForms.h"
 
 QByteArray SlipRecord::encode() const
 {
@@ -9,17 +10,20 @@ QByteArray SlipRecord::encode() const
 
 SlipRecord SlipRecord::decode(const QByteArray& record)
 {
-    // Unlike the other record types, a slip's texts are read trimmed of
-    // their padding, as every reader of them compares and shows them.
+    // Unlike the other record types, a slip's texts are read trimmed, as
+    // every reader of them compares and shows them: by the names' rule, the
+    // one the slot texts are trimmed by, so a name stored with a no-break
+    // space at its end (as older versions did) still names its hours.
     SlipRecord slip;
     RecordReader reader(record);
     for (const RecordField<SlipRecord>& field : kSlipRecordFields)
-        slip.*std::get<QString SlipRecord::*>(field.member) = reader.text(field.width);
+        slip.*std::get<QString SlipRecord::*>(field.member) =
+            TextForms::trimmedName(reader.text(field.width));
     return slip;
 }
 
 QString SlipRecord::fieldText(const QByteArray& record, QString SlipRecord::*member)
 {
     // The missing bytes of a short record would read as padding.
-    return RecordReader::trimmedText(fieldBytes(record, member));
+    return TextForms::trimmedName(RecordReader::trimmedText(fieldBytes(record, member)));
 }

@@ -21,16 +21,10 @@ const QString kRecurringPrefix = QStringLiteral("Recurring Event - ");
 constexpr int kNameWidth = PlaceOf(kSlipRecordFields, &SlipRecord::Name).width;
 
 // A name as the slip record stores and reads it back: cut to the width of
-// its field, then trimmed of the padding on both sides.
+// its field, then trimmed by the names' rule on both sides.
 QStringView storedName(QStringView name)
 {
-    name = name.left(kNameWidth);
-    const auto isPadding = [](QChar c) { return c == u' ' || c == u'\0'; };
-    while (!name.isEmpty() && isPadding(name.front()))
-        name = name.sliced(1);
-    while (!name.isEmpty() && isPadding(name.back()))
-        name.chop(1);
-    return name;
+    return TextForms::trimmedNameView(name.left(kNameWidth));
 }
 
 int slotCount(const SlipRecord& record)
@@ -61,7 +55,7 @@ Owner::Owner(SlipFile file, const SlipRecord& record, const std::array<QString, 
     if (m_range.isEmpty())
         return;
     if (file == Slips) {
-        m_slipNo = record.SlipNo.trimmed();
+        m_slipNo = TextForms::trimmedName(record.SlipNo);
         if (m_slipNo.isEmpty())
             m_range = {};
         return;
@@ -79,11 +73,11 @@ bool Owner::nameMatches(QStringView text, bool* whole) const
     QStringView name;
     if (text.startsWith(m_prefix))
         name = text.sliced(m_prefix.size());
-    else if (text != QStringView(m_prefix).trimmed())
+    else if (text != TextForms::trimmedNameView(m_prefix))
         return false;
     // The name as it was handed over (leading blanks and all) and as the
     // record may have been given it, trimmed.
-    const QStringView trimmedName = name.trimmed();
+    const QStringView trimmedName = TextForms::trimmedNameView(name);
     *whole = trimmedName == m_name;
     return *whole || storedName(name) == m_name || storedName(trimmedName) == m_name;
 }
@@ -92,7 +86,7 @@ bool Owner::owns(int slot, const QString& slotText) const
 {
     if (!m_range.contains(slot))
         return false;
-    const QStringView text = QStringView(slotText).trimmed();
+    const QStringView text = TextForms::trimmedNameView(slotText);
     if (m_file == Slips) {
         // The slip number must stand at the start, followed by a blank or
         // the end, so "SA45-1" never takes a slot of "SA45-10".
@@ -107,7 +101,7 @@ int Owner::claim(int slot, const DayTexts& day) const
 {
     if (!m_range.contains(slot))
         return 0;
-    const QStringView text = QStringView(day[size_t(slot - 1)]).trimmed();
+    const QStringView text = TextForms::trimmedNameView(day[size_t(slot - 1)]);
     bool whole = true;
     if (m_file == Slips) {
         if (!owns(slot, day[size_t(slot - 1)]))
@@ -118,7 +112,7 @@ int Owner::claim(int slot, const DayTexts& day) const
     int firmness = 1;
     if (whole)
         firmness += 2;
-    if (text == QStringView(day[size_t(m_range.first - 1)]).trimmed())
+    if (text == TextForms::trimmedNameView(day[size_t(m_range.first - 1)]))
         firmness += 1;
     return firmness;
 }

@@ -63,9 +63,11 @@ public:
     //     and its Name (the customer, or the title of an event without one).
     // The slot holds the whole name, the record the first 30 characters of
     // it, so the two are compared as the record stores a name: cut to its
-    // field and trimmed of blanks on both sides. A name cut on a blank, a
-    // name handed over with leading blanks and a name of exactly 30
-    // characters all find their slots; "Office" never takes "Office Two".
+    // field and trimmed on both sides by the names' rule
+    // (TextForms::trimmedName), which trims the slot text too. A name cut on
+    // a blank, a name handed over with leading blanks or a no-break space
+    // and a name of exactly 30 characters all find their slots; "Office"
+    // never takes "Office Two".
     bool owns(int slot, const QString& slotText) const;
 
     // How firmly the record holds a slot of the day: 0 when it does not own

@@ -7,6 +7,7 @@
 #include "foundation/Program.h"
 #include "foundation/SafeFile.h"
 #include "foundation/SlipFiles.h"
+#include "foundation/TextForms.h"
 #include "foundation/WrittenLineReader.h"
 #include "foundation/WrittenLineWriter.h"
 
@@ -130,12 +131,12 @@ QString slotText(QByteArrayView line)
     }
     QString text = Cp1252::decode(line);
     text.remove(QChar(u'\0'));
-    text = text.trimmed();
+    text = TextForms::trimmedName(text);
     if (text.startsWith(u'"')) {
         const qsizetype close = text.indexOf(u'"', 1);
         text = close < 0 ? text.mid(1) : text.mid(1, close - 1);
     }
-    return text.trimmed().isEmpty() ? kFreeSlot : text;
+    return TextForms::trimmedNameView(text).isEmpty() ? kFreeSlot : text;
 }
 
 // MakeTeamDayPath, answering also what the day's path named.

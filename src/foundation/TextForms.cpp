@@ -15,6 +15,27 @@ QString withoutBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+bool isNameSpace(QChar c)
+{
+    return c.isSpace() || c.unicode() == 0;
+}
+
+QStringView trimmedNameView(QStringView text)
+{
+    while (!text.isEmpty() && isNameSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isNameSpace(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QString trimmedName(const QString& text)
+{
+    const QStringView trimmed = trimmedNameView(text);
+    // Most texts have nothing to trim: they are handed on as they are.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
 QString shortDate(QDate date)
 {
     if (!date.isValid())

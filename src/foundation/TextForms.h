@@ -14,6 +14,17 @@ namespace TextForms {
 // and everything else stay.
 QString withoutBlanks(const QString& text);
 
+// A name or a slot text without the space at either end: every kind of white
+// space (the no-break space a name pasted from an e-mail or a web page often
+// ends in, among them) and the NUL bytes that pad a stored field. Inside the
+// text nothing is touched. The one rule for a customer's name handed over to
+// a booking, the name a slip record stores and reads back, the slot text a
+// booking writes and reads, and every comparison of them: a name trimmed
+// differently on one side would own none of its hours.
+bool isNameSpace(QChar c);
+QString trimmedName(const QString& text);
+QStringView trimmedNameView(QStringView text);
+
 QString shortDate(QDate date);
 // Accepts M/d/yyyy and MM/dd/yyyy; an invalid QDate for anything else.
 QDate parseShortDate(const QString& text);

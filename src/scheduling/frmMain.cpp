@@ -915,7 +915,9 @@ void frmMain::updnTime_Change(int step)
 
 QString frmMain::selectedValue(const QString& value) const
 {
-    return withoutQuotes(value);
+    // Trimmed as the slot texts are, so the name the record stores is the
+    // name its hours hold.
+    return TextForms::trimmedName(withoutQuotes(value));
 }
 
 QString frmMain::eventText(int startRow) const
@@ -976,10 +978,10 @@ void frmMain::WriteSlots()
     auto& daySlots = m_program.vars().gDaySlots;
     const QStringList& services = m_program.items().lstServices;
     for (int r = 1; r <= 12; ++r) {
-        const QString text = slotText(r).trimmed();
+        const QString text = TextForms::trimmedName(slotText(r));
         daySlots[r] = text;
         for (const QString& service : services) {
-            if (service.trimmed() == text) {
+            if (TextForms::trimmedNameView(service) == text) {
                 daySlots[r] = kFreeSlot;
                 break;
             }

@@ -833,14 +833,19 @@ void frmReccuringEvents::resetConflictGrid()
     m_conflictRow = 1;
 }
 
+QString frmReccuringEvents::eventName() const
+{
+    const bool customer = optInvoice->isChecked() || optNonBillable->isChecked();
+    return TextForms::trimmedName(customer ? m_program.vars().gSelName
+                                           : cboEventTitle->currentText());
+}
+
 QString frmReccuringEvents::slotText(const QString& slipNo) const
 {
-    const DarivadiradVariables& vars = m_program.vars();
+    // The name as the record stores it (eventName), so the hours are its.
     if (optInvoice->isChecked())
-        return slipNo + QLatin1Char(' ') + vars.gSelName;
-    if (optNonBillable->isChecked())
-        return QStringLiteral("Recurring Event - ") + vars.gSelName;
-    return QStringLiteral("Recurring Event - ") + cboEventTitle->currentText();
+        return slipNo + QLatin1Char(' ') + eventName();
+    return QStringLiteral("Recurring Event - ") + eventName();
 }
 
 void frmReccuringEvents::Schedule()
@@ -1001,7 +1006,7 @@ BookingJournal::Result frmReccuringEvents::SaveEventRecord(const QString& eventD
         slip.SlipNo.clear();
     } else {
         CopyCustomerToRecord(false);
-        slip.Name = title.trimmed();
+        slip.Name = eventName();
         slip.EventType = title.left(10);
         slip.SlipNo.clear();
     }
@@ -1018,7 +1023,7 @@ void frmReccuringEvents::CopyCustomerToRecord(bool flag)
     const DarivadiradVariables& vars = m_program.vars();
     SlipRecord& slip = m_program.vars().gSlip;
     slip.AcctNo = flag ? vars.gSelAcctNo : QString();
-    slip.Name = flag ? vars.gSelName : QString();
+    slip.Name = flag ? eventName() : QString();
     slip.Street = flag ? vars.gSelStreet : QString();
     slip.City = flag ? vars.gSelCity : QString();
     slip.State = flag ? vars.gSelState : QString();

@@ -125,6 +125,9 @@ private:
     int team() const;
     QString teamName() const;
     // The slot text of the event; an invoiced one names its slip number.
+    // The name the event's record stores: the customer's, or the title of an
+    // event without one.
+    QString eventName() const;
     QString slotText(const QString& slipNo) const;
     void Schedule();
     void ClearAll();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 TEST(TextForms, ShortDateIsMonthDayYearWithoutLeadingZeros)
 {
     EXPECT_EQ(TextForms::shortDate(QDate(2026, 12, 14)), "12/14/2026");
@@ -72,5 +74,29 @@ TEST(TextForms, ParsesCurrencyTexts)
         const qint64 v = TextForms::parseCurrency(QString::fromLatin1(c.text), &ok);
         EXPECT_EQ(ok, c.ok) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(TextForms, NamesAreTrimmedOfEveryWhiteSpaceAndNulAtTheEndsOnly)
+{
+    using namespace std::literals;
+    struct Case
+    {
+        std::u16string_view text;
+        std::u16string_view trimmed;
+    };
+    for (const Case c : {Case{u"Bayview Dental"sv, u"Bayview Dental"sv},
+                         Case{u"Bayview Dental\u00a0"sv, u"Bayview Dental"sv},
+                         Case{u"\u00a0 Bayview Dental \u00a0"sv, u"Bayview Dental"sv},
+                         Case{u"Bayview\u00a0Dental"sv, u"Bayview\u00a0Dental"sv},
+                         Case{u"\tBayview Dental\r\n"sv, u"Bayview Dental"sv},
+                         Case{u"Bayview Dental\u2003\u3000"sv, u"Bayview Dental"sv},
+                         Case{u"\0Bayview Dental\0\0"sv, u"Bayview Dental"sv},
+                         Case{u"\u00a0\u00a0"sv, u""sv}, Case{u""sv, u""sv}}) {
+        const QString text = QString::fromUtf16(c.text.data(), qsizetype(c.text.size()));
+        const QString trimmed = QString::fromUtf16(c.trimmed.data(), qsizetype(c.trimmed.size()));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(TextForms::trimmedName(text), trimmed);
+        EXPECT_EQ(TextForms::trimmedNameView(text), trimmed);
     }
 }

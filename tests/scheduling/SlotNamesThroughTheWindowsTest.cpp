@@ -5,11 +5,16 @@
 #include "platform/TextBox.h"
 #include "scheduling/frmCallRecord.h"
 #include "scheduling/frmDisplay.h"
+#include "scheduling/frmReccuringEvents.h"
 #include "scheduling/frmSlip.h"
 #include "support/TestCustomers.h"
 #include "support/UserInput.h"
 
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 // A customer's name as an office types it, from the customer window to the
 // board's meeting, the day view, the four-team display's slip view and the
@@ -20,11 +25,20 @@ namespace {
 
 const QDate kDay(2026, 12, 15);
 
+// How the name reaches the business-name box.
+enum class Entry
+{
+    Set,    // the box's text set whole
+    Keyed,  // each character a key press
+    Pasted, // the paste shortcut, from the clipboard
+};
+
 struct NameCase
 {
     const char* what;
-    const char* typed;  // into the business-name box
+    const char* typed;  // into the business-name box (Latin-1: "\xa0" is a no-break space)
     const char* stored; // the slip record's Name as read back
+    Entry entry = Entry::Set;
 };
 
 void PrintTo(const NameCase& c, std::ostream* os)
@@ -32,7 +46,7 @@ void PrintTo(const NameCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class SlotNames : public BoardFixture, public ::testing::WithParamInterface<NameCase>
+class SlotNamesStoredBefore : public BoardFixture
 {
 protected:
     void SetUp() override
@@ -44,6 +58,38 @@ protected:
             [this](int) { return ContractRecord::defaults(kToday).toBytes(); },
             [](int) { return CycleRecord::defaults().toBytes(); });
     }
+
+    // The business-name box emptied, then the name keyed in.
+    static void keyName(TextBox* nameBox, const QString& name)
+    {
+        nameBox->selectAll();
+        UserInput::pressKey(nameBox, Qt::Key_Delete);
+        EXPECT_TRUE(UserInput::type(nameBox, name));
+    }
+
+    // The slip browser deletes the one record it lists, a meeting or an
+    // event of Meetings.txt on the 15th: its hour is free again.
+    void deleteTheEventAndFindItsHourFree()
+    {
+        frmCallRecord& browser = program().form<frmCallRecord>();
+        browser.Show();
+        settle();
+        ASSERT_EQ(browser.summaryRows(), 1);
+        EXPECT_TRUE(clickSummaryRow(browser, 0));
+        dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Delete this Attention"));
+        dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
+        EXPECT_TRUE(UserInput::click(browser.cmdCancel));
+        EXPECT_EQ(get(dayPath(1, kDay)), dayBytes(freeDay()));
+        EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), QByteArray());
+    }
+};
+
+class SlotNames : public SlotNamesStoredBefore, public ::testing::WithParamInterface<NameCase>
+{
+};
+
+class SlotNamesOfRecurringEvents : public SlotNamesStoredBefore
+{
 };
 
 TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
@@ -57,7 +103,17 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     frmCustomer& customers = program().form<frmCustomer>();
     customers.Show();
     settle();
-    customers.txtCustomer[1]->setText(typed);
+    TextBox* nameBox = customers.txtCustomer[1];
+    if (c.entry == Entry::Set) {
+        nameBox->setText(typed);
+    } else if (c.entry == Entry::Keyed) {
+        keyName(nameBox, typed);
+    } else {
+        nameBox->selectAll();
+        UserInput::pressKey(nameBox, Qt::Key_Delete);
+        UserInput::paste(nameBox, typed);
+    }
+    ASSERT_EQ(nameBox->text(), typed) << "the box takes the name as it came";
     EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
     settle();
     frmMain& board = program().form<frmMain>();
@@ -85,7 +141,9 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     view.LoadDayDetails();
     EXPECT_EQ(view.SlotData[2][SlotName], stored);
     EXPECT_EQ(view.SlotData[2][SlotStreet], QStringLiteral("1 Main Street"));
-    EXPECT_TRUE(view.txtHourSlot[2]->toPlainText().startsWith(stored));
+    // The text box's plain text gives a no-break space as a blank.
+    EXPECT_TRUE(view.txtHourSlot[2]->toPlainText().startsWith(
+        QString(stored).replace(QChar(0xa0), QLatin1Char(' '))));
     view.Hide();
     settle();
 
@@ -112,30 +170,99 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     settle();
 
     // The slip browser's delete frees the hour.
-    frmCallRecord& browser = program().form<frmCallRecord>();
-    browser.Show();
+    deleteTheEventAndFindItsHourFree();
+}
+
+// A meeting an older version booked: the record kept the no-break space at
+// the end of the name, the hour's text lost it. The hour is still the
+// meeting's: the day view shows it, and the delete frees it.
+TEST_F(SlotNamesStoredBefore, AMeetingWhoseNameEndedInANoBreakSpaceOwnsItsHour)
+{
+    chooseCustomer(QStringLiteral("Bayview Dental\u00a0"));
+    const QString slot = QStringLiteral("Mtg - 08:00 - Bayview Dental");
+    const SlipRecord meeting = booked(QStringLiteral("Meeting"), QString(), 1, 1, kDay, 3, slot);
+    ASSERT_TRUE(meeting.encode().contains("Bayview Dental\xa0"));
+    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    putDay(1, kDay, {nullptr, nullptr, "Mtg - 08:00 - Bayview Dental"});
+
+    frmMain& view = open(ScreenMode::WorkSchedules);
+    clickDate(view, kDay);
+    pickTeam(view, 0);
+    view.LoadDayDetails();
+    EXPECT_EQ(view.SlotData[2][SlotName], QStringLiteral("Bayview Dental"));
+    EXPECT_EQ(view.SlotData[2][SlotStreet], QStringLiteral("12 Elm Street"));
+    view.Hide();
     settle();
-    ASSERT_EQ(browser.summaryRows(), 1);
-    EXPECT_TRUE(clickSummaryRow(browser, 0));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Delete this Attention"));
-    dialogs().expectMessage(MsgResult::Yes, QStringLiteral("Are You Sure?"));
-    EXPECT_TRUE(UserInput::click(browser.cmdCancel));
-    EXPECT_EQ(get(dayPath(1, kDay)), dayBytes(freeDay()));
-    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), QByteArray());
+
+    deleteTheEventAndFindItsHourFree();
+}
+
+// A recurring event of a customer, not billed: the customer chosen in the
+// customer window with a no-break space keyed at the end of the name. The
+// event's record and its hour name the customer alike, and its delete frees
+// the hour.
+TEST_F(SlotNamesOfRecurringEvents, ACustomersEventOwnsItsHour)
+{
+    program().vars().gWorkWeek = 5;
+    program().vars().gScreenMode = ScreenMode::RecurringEvents;
+    frmReccuringEvents& events = program().form<frmReccuringEvents>();
+    events.Show();
+    settle();
+    EXPECT_TRUE(UserInput::click(events.optNonBillable));
+    EXPECT_TRUE(UserInput::click(events.cmdCustomer));
+    settle();
+    frmCustomer& customers = program().form<frmCustomer>();
+    ASSERT_TRUE(customers.isVisible());
+    keyName(customers.txtCustomer[1], QStringLiteral("Bayview Dental\u00a0"));
+    EXPECT_TRUE(UserInput::click(customers.cmdCustomer[1]));
+    settle();
+    ASSERT_TRUE(events.isVisible());
+    EXPECT_TRUE(UserInput::click(events.cmdContinue));
+    events.cboEventTitle->setEditText(QStringLiteral("Weekly check"));
+    EXPECT_TRUE(UserInput::clickDate(events.EventCalendar, kDay));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Events have been Scheduled"));
+    EXPECT_TRUE(UserInput::click(events.CmdButton[2]));
+    settle();
+
+    const SlipRecord event = SlipRecord::decode(get(QStringLiteral("/Meetings.txt")));
+    EXPECT_EQ(event.Name, QStringLiteral("Bayview Dental"));
+    QStringList day = freeDay();
+    day[2] = QStringLiteral("Recurring Event - Bayview Dental");
+    EXPECT_EQ(get(dayPath(1, kDay)), dayBytes(day));
+    events.Hide();
+    settle();
+
+    deleteTheEventAndFindItsHourFree();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SlotNames,
-    ::testing::Values(NameCase{"CutOnABlank", "Northside Property Management Group",
-                               "Northside Property Management"},
-                      NameCase{"CutInsideAWord", "Lakeshore Orthodontic Associates LLC",
-                               "Lakeshore Orthodontic Associat"},
-                      NameCase{"ExactlyThirty", "Springfield Community Hospital",
-                               "Springfield Community Hospital"},
-                      NameCase{"LeadingBlanks", "   Bayview Dental", "Bayview Dental"},
-                      NameCase{"LeadingBlanksAndCut", "  Northside Property Management Group",
-                               "Northside Property Management"},
-                      NameCase{"Short", "Acme", "Acme"}),
+    ::testing::Values(
+        NameCase{"CutOnABlank", "Northside Property Management Group",
+                 "Northside Property Management"},
+        NameCase{"CutInsideAWord", "Lakeshore Orthodontic Associates LLC",
+                 "Lakeshore Orthodontic Associat"},
+        NameCase{"ExactlyThirty", "Springfield Community Hospital",
+                 "Springfield Community Hospital"},
+        NameCase{"LeadingBlanks", "   Bayview Dental", "Bayview Dental"},
+        NameCase{"LeadingBlanksAndCut", "  Northside Property Management Group",
+                 "Northside Property Management"},
+        NameCase{"Short", "Acme", "Acme"},
+        // A no-break space, as a name copied from an e-mail or
+        // a web page often brings along.
+        NameCase{"NoBreakSpaceAtTheEndKeyed", "Bayview Dental\xa0", "Bayview Dental", Entry::Keyed},
+        NameCase{"NoBreakSpacesAroundPasted",
+                 "\xa0"
+                 "Bayview Dental\xa0 \xa0",
+                 "Bayview Dental", Entry::Pasted},
+        NameCase{"NoBreakSpaceInsideKeyed",
+                 "Bayview\xa0"
+                 "Dental",
+                 "Bayview\xa0"
+                 "Dental",
+                 Entry::Keyed},
+        NameCase{"NoBreakSpaceWhereTheNameIsCutPasted", "Northside Property Management\xa0Group",
+                 "Northside Property Management", Entry::Pasted}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
