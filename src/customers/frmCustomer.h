@@ -247,6 +247,9 @@ private:
     // Another program moved the customer on screen: says so and shows the
     // file as it is now.
     void customerMoved();
+    // Another program has changed the customer on screen since it was
+    // shown: says so and shows the stored one.
+    void customerChanged();
     // Says so, and answers true, while the customer file could not be read
     // at the last activation: nothing may be shown from it or written to it.
     bool customerFileUnreadable();
@@ -290,6 +293,10 @@ private:
     // The customer on screen was read from the file (or stored there): a
     // store writes it in place. Otherwise a store adds it after the last.
     bool m_onFile = false;
+    // The customer record as it was read from the file (or stored there)
+    // for the screen: a store writes nothing over a record that another
+    // program has changed since.
+    QByteArray m_loadedCustomer;
     // The account box was emptied by a refused duplicate and not typed in since.
     bool m_acctRefused = false;
     bool m_fileUnreadable = false;

@@ -220,7 +220,13 @@ bool frmCustomer::writeRecordFiles()
     QString error;
     const CustomerFileStore::Stored written = CustomerFileStore::Store(
         m_program, m_onFile ? CurRec : 0, m_storedAcctNo,
-        {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes()}, &error);
+        {vars.gCustomer.toBytes(), vars.gContract.toBytes(), vars.gCycle.toBytes(),
+         m_onFile ? m_loadedCustomer : QByteArray()},
+        &error);
+    if (written.kind == CustomerFileStore::Stored::Changed) {
+        customerChanged();
+        return false;
+    }
     if (written.kind == CustomerFileStore::Stored::Moved) {
         customerMoved();
         return false;
@@ -236,7 +242,19 @@ bool frmCustomer::writeRecordFiles()
     CurRec = int(written.record);
     RecCount = int(CustomerFiles::CustomerCount(disk));
     m_onFile = true;
+    m_loadedCustomer = vars.gCustomer.toBytes();
     return true;
+}
+
+void frmCustomer::customerChanged()
+{
+    // A restore or a hand edit since the customer was shown: what is on
+    // screen is older than the file, and writing it back would undo that.
+    m_program.dialogs().MsgBox(
+        QStringLiteral("Another program has changed this Customer since it was shown.\n"
+                       "Nothing was stored: the Customer has been read again."),
+        MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Customer File Changed"));
+    LoadCustomer();
 }
 
 void frmCustomer::customerMoved()
@@ -278,6 +296,7 @@ void frmCustomer::LoadCustomer()
     c = CustomerFiles::ReadCustomer(m_program.disk(), CurRec);
     // Past the file's end the boxes are empty and a store adds a customer.
     m_onFile = CurRec <= CustomerFiles::CustomerCount(m_program.disk());
+    m_loadedCustomer = m_onFile ? c.toBytes() : QByteArray();
     m_storedAcctNo = TrimmedField(c.AcctNo);
     txtCustomer[0]->setText(m_storedAcctNo);
     txtCustomer[1]->setText(TrimmedField(c.Name));

@@ -259,7 +259,7 @@ bool finishAdd(CommonDiskRoutines& disk, const AddJournal& a, const ChangeJourna
 // The customer the window loaded, written where it is now, and only what
 // changed of it.
 Stored storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
-                    const QByteArray& customer, QDate today, QString* error)
+                    const Records& records, QDate today, QString* error)
 {
     const QString customers = name(CustomerRecord::kFileName);
     RecordFile file = disk.OpenRandomFile(customers, CustomerRecord::kLength);
@@ -273,6 +273,10 @@ Stored storeInPlace(CommonDiskRoutines& disk, qint64 n, const QString& acctNo,
     const QByteArray stored = file.read(n);
     if (stored.isEmpty() || TrimmedField(CustomerRecord::fromBytes(stored).AcctNo) != acctNo)
         return {Stored::Moved, n};
+    // Read as the window reads it, so only a change of the record counts.
+    if (!records.loaded.isEmpty() && CustomerRecord::fromBytes(stored).toBytes() != records.loaded)
+        return {Stored::Changed, n};
+    const QByteArray& customer = records.customer;
     if (stored != customer.leftJustified(CustomerRecord::kLength, ' ', true) &&
         !(file.write(n, customer) && file.flush())) {
         if (error)
@@ -334,7 +338,7 @@ Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& r
         return {};
     }
     if (n >= 1)
-        return storeInPlace(disk, n, acctNo, records.customer, today, error);
+        return storeInPlace(disk, n, acctNo, records, today, error);
 
     // A new customer, right after the last one.
     AddJournal add;

@@ -28,6 +28,9 @@ struct Records
     QByteArray customer;
     QByteArray contract;
     QByteArray cycle;
+    // Customer n as it was read for the window (a store in place): a record
+    // changed since is not written over.
+    QByteArray loaded;
 };
 
 // What Store made of a customer.
@@ -35,9 +38,10 @@ struct Stored
 {
     enum Kind
     {
-        Failed, // nothing could be stored (the reason in *error)
-        Saved,  // stored as `record`
-        Moved,  // record n no longer holds the customer loaded: nothing written
+        Failed,  // nothing could be stored (the reason in *error)
+        Saved,   // stored as `record`
+        Moved,   // record n no longer holds the customer loaded: nothing written
+        Changed, // record n was changed since it was loaded: nothing written
     };
     Kind kind = Failed;
     qint64 record = 0;
@@ -56,7 +60,10 @@ struct Stored
 // on screen (a billing file shorter than n gets default records up to n).
 // First record n must still hold acctNo, the account number the customer
 // was loaded with: when another program added or removed a customer before
-// it meanwhile, nothing is written and the answer is Moved.
+// it meanwhile, nothing is written and the answer is Moved. Then record n
+// must still be `loaded` (when given): when another program has changed it
+// since (a restore, a hand edit), nothing is written and the answer is
+// Changed, so only what the user changed is ever stored.
 Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& records,
              QString* error = nullptr);
 

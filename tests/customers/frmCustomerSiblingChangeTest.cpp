@@ -111,6 +111,61 @@ TEST_F(SiblingChange, AStoreNeverWritesTheBillingRecordsBackOverTheSiblingsChang
     }
 }
 
+// Customer 2's own record changed by another program (a restore, a hand
+// edit) while the window shows it: no way of storing writes the window's
+// older copy back over it; the window says so and shows the record as the
+// file holds it now.
+TEST_F(SiblingChange, AStoreNeverWritesTheShownCustomerBackOverALaterChangeOfIt)
+{
+    const StoreWay ways[] = {
+        {"> with nothing typed", [](frmCustomer& f) { EXPECT_TRUE(click(f.cmdNav[2])); }},
+        {"< with a new telephone",
+         [](frmCustomer& f) {
+             f.txtCustomer[6]->setText(QStringLiteral("217-555-0142"));
+             EXPECT_TRUE(click(f.cmdNav[1]));
+         }},
+        {"&Menu", [](frmCustomer& f) { EXPECT_TRUE(click(f.cmdExit)); }},
+        {"Select this Account",
+         [this](frmCustomer& f) {
+             program().vars().gScreenMode = ScreenMode::WorkSchedules;
+             EXPECT_TRUE(click(f.cmdCustomer[1]));
+         }},
+    };
+    for (const StoreWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        putCustomers(3);
+        frmCustomer& form = showRecord(2);
+        QByteArray customers = get("/CustomerData.txt");
+        CustomerRecord changed = CustomerFiles::ReadCustomer(program().disk(), 2);
+        changed.Address1 = QStringLiteral("77 Restored Road");
+        customers.replace(CustomerRecord::kLength, CustomerRecord::kLength, changed.toBytes());
+        put("/CustomerData.txt", customers);
+
+        dialogs().expectMessage(MsgResult::OK,
+                                "Another program has changed this Customer since it was shown.\n"
+                                "Nothing was stored");
+        way.store(form);
+        settle();
+        EXPECT_TRUE(dialogs().scriptUsed());
+        EXPECT_EQ(dialogs().lastMessage().title, "Customer File Changed");
+        EXPECT_FALSE(form.RecordOK);
+        EXPECT_EQ(get("/CustomerData.txt"), customers);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.CurRec, 2);
+        EXPECT_EQ(form.txtCustomer[2]->text(), "77 Restored Road");
+
+        // Stored again now, the change is kept and the new one goes in.
+        form.txtCustomer[6]->setText(QStringLiteral("217-555-0177"));
+        EXPECT_TRUE(click(form.cmdNav[2]));
+        EXPECT_TRUE(form.RecordOK);
+        const CustomerRecord stored = CustomerFiles::ReadCustomer(program().disk(), 2);
+        EXPECT_EQ(TrimmedField(stored.Address1), "77 Restored Road");
+        EXPECT_EQ(TrimmedField(stored.Tel), "217-555-0177");
+        form.Hide();
+        settle();
+    }
+}
+
 // A customer added while another program adds or removes customers lands
 // after the file's last customer as it is then, with default billing
 // records, and every other customer keeps its records.
