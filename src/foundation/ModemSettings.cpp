@@ -136,11 +136,13 @@ void LoadPhoneFile(Program& program)
     }
     WrittenLineReader in = program.disk().OpenForInput(kPhoneFile);
     vars.gPhoneOn = in.readFlag(false);
-    // A port the file cannot name leaves the probed one in place.
+    // A port the file cannot name leaves the probed one in place; so does 0,
+    // which names no port: a setup saved before the modem was plugged in
+    // wrote it, and it must not hide the modem found since.
     if (const std::optional<QString> stored = in.next()) {
         bool ok = false;
         const int number = stored->trimmed().toInt(&ok);
-        if (ok && number >= 0 && number <= kLastPort)
+        if (ok && number >= kFirstPort && number <= kLastPort)
             vars.gCommPort = number;
     }
 }

@@ -28,13 +28,14 @@ inline constexpr int kModemAnswerWaitMs = 500;
 // True when a modem answered.
 bool DetectModem(Program& program);
 
-// DetectModem, then Phone.txt (a port stored there replaces gCommPort only;
+// DetectModem, then Phone.txt (a port 1 to 16 stored there replaces gCommPort only;
 // the serial port and txtModemPort keep the probed one), then
 // LoadCallerIdSetting.
 void LoadPhoneSettings(Program& program);
 
-// Phone.txt into gPhoneOn and gCommPort (a port the file cannot name keeps
-// gCommPort); a missing file means no telephone. The one reader of the file.
+// Phone.txt into gPhoneOn and gCommPort (a port the file cannot name, and
+// 0, which names none, keep gCommPort); a missing file means no telephone.
+// The one reader of the file.
 void LoadPhoneFile(Program& program);
 
 // Phone.txt from ckPhone and gCommPort, then CallID.txt from gCallerIdOn.

@@ -2,8 +2,12 @@
 #include "StartupTestSupport.h"
 #include "app/VorlanMasterModule.h"
 #include "customers/frmCustomer.h"
+#include "foundation/ModemSettings.h"
 #include "platform/ClickableLabel.h"
+#include "platform/TabControl.h"
+#include "platform/TextBox.h"
 #include "setup/frmSetup.h"
+#include "support/FakeModem.h"
 #include "support/ProgramFixture.h"
 #include "support/UserInput.h"
 
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QUrl>
 
 #include <optional>
@@ -332,6 +337,57 @@ TEST_F(StartupMenu, CreateModifyHidesTheMenuAndShowsTheSetup)
     settle();
     EXPECT_TRUE(program().forms().isLoaded<frmStartup>());
     EXPECT_EQ(visibleWindows(), QStringList{"frmSetup"});
+}
+
+// An office that saved its setup before the modem was plugged in: Phone.txt
+// holds port 0, which names no port. The modem found since on COM3 is the
+// port in use: the menu offers the monitoring, the setup's phone tab shows
+// COM3, and saving the setup writes 3.
+class StartupMenuWithModem : public StartupMenu
+{
+protected:
+    void SetUp() override
+    {
+        StartupMenu::SetUp();
+        if (!modem.isValid())
+            GTEST_SKIP() << "no pseudo-terminal available";
+        setSerialDevices(modem.onPort(3));
+    }
+
+    // Destroyed after the program, which closes the port first.
+    FakeModem modem;
+};
+
+TEST_F(StartupMenuWithModem, StoredPortZeroLeavesTheModemFoundInUse)
+{
+    program().config().txtBusiness[6] = QStringLiteral("(217) 555-0100");
+    startup_test::writeSetupFiles(program());
+    put("/Phone.txt", "#TRUE#\r\n0\r\n");
+    program().setShowMenu([this] { program().form<frmStartup>().Show(); });
+    // Start-up loads the setup hidden; its Load probes for the modem.
+    frmSetup& setup = program().form<frmSetup>();
+
+    frmStartup& menu = showMenu();
+    EXPECT_EQ(menu.lblSub[7]->text(), "Set Unattended Monitoring");
+    EXPECT_TRUE(menu.lblSub[7]->isEnabled());
+
+    EXPECT_TRUE(UserInput::chooseMenu(menu.mnuCreate));
+    settle();
+    ASSERT_TRUE(setup.isVisible());
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSetup, frmSetup::TabOperations));
+    EXPECT_TRUE(UserInput::clickTab(setup.tabSub, frmSetup::SubPhone));
+    EXPECT_EQ(setup.txtModemPort->text(), "3");
+
+    EXPECT_TRUE(UserInput::click(setup.cmdQuit));
+    settle();
+    EXPECT_TRUE(dialogs().messages().empty());
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_EQ(get("/Phone.txt"), "#TRUE#\r\n3\r\n");
+    // Back on the menu, and at the next start, the port is the modem's.
+    EXPECT_TRUE(program().form<frmStartup>().lblSub[7]->isEnabled());
+    program().vars().gCommPort = 0;
+    VorlanMasterModule::LoadPhoneFile(program());
+    EXPECT_EQ(program().vars().gCommPort, 3);
 }
 
 TEST_F(StartupMenu, CommonDialogIsTheProgramsDialogs)

@@ -318,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PhoneFileCase{"Missing", std::nullopt, false, 7},
                       PhoneFileCase{"OnPort3", QByteArray("#TRUE#\r\n3\r\n"), true, 3},
                       PhoneFileCase{"OffPort4", QByteArray("#FALSE#\r\n4\r\n"), false, 4},
-                      PhoneFileCase{"PortNone", QByteArray("#TRUE#\r\n0\r\n"), true, 0},
+                      // 0 names no port: the one found stays.
+                      PhoneFileCase{"PortNone", QByteArray("#TRUE#\r\n0\r\n"), true, 7},
                       PhoneFileCase{"Empty", QByteArray(""), false, 7},
                       PhoneFileCase{"NoPortLine", QByteArray("#TRUE#\r\n"), true, 7},
                       PhoneFileCase{"PortTooHigh", QByteArray("#TRUE#\r\n99\r\n"), true, 7},
