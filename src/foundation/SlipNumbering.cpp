@@ -56,8 +56,9 @@ const QString* const kNumberedFiles[] = {&kSlipsFile, &kMeetingsFile, &kComplete
 template <typename ValueOf> qint64 highestStoredNumber(Program& program, ValueOf valueOf)
 {
     constexpr int kLength = SlipRecord::Length;
-    constexpr int kNumberAt = 10;
-    constexpr int kNumberWidth = 10;
+    constexpr FieldPlace kNumber = PlaceOf(kSlipRecordFields, &SlipRecord::SlipNo);
+    constexpr int kNumberAt = kNumber.offset;
+    constexpr int kNumberWidth = kNumber.width;
     constexpr qint64 kBlockRecords = (qint64(1) << 18) / kLength;
     constexpr qint64 kLeastPerShare = 4 * kBlockRecords;
     qint64 highest = 0;
@@ -336,8 +337,9 @@ int HighestStoredDailyCounter(Program& program, int day, QDate from)
                 return 0;
             // Last year's slips of the same day carry the same numbers; they
             // were booked for a date long gone.
-            constexpr int kDateAt = 30;
-            constexpr int kDateWidth = 10;
+            constexpr FieldPlace kDate = PlaceOf(kSlipRecordFields, &SlipRecord::EventDate);
+            constexpr int kDateAt = kDate.offset;
+            constexpr int kDateWidth = kDate.width;
             const QDate date =
                 record.size() > kDateAt
                     ? TextForms::parseShortDate(

@@ -174,12 +174,16 @@ DaySlots freeDay()
     return slots;
 }
 
-DaySlots unreadableDay()
+} // namespace
+
+DaySlots UnreadableDay()
 {
     DaySlots slots;
     slots.fill(kUnreadableSlot);
     return slots;
 }
+
+namespace {
 
 // What opening a day file by the spelling of its name as given found.
 enum class FirstOpen
@@ -325,9 +329,9 @@ DaySlots LoadTeamDay(Program& program, QDate date, const QString& team, bool* un
         if (v.gPath.isEmpty())
             read = freeDay();
         else
-            read = day.isFile ? openedDaySchedule(v.gPath) : ReadDayScheduleChecked(v.gPath);
+            read = day.isFile ? openedDaySchedule(v.gPath) : ReadDaySchedule(v.gPath);
     }
-    const DaySlots slots = read ? *read : unreadableDay();
+    const DaySlots slots = read ? *read : UnreadableDay();
     if (unreadable)
         *unreadable = !read;
     std::copy(slots.begin(), slots.end(), v.gDaySlots.begin() + 1);
@@ -401,7 +405,7 @@ std::optional<DaySlots> TeamDayReader::read(QDate date)
     const QString name = dayFileName(date);
     // Stored in another spelling, or something other than a plain file: the
     // resolver and the checked read answer as for a single day.
-    return ReadDayScheduleChecked(
+    return ReadDaySchedule(
         m_program.disk().Resolve(teamFolderName(yearText(m_year), m_team) + u'/' + name));
 }
 
@@ -424,17 +428,7 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlo
     return MakeTeamDayPath(program, date, team) && WriteDaySchedule(program.vars().gPath, slots);
 }
 
-DaySlots ReadTeamDay(Program& program)
-{
-    return ReadDaySchedule(program.vars().gPath);
-}
-
-DaySlots ReadDaySchedule(const QString& path)
-{
-    return ReadDayScheduleChecked(path).value_or(unreadableDay());
-}
-
-std::optional<DaySlots> ReadDayScheduleChecked(const QString& path)
+std::optional<DaySlots> ReadDaySchedule(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || (!info.exists() && !info.isSymLink()))

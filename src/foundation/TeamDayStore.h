@@ -83,7 +83,7 @@ bool SaveTeamDay(Program& program, QDate date, const QString& team, const DaySlo
 // and the blocked-days search. Each day's file is opened by its name as
 // written in the team folder, which is found once per year; a day missing
 // under that name is looked for in one listing of the folder, so a missing
-// day costs the failed open. Reads as ReadDayScheduleChecked does, whatever
+// day costs the failed open. Reads as ReadDaySchedule does, whatever
 // the letter case of the stored names; makes no folder and sets no globals.
 class TeamDayReader
 {
@@ -111,21 +111,18 @@ private:
     int m_folderFd = -1;
 };
 
-// The twelve slots of the file at gPath (free where the file has no line);
-// gDaySlots is left alone.
-DaySlots ReadTeamDay(Program& program);
-
 // The file format itself, for the windows that write team-day files of their
 // own. Reading takes one line per slot, strips one surrounding pair of double
-// quotes and also accepts a bare line; an empty line is a free slot; a file
-// that is there but cannot be read gives twelve kUnreadableSlot. Writing
-// puts each text in double quotes (a double quote inside becomes a single
-// one), never makes a missing folder and never replaces a file that is there
-// but cannot be read (its bookings are not known).
-DaySlots ReadDaySchedule(const QString& path);
-// The same, with nothing when the file is there but cannot be read; a
-// missing file is a free day.
-std::optional<DaySlots> ReadDayScheduleChecked(const QString& path);
+// quotes and also accepts a bare line; an empty line is a free slot; a
+// missing file is a free day, and a file that is there but cannot be read
+// gives nothing. gDaySlots is left alone. Writing puts each text in double
+// quotes (a double quote inside becomes a single one), never makes a missing
+// folder and never replaces a file that is there but cannot be read (its
+// bookings are not known).
+std::optional<DaySlots> ReadDaySchedule(const QString& path);
+// Twelve kUnreadableSlot: a day whose file cannot be read, shown as such and
+// never taken for free.
+DaySlots UnreadableDay();
 // The slots of a day file's bytes, as ReadDaySchedule reads them.
 DaySlots DayScheduleFromBytes(QByteArrayView bytes);
 QByteArray DayScheduleBytes(const DaySlots& slots);

@@ -74,7 +74,8 @@ QString bookedDayFile(const CommonDiskRoutines& disk, const QStringList& years, 
             const QString name = shown(folder + QLatin1Char('/') + entry);
             if (!QFileInfo(path).isReadable())
                 return name;
-            const auto slots = DarivadiradUniqueRoutines::ReadDaySchedule(path);
+            const auto slots = DarivadiradUniqueRoutines::ReadDaySchedule(path).value_or(
+                DarivadiradUniqueRoutines::UnreadableDay());
             for (const QString& slot : slots)
                 if (slot != DarivadiradUniqueRoutines::kFreeSlot)
                     return name;

@@ -1,5 +1,6 @@
 #include "scheduling/ContractOverlay.h"
 
+#include "foundation/CustomerRecords.h"
 #include "foundation/ItemRecords.h"
 #include "foundation/OleDate.h"
 #include "foundation/Program.h"
@@ -14,19 +15,19 @@ namespace ContractOverlay {
 
 namespace {
 
-// ContractInfo.txt holds 386-byte records; the overlay reads five fields.
-constexpr int kContractLength = 386;
-constexpr int kServiceNameAt = 0, kServiceNameWidth = 35;
-constexpr int kTeamNameAt = 67, kTeamNameWidth = 40;
-constexpr int kEventDateAt = 107;
-constexpr int kStartTimeAt = 129, kStartTimeWidth = 20;
-constexpr int kNameAt = 169, kNameWidth = 30;
+// The overlay reads five fields of each ContractInfo.txt record.
+constexpr int kContractLength = ContractRecord::kLength;
+constexpr FieldPlace kServiceName = PlaceOf(kContractRecordFields, &ContractRecord::ServiceName);
+constexpr FieldPlace kTeamName = PlaceOf(kContractRecordFields, &ContractRecord::TeamName);
+constexpr int kEventDateAt = PlaceOf(kContractRecordFields, &ContractRecord::EventDate).offset;
+constexpr FieldPlace kStartTime = PlaceOf(kContractRecordFields, &ContractRecord::StartTime);
+constexpr FieldPlace kName = PlaceOf(kContractRecordFields, &ContractRecord::Name);
 
-QString textAt(const QByteArray& record, int at, int width)
+QString textAt(const QByteArray& record, FieldPlace field)
 {
     RecordReader reader(record);
-    reader.skip(at);
-    return reader.text(width);
+    reader.skip(field.offset);
+    return reader.text(field.width);
 }
 
 const QString kRecurringHint = QStringLiteral("Time will be set to 1 Hour\n"
@@ -55,11 +56,10 @@ std::vector<ContractEvent> EventsFor(const QByteArray& contractInfo, QDate date,
         dateReader.skip(kEventDateAt);
         if (dateReader.dateValue() != date)
             continue;
-        if (textAt(record, kTeamNameAt, kTeamNameWidth) != team)
+        if (textAt(record, kTeamName) != team)
             continue;
-        events.push_back({textAt(record, kServiceNameAt, kServiceNameWidth), team, date,
-                          textAt(record, kStartTimeAt, kStartTimeWidth),
-                          textAt(record, kNameAt, kNameWidth)});
+        events.push_back({textAt(record, kServiceName), team, date, textAt(record, kStartTime),
+                          textAt(record, kName)});
     }
     return events;
 }

@@ -312,7 +312,7 @@ void frmDisplay::ShowTeamDay(int team)
     // a free day, and a short one leaves its last slots free.
     if (!m_program.disk().FileIsPresent(name))
         return;
-    FillTeamGrid(team, ReadDaySchedule(m_program.disk().Resolve(name)));
+    FillTeamGrid(team, ReadDaySchedule(m_program.disk().Resolve(name)).value_or(UnreadableDay()));
 }
 
 void frmDisplay::FillTeamGrid(int team, const std::array<QString, 12>& slots)

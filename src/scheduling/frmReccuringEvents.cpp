@@ -646,7 +646,7 @@ void frmReccuringEvents::EventCalendar_DateClick()
             free.fill(kFreeSlot);
             SaveTeamDay(m_program, d, teamText, free);
         } else {
-            const DaySlots slots = ReadTeamDay(m_program);
+            const DaySlots slots = ReadDaySchedule(vars.gPath).value_or(UnreadableDay());
             for (int s = m_startSlot; s < m_startSlot + m_hours && s < 12; ++s) {
                 if (slots[s] == kFreeSlot)
                     continue;

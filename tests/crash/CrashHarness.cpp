@@ -602,7 +602,7 @@ QStringList checkInvariants(Program& program)
         if (bytes.count('\n') != 12)
             problems
                 << QStringLiteral("%1 is not twelve lines").arg(QDir(root).relativeFilePath(path));
-        const DaySlots slots = ReadDaySchedule(path);
+        const DaySlots slots = ReadDaySchedule(path).value_or(UnreadableDay());
         for (int s = 0; s < 12; ++s) {
             if (slots[size_t(s)] != kFreeSlot)
                 bookedSlots[{team, date, s}] = slots[size_t(s)];

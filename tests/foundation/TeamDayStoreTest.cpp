@@ -368,7 +368,7 @@ TEST_F(TeamDayStoreTest, AnOverlongDamagedDayFileGivesItsFirstSlots)
     EXPECT_EQ(read[2].size(), 64 * 1024 - bytes.indexOf('x')) << "the first 64 KiB are read";
 }
 
-TEST_F(TeamDayStoreTest, ReadTeamDayReturnsTheSlotsOfGPathAndLeavesTheSharedSlotsAlone)
+TEST_F(TeamDayStoreTest, ReadingADayFileLeavesTheSharedSlotsAlone)
 {
     put("2026/Team#4/100.txt", "\"Vacation\"\r\n\"Vacation\"\r\n");
     vars().gPath = path("2026/Team#4/100.txt");
@@ -377,7 +377,7 @@ TEST_F(TeamDayStoreTest, ReadTeamDayReturnsTheSlotsOfGPathAndLeavesTheSharedSlot
 
     std::vector<std::string> expected = freeDay();
     expected[0] = expected[1] = "Vacation";
-    EXPECT_EQ(texts(ReadTeamDay(program())), expected);
+    EXPECT_EQ(texts(ReadDaySchedule(vars().gPath).value()), expected);
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(vars().gDaySlots[i].toStdString(), "board " + std::to_string(i));
     EXPECT_EQ(vars().gDaySlots[0].toStdString(), "");
@@ -425,7 +425,7 @@ TEST_F(TeamDayStoreTest, SavingTheBoardsSlotsFreesTheOverlayWhileSlotsHeldByACal
     expected[4] = "SA45-1 Contract Events Ltd";
     expected[5] = "SA45-2 Contract Event Planners";
     expected[6] = "Acme - contract event";
-    EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/45.txt"))), expected);
+    EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/45.txt")).value()), expected);
     EXPECT_EQ(sharedSlots(vars()), expected);
 
     // The overload for slots the caller holds stores every text it is given:
@@ -443,7 +443,7 @@ TEST_F(TeamDayStoreTest, SavingTheBoardsSlotsFreesTheOverlayWhileSlotsHeldByACal
     expected[0] = "Zenith Co - Contract Event";
     expected[1] = "SA45-3 Contract Events Ltd";
     expected[2] = "SA45-4 Acme - Contract Event";
-    EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/46.txt"))), expected);
+    EXPECT_EQ(texts(ReadDaySchedule(path("2026/Team#1/46.txt")).value()), expected);
     EXPECT_EQ(vars().gDaySlots[1].toStdString(), "board");
 }
 

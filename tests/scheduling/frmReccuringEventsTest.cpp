@@ -131,7 +131,7 @@ protected:
     {
         put(dayName(team, d), DayScheduleBytes(slots));
     }
-    DaySlots day(int team, QDate d) { return ReadDaySchedule(path(dayName(team, d))); }
+    DaySlots day(int team, QDate d) { return ReadDaySchedule(path(dayName(team, d))).value(); }
 
     int menuShown = 0;
 };
@@ -450,7 +450,7 @@ TEST_F(Recurring, AFortyDateScheduleStoppedMidwayLeavesTheCounterAheadOfEveryNum
     ASSERT_EQ(slips.size(), 19);
     for (int i = 0; i < 19; ++i) {
         EXPECT_EQ(slips[i].SlipNo, QStringLiteral("SA348-%1").arg(i + 1));
-        EXPECT_EQ(ReadDaySchedule(crashed + dayName(1, dates[i]))[2],
+        EXPECT_EQ(ReadDaySchedule(crashed + dayName(1, dates[i])).value()[2],
                   slips[i].SlipNo + QStringLiteral(" Greenway Properties"));
     }
     EXPECT_EQ(TestFiles::get(crashed + QStringLiteral("/Counter.txt")), "\"348\",20\r\n");
