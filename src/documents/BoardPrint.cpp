@@ -151,16 +151,17 @@ Outcome Print(Program& program, const Request& request)
     const QString who = request.allTeams ? QStringLiteral("All Teams")
                         : day            ? day->teamName
                                          : QString();
+    const bool schedules = request.mode == Mode::Schedules;
     const QString first =
-        PrintJobName(request.mode == Mode::Schedules ? QStringLiteral("Work Schedule")
-                                                     : QStringLiteral("Invoices"),
+        PrintJobName(schedules ? QStringLiteral("Work Schedule") : QStringLiteral("Invoices"),
                      day ? day->date : QDate(), who);
-    if (!ChoosePrinter(program.dialogs(), program.printer(), first, kInvoiceNotPrinted)) {
+    if (!ChoosePrinter(program.dialogs(), program.printer(), first,
+                       schedules ? kScheduleNotPrinted : kInvoiceNotPrinted)) {
         program.printer().setCopies(1);
         return run.outcome;
     }
     run.outcome.started = true;
-    if (request.mode == Mode::Schedules)
+    if (schedules)
         run.schedules();
     else
         run.invoices();

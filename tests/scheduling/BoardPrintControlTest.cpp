@@ -163,6 +163,32 @@ TEST_F(BoardPrinting, CancelAtTheFirstDialogKeepsThePaperFrame)
     EXPECT_TRUE(printer().finishedFiles().isEmpty());
 }
 
+// A run of work schedules refused at its first printer dialog speaks of the
+// schedule, on both schedule lengths and for one team or all of them.
+TEST_F(BoardPrinting, CancelAtTheFirstDialogOfSchedulesSaysTheScheduleIsNotPrinted)
+{
+    putDay(1, kToday, {nullptr, "SA348-1 Ann Lee"});
+    frmMain& board = open(ScreenMode::WorkSchedules);
+    struct Case
+    {
+        int length;
+        int team;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{1, board.lstTeam->count() - 1}}) {
+        SCOPED_TRACE(board.lstTeam->itemText(c.team).toStdString());
+        pickTeam(board, c.team);
+        EXPECT_TRUE(UserInput::click(board.optWorkSchedule[c.length]));
+        EXPECT_TRUE(UserInput::click(board.cmdPrint));
+        dialogs().queuePrinterAnswer(false);
+        dialogs().expectMessage(MsgResult::OK, u"The Schedule will not be Printed"_qs);
+        EXPECT_TRUE(UserInput::click(board.cmdInvoiceContinue));
+        EXPECT_EQ(dialogs().lastMessage().text, u"The Schedule will not be Printed"_qs);
+        EXPECT_FALSE(board.fraInvoice->isHidden());
+        EXPECT_TRUE(UserInput::click(board.cmdCancelPrint));
+    }
+    EXPECT_TRUE(printer().finishedFiles().isEmpty());
+}
+
 TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
 {
     frmMain& board = open(ScreenMode::Invoices);
