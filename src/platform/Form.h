@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LayoutStore.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -67,7 +69,7 @@ protected:
 
     // The layout store's application key; empty for a window that keeps no
     // layout.
-    virtual QString layoutKey() const { return QStringLiteral("VorlanDispatcher"); }
+    virtual QString layoutKey() const { return QString::fromLatin1(kProgramLayoutKey); }
     // Saves the window's layout now, for windows that also keep it when they
     // lose the activation. Unload saves it anyway.
     void saveLayout();

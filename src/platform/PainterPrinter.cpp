@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSettings>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +20,8 @@ namespace {
 // on paper and in a PDF written at a higher resolution.
 constexpr double DrawWidthDpi = 600.0;
 constexpr int PdfResolution = 1200;
+
+const QString LastFolderKey = QStringLiteral("Printer/lastFolder");
 
 QFont defaultFont()
 {
@@ -235,12 +238,23 @@ bool PainterPrinter::printsToPdfFile() const
            !m_printer->outputFileName().isEmpty();
 }
 
+void PainterPrinter::keepLastFolderIn(const QString& settingsFile)
+{
+    m_settingsFile = settingsFile;
+    const QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QString kept = settings.value(LastFolderKey).toString();
+    if (m_lastFolder.isEmpty() && !kept.isEmpty())
+        m_lastFolder = kept;
+}
+
 QDir PainterPrinter::proposalFolder() const
 {
     const QString last = m_printer ? m_printer->outputFileName() : QString();
     if (!last.isEmpty())
         return QFileInfo(last).dir();
-    if (!m_lastFolder.isEmpty())
+    // A folder removed since it was printed to proposes nothing that the
+    // dialog could write.
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
         return QDir(m_lastFolder);
     return QDir::home();
 }
@@ -260,7 +274,13 @@ void PainterPrinter::outputChosen(const QString& proposed)
         return;
     const QString chosen = m_printer->outputFileName();
     const QFileInfo info(chosen);
-    m_lastFolder = info.absolutePath();
+    const QString folder = info.absolutePath();
+    if (folder != m_lastFolder && !m_settingsFile.isEmpty()) {
+        QSettings settings(m_settingsFile, QSettings::IniFormat);
+        settings.setValue(LastFolderKey, folder);
+        settings.sync();
+    }
+    m_lastFolder = folder;
     if (info.fileName() == QFileInfo(proposed).fileName()) {
         // As proposed; a typed file still to be written may have moved to
         // another folder.

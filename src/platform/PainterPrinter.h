@@ -38,6 +38,12 @@ public:
     PainterPrinter(const PainterPrinter&) = delete;
     PainterPrinter& operator=(const PainterPrinter&) = delete;
 
+    // The folder printed to last is read from and kept in this INI file (the
+    // program's settings beside the window layouts), so the first printer
+    // dialog after a restart proposes it again. Without one it lasts as long
+    // as the printer.
+    void keepLastFolderIn(const QString& settingsFile);
+
     // The QPrinter for the printer dialog; nullptr when writing PDF files.
     QPrinter* qprinter() const { return m_printer.get(); }
     // The PDF file the printer dialog proposes for the next job, in the
@@ -171,6 +177,7 @@ private:
     // The folder of the PDF file chosen last, kept when a system printer
     // was chosen since.
     QString m_lastFolder;
+    QString m_settingsFile;
     // The name the user typed in the printer dialog, without ".pdf": the
     // base of the run's files. The file typed, when the dialog asked before
     // overwriting it, is the next job's.

@@ -13,9 +13,12 @@ PlatformServices PlatformServices::qt(const QString& programFolder)
     PlatformServices s;
     s.clock = std::make_unique<SystemClock>();
     s.dialogs = std::make_unique<QtDialogs>();
-    s.printer = std::make_unique<PainterPrinter>();
+    auto layouts = std::make_unique<SettingsLayoutStore>();
+    auto printer = std::make_unique<PainterPrinter>();
+    printer->keepLastFolderIn(layouts->fileFor(QString::fromLatin1(kProgramLayoutKey)));
+    s.printer = std::move(printer);
     s.desktop = std::make_unique<QtDesktop>();
-    s.layouts = std::make_unique<SettingsLayoutStore>();
+    s.layouts = std::move(layouts);
     s.instance = std::make_unique<LockFileInstance>(programFolder);
     s.timers = std::make_unique<QtTimers>();
     s.serial = std::make_unique<QtSerialPort>();

@@ -1,9 +1,12 @@
 #include "platform/QtDialogs.h"
 #include "platform/PainterPrinter.h"
+#include "platform/PlatformServices.h"
 #include "support/UserInput.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -178,7 +181,98 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"Images (*.png *.jpg)", "Images (*.png *.jpg)"}, FilterCase{"Broken|", ""},
         FilterCase{"", ""}));
 
+// The user's configuration folder set to another for as long as it lives.
+class ConfigFolder
+{
+public:
+    explicit ConfigFolder(const QString& folder)
+        : m_had(qEnvironmentVariableIsSet(kVariable)), m_was(qgetenv(kVariable))
+    {
+        qputenv(kVariable, QFile::encodeName(folder));
+    }
+    ~ConfigFolder()
+    {
+        if (m_had)
+            qputenv(kVariable, m_was);
+        else
+            qunsetenv(kVariable);
+    }
+    ConfigFolder(const ConfigFolder&) = delete;
+    ConfigFolder& operator=(const ConfigFolder&) = delete;
+
+private:
+    static constexpr char kVariable[] = "XDG_CONFIG_HOME";
+    bool m_had;
+    QByteArray m_was;
+};
+
+// The file box of the printer dialog that is up, with PDF chosen as the printer.
+QLineEdit* pdfFileBox(QWidget* widget)
+{
+    auto* dialog = qobject_cast<QPrintDialog*>(widget);
+    auto* printers = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+    if (!printers)
+        return nullptr;
+    const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    if (pdf < 0)
+        return nullptr;
+    printers->setCurrentIndex(pdf);
+    return dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+}
+
 } // namespace
+
+// The folder a run printed to is proposed by the first printer dialog of the
+// program's next start, as the program's own platform keeps it.
+TEST(QtDialogs, TheFolderPrintedToLastIsProposedAgainAfterARestart)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const ConfigFolder config(home.filePath(QStringLiteral("config")));
+    const QString folder = home.filePath(QStringLiteral("Printed"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString programFolder = home.filePath(QStringLiteral("program"));
+    {
+        PlatformServices first = PlatformServices::qt(programFolder);
+        first.printer->setJobName(QStringLiteral("Invoices 2026-12-14 Team 1"));
+        BoxAnswerer answerer([&](QWidget* dialog) {
+            QLineEdit* file = pdfFileBox(dialog);
+            ASSERT_NE(file, nullptr);
+            file->setText(QDir(folder).filePath(QStringLiteral("Monday.pdf")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        ASSERT_TRUE(first.dialogs->ShowPrinter(*first.printer));
+        EXPECT_TRUE(answerer.seen());
+        first.printer->print(QStringLiteral("Account Information"));
+        ASSERT_TRUE(first.printer->endDoc());
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Monday.pdf"))));
+    }
+
+    PlatformServices again = PlatformServices::qt(programFolder);
+    again.printer->setJobName(QStringLiteral("Work Schedule 2026-12-15 Team 2"));
+    QString proposed;
+    BoxAnswerer answerer([&](QWidget* dialog) {
+        if (QLineEdit* file = pdfFileBox(dialog))
+            proposed = file->text();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(again.dialogs->ShowPrinter(*again.printer));
+    EXPECT_TRUE(answerer.seen());
+    EXPECT_EQ(proposed,
+              QDir(folder).filePath(QStringLiteral("Work Schedule 2026-12-15 Team 2.pdf")));
+
+    // A folder removed since is not proposed: the dialog could not write there.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    PlatformServices third = PlatformServices::qt(programFolder);
+    third.printer->setJobName(QStringLiteral("Customer List 2026-12-16"));
+    BoxAnswerer gone([&](QWidget* dialog) {
+        if (QLineEdit* file = pdfFileBox(dialog))
+            proposed = file->text();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(third.dialogs->ShowPrinter(*third.printer));
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QDir::homePath());
+}
 
 TEST(QtDialogs, ThePrinterDialogOffersAPdfFileNamedAfterTheJob)
 {
