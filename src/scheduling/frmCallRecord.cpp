@@ -34,6 +34,8 @@ using namespace SlipSummary;
 namespace {
 
 const QString kCompletionProgram = QStringLiteral("/VorlanServiceCompletion.exe");
+// The summary rows whose values the columns' widths are measured on.
+constexpr int kRowsMeasured = 36;
 
 } // namespace
 
@@ -239,6 +241,12 @@ void frmCallRecord::buildSummaryFrame()
     fgSummary->setSelectionMode(QAbstractItemView::SingleSelection);
     fgSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgSummary->verticalHeader()->hide();
+    // Each column as wide as its caption and values in the desktop's font;
+    // the name takes the rest. The values are measured on a few pages of
+    // rows at most (the columns hold dates, numbers and codes of one width),
+    // so a year of slips costs no more than a page of them.
+    fgSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fgSummary->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     fgSummary->horizontalHeader()->setSectionResizeMode(SlipSummaryModel::AccountName,
                                                         QHeaderView::Stretch);
     connect(fgSummary, &QTableView::clicked, this,

@@ -162,7 +162,10 @@ QMenuBar* frmMain::buildMenus()
 QWidget* frmMain::buildLeftColumn()
 {
     auto* column = new QWidget(this);
-    column->setFixedWidth(330);
+    // As wide as the widest caption in it (the invoice types in a desktop's
+    // larger font), and never narrower than the board was drawn for.
+    column->setMinimumWidth(330);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 

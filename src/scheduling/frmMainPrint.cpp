@@ -34,6 +34,8 @@ namespace {
 // The paper picture: twips of the original's sheet drawing, shown at one
 // pixel per 15 twips, from the sheet's top at 480.
 constexpr int kSheetTop = 480;
+// The top of the remittance stub when it is at the sheet's foot.
+constexpr int kStubFootTop = 2550;
 constexpr int kTwipsPerPixel = 15;
 
 const QString kBlankPrompt =
@@ -112,8 +114,11 @@ void frmMain::buildPrintFrames(QWidget* parent)
     paperButtons->addWidget(cmdInvoiceContinue);
     paperButtons->addWidget(cmdCancelPrint);
     auto* sheet = new QWidget(fraInvoice);
-    sheet->setFixedSize(2715 / kTwipsPerPixel, 2895 / kTwipsPerPixel);
     const int heights[4] = {0, 855, 2055, 2895};
+    // The stub at the foot reaches 30 twips below the whole sheet's box; the
+    // picture takes it in whole, lower edge and all.
+    sheet->setFixedSize(2715 / kTwipsPerPixel,
+                        (kStubFootTop + heights[1] - kSheetTop) / kTwipsPerPixel);
     for (int i = 1; i <= 3; ++i) {
         Shape1[i] = new QFrame(sheet);
         Shape1[i]->setFrameShape(QFrame::Box);
@@ -123,7 +128,7 @@ void frmMain::buildPrintFrames(QWidget* parent)
     Shape1[3]->setStyleSheet(QStringLiteral("background: white"));
     setShapeTop(3, 480);
     setShapeTop(2, 480);
-    setShapeTop(1, 2550);
+    setShapeTop(1, kStubFootTop);
     Shape1[1]->hide();
     paperLayout->addLayout(feed);
     paperLayout->addWidget(sheet, 0, Qt::AlignHCenter);
@@ -152,7 +157,7 @@ void frmMain::cmdPrint_Click()
         // The stub is at the foot of the sheet, except on an Office Style
         // invoice, which has it at the head.
         if (BlankCount >= 1 || !optInvoiceType[0]->isChecked()) {
-            setShapeTop(1, 2550);
+            setShapeTop(1, kStubFootTop);
             setShapeTop(2, 480);
         } else {
             setShapeTop(1, 480);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,6 +259,50 @@ INSTANTIATE_TEST_SUITE_P(
                   area->setWidget(content);
               },
               {"label \"Too long for its own box\" (scrList/lblSmall) is cut off"}},
+        Fault{"ColumnCaptionWiderThanItsColumn",
+              [](QWidget* w) {
+                  auto* calls = place<QTableWidget>(w, "fgSummary", QRect(10, 10, 380, 200));
+                  calls->setColumnCount(2);
+                  calls->setHorizontalHeaderLabels(
+                      {QStringLiteral("Date"), QStringLiteral("Account Name")});
+                  calls->setColumnWidth(1, 30);
+              },
+              {"list (fgSummary) cuts the caption \"Account Name\" of its column 1"}},
+        Fault{"RowCaptionWiderThanTheRowCaptions",
+              [](QWidget* w) {
+                  auto* hours = place<QTableWidget>(w, "fgHours", QRect(10, 10, 380, 200));
+                  hours->setColumnCount(1);
+                  hours->setRowCount(3);
+                  hours->setVerticalHeaderLabels({QStringLiteral("7 AM"),
+                                                  QStringLiteral("Eight o'clock in the morning"),
+                                                  QStringLiteral("9 AM")});
+                  hours->verticalHeader()->setFixedWidth(40);
+              },
+              {"list (fgHours) cuts the caption \"Eight o'clock in the morning\" of its row 1"}},
+        Fault{"PictureLargerThanItsLabel",
+              [](QWidget* w) {
+                  QPixmap picture(60, 60);
+                  picture.fill(Qt::blue);
+                  place<QLabel>(w, "imgLogo", QRect(10, 10, 60, 30))->setPixmap(picture);
+              },
+              {"picture (imgLogo) is cut off: the picture is 60x60"}},
+        Fault{"PictureCutByItsFrame",
+              [](QWidget* w) {
+                  auto* frame = place<QFrame>(w, "fraFeed", QRect(10, 10, 60, 40));
+                  QPixmap picture(24, 24);
+                  picture.fill(Qt::blue);
+                  place<QLabel>(frame, "imgArrow", QRect(0, 30, 24, 24))->setPixmap(picture);
+              },
+              {"picture (fraFeed/imgArrow) is cut off by its container: 24x10"}},
+        Fault{"ShapeCutByItsSheet",
+              [](QWidget* w) {
+                  auto* sheet = place<QWidget>(w, "picSheet", QRect(10, 10, 180, 193));
+                  auto* stub = place<QFrame>(sheet, "shpStub", QRect(0, 138, 180, 57));
+                  stub->setFrameShape(QFrame::Box);
+                  // A bare panel without a frame is a container, not a drawing.
+                  place<QFrame>(sheet, "fraPanel", QRect(0, 150, 180, 100));
+              },
+              {"QFrame (picSheet/shpStub) is cut off by its container: 180x55"}},
         Fault{"AListOfOneAndAHalfRows",
               [](QWidget* w) {
                   auto* calls = place<QTableWidget>(w, "fgCalls", QRect(10, 10, 300, 85));

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -120,6 +122,45 @@ TEST_F(BoardPictures, PrintScreens)
     expectLayoutClean(board);
     expectControlsNamed(board);
     Screenshots::shoot(board, QStringLiteral("board-schedules"));
+}
+
+// In the larger font of a person's desktop, at the designed size and on a
+// 1366x768 laptop, the invoice screen's options keep their captions whole and
+// the paper frames of both print screens picture the sheet whole, the
+// remittance stub at its foot or at its head.
+TEST_F(BoardPictures, PrintScreensInADesktopFontOnBothScreens)
+{
+    const DesktopFont desktopFont;
+    for (QScreen* screen : {QGuiApplication::primaryScreen(), laptopScreen()}) {
+        ASSERT_TRUE(screen);
+        for (const ScreenMode mode : {ScreenMode::Invoices, ScreenMode::WorkSchedules}) {
+            SCOPED_TRACE(screen->name().toStdString() + " mode " +
+                         std::to_string(static_cast<int>(mode)));
+            program().vars().gScreenMode = mode;
+            frmMain& board = program().form<frmMain>();
+            board.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+            board.Show();
+            settle();
+            EXPECT_EQ(board.screen(), screen);
+            expectLayoutClean(board);
+            const bool invoices = mode == ScreenMode::Invoices;
+            for (int style = 0; style < (invoices ? 3 : 1); ++style) {
+                if (invoices)
+                    EXPECT_TRUE(UserInput::click(board.optInvoiceType[style]));
+                EXPECT_TRUE(UserInput::click(board.cmdPrint));
+                settle();
+                ASSERT_TRUE(board.fraInvoice->isVisible());
+                expectLayoutClean(board);
+                Screenshots::shoot(board, QStringLiteral("board-paper-desktop-font-%1-%2-%3")
+                                              .arg(screen->geometry().width())
+                                              .arg(static_cast<int>(mode))
+                                              .arg(style));
+                EXPECT_TRUE(UserInput::click(board.cmdCancelPrint));
+            }
+            board.Unload();
+            settle();
+        }
+    }
 }
 
 // Whether a person sees the whole control without scrolling: nothing between

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -310,6 +312,85 @@ void checkComboBox(const QComboBox* combo, const QWidget* window)
                  .arg(sizeText(need), sizeText(room.size())));
 }
 
+// A picture is scaled on purpose, but one larger than its label, or cut by
+// the container it sits in, shows only in part.
+void checkPicture(const QLabel* label, const QWidget* window)
+{
+    const QPixmap picture = label->pixmap();
+    if (picture.isNull())
+        return;
+    QRect drawn = label->contentsRect();
+    if (!label->hasScaledContents()) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        if (!fitsIn(size, drawn.size())) {
+            fail(label, window,
+                 QStringLiteral("is cut off: the picture is %1, the label shows %2")
+                     .arg(sizeText(size), sizeText(drawn.size())));
+            return;
+        }
+        drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, drawn);
+    }
+    const QRect visible = visiblePart(label, window, false);
+    if (!fitsIn(drawn, visible))
+        fail(label, window,
+             QStringLiteral("is cut off by its container: %1 of its picture's %2 can be seen")
+                 .arg(sizeText((drawn & visible).size()), sizeText(drawn.size())));
+}
+
+// A bare frame with a shape (a box, a line) is a drawing of its own, such as
+// a sheet of paper pictured by boxes: an edge its container cuts is lost.
+bool isDrawnShape(const QWidget* w)
+{
+    return w->metaObject() == &QFrame::staticMetaObject &&
+           static_cast<const QFrame*>(w)->frameShape() != QFrame::NoFrame;
+}
+
+// Each column's caption in its column, each row's in the row captions'
+// width, as the header draws them.
+void checkHeader(const QAbstractItemView* view, const QHeaderView* header, const QWidget* window)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || !header->isVisibleTo(window))
+        return;
+    const Qt::Orientation orientation = header->orientation();
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const QString text = model->headerData(section, orientation, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = section;
+        option.orientation = orientation;
+        option.text = text;
+        const QVariant font = model->headerData(section, orientation, Qt::FontRole);
+        if (font.canConvert<QFont>())
+            option.fontMetrics = QFontMetrics(font.value<QFont>());
+        const int need = header->style()
+                             ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+                             .width();
+        const int room =
+            orientation == Qt::Horizontal ? header->sectionSize(section) : header->width();
+        if (need > room + kSlack)
+            fail(view, window,
+                 QStringLiteral("cuts the caption \"%1\" of its %2 %3: it needs %4 px, it has %5")
+                     .arg(shortText(text), orientation == Qt::Horizontal ? QStringLiteral("column")
+                                                                         : QStringLiteral("row"))
+                     .arg(section)
+                     .arg(need)
+                     .arg(room));
+    }
+}
+
+void checkHeaders(const QAbstractItemView* view, const QWidget* window)
+{
+    for (const QHeaderView* header : view->findChildren<const QHeaderView*>()) {
+        if (header->parentWidget() == view)
+            checkHeader(view, header, window);
+    }
+}
+
 // Controls whose parts are laid out by the control itself: their insides
 // are neither checked nor compared with each other.
 // The height one row of a list or grid takes.
@@ -376,6 +457,7 @@ void collect(QWidget* w, QWidget* window, std::vector<QWidget*>& solid)
             solid.push_back(c);
         if (qobject_cast<QLabel*>(c)) {
             checkLabel(static_cast<QLabel*>(c), window);
+            checkPicture(static_cast<QLabel*>(c), window);
         } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
             checkButton(button, window);
         } else if (auto* group = qobject_cast<QGroupBox*>(c)) {
@@ -386,6 +468,9 @@ void collect(QWidget* w, QWidget* window, std::vector<QWidget*>& solid)
             checkComboBox(combo, window);
         } else if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
             checkListRows(view, kMinListRows, window);
+            checkHeaders(view, window);
+        } else if (isDrawnShape(c)) {
+            checkContainerCut(c, window);
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
             if (checkContainerCut(spin, window)) {
                 // The number shows in the spin box's own entry.

@@ -17,6 +17,16 @@ Screenshots::~Screenshots()
     QApplication::setFont(m_font);
 }
 
+DesktopFont::DesktopFont() : m_font(QApplication::font())
+{
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), kPointSize));
+}
+
+DesktopFont::~DesktopFont()
+{
+    QApplication::setFont(m_font);
+}
+
 QString Screenshots::folder()
 {
     const QString env = qEnvironmentVariable("DISPATCHER_SCREENSHOTS");

@@ -25,3 +25,20 @@ public:
 private:
     QFont m_font;
 };
+
+// While one exists the application draws in the larger font a desktop
+// commonly gives its windows (Liberation Sans, 11 point): a caption or column
+// that fits only the pictures' 9 point shows cut on a person's screen.
+class DesktopFont
+{
+public:
+    DesktopFont();
+    ~DesktopFont();
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+    static constexpr int kPointSize = 11;
+
+private:
+    QFont m_font;
+};
