@@ -145,8 +145,9 @@ TEST_F(BoardPictures, PrintScreensInADesktopFontOnBothScreens)
             expectLayoutClean(board);
             const bool invoices = mode == ScreenMode::Invoices;
             for (int style = 0; style < (invoices ? 3 : 1); ++style) {
-                if (invoices)
+                if (invoices) {
                     EXPECT_TRUE(UserInput::click(board.optInvoiceType[style]));
+                }
                 EXPECT_TRUE(UserInput::click(board.cmdPrint));
                 settle();
                 ASSERT_TRUE(board.fraInvoice->isVisible());
