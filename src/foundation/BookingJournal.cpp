@@ -250,8 +250,21 @@ Result Store(Program& program, const Booking& booking)
     Journalled j;
     j.booking = booking;
     // Measured once a pending change is finished, which may have appended to
-    // or compacted these very files.
+    // or compacted these very files. What the caller read before that (the
+    // day, the record replaced) must still be so, or nothing is written.
+    const bool pendingBefore = ChangeJournal::Pending(disk);
+    Result refused = Result::NothingStored;
     const auto describe = [&]() -> std::optional<QByteArray> {
+        if (!booking.replaced.isEmpty() &&
+            !HoldsSlipRecord(program, booking.replacedFile, booking.replaced)) {
+            refused = Result::ReplacedGone;
+            return std::nullopt;
+        }
+        if (pendingBefore &&
+            LoadTeamDay(program, booking.day.date, booking.day.team) != booking.dayBefore) {
+            refused = Result::DayChanged;
+            return std::nullopt;
+        }
         // A missing file comes back from its copy before its length is taken.
         disk.FileExistsOrRestore(booking.file);
         j.appendAt = RecordAppend::Position(disk.FileSize(booking.file), SlipRecord::Length);
@@ -264,7 +277,7 @@ Result Store(Program& program, const Booking& booking)
         return description(j);
     };
     if (!ChangeJournal::Begin(program, kKind, describe))
-        return Result::NothingStored;
+        return refused;
     if (!saveDay(program, booking.day)) {
         // The safe write left the day as it was.
         ChangeJournal::End(disk);

@@ -58,9 +58,14 @@ enum class Result
     RecordNotStored,        // the day was put back; nothing is booked
     RecordNotStoredDayKept, // and the day could not be put back
     ReplacedNotRemoved,     // booked; the replaced record stays until start-up
+    // A change left pending, finished first, moved what the booking was made
+    // against; nothing is stored:
+    DayChanged,   // its day no longer holds what it held before
+    ReplacedGone, // the record it replaces is no longer on file
 };
 
-// Stores the booking in the order above, after finishing one left pending.
+// Stores the booking in the order above, after finishing one left pending;
+// the booking's facts are checked against the files as that leaves them.
 // The caller has taken the slip number already (TakeSlipNumber) and tells
 // the user what the result means.
 Result Store(Program& program, const Booking& booking);

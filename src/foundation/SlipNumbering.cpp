@@ -320,7 +320,8 @@ bool IsBooked(BookingJournal::Result result)
 bool SettleBookedSlipNumber(Program& program, const QString& number, BookingJournal::Result result)
 {
     using BookingJournal::Result;
-    if (result != Result::NothingStored && result != Result::RecordNotStored)
+    if (result != Result::NothingStored && result != Result::RecordNotStored &&
+        result != Result::DayChanged && result != Result::ReplacedGone)
         return false;
     return GiveBackSlipNumber(program, number);
 }

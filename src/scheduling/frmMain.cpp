@@ -1116,6 +1116,14 @@ void frmMain::BuildSlipRecord()
     slip.Tel = selectedValue(v.gSelTel);
 }
 
+namespace {
+
+const QString kDayChanged = QStringLiteral(
+    "A change of your files that was under way was completed first, and it changed the "
+    "Schedule for this Day.\nLook at the Day again, then Schedule.");
+
+} // namespace
+
 void frmMain::cmdSave_Click()
 {
     DarivadiradVariables& vars = m_program.vars();
@@ -1129,6 +1137,9 @@ void frmMain::cmdSave_Click()
     if (service && ckSaveUnscheduled->isChecked()) {
         BuildSlipRecord();
         if (!storeUnscheduled()) {
+            // Said already, and the board left for the menu.
+            if (!isVisible())
+                return;
             dialogs.MsgBox(QStringLiteral("The Slip could not be Stored.\nNothing has been "
                                           "saved."),
                            MsgButtons::OK, MsgIcon::Critical);
@@ -1203,6 +1214,10 @@ bool frmMain::storeUnscheduled()
             booking.day.slots[i] = kFreeSlot;
     }
     const BookingJournal::Result result = BookingJournal::Store(m_program, booking);
+    if (result == BookingJournal::Result::ReplacedGone) {
+        replacedGone();
+        return false;
+    }
     if (!IsBooked(result))
         return false;
     if (result == BookingJournal::Result::ReplacedNotRemoved)
@@ -1212,6 +1227,17 @@ bool frmMain::storeUnscheduled()
             MsgButtons::OK, MsgIcon::Exclamation);
     m_replacing.reset();
     return true;
+}
+
+// The slip being rescheduled has left its file meanwhile (a change left
+// pending, finished first, took it): there is nothing left to move.
+void frmMain::replacedGone()
+{
+    m_program.dialogs().MsgBox(
+        QStringLiteral("This Event is no longer on file; nothing was changed"), MsgButtons::OK,
+        MsgIcon::Exclamation);
+    m_replacing.reset();
+    leaveToMenu();
 }
 
 bool frmMain::storeBooking(bool service)
@@ -1302,6 +1328,13 @@ bool frmMain::storeBooking(bool service)
         dialogs.MsgBox(QStringLiteral("The earlier Record of this Event could not be removed yet.\n"
                                       "It will be removed when the program starts again."),
                        MsgButtons::OK, MsgIcon::Exclamation);
+        break;
+    case Result::DayChanged:
+        dialogs.MsgBox(kDayChanged + nothing, MsgButtons::OK, MsgIcon::Exclamation);
+        loadDay();
+        break;
+    case Result::ReplacedGone:
+        replacedGone();
         break;
     }
     if (stored)

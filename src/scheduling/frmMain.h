@@ -317,6 +317,7 @@ private:
     std::optional<RescheduleRequest> m_reschedule;
     // The record being rescheduled, while this booking replaces it.
     std::optional<RescheduleRequest> m_replacing;
+    void replacedGone();
     // The rows of the day shown that hold the replaced record's hours, shown
     // free for this booking: their stored text, empty for other rows.
     std::array<QString, 13> m_replacedRows;

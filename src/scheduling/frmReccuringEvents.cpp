@@ -948,6 +948,8 @@ void frmReccuringEvents::Schedule()
                 ++booked;
                 break;
             case Result::NothingStored:
+            case Result::DayChanged:
+            case Result::ReplacedGone:
                 dayNotBooked(line, QStringLiteral("written"));
                 break;
             case Result::RecordNotStored:

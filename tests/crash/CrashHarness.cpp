@@ -445,10 +445,10 @@ RunningProgram::~RunningProgram() = default;
 
 void closeWindows(Program& program)
 {
-    for (Form* form : program.forms().loadedForms()) {
-        if (form->isVisible())
-            form->Hide();
-    }
+    // Unloaded, as at the program's end, so the next change finds each window
+    // as its first opening does (the customer window on its first customer,
+    // not on the one the first change left).
+    program.forms().unloadAll();
     settle(program);
     menu(program);
 }
@@ -788,19 +788,15 @@ QStringList checkInvariants(Program& program)
     const bool deleted = listed == withoutDeleted;
     if (listed != kTeams && !deleted)
         problems << QStringLiteral("Assignto.txt lists %1").arg(names.join(u','));
-    // Each team of the list has its folder in each year tree, and no folder
-    // stands for a team the list does not have.
+    // No folder stands for a team the list does not have: a team added later
+    // would take its days. (A listed team's missing folder is made by its
+    // first booking.)
     for (const QString& year : {QStringLiteral("2026"), QStringLiteral("2027")}) {
-        for (int k = 1; k <= names.size() + 1; ++k) {
-            const bool there =
-                QFileInfo(root + QStringLiteral("/%1/Team#%2").arg(year).arg(k)).isDir();
-            if (there != (k <= names.size()))
-                problems << QStringLiteral("%1/Team#%2 is %3 with %4 teams listed")
-                                .arg(year)
-                                .arg(k)
-                                .arg(there ? QStringLiteral("there") : QStringLiteral("missing"))
-                                .arg(names.size());
-        }
+        const QString beyond = QStringLiteral("/%1/Team#%2").arg(year).arg(names.size() + 1);
+        if (QFileInfo(root + beyond).isDir())
+            problems << QStringLiteral("%1 is there with %2 teams listed")
+                            .arg(beyond.mid(1))
+                            .arg(names.size());
     }
     for (const Booked& b : kBooked) {
         for (const SlipRecord& r : slips) {

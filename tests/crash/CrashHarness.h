@@ -52,8 +52,8 @@ inline void PrintTo(const Operation& operation, std::ostream* os)
 }
 const Operation* findOperation(const QString& name);
 
-// Every window left open hidden, the menu shown: where a user goes from
-// one change to the next.
+// Every window closed and the menu shown: where a user goes from one change
+// to the next.
 void closeWindows(Program& program);
 
 // What is wrong with the folder of a program started on it (empty: nothing).

@@ -586,7 +586,7 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
 // first change fails in turn (a full disk), and where that leaves the first
 // change pending, each other change of the list follows. The second must
 // finish the first before it measures the files for itself: the folder is
-// then judged as above, and the user told of the failure.
+// then judged as above.
 class SecondChangeAfterAFailure : public ::testing::TestWithParam<crash::Operation>
 {
 };
@@ -619,11 +619,32 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
         QDir(folder).removeRecursively();
     }
 
+    // Each second change after the first done whole: where it cannot be
+    // done after the first at all (the slip it takes was moved), its stop
+    // is no sign of a pending change.
+    std::vector<ChildRun> controls;
+    for (const crash::Operation& other : crash::operations()) {
+        if (QLatin1String(other.name) != name &&
+            other.continuousNumbers == operation.continuousNumbers)
+            controls.push_back({.operation = name,
+                                .folder = folders.copyOfPrepared(
+                                    QStringLiteral("whole-then-%1").arg(QLatin1String(other.name))),
+                                .then = QLatin1String(other.name)});
+    }
+    QStringList goesOn;
+    const std::vector<ChildResult> controlResults = runChildren(controls);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!controlResults[i].killed && controlResults[i].exitCode == 0)
+            goesOn << controls[i].then;
+        QDir(controls[i].folder).removeRecursively();
+    }
+
     Tally tally(operation, "a second change after each failure left it pending");
     std::vector<ChildRun> runs;
     for (const qint64 k : pending) {
         for (const crash::Operation& other : crash::operations()) {
-            if (&other == &operation || other.continuousNumbers != operation.continuousNumbers)
+            if (QLatin1String(other.name) == name ||
+                other.continuousNumbers != operation.continuousNumbers)
                 continue;
             runs.push_back({.operation = name,
                             .folder = folders.copyOfPrepared(
@@ -638,14 +659,17 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
         const ChildResult& r = results[i];
         const QString what = QStringLiteral("ENOSPC at %1, then %2")
                                  .arg(whole.attempts[qsizetype(runs[i].failAt - 1)], runs[i].then);
+        // Whether the first change's failure was said is the mode above's to
+        // judge; here the second change must not stop without a word.
         QStringList problems;
         bool told = false;
         for (const QString& box : r.boxes)
             told = told || !whole.boxes.contains(box);
         if (r.killed)
             problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
-        else if (!told)
-            problems << QStringLiteral("no box said the first change failed");
+        else if (r.exitCode != 0 && !told && goesOn.contains(runs[i].then))
+            problems << QStringLiteral("the second change stopped and no box said why: ") +
+                            r.output.right(1500);
         else
             problems << restartAndCheck(runs[i].folder);
         std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
