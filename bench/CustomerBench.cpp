@@ -102,12 +102,16 @@ void BM_CustomerStore(benchmark::State& state)
     // Each round stores a change, as a user's store does.
     const QString streets[] = {QStringLiteral("1 Changed Road"), QStringLiteral("2 Changed Road")};
     int round = 0;
+    // The record as the window loaded it: the one the last round stored.
+    QByteArray loaded = customer.toBytes();
     for (auto _ : state) {
         // The duplicate test reads the whole customer file once.
         benchmark::DoNotOptimize(CustomerFiles::ReadAccountNumbers(disk).size());
         customer.Address1 = streets[round++ % 2];
+        const QByteArray changed = customer.toBytes();
         CustomerFileStore::Store(program, n, acctNo,
-                                 {customer.toBytes(), contract.toBytes(), cycle.toBytes()});
+                                 {changed, contract.toBytes(), cycle.toBytes(), loaded});
+        loaded = changed;
     }
 }
 
