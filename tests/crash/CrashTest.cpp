@@ -358,30 +358,40 @@ void dropUnpushedMarks(const QString& folder, const QStringList& points)
     }
 }
 
+// The operation stopped after each write point in turn, the folder it left
+// (less what a power cut would lose, when `powerCut`) started again and
+// checked.
+void stopAtEachPointAndRestart(const crash::Operation& operation, bool powerCut)
+{
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+
+    const QString cut = powerCut ? QStringLiteral("power cut ") : QString();
+    Tally tally(operation, powerCut ? "power cut after each write" : "stop after each write");
+    for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
+        if (powerCut)
+            dropUnpushedMarks(stop.folder, stop.points);
+        const QStringList problems = restartAndCheck(stop.folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
+                  << stop.label.toStdString() << '\n';
+        tally.record(cut + QStringLiteral("after ") + stop.label, problems);
+        if (problems.isEmpty())
+            QDir(stop.folder).removeRecursively();
+    }
+    tally.finish();
+}
+
 class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
 {
 };
 
 TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
-    const crash::Operation& operation = GetParam();
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
-
-    Tally tally(operation, "stop after each write");
-    for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
-        const QStringList problems = restartAndCheck(stop.folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
-                  << stop.label.toStdString() << '\n';
-        tally.record(QStringLiteral("after ") + stop.label, problems);
-        if (problems.isEmpty())
-            QDir(stop.folder).removeRecursively();
-    }
-    tally.finish();
+    stopAtEachPointAndRestart(GetParam(), false);
 }
 
 // A power cut after each write point: the stop as above, and then what the
@@ -393,25 +403,7 @@ class PowerCutAtEveryWritePoint : public ::testing::TestWithParam<crash::Operati
 
 TEST_P(PowerCutAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
-    const crash::Operation& operation = GetParam();
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
-
-    Tally tally(operation, "power cut after each write");
-    for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
-        dropUnpushedMarks(stop.folder, stop.points);
-        const QStringList problems = restartAndCheck(stop.folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
-                  << stop.label.toStdString() << '\n';
-        tally.record(QStringLiteral("power cut after ") + stop.label, problems);
-        if (problems.isEmpty())
-            QDir(stop.folder).removeRecursively();
-    }
-    tally.finish();
+    stopAtEachPointAndRestart(GetParam(), true);
 }
 
 // After each stop of the operation, start-up's own repair is stopped at each
