@@ -149,11 +149,11 @@ struct BoardData
         QByteArray slips, meetings;
         const QDate first(2026, 1, 1);
         for (int i = 0; i < kRecords; ++i) {
-            slips += slipRecord(i, first.addDays(i % 730)).encode();
+            slips += slipRecord(i, first.addDays(i % 730)).toBytes();
             SlipRecord meeting = slipRecord(i + 7, first.addDays((i * 7) % 730));
             meeting.EventType = QStringLiteral("Meeting");
             meeting.SlipNo.clear();
-            meetings += meeting.encode();
+            meetings += meeting.toBytes();
         }
         writeFile(folder + QStringLiteral("/Slips.txt"), slips);
         writeFile(folder + QStringLiteral("/Meetings.txt"), meetings);
@@ -229,7 +229,7 @@ void BM_BoardDayAndBooking(benchmark::State& state)
         slip.SlipNo = *number;
         BookingJournal::Booking booking;
         booking.file = kSlipsFile;
-        booking.record = slip.encode();
+        booking.record = slip.toBytes();
         booking.day = {kDay, team, slots};
         booking.dayBefore = slots;
         check(BookingJournal::Store(program, booking) == BookingJournal::Result::Stored,
@@ -237,7 +237,7 @@ void BM_BoardDayAndBooking(benchmark::State& state)
         state.PauseTiming();
         // Keep Slips.txt at its size.
         QFile f(d.file("Slips.txt"));
-        f.resize(qint64(kRecords) * SlipRecord::Length);
+        f.resize(qint64(kRecords) * SlipRecord::kLength);
         state.ResumeTiming();
     }
 }
@@ -251,7 +251,7 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
 {
     BoardData& d = board();
     const QByteArray day = DayScheduleBytes(d.bookedDay);
-    const QByteArray record = slipRecord(3, kDay).encode();
+    const QByteArray record = slipRecord(3, kDay).toBytes();
     const QByteArray journal = record + day + day;
     const QString scratchCounter = d.folder + QStringLiteral("/scratch-counter.txt");
     const QString scratchJournal = d.folder + QStringLiteral("/scratch-journal.txt");
@@ -262,7 +262,7 @@ void BM_BoardDayAndBooking_Floor(benchmark::State& state)
     // The record goes onto a copy of Slips.txt, kept at its size as the
     // routine's is: a sync after the cut costs more than one on a file that
     // only grows.
-    const qint64 slipsSize = qint64(kRecords) * SlipRecord::Length;
+    const qint64 slipsSize = qint64(kRecords) * SlipRecord::kLength;
     QFile::remove(scratchSlips);
     check(QFile::copy(d.file("Slips.txt"), scratchSlips), "a copy of Slips.txt");
     QFile(scratchSlips).resize(slipsSize);
@@ -322,7 +322,7 @@ void BM_BoardDayScan_Floor(benchmark::State& state)
     BoardData& d = board();
     const QByteArray team = QByteArray::number(kScanTeam);
     const QByteArray date = TextForms::shortDate(kDay).toLatin1();
-    const QByteArray blank(SlipRecord::Length, ' ');
+    const QByteArray blank(SlipRecord::kLength, ' ');
     const auto at = [&blank](QString SlipRecord::*member) {
         const QByteArrayView field = SlipRecord::fieldBytes(blank, member);
         return std::pair{field.data() - blank.constData(), field.size()};
@@ -336,13 +336,13 @@ void BM_BoardDayScan_Floor(benchmark::State& state)
         found.clear();
         for (const char* name : {"Slips.txt", "Meetings.txt"}) {
             plainBlockRead(
-                d.file(name), SlipRecord::Length, [&](const char* block, qsizetype count) {
+                d.file(name), SlipRecord::kLength, [&](const char* block, qsizetype count) {
                     for (qsizetype n = 0; n < count; ++n) {
-                        const char* record = block + n * SlipRecord::Length;
+                        const char* record = block + n * SlipRecord::kLength;
                         if (trimmedFieldBytes(QByteArrayView(record + teamAt, teamWidth)) == team &&
                             trimmedFieldBytes(QByteArrayView(record + dateAt, dateWidth)) == date)
                             found.push_back(
-                                SlipRecord::decode(QByteArray(record, SlipRecord::Length)));
+                                SlipRecord::fromBytes(QByteArray(record, SlipRecord::kLength)));
                     }
                 });
         }

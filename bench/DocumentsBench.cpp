@@ -351,12 +351,12 @@ DarivadiradUniqueRoutines::DaySlots teamDay(int team, const QString& meetingLabe
 QByteArray slipFile(int count, const std::vector<SlipRecord>& day, bool meetings)
 {
     QByteArray bytes;
-    bytes.reserve(qsizetype(count + day.size()) * SlipRecord::Length);
+    bytes.reserve(qsizetype(count + day.size()) * SlipRecord::kLength);
     const int every = count / int(day.size());
     std::size_t next = 0;
     for (int i = 0; i < count; ++i) {
         if (i % every == 0 && next < day.size())
-            bytes += day[next++].encode();
+            bytes += day[next++].toBytes();
         // Dates jump about over two years, as bookings far ahead and
         // rescheduling leave them.
         QDate date = kDay.addDays((i * 7919) % 730 - 365);
@@ -368,10 +368,10 @@ QByteArray slipFile(int count, const std::vector<SlipRecord>& day, bool meetings
             slip.SlipNo.clear();
             slip.Reason = QStringLiteral("Mtg - Weekly review");
         }
-        bytes += slip.encode();
+        bytes += slip.toBytes();
     }
     while (next < day.size())
-        bytes += day[next++].encode();
+        bytes += day[next++].toBytes();
     return bytes;
 }
 
@@ -503,8 +503,8 @@ struct BoardPrintData : PrintingProgram
         const QByteArray date = TextForms::shortDate(kDay).toLatin1().leftJustified(day.width);
         for (const char* name : {"/Slips.txt", "/Meetings.txt"}) {
             const QByteArray bytes = bench::plainWholeRead(folder + QLatin1String(name));
-            for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size();
-                 at += SlipRecord::Length) {
+            for (qsizetype at = 0; at + SlipRecord::kLength <= bytes.size();
+                 at += SlipRecord::kLength) {
                 const char* record = bytes.constData() + at;
                 if (std::memcmp(record + day.offset, date.constData(), day.width) != 0)
                     continue;
@@ -512,7 +512,8 @@ struct BoardPrintData : PrintingProgram
                     std::atoi(QByteArray(record + team.offset, team.width).constData());
                 if (number < firstTeam || number > lastTeam)
                     continue;
-                const SlipRecord slip = SlipRecord::decode(QByteArray(record, SlipRecord::Length));
+                const SlipRecord slip =
+                    SlipRecord::fromBytes(QByteArray(record, SlipRecord::kLength));
                 picked += !slip.Name.isEmpty();
             }
         }

@@ -70,9 +70,9 @@ struct BrowserData
         QByteArray slips;
         QByteArray meetings;
         for (int i = 0; i < kSlips; ++i)
-            slips += record(i, false).encode();
+            slips += record(i, false).toBytes();
         for (int i = 0; i < kMeetings; ++i)
-            meetings += record(i, true).encode();
+            meetings += record(i, true).toBytes();
         for (const auto& [name, bytes] : {std::pair{QStringLiteral("/Slips.txt"), slips},
                                           std::pair{QStringLiteral("/Meetings.txt"), meetings}}) {
             QFile file(root.path() + name);
@@ -130,7 +130,7 @@ void BM_BrowserOpen_Floor(benchmark::State& state)
     BrowserData& data = browserData();
     static QByteArray content[2];
     std::vector<PlainRow> rows;
-    const QByteArray blank(SlipRecord::Length, ' ');
+    const QByteArray blank(SlipRecord::kLength, ' ');
     const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
     const qsizetype dateAt = dateField.data() - blank.constData();
     for (auto _ : state) {
@@ -140,13 +140,13 @@ void BM_BrowserOpen_Floor(benchmark::State& state)
                                                                : QStringLiteral("/Meetings.txt"));
             QByteArray& bytes = content[file];
             plainReadInto(path, bytes);
-            const int count = int(bytes.size() / SlipRecord::Length);
+            const int count = int(bytes.size() / SlipRecord::kLength);
             rows.reserve(rows.size() + size_t(count));
             for (int n = 0; n < count; ++n)
                 rows.push_back(
-                    PlainRow{plainDay(QByteArrayView(bytes.constData() +
-                                                         qsizetype(n) * SlipRecord::Length + dateAt,
-                                                     dateField.size())),
+                    PlainRow{plainDay(QByteArrayView(
+                                 bytes.constData() + qsizetype(n) * SlipRecord::kLength + dateAt,
+                                 dateField.size())),
                              file, n});
         }
         std::stable_sort(rows.begin(), rows.end(),
@@ -206,8 +206,8 @@ void BM_BrowserPick_Floor(benchmark::State& state)
         QFile file(data.root.path() + QStringLiteral("/Slips.txt"));
         // Unbuffered, as the routine reads: the record's bytes, not a block.
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        file.seek(qint64(picked) * SlipRecord::Length);
-        const SlipRecord slip = SlipRecord::decode(file.read(SlipRecord::Length));
+        file.seek(qint64(picked) * SlipRecord::kLength);
+        const SlipRecord slip = SlipRecord::fromBytes(file.read(SlipRecord::kLength));
         const QDate date = TextForms::parseShortDate(slip.EventDate.trimmed());
         check(date >= today, "a row that may be picked");
         bool amountOk = false;

@@ -136,13 +136,13 @@ struct LargeFolder
         writeFile(large + QStringLiteral("/CustomerData.txt"), customers);
 
         QByteArray slips;
-        slips.reserve(qsizetype(kSlips) * SlipRecord::Length);
+        slips.reserve(qsizetype(kSlips) * SlipRecord::kLength);
         for (int i = 0; i < kSlips; ++i)
-            slips += slipRecord(i, kToday.addDays(-(i % 700)), "Service").encode();
+            slips += slipRecord(i, kToday.addDays(-(i % 700)), "Service").toBytes();
         writeFile(large + QStringLiteral("/Slips.txt"), slips);
         QByteArray meetings;
         for (int i = 0; i < kMeetings; ++i)
-            meetings += slipRecord(i, kToday.addDays(i % 300), "Meeting").encode();
+            meetings += slipRecord(i, kToday.addDays(i % 300), "Meeting").toBytes();
         writeFile(large + QStringLiteral("/Meetings.txt"), meetings);
 
         // This year from yesterday on (the days before were purged), and the

@@ -102,13 +102,13 @@ struct Data
         // Slips over two years; meetings half before today, half after.
         QByteArray slips;
         QByteArray meetings;
-        slips.reserve(qsizetype(kRecords) * SlipRecord::Length);
-        meetings.reserve(qsizetype(kRecords) * SlipRecord::Length);
+        slips.reserve(qsizetype(kRecords) * SlipRecord::kLength);
+        meetings.reserve(qsizetype(kRecords) * SlipRecord::kLength);
         const QDate first(kYear - 1, 1, 1);
         for (int i = 0; i < kRecords; ++i) {
-            slips += slipRecord(i, first.addDays(i % 730)).encode();
+            slips += slipRecord(i, first.addDays(i % 730)).toBytes();
             meetings +=
-                slipRecord(i, kToday.addDays(i % 2 == 0 ? -(i % 300) - 1 : i % 300)).encode();
+                slipRecord(i, kToday.addDays(i % 2 == 0 ? -(i % 300) - 1 : i % 300)).toBytes();
         }
         writeFile(master + QStringLiteral("/Slips.txt"), slips);
         writeFile(master + QStringLiteral("/Meetings.txt"), meetings);
@@ -176,17 +176,18 @@ qint64 plainCompact(const QString& path, const std::function<bool(qint64, const 
     QFile kept(path + QStringLiteral(".new"));
     if (!source.open(QIODevice::ReadOnly) || !kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return -1;
-    constexpr qint64 kPerBlock = (1 << 20) / SlipRecord::Length;
+    constexpr qint64 kPerBlock = (1 << 20) / SlipRecord::kLength;
     QByteArray out;
     qint64 n = 0;
     for (;;) {
-        const QByteArray block = source.read(kPerBlock * SlipRecord::Length);
+        const QByteArray block = source.read(kPerBlock * SlipRecord::kLength);
         if (block.isEmpty())
             break;
         out.clear();
-        for (qsizetype at = 0; at + SlipRecord::Length <= block.size(); at += SlipRecord::Length) {
+        for (qsizetype at = 0; at + SlipRecord::kLength <= block.size();
+             at += SlipRecord::kLength) {
             if (keep(++n, block.constData() + at))
-                out.append(block.constData() + at, SlipRecord::Length);
+                out.append(block.constData() + at, SlipRecord::kLength);
         }
         kept.write(out);
     }
@@ -204,14 +205,14 @@ void BM_RecordCount(benchmark::State& state)
     plainCopy(data().masterFile("Slips.txt"), data().programFile("Slips.txt"));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            data().program->disk().RecordCount(QStringLiteral("/Slips.txt"), SlipRecord::Length));
+            data().program->disk().RecordCount(QStringLiteral("/Slips.txt"), SlipRecord::kLength));
 }
 
 void BM_RecordCount_Floor(benchmark::State& state)
 {
     const QString path = data().programFile("Slips.txt");
     for (auto _ : state)
-        benchmark::DoNotOptimize(QFileInfo(path).size() / SlipRecord::Length);
+        benchmark::DoNotOptimize(QFileInfo(path).size() / SlipRecord::kLength);
 }
 
 // Append one record to a file of 100,000
@@ -226,7 +227,7 @@ void BM_Append(benchmark::State& state)
 
 void BM_Append_Floor(benchmark::State& state)
 {
-    const QByteArray record = slipRecord(7, kToday).encode();
+    const QByteArray record = slipRecord(7, kToday).toBytes();
     const QString target = data().scratch + QStringLiteral("/Appended.txt");
     QFile::remove(target);
     for (auto _ : state)
@@ -242,7 +243,7 @@ void BM_Compact(benchmark::State& state)
         plainCopy(data().masterFile("Slips.txt"), data().programFile("Slips.txt"));
         state.ResumeTiming();
         benchmark::DoNotOptimize(data().program->disk().CompactRecordFile(
-            QStringLiteral("/Slips.txt"), SlipRecord::Length,
+            QStringLiteral("/Slips.txt"), SlipRecord::kLength,
             [](qint64 n, const QByteArray&) { return n % 2 == 0; }));
     }
 }
@@ -361,7 +362,7 @@ void BM_PurgeOldMeetings_Floor(benchmark::State& state)
         plainCopy(data().masterFile("Meetings.txt"), target);
         state.ResumeTiming();
         benchmark::DoNotOptimize(plainCompact(target, [](qint64, const char* record) {
-            const QByteArray bytes = QByteArray::fromRawData(record, SlipRecord::Length);
+            const QByteArray bytes = QByteArray::fromRawData(record, SlipRecord::kLength);
             return TextForms::parseShortDate(
                        SlipRecord::fieldBytes(bytes, &SlipRecord::EventDate)) >= kToday;
         }));

@@ -81,9 +81,9 @@ struct ListsData
             }
         }
         QByteArray slips;
-        slips.reserve(qsizetype(kSlips) * SlipRecord::Length);
+        slips.reserve(qsizetype(kSlips) * SlipRecord::kLength);
         for (int i = 0; i < kSlips; ++i)
-            slips += serviceSlip(i, kToday.addDays(i % 730 - 365)).encode();
+            slips += serviceSlip(i, kToday.addDays(i % 730 - 365)).toBytes();
         writeFile(root.filePath(QStringLiteral("Slips.txt")), slips);
 
         block = &program->form<frmBlock>();
@@ -239,8 +239,8 @@ void BM_CallBackList_Floor(benchmark::State& state)
     for (auto _ : state) {
         const QByteArray content = plainWholeRead(d.root.filePath(QStringLiteral("Slips.txt")));
         std::vector<std::pair<QDate, qsizetype>> calls;
-        for (qsizetype at = 0; at + SlipRecord::Length <= content.size();
-             at += SlipRecord::Length) {
+        for (qsizetype at = 0; at + SlipRecord::kLength <= content.size();
+             at += SlipRecord::kLength) {
             const QDate day = TextForms::parseShortDate(
                 QByteArrayView(content.constData() + at + date.at, date.width));
             if (day.isValid() && day >= kToday && day <= last)

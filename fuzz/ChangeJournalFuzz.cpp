@@ -67,7 +67,7 @@ void prepare(const QString& folder)
     QDir().mkpath(folder + QStringLiteral("/2026/Team#1"));
     QDir().mkpath(folder + QStringLiteral("/2026/Team#2"));
     QDir().mkpath(folder + QStringLiteral("/Backup"));
-    const QByteArray slip(SlipRecord::Length, 'S');
+    const QByteArray slip(SlipRecord::kLength, 'S');
     put(folder + QStringLiteral("/Slips.txt"), slip + slip);
     put(folder + QStringLiteral("/Meetings.txt"), slip);
     put(folder + QStringLiteral("/CustomerData.txt"), QByteArray(600, 'C'));

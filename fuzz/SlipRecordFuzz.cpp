@@ -5,9 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::checkRecord(
-        fuzz::bytesOf(data, size), SlipRecord::Length,
-        [](const QByteArray& bytes) { return SlipRecord::decode(bytes); },
-        [](const SlipRecord& record) { return record.encode(); });
+    fuzz::checkRecordOf<SlipRecord>(fuzz::bytesOf(data, size));
     return 0;
 }

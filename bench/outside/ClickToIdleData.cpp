@@ -79,14 +79,14 @@ int main(int argc, char** argv)
         SlipRecord slip = serviceSlip(i, date);
         slip.AcctNo = account(i, accounts);
         slip.SlipNo = QStringLiteral("SA%1-%2").arg(date.dayOfYear()).arg(i % 40);
-        slips += slip.encode();
+        slips += slip.toBytes();
     }
     for (int i = 0; i < meetingCount; ++i) {
         SlipRecord meeting = serviceSlip(i, today.addDays((i * 7919) % 730 - 365));
         meeting.AcctNo = account(i, accounts);
         meeting.EventType = QStringLiteral("Meeting");
         meeting.SlipNo.clear();
-        meetings += meeting.encode();
+        meetings += meeting.toBytes();
     }
     // The day the day view shows: three slips of its team, each in its slots.
     DaySlots booked;
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         slip.Duration = QStringLiteral("2");
         slip.AcctNo = account(k, accounts);
         slip.Name = QStringLiteral("Day Customer %1").arg(k);
-        slips += slip.encode();
+        slips += slip.toBytes();
         for (int s = 0; s < 2; ++s)
             booked[size_t(4 * k + s)] = slip.SlipNo + QLatin1Char(' ') + slip.Name;
     }

@@ -313,7 +313,7 @@ void frmStartup::Form_Activate()
         // Any bytes at all count, as the length divided by the record length
         // is then above zero.
         const qint64 length = QFileInfo(disk.Resolve(unscheduled)).size();
-        lblSub[8]->setEnabled(double(length) / SlipRecord::Length > 0);
+        lblSub[8]->setEnabled(double(length) / SlipRecord::kLength > 0);
     }
 
     using DarivadiradUniqueRoutines::OpenSlipFile;

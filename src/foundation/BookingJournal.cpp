@@ -110,9 +110,9 @@ std::optional<Journalled> parse(const QByteArray& bytes)
     b.replacedNo = reader.readInteger(0);
     j.replacedFileLength = reader.readInteger(-1);
     b.replacedDay = readDay(reader);
-    if (!isSlipFile(b.file) || b.record.size() != SlipRecord::Length || !day || j.appendAt < 0 ||
+    if (!isSlipFile(b.file) || b.record.size() != SlipRecord::kLength || !day || j.appendAt < 0 ||
         (!b.replaced.isEmpty() &&
-         (b.replaced.size() != SlipRecord::Length || !isSlipFile(b.replacedFile))))
+         (b.replaced.size() != SlipRecord::kLength || !isSlipFile(b.replacedFile))))
         return std::nullopt;
     b.day = *day;
     return j;
@@ -156,7 +156,7 @@ bool removeReplaced(Program& program, const Journalled& j)
 {
     const Booking& b = j.booking;
     const qint64 size = program.disk().FileSize(b.replacedFile);
-    if (j.replacedFileLength > 0 && size == j.replacedFileLength - SlipRecord::Length)
+    if (j.replacedFileLength > 0 && size == j.replacedFileLength - SlipRecord::kLength)
         return true;
     return RemoveSlipRecord(program, b.replacedFile, b.replaced, b.replacedNo);
 }
@@ -174,7 +174,7 @@ bool finishFrom(Program& program, const Journalled& j, int done)
     if (done < DayWritten && !(saveDay(program, b.day) && mark(program, DayWritten)))
         return false;
     if (done < RecordAppended &&
-        !(RecordAppend::Once(program.disk(), b.file, SlipRecord::Length, j.appendAt, b.record) &&
+        !(RecordAppend::Once(program.disk(), b.file, SlipRecord::kLength, j.appendAt, b.record) &&
           mark(program, RecordAppended)))
         return false;
     if (!b.replaced.isEmpty() && done < ReplacedRemoved &&
@@ -189,7 +189,7 @@ bool finishFrom(Program& program, const Journalled& j, int done)
 bool takeBack(Program& program, const Journalled& j)
 {
     const Booking& b = j.booking;
-    if (!RecordAppend::TakeBack(program.disk(), b.file, SlipRecord::Length, j.appendAt, b.record))
+    if (!RecordAppend::TakeBack(program.disk(), b.file, SlipRecord::kLength, j.appendAt, b.record))
         return false;
     if (!dayWritten(program, b.day))
         return true;
@@ -207,13 +207,13 @@ bool replacedRemoved(Program& program, const Journalled& j)
     if (b.replaced.isEmpty() || j.replacedFileLength <= 0)
         return false;
     const qint64 size = program.disk().FileSize(b.replacedFile);
-    if (size != j.replacedFileLength - SlipRecord::Length)
+    if (size != j.replacedFileLength - SlipRecord::kLength)
         return false;
     if (b.replacedFile != b.file)
         return true;
     QFile file(program.disk().Resolve(b.file));
-    return file.open(QIODevice::ReadOnly) && file.seek(size - SlipRecord::Length) &&
-           file.read(SlipRecord::Length) == b.record;
+    return file.open(QIODevice::ReadOnly) && file.seek(size - SlipRecord::kLength) &&
+           file.read(SlipRecord::kLength) == b.record;
 }
 
 } // namespace
@@ -267,11 +267,11 @@ Result Store(Program& program, const Booking& booking)
         }
         // A missing file comes back from its copy before its length is taken.
         disk.FileExistsOrRestore(booking.file);
-        j.appendAt = RecordAppend::Position(disk.FileSize(booking.file), SlipRecord::Length);
+        j.appendAt = RecordAppend::Position(disk.FileSize(booking.file), SlipRecord::kLength);
         if (!booking.replaced.isEmpty()) {
             disk.FileExistsOrRestore(booking.replacedFile);
             j.replacedFileLength = booking.replacedFile == booking.file
-                                       ? j.appendAt + SlipRecord::Length
+                                       ? j.appendAt + SlipRecord::kLength
                                        : disk.FileSize(booking.replacedFile);
         }
         return description(j);
@@ -298,7 +298,7 @@ Result Store(Program& program, const Booking& booking)
         const Result given = giveUp();
         return given == Result::RecordNotStored ? Result::NothingStored : given;
     }
-    if (!RecordAppend::Once(disk, booking.file, SlipRecord::Length, j.appendAt, booking.record))
+    if (!RecordAppend::Once(disk, booking.file, SlipRecord::kLength, j.appendAt, booking.record))
         return giveUp();
     // The booking is stored. A step after it that fails leaves the journal,
     // which the next change or the next start finishes.

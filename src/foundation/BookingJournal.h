@@ -33,7 +33,7 @@ struct Day
 struct Booking
 {
     QString file;      // the slip file of the new record
-    QByteArray record; // the new record, SlipRecord::Length bytes
+    QByteArray record; // the new record, SlipRecord::kLength bytes
     Day day;           // its day, with its hours taken
     // The day as it was before, put back should the record not be stored
     // (never written to the journal: start-up tells the two apart by the day

@@ -26,7 +26,7 @@ std::optional<SlipFile> SlipFileNamed(QStringView name)
 RecordFile OpenSlipFile(Program& program, const QString& name)
 {
     program.disk().FileExistsOrRestore(name);
-    RecordFile file = program.disk().OpenRandomFile(name, SlipRecord::Length);
+    RecordFile file = program.disk().OpenRandomFile(name, SlipRecord::kLength);
     program.vars().gRecCount = file.count();
     return file;
 }
@@ -34,7 +34,7 @@ RecordFile OpenSlipFile(Program& program, const QString& name)
 bool AppendSlipRecord(Program& program, const QString& name)
 {
     RecordFile file = OpenSlipFile(program, name);
-    return file.write(program.vars().gRecCount + 1, program.vars().gSlip.encode()) && file.flush();
+    return file.write(program.vars().gRecCount + 1, program.vars().gSlip.toBytes()) && file.flush();
 }
 
 bool PurgeOldMeetings(Program& program)
@@ -61,34 +61,34 @@ bool PurgeOldMeetings(Program& program)
     // is read in blocks up to its first past meeting, so a purge that finds
     // one early does not read the file twice.
     if (QFile file(disk.Resolve(kMeetingsFile));
-        file.open(QIODevice::ReadOnly) && file.size() % SlipRecord::Length == 0) {
-        constexpr qint64 kBlock = qint64(SlipRecord::Length) * 4096;
+        file.open(QIODevice::ReadOnly) && file.size() % SlipRecord::kLength == 0) {
+        constexpr qint64 kBlock = qint64(SlipRecord::kLength) * 4096;
         bool allStay = true;
         qint64 read = 0;
         const qint64 size = file.size();
         while (allStay && read < size) {
             const QByteArray block = file.read(qMin(kBlock, size - read));
-            if (block.isEmpty() || block.size() % SlipRecord::Length != 0) {
+            if (block.isEmpty() || block.size() % SlipRecord::kLength != 0) {
                 allStay = false;
                 break;
             }
             read += block.size();
-            for (qsizetype at = 0; allStay && at < block.size(); at += SlipRecord::Length)
+            for (qsizetype at = 0; allStay && at < block.size(); at += SlipRecord::kLength)
                 allStay =
-                    stays(QByteArray::fromRawData(block.constData() + at, SlipRecord::Length));
+                    stays(QByteArray::fromRawData(block.constData() + at, SlipRecord::kLength));
         }
         if (allStay)
             return disk.KillFile(CommonDiskRoutines::BackupName(kMeetingsFile));
     }
 
     return disk.CompactRecordFile(
-        kMeetingsFile, SlipRecord::Length,
+        kMeetingsFile, SlipRecord::kLength,
         [&stays](qint64, const QByteArray& record) { return stays(record); });
 }
 
 qint64 FindSlipRecord(const QByteArray& content, const QByteArray& record, qint64 hint)
 {
-    const int length = SlipRecord::Length;
+    const int length = SlipRecord::kLength;
     const qint64 count = RecordFile::countFor(content.size(), length);
     auto at = [&](qint64 n) {
         QByteArray r = content.mid((n - 1) * length, length);
@@ -126,10 +126,10 @@ SlipRecordRemoval TakeOutSlipRecord(Program& program, const QString& name, const
     // The last stored slip takes its file with it: the menu offers the
     // stored slips while the file is there.
     if (name == kUnscheduledSlipsFile &&
-        RecordFile::countFor(content->size(), SlipRecord::Length) == 1)
+        RecordFile::countFor(content->size(), SlipRecord::kLength) == 1)
         return disk.DeleteFileAndBackup(name) ? SlipRecordRemoval::Removed
                                               : SlipRecordRemoval::NotDeleted;
-    return disk.CompactRecordFile(name, SlipRecord::Length,
+    return disk.CompactRecordFile(name, SlipRecord::kLength,
                                   [target](qint64 n, const QByteArray&) { return n != target; })
                ? SlipRecordRemoval::Removed
                : SlipRecordRemoval::NotCompacted;

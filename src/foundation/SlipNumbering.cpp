@@ -55,7 +55,7 @@ const QString* const kNumberedFiles[] = {&kSlipsFile, &kMeetingsFile, &kComplete
 // keeping its own largest value, so valueOf must touch nothing else.
 template <typename ValueOf> qint64 highestStoredNumber(Program& program, ValueOf valueOf)
 {
-    constexpr int kLength = SlipRecord::Length;
+    constexpr int kLength = SlipRecord::kLength;
     constexpr FieldPlace kNumber = PlaceOf(kSlipRecordFields, &SlipRecord::SlipNo);
     constexpr int kNumberAt = kNumber.offset;
     constexpr int kNumberWidth = kNumber.width;

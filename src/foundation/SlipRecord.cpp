@@ -3,19 +3,19 @@
 #include "foundation/RecordReader.h"
 #include "foundation/TextForms.h"
 
-QByteArray SlipRecord::encode() const
+QByteArray SlipRecord::toBytes() const
 {
     return EncodeRecord(*this, kSlipRecordFields);
 }
 
-SlipRecord SlipRecord::decode(const QByteArray& record)
+SlipRecord SlipRecord::fromBytes(const QByteArray& bytes)
 {
     // Unlike the other record types, a slip's texts are read trimmed, as
     // every reader of them compares and shows them: by the names' rule, the
     // one the slot texts are trimmed by, so a name stored with a no-break
     // space at its end (as older versions did) still names its hours.
     SlipRecord slip;
-    RecordReader reader(record);
+    RecordReader reader(bytes);
     for (const RecordField<SlipRecord>& field : kSlipRecordFields)
         slip.*std::get<QString SlipRecord::*>(field.member) =
             TextForms::trimmedName(reader.text(field.width));

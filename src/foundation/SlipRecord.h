@@ -12,7 +12,7 @@
 // byte; it is declared once, in kSlipRecordFields.
 struct SlipRecord
 {
-    static constexpr int Length = 297;
+    static constexpr int kLength = 297;
 
     QString EventType; // "Service", "Meeting" or an event title
     QString SlipNo;
@@ -36,10 +36,10 @@ struct SlipRecord
     QString Tel;
 
     // Each value cut or padded to its field's width (kSlipRecordFields).
-    QByteArray encode() const;
+    QByteArray toBytes() const;
     // Each field trimmed of its padding; a short record reads its missing
     // fields as empty texts.
-    static SlipRecord decode(const QByteArray& record);
+    static SlipRecord fromBytes(const QByteArray& bytes);
     // One field of a stored record without decoding the rest (the meeting
     // purge reads only the date of each record).
     static QString fieldText(const QByteArray& record, QString SlipRecord::*member);
@@ -63,7 +63,7 @@ inline constexpr RecordLayout<SlipRecord, 20> kSlipRecordFields{{
     {"City", 252, 20, &SlipRecord::City},         {"State", 272, 2, &SlipRecord::State},
     {"Zip", 274, 10, &SlipRecord::Zip},           {"Tel", 284, 13, &SlipRecord::Tel},
 }};
-static_assert(IsContiguousLayout(kSlipRecordFields, SlipRecord::Length));
+static_assert(IsContiguousLayout(kSlipRecordFields, SlipRecord::kLength));
 
 inline QByteArrayView SlipRecord::fieldBytes(const QByteArray& record, QString SlipRecord::*member)
 {

@@ -67,7 +67,7 @@ std::optional<Journalled> parse(const QByteArray& bytes)
     j.fileLength = reader.readInteger(-1);
     j.copyAt = reader.readInteger(-1);
     r.completed = kind == kComplete;
-    if ((kind != kDelete && !r.completed) || r.record.size() != SlipRecord::Length ||
+    if ((kind != kDelete && !r.completed) || r.record.size() != SlipRecord::kLength ||
         j.fileLength < 0 || j.copyAt < 0 || !file)
         return std::nullopt;
     r.file = *file;
@@ -105,7 +105,7 @@ bool freeHours(Program& program, const SlipFile file, const SlipRecord& slip)
 bool removeRecord(Program& program, const Journalled& j)
 {
     const QString& file = SlipFileName(j.request.file);
-    if (j.fileLength > 0 && program.disk().FileSize(file) == j.fileLength - SlipRecord::Length)
+    if (j.fileLength > 0 && program.disk().FileSize(file) == j.fileLength - SlipRecord::kLength)
         return true;
     return RemoveSlipRecord(program, file, j.request.record, j.request.recordNo);
 }
@@ -127,11 +127,11 @@ Result finishFrom(Program& program, const Journalled& j, int done)
         if (!mark(program, RecordRemoved))
             return Result::HoursNotFreed;
     }
-    const SlipRecord slip = SlipRecord::decode(r.record);
+    const SlipRecord slip = SlipRecord::fromBytes(r.record);
     if (done < HoursFreed && !(freeHours(program, r.file, slip) && mark(program, HoursFreed)))
         return Result::HoursNotFreed;
     if (r.completed && r.file == Slips && done < CopyStored &&
-        !RecordAppend::Once(program.disk(), kCompletedSlipsFile, SlipRecord::Length, j.copyAt,
+        !RecordAppend::Once(program.disk(), kCompletedSlipsFile, SlipRecord::kLength, j.copyAt,
                             r.record))
         return Result::CopyNotStored;
     return Result::Removed;
@@ -163,7 +163,7 @@ Result Remove(Program& program, const Request& request)
     const auto describe = [&]() -> std::optional<QByteArray> {
         // Hours that cannot be read cannot be freed: the record stays, with
         // them, until its day can be read.
-        if (SlotOwnership::DayUnreadable(program, SlipRecord::decode(request.record))) {
+        if (SlotOwnership::DayUnreadable(program, SlipRecord::fromBytes(request.record))) {
             refused = Result::DayUnreadable;
             return std::nullopt;
         }
@@ -173,7 +173,7 @@ Result Remove(Program& program, const Request& request)
         }
         j.fileLength = disk.FileSize(file);
         disk.FileExistsOrRestore(kCompletedSlipsFile);
-        j.copyAt = RecordAppend::Position(disk.FileSize(kCompletedSlipsFile), SlipRecord::Length);
+        j.copyAt = RecordAppend::Position(disk.FileSize(kCompletedSlipsFile), SlipRecord::kLength);
         return description(j);
     };
     if (!ChangeJournal::Begin(program, kKind, describe))

@@ -24,7 +24,7 @@ namespace SlipRemoval {
 struct Request
 {
     DarivadiradUniqueRoutines::SlipFile file = DarivadiradUniqueRoutines::Slips;
-    QByteArray record;      // the record as stored, SlipRecord::Length bytes
+    QByteArray record;      // the record as stored, SlipRecord::kLength bytes
     qint64 recordNo = 0;    // where it was read, 0 when not known
     bool completed = false; // keep a completion copy (service slips only)
 };

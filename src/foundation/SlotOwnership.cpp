@@ -169,10 +169,10 @@ std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecor
     bool passedOver = stored.isEmpty();
     for (const SlipFile kind : {Slips, Meetings}) {
         const QByteArray bytes = program.disk().ReadFile(SlipFileName(kind)).value_or(QByteArray());
-        const qsizetype count = bytes.size() / SlipRecord::Length;
+        const qsizetype count = bytes.size() / SlipRecord::kLength;
         for (qsizetype n = 0; n < count; ++n) {
             const QByteArray raw = QByteArray::fromRawData(
-                bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
+                bytes.constData() + n * SlipRecord::kLength, SlipRecord::kLength);
             if (!passedOver && kind == file && raw == stored) {
                 passedOver = true;
                 continue;
@@ -181,7 +181,7 @@ std::array<bool, 12> FreedSlots(Program& program, SlipFile file, const SlipRecor
                 TextForms::parseShortDate(SlipRecord::fieldText(raw, &SlipRecord::EventDate)) !=
                     date)
                 continue;
-            others.emplace_back(kind, SlipRecord::decode(raw), slotTime);
+            others.emplace_back(kind, SlipRecord::fromBytes(raw), slotTime);
         }
     }
     return FreedSlots(mine, others, day);

@@ -50,8 +50,8 @@ void TeamSlipRecords::setTeam(QByteArray& records, qsizetype at, int team)
 QByteArray TeamSlipRecords::renumbered(const QByteArray& records, int deleted)
 {
     QByteArray after = records;
-    for (qsizetype at = 0; at < after.size(); at += SlipRecord::Length) {
-        const QByteArray record = after.mid(at, SlipRecord::Length);
+    for (qsizetype at = 0; at < after.size(); at += SlipRecord::kLength) {
+        const QByteArray record = after.mid(at, SlipRecord::kLength);
         const int team = TeamNumber(SlipRecord::fieldText(record, &SlipRecord::Team));
         if (team == deleted)
             setTeam(after, at, 0);
@@ -75,8 +75,8 @@ bool TeamSlipRecords::prepare()
             return false;
         }
         if (file.holdsBookings && m_bookedFile.isEmpty()) {
-            for (qsizetype at = 0; at < bytes->size(); at += SlipRecord::Length) {
-                const QByteArray record = bytes->mid(at, SlipRecord::Length);
+            for (qsizetype at = 0; at < bytes->size(); at += SlipRecord::kLength) {
+                const QByteArray record = bytes->mid(at, SlipRecord::kLength);
                 if (TeamNumber(SlipRecord::fieldText(record, &SlipRecord::Team)) != m_team)
                     continue;
                 // A date that cannot be read may be a booking: keep it.

@@ -48,10 +48,10 @@ void scanFile(DarivadiradUniqueRoutines::SlipFile file, const QByteArray& bytes,
     // text the code page cannot hold is left to the full test.
     const QByteArray teamBytes = Cp1252::encode(team);
     const bool byBytes = Cp1252::decode(teamBytes) == team;
-    const qsizetype count = bytes.size() / SlipRecord::Length;
+    const qsizetype count = bytes.size() / SlipRecord::kLength;
     for (qsizetype n = 0; n < count; ++n) {
-        const QByteArray raw =
-            QByteArray::fromRawData(bytes.constData() + n * SlipRecord::Length, SlipRecord::Length);
+        const QByteArray raw = QByteArray::fromRawData(bytes.constData() + n * SlipRecord::kLength,
+                                                       SlipRecord::kLength);
         if (byBytes && !holds(SlipRecord::fieldBytes(raw, &SlipRecord::Team), teamBytes))
             continue;
         if (!onTheDay.matches(raw))
@@ -60,7 +60,7 @@ void scanFile(DarivadiradUniqueRoutines::SlipFile file, const QByteArray& bytes,
         const QString recordTeam = SlipRecord::fieldText(raw, &SlipRecord::Team);
         if (recordTeam.trimmed() != team)
             continue;
-        SlipRecord record = SlipRecord::decode(raw);
+        SlipRecord record = SlipRecord::fromBytes(raw);
         SlotOwnership::Owner owner(file, record, slotTime);
         if (owner.range().isEmpty())
             continue;
@@ -182,16 +182,16 @@ QByteArray RecordsOfDay(Program& program, const QString& name, QDate date)
     if (!entry.isFile)
         return {};
     const EventDateTest onTheDay(date);
-    static const QByteArray blank(SlipRecord::Length, ' ');
+    static const QByteArray blank(SlipRecord::kLength, ' ');
     static const QByteArrayView dateField = SlipRecord::fieldBytes(blank, &SlipRecord::EventDate);
     const qsizetype dateAt = dateField.data() - blank.constData();
     QByteArray day;
     // A short last record is no record of the day: the scan never placed one.
-    RecordBlocks::Read(path, SlipRecord::Length, [&](const char* bytes, qsizetype count) {
-        for (const char* record = bytes; record < bytes + count * SlipRecord::Length;
-             record += SlipRecord::Length) {
+    RecordBlocks::Read(path, SlipRecord::kLength, [&](const char* bytes, qsizetype count) {
+        for (const char* record = bytes; record < bytes + count * SlipRecord::kLength;
+             record += SlipRecord::kLength) {
             if (onTheDay.matchesField(QByteArrayView(record + dateAt, dateField.size())))
-                day.append(record, SlipRecord::Length);
+                day.append(record, SlipRecord::kLength);
         }
         return true;
     });

@@ -51,11 +51,11 @@ std::vector<QByteArray> ReadAll(Program& program, SlipFile file)
     const auto content = readFile(program, file);
     if (!content)
         return records;
-    const qint64 count = RecordFile::countFor(content->size(), SlipRecord::Length);
+    const qint64 count = RecordFile::countFor(content->size(), SlipRecord::kLength);
     records.reserve(size_t(count));
     for (qint64 n = 0; n < count; ++n) {
-        QByteArray record = content->mid(n * SlipRecord::Length, SlipRecord::Length);
-        record.append(SlipRecord::Length - record.size(), ' ');
+        QByteArray record = content->mid(n * SlipRecord::kLength, SlipRecord::kLength);
+        record.append(SlipRecord::kLength - record.size(), ' ');
         records.push_back(std::move(record));
     }
     return records;
@@ -67,7 +67,7 @@ CountedRecord ReadCounted(Program& program, SlipFile file, qint64 n)
     QString path;
     if (!locate(program, file, &path))
         return counted;
-    counted.count = RecordFile::countFor(QFileInfo(path).size(), SlipRecord::Length);
+    counted.count = RecordFile::countFor(QFileInfo(path).size(), SlipRecord::kLength);
     if (n >= 1 && n <= counted.count)
         counted.record = ReadRecordAt(path, n);
     return counted;
@@ -78,14 +78,14 @@ QByteArray ReadRecordAt(const QString& path, qint64 n)
     // Unbuffered: one record is wanted, not the block around it.
     QFile file(path);
     if (path.isEmpty() || n < 1 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        !file.seek((n - 1) * SlipRecord::Length))
+        !file.seek((n - 1) * SlipRecord::kLength))
         return QByteArray();
-    QByteArray record = file.read(SlipRecord::Length);
-    if (record.isEmpty() || (record.size() < SlipRecord::Length &&
-                             RecordFile::countFor((n - 1) * SlipRecord::Length + record.size(),
-                                                  SlipRecord::Length) < n))
+    QByteArray record = file.read(SlipRecord::kLength);
+    if (record.isEmpty() || (record.size() < SlipRecord::kLength &&
+                             RecordFile::countFor((n - 1) * SlipRecord::kLength + record.size(),
+                                                  SlipRecord::kLength) < n))
         return QByteArray();
-    record.append(SlipRecord::Length - record.size(), ' ');
+    record.append(SlipRecord::kLength - record.size(), ' ');
     return record;
 }
 
@@ -111,7 +111,7 @@ struct FieldPlace
 const std::array<FieldPlace, Summary::TextCount>& shownFields()
 {
     static const std::array<FieldPlace, Summary::TextCount> places = [] {
-        static const QByteArray blank(SlipRecord::Length, ' ');
+        static const QByteArray blank(SlipRecord::kLength, ' ');
         const auto place = [](QString SlipRecord::*member) {
             const QByteArrayView field = SlipRecord::fieldBytes(blank, member);
             return FieldPlace{field.data() - blank.constData(), field.size()};
@@ -260,7 +260,7 @@ QString Summary::text(const SummaryRow& row, Text field) const
 
 bool Summary::isListed(const SummaryRow& row, QByteArrayView record) const
 {
-    if (record.size() != SlipRecord::Length || hashOf(record) != row.check)
+    if (record.size() != SlipRecord::kLength || hashOf(record) != row.check)
         return false;
     for (int f = 0; f < TextCount; ++f) {
         const auto field = Text(f);
@@ -308,16 +308,16 @@ void ReadSummary(const SummaryPaths& paths, Summary& summary)
         // Room for the rows and their texts at once, with some to spare for
         // the bookings of a while, so the listing is not copied as it grows
         // and one opened again is made in the memory of the last.
-        const qint64 expected = QFileInfo(path).size() / SlipRecord::Length + 1;
+        const qint64 expected = QFileInfo(path).size() / SlipRecord::kLength + 1;
         rows.reserve(firstRow + size_t(expected + expected / 16));
         const auto take = [&](const char* bytes, qsizetype count) {
             if (texts.size() < used + count * mostText)
                 texts.resize(std::max(used + count * mostText, texts.size() + texts.size() / 8));
             for (qsizetype n = 0; n < count; ++n) {
-                const char* record = bytes + n * SlipRecord::Length;
+                const char* record = bytes + n * SlipRecord::kLength;
                 SummaryRow row;
                 row.day = dayOf(record + dateAt);
-                row.check = hashOf(QByteArrayView(record, SlipRecord::Length));
+                row.check = hashOf(QByteArrayView(record, SlipRecord::kLength));
                 row.file = file;
                 row.recordNo = qint32(rows.size() - firstRow + 1);
                 row.textAt = quint32(used);
@@ -337,7 +337,7 @@ void ReadSummary(const SummaryPaths& paths, Summary& summary)
         if (texts.size() < used + expected * mostText)
             texts.resize(used + (expected + expected / 16) * mostText);
         QByteArray tail;
-        if (!RecordBlocks::Read(path, SlipRecord::Length, take, &tail)) {
+        if (!RecordBlocks::Read(path, SlipRecord::kLength, take, &tail)) {
             // As a file that cannot be read: no row of it.
             rows.resize(firstRow);
             used = firstText;
@@ -346,9 +346,9 @@ void ReadSummary(const SummaryPaths& paths, Summary& summary)
         const qint64 whole = qint64(rows.size() - firstRow);
         // A short last record is shown with its missing bytes as blanks; a
         // tail too short to count as one is no row.
-        if (!tail.isEmpty() && RecordFile::countFor(whole * SlipRecord::Length + tail.size(),
-                                                    SlipRecord::Length) > whole) {
-            tail.append(SlipRecord::Length - tail.size(), ' ');
+        if (!tail.isEmpty() && RecordFile::countFor(whole * SlipRecord::kLength + tail.size(),
+                                                    SlipRecord::kLength) > whole) {
+            tail.append(SlipRecord::kLength - tail.size(), ' ');
             take(tail.constData(), 1);
         }
         summary.paths[size_t(file)] = path;

@@ -564,7 +564,7 @@ void frmCallRecord::ShowRecord(const QByteArray& record, int file, qint64 record
     m_shownRecord = record;
     m_shownFile = file;
     m_shownRecordNo = recordNo;
-    m_program.vars().gSlip = SlipRecord::decode(record);
+    m_program.vars().gSlip = SlipRecord::fromBytes(record);
     LoadRecData(today);
 }
 
@@ -653,7 +653,7 @@ bool frmCallRecord::DeleteCallRec(bool completed)
                        MsgButtons::OK, MsgIcon::Exclamation);
         return true;
     case SlipRemoval::Result::DayUnreadable: {
-        const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+        const SlipRecord slip = SlipRecord::fromBytes(m_shownRecord);
         dialogs.MsgBox(
             frmMain::UnreadableDayText(m_program, slip.Team,
                                        TextForms::parseShortDate(slip.EventDate.trimmed())) +
@@ -710,7 +710,7 @@ void frmCallRecord::cmdReschedule_Click()
     // has stored the new booking; the board drops it then, in the same
     // change. A crash while the board is open loses nothing.
     DarivadiradVariables& vars = m_program.vars();
-    const SlipRecord slip = SlipRecord::decode(m_shownRecord);
+    const SlipRecord slip = SlipRecord::fromBytes(m_shownRecord);
     // Hours that cannot be read cannot be given up for new ones.
     if (SlotOwnership::DayUnreadable(m_program, slip)) {
         m_program.dialogs().MsgBox(

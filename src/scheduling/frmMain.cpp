@@ -465,7 +465,7 @@ void frmMain::activate(bool keepStoredSlip)
         if (ReschedulePending) {
             preset = &vars.gSlip;
         } else if (m_storedSlip) {
-            stored = SlipRecord::decode(m_storedSlip->bytes);
+            stored = SlipRecord::fromBytes(m_storedSlip->bytes);
             preset = &stored;
         }
         if (preset) {
@@ -1191,12 +1191,12 @@ bool frmMain::storeUnscheduled()
         // file never holds it twice.
         if (m_storedSlip)
             return replaceStoredSlip(m_storedSlip->number, m_storedSlip->bytes,
-                                     vars.gSlip.encode());
+                                     vars.gSlip.toBytes());
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
     }
     BookingJournal::Booking booking;
     booking.file = kUnscheduledSlipsFile;
-    booking.record = vars.gSlip.encode();
+    booking.record = vars.gSlip.toBytes();
     booking.replacedFile = SlipFileName(m_replacing->file);
     booking.replaced = m_replacing->record;
     booking.replacedNo = m_replacing->recordNo;
@@ -1282,7 +1282,7 @@ bool frmMain::storeBooking(bool service)
     BuildSlipRecord();
     BookingJournal::Booking booking;
     booking.file = service ? kSlipsFile : kMeetingsFile;
-    booking.record = vars.gSlip.encode();
+    booking.record = vars.gSlip.toBytes();
     booking.day = {vars.gWorkDate, vars.gTeam, slotsToSave()};
     booking.dayBefore = before;
     if (m_replacing) {

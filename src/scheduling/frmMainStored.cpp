@@ -123,17 +123,17 @@ void frmMain::LoadUnscheduledList()
     m_storedRecords.clear();
     if (disk.FileExistsOrRestore(kUnscheduledSlipsFile)) {
         const QByteArray bytes = disk.ReadFile(kUnscheduledSlipsFile).value_or(QByteArray());
-        const qint64 count = RecordFile::countFor(bytes.size(), SlipRecord::Length);
+        const qint64 count = RecordFile::countFor(bytes.size(), SlipRecord::kLength);
         for (qint64 n = 0; n < count; ++n) {
-            QByteArray record = bytes.mid(n * SlipRecord::Length, SlipRecord::Length);
-            record.append(QByteArray(SlipRecord::Length - record.size(), ' '));
+            QByteArray record = bytes.mid(n * SlipRecord::kLength, SlipRecord::kLength);
+            record.append(QByteArray(SlipRecord::kLength - record.size(), ' '));
             m_storedRecords.push_back(record);
         }
     }
     fgUnscheduled->clearContents();
     fgUnscheduled->setRowCount(int(m_storedRecords.size()));
     for (int r = 0; r < int(m_storedRecords.size()); ++r) {
-        const SlipRecord slip = SlipRecord::decode(m_storedRecords[r]);
+        const SlipRecord slip = SlipRecord::fromBytes(m_storedRecords[r]);
         const QString values[6] = {slip.Name,  slip.Street, slip.City,
                                    slip.State, slip.Zip,    slip.Tel};
         for (int c = 0; c < 6; ++c) {
@@ -195,7 +195,7 @@ void frmMain::LoadUnscheduledSlip()
     // The booking takes the whole customer of the stored slip, its account
     // number and second address line included; its reason and hours are
     // offered again on the booking screen.
-    const SlipRecord slip = SlipRecord::decode(m_storedRecords[row]);
+    const SlipRecord slip = SlipRecord::fromBytes(m_storedRecords[row]);
     vars.gSelAcctNo = slip.AcctNo;
     vars.gSelName = slip.Name;
     vars.gSelStreet = slip.Street;
@@ -242,7 +242,7 @@ bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QB
     // Gone meanwhile (deleted from the list): stored anew.
     if (target == 0)
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
-    file.replace((target - 1) * SlipRecord::Length, SlipRecord::Length, record);
+    file.replace((target - 1) * SlipRecord::kLength, SlipRecord::kLength, record);
     return disk.RewriteFile(kUnscheduledSlipsFile, file);
 }
 

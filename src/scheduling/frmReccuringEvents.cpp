@@ -1014,7 +1014,7 @@ BookingJournal::Result frmReccuringEvents::SaveEventRecord(const QString& eventD
     }
     // The day and the record as one journalled change: the day is put back
     // should the record not be stored.
-    booking.record = slip.encode();
+    booking.record = slip.toBytes();
     booking.day = day;
     booking.dayBefore = dayBefore;
     return BookingJournal::Store(m_program, booking);

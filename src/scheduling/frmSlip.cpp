@@ -168,7 +168,7 @@ int frmSlip::matches(const QByteArray& record) const
         const SlipFile file = vars.gSlotKind == 1 ? Slips : Meetings;
         SlotOwnership::DayTexts day = m_day;
         day[size_t(m_slot - 1)] = cell;
-        return SlotOwnership::Owner(file, SlipRecord::decode(record), vars.gSlotTime)
+        return SlotOwnership::Owner(file, SlipRecord::fromBytes(record), vars.gSlotTime)
             .claim(m_slot, day);
     }
     case 3: {
@@ -207,13 +207,13 @@ void frmSlip::ReadCallSlip()
         // One read of the file, searched in memory.
         const QByteArray content = m_program.disk().ReadFile(file).value_or(QByteArray());
         const qint64 count =
-            qMin(vars.gRecCount, RecordFile::countFor(content.size(), SlipRecord::Length));
+            qMin(vars.gRecCount, RecordFile::countFor(content.size(), SlipRecord::kLength));
         // The record that holds the slot most firmly; of equal ones the
         // first in the file.
         QByteArray best;
         int firmest = 0;
         for (qint64 i = 0; i < count; ++i) {
-            QByteArray record = content.mid(i * SlipRecord::Length, SlipRecord::Length);
+            QByteArray record = content.mid(i * SlipRecord::kLength, SlipRecord::kLength);
             if (const int firmness = matches(record); firmness > firmest) {
                 firmest = firmness;
                 best = std::move(record);
@@ -233,7 +233,7 @@ void frmSlip::ReadCallSlip()
 void frmSlip::LoadRecData(const QByteArray& record)
 {
     DarivadiradVariables& vars = m_program.vars();
-    vars.gSlip = SlipRecord::decode(record);
+    vars.gSlip = SlipRecord::fromBytes(record);
     const SlipRecord& slip = vars.gSlip;
     lblName->setText(slip.Name);
     lblStreet->setText(slip.Street);

@@ -156,7 +156,7 @@ void frmCallBack::Form_Activate()
     DTStarting->setDate(today);
     DTEnding->setDate(today.addMonths(1));
     if (m_program.disk().FileExistsOrRestore(kSlipsFile)) {
-        m_recordCount = m_program.disk().RecordCount(kSlipsFile, SlipRecord::Length);
+        m_recordCount = m_program.disk().RecordCount(kSlipsFile, SlipRecord::kLength);
         LoadCallBackGrid();
     } else {
         m_program.dialogs().MsgBox(QStringLiteral("No Service Slips were found"));
@@ -190,13 +190,13 @@ void frmCallBack::LoadCallBackGrid()
     // The slips of the record count taken at activation, read in one go.
     const QByteArray content = m_program.disk().ReadFile(kSlipsFile).value_or(QByteArray());
     const qint64 count =
-        qMin(m_recordCount, RecordFile::countFor(content.size(), SlipRecord::Length));
+        qMin(m_recordCount, RecordFile::countFor(content.size(), SlipRecord::kLength));
     // The record where it lies in the content, not a copy; the last of a
     // damaged file may be short.
     const auto record = [&content](qint64 i) {
-        const qsizetype at = qMin<qsizetype>(i * SlipRecord::Length, content.size());
+        const qsizetype at = qMin<qsizetype>(i * SlipRecord::kLength, content.size());
         return QByteArray::fromRawData(content.constData() + at,
-                                       qMin<qsizetype>(SlipRecord::Length, content.size() - at));
+                                       qMin<qsizetype>(SlipRecord::kLength, content.size() - at));
     };
     struct Call
     {

@@ -259,7 +259,7 @@ protected:
         slip.StartSlot = QStringLiteral("3");
         slip.Name = QString::fromLatin1(name);
         slip.Reason = QStringLiteral("Mtg - 08:00 - ") + slip.Name;
-        return slip.encode();
+        return slip.toBytes();
     }
 
     // The same folder opened by a program started anew later that day.

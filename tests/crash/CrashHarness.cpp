@@ -189,8 +189,8 @@ QByteArray cycleFor(int i)
 std::vector<SlipRecord> recordsOf(const QByteArray& bytes)
 {
     std::vector<SlipRecord> out;
-    for (qsizetype at = 0; at + SlipRecord::Length <= bytes.size(); at += SlipRecord::Length)
-        out.push_back(SlipRecord::decode(bytes.mid(at, SlipRecord::Length)));
+    for (qsizetype at = 0; at + SlipRecord::kLength <= bytes.size(); at += SlipRecord::kLength)
+        out.push_back(SlipRecord::fromBytes(bytes.mid(at, SlipRecord::kLength)));
     return out;
 }
 
@@ -492,7 +492,7 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
     QByteArray slips;
     for (const Booked& b : kBooked) {
         const SlipRecord r = slipOf(b);
-        slips += r.encode();
+        slips += r.toBytes();
         for (int s = b.start; s < b.start + b.hours; ++s)
             dayOf(b.team, b.date)[s - 1] = r.SlipNo + u' ' + r.Name;
     }
@@ -503,7 +503,7 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
     meeting.SlipNo.clear();
     meeting.Name = QStringLiteral("Office");
     meeting.Reason = QStringLiteral("Mtg - 07:00 - Office");
-    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    put(QStringLiteral("/Meetings.txt"), meeting.toBytes());
     dayOf(1, QDate(2026, 12, 17))[1] = meeting.Reason;
 
     SlipRecord done = slipOf({"SA300-1", QDate(2026, 10, 27), 1, 1, 1, 1});
@@ -511,7 +511,7 @@ void prepareOffice(const QString& folder, bool continuousNumbers)
     // The past work of the team the team delete deletes.
     SlipRecord doneByDeleted = slipOf({"SA301-1", QDate(2026, 10, 28), kDeletedTeam, 1, 1, 1});
     doneByDeleted.Status = QStringLiteral("Completed");
-    put(QStringLiteral("/CompletedSlips.txt"), done.encode() + doneByDeleted.encode());
+    put(QStringLiteral("/CompletedSlips.txt"), done.toBytes() + doneByDeleted.toBytes());
     // A day of that team whose booking was taken back: its folder holds a
     // file to remove with it.
     dayOf(kDeletedTeam, QDate(2026, 12, 20));
@@ -570,10 +570,10 @@ QStringList checkInvariants(Program& program)
         int length;
     };
     const RecordFileName recordFiles[] = {
-        {"/Slips.txt", SlipRecord::Length},
-        {"/Meetings.txt", SlipRecord::Length},
-        {"/CompletedSlips.txt", SlipRecord::Length},
-        {"/UnscheduledSlips.txt", SlipRecord::Length},
+        {"/Slips.txt", SlipRecord::kLength},
+        {"/Meetings.txt", SlipRecord::kLength},
+        {"/CompletedSlips.txt", SlipRecord::kLength},
+        {"/UnscheduledSlips.txt", SlipRecord::kLength},
         {"/CustomerData.txt", CustomerRecord::kLength},
         {"/ContractInfo.txt", ContractRecord::kLength},
         {"/CycleInfo.txt", CycleRecord::kLength},

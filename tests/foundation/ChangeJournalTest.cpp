@@ -196,7 +196,7 @@ TEST_F(ChangeJournalTest, StartUpPurgesNothingAPendingChangeStillGuards)
     past.SlipNo = QStringLiteral("SA5-1");
     past.EventDate = QStringLiteral("1/5/2020");
     past.Team = QStringLiteral("1");
-    const QByteArray meetings = past.encode();
+    const QByteArray meetings = past.toBytes();
     put(QStringLiteral("/Meetings.txt"), meetings);
     // A step that cannot be done now: a folder stands where its file goes.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/First.txt/inside"))));

@@ -83,9 +83,9 @@ TEST_F(SlipFilesTest, ARecordIsTwentyFieldsAtTheirOffsetsByteForByte)
 {
     const QByteArray bytes = serviceCallBytes();
     ASSERT_EQ(bytes.size(), 297);
-    EXPECT_EQ(serviceCall().encode(), bytes);
-    EXPECT_TRUE(SlipRecord::decode(bytes) == serviceCall());
-    EXPECT_EQ(SlipRecord::decode(bytes).encode(), bytes);
+    EXPECT_EQ(serviceCall().toBytes(), bytes);
+    EXPECT_TRUE(SlipRecord::fromBytes(bytes) == serviceCall());
+    EXPECT_EQ(SlipRecord::fromBytes(bytes).toBytes(), bytes);
 
     const int offsets[] = {0,   10,  20,  22,  28,  30,  40,  42,  72,  92,
                            112, 132, 142, 162, 192, 227, 252, 272, 274, 284};
@@ -107,7 +107,7 @@ TEST_F(SlipFilesTest, ALongValueIsCutToItsFieldAndNeverSpillsIntoTheNext)
     slip.Team = QStringLiteral("123");
     slip.Reason = QStringLiteral("Furnace makes a loud banging noise at start-up");
     slip.Tel = QStringLiteral("(217)555-0199 ext 12");
-    const QByteArray bytes = slip.encode();
+    const QByteArray bytes = slip.toBytes();
     ASSERT_EQ(bytes.size(), 297);
     EXPECT_EQ(bytes.mid(20, 2), "12");
     EXPECT_EQ(bytes.mid(22, 6), "Hours ");
@@ -115,7 +115,7 @@ TEST_F(SlipFilesTest, ALongValueIsCutToItsFieldAndNeverSpillsIntoTheNext)
     EXPECT_EQ(bytes.mid(72, 20), field("Scheduled", 20));
     EXPECT_EQ(bytes.mid(284), "(217)555-0199");
 
-    const SlipRecord back = SlipRecord::decode(bytes);
+    const SlipRecord back = SlipRecord::fromBytes(bytes);
     EXPECT_EQ(back.Team.toStdString(), "12");
     EXPECT_EQ(back.Reason.toStdString(), "Furnace makes a loud banging n");
     EXPECT_EQ(back.Status.toStdString(), "Scheduled");
@@ -125,13 +125,13 @@ TEST_F(SlipFilesTest, DecodingTrimsPaddingAndReadsADamagedRecordAsFarAsItGoes)
 {
     QByteArray bytes = serviceCallBytes();
     bytes.replace(162, 3, QByteArray("\0  ", 3)); // a NUL before the name
-    EXPECT_EQ(SlipRecord::decode(bytes).Name, QStringLiteral("\u00e9e Smith"));
+    EXPECT_EQ(SlipRecord::fromBytes(bytes).Name, QStringLiteral("\u00e9e Smith"));
 
-    const SlipRecord shortOne = SlipRecord::decode(bytes.left(35));
+    const SlipRecord shortOne = SlipRecord::fromBytes(bytes.left(35));
     EXPECT_EQ(shortOne.EventType.toStdString(), "Service");
     EXPECT_EQ(shortOne.EventDate.toStdString(), "12/14");
     EXPECT_TRUE(shortOne.Tel.isEmpty());
-    EXPECT_TRUE(SlipRecord::decode(QByteArray()) == SlipRecord());
+    EXPECT_TRUE(SlipRecord::fromBytes(QByteArray()) == SlipRecord());
 }
 
 // Opening and appending
@@ -157,19 +157,19 @@ TEST_F(SlipFilesTest, AMissingSlipFileComesBackFromTheBackupBeforeAnythingIsAppe
 {
     const SlipRecord first = meeting("1/5/2027", "Adams");
     const SlipRecord second = meeting("1/6/2027", "Baker");
-    put("Backup/Slips.txt", first.encode() + second.encode());
+    put("Backup/Slips.txt", first.toBytes() + second.toBytes());
 
     program().vars().gSlip = serviceCall();
     ASSERT_TRUE(AppendSlipRecord(program(), kSlipsFile));
     EXPECT_EQ(program().vars().gRecCount, 2);
-    EXPECT_EQ(get("Slips.txt"), first.encode() + second.encode() + serviceCallBytes());
-    EXPECT_EQ(get("Backup/Slips.txt"), first.encode() + second.encode());
+    EXPECT_EQ(get("Slips.txt"), first.toBytes() + second.toBytes() + serviceCallBytes());
+    EXPECT_EQ(get("Backup/Slips.txt"), first.toBytes() + second.toBytes());
 
     // OpenSlipFile alone restores as well.
     ASSERT_TRUE(QFile::remove(path("Slips.txt")));
     const RecordFile file = OpenSlipFile(program(), kSlipsFile);
     EXPECT_EQ(program().vars().gRecCount, 2);
-    EXPECT_EQ(get("Slips.txt"), first.encode() + second.encode());
+    EXPECT_EQ(get("Slips.txt"), first.toBytes() + second.toBytes());
 }
 
 TEST_F(SlipFilesTest, AppendingAddsAfterTheLastRecord)
@@ -180,7 +180,7 @@ TEST_F(SlipFilesTest, AppendingAddsAfterTheLastRecord)
     ASSERT_TRUE(AppendSlipRecord(program(), kMeetingsFile));
     EXPECT_EQ(program().vars().gRecCount, 1);
     EXPECT_EQ(get("Meetings.txt"),
-              meeting("12/20/2026", "Adams").encode() + meeting("12/21/2026", "Baker").encode());
+              meeting("12/20/2026", "Adams").toBytes() + meeting("12/21/2026", "Baker").toBytes());
 }
 
 // The purge of past meetings (the clock stands at Monday 14 December 2026)
@@ -195,23 +195,23 @@ TEST_F(SlipFilesTest, PurgeKeepsTodayTheFutureAndDatesThatCannotBeRead)
     const SlipRecord garbage = meeting("soon", "Garbage");
     const SlipRecord noDate = meeting("", "No date");
     const SlipRecord impossible = meeting("2/30/2026", "Impossible");
-    put("Meetings.txt", past.encode() + today.encode() + longPast.encode() + future.encode() +
-                            garbage.encode() + padded.encode() + noDate.encode() +
-                            impossible.encode());
+    put("Meetings.txt", past.toBytes() + today.toBytes() + longPast.toBytes() + future.toBytes() +
+                            garbage.toBytes() + padded.toBytes() + noDate.toBytes() +
+                            impossible.toBytes());
     // Records an interrupted run left behind must not come back.
-    put("TemporaryFile.txt", meeting("12/31/2026", "Stale").encode().repeated(3));
+    put("TemporaryFile.txt", meeting("12/31/2026", "Stale").toBytes().repeated(3));
     program().vars().gDayOfYear = 1; // the board's date, which is not today
 
     ASSERT_TRUE(PurgeOldMeetings(program()));
-    EXPECT_EQ(get("Meetings.txt"), today.encode() + future.encode() + garbage.encode() +
-                                       padded.encode() + noDate.encode() + impossible.encode());
+    EXPECT_EQ(get("Meetings.txt"), today.toBytes() + future.toBytes() + garbage.toBytes() +
+                                       padded.toBytes() + noDate.toBytes() + impossible.toBytes());
     EXPECT_FALSE(exists("TemporaryFile.txt"));
 }
 
 TEST_F(SlipFilesTest, PurgeOfOnlyPastMeetingsLeavesAnEmptyFile)
 {
-    put("Meetings.txt", meeting("12/13/2026", "A").encode() + meeting("11/1/2026", "B").encode());
-    put("Backup/Meetings.txt", meeting("12/13/2026", "A").encode());
+    put("Meetings.txt", meeting("12/13/2026", "A").toBytes() + meeting("11/1/2026", "B").toBytes());
+    put("Backup/Meetings.txt", meeting("12/13/2026", "A").toBytes());
     ASSERT_TRUE(PurgeOldMeetings(program()));
     EXPECT_TRUE(exists("Meetings.txt"));
     EXPECT_EQ(get("Meetings.txt"), QByteArray());
@@ -221,9 +221,9 @@ TEST_F(SlipFilesTest, PurgeOfOnlyPastMeetingsLeavesAnEmptyFile)
 TEST_F(SlipFilesTest, PurgeWithNothingPastKeepsTheFileAndDropsItsCopy)
 {
     const QByteArray meetings =
-        meeting("12/14/2026", "Today").encode() + meeting("1/5/2027", "Future").encode();
+        meeting("12/14/2026", "Today").toBytes() + meeting("1/5/2027", "Future").toBytes();
     put("Meetings.txt", meetings);
-    put("Backup/Meetings.txt", meeting("12/13/2026", "Past").encode());
+    put("Backup/Meetings.txt", meeting("12/13/2026", "Past").toBytes());
     ASSERT_TRUE(PurgeOldMeetings(program()));
     EXPECT_EQ(get("Meetings.txt"), meetings);
     EXPECT_FALSE(exists("Backup/Meetings.txt")) << "as after every rewrite";
@@ -232,10 +232,10 @@ TEST_F(SlipFilesTest, PurgeWithNothingPastKeepsTheFileAndDropsItsCopy)
 
 TEST_F(SlipFilesTest, PurgeWithNothingPastStillCompletesAShortLastRecord)
 {
-    const QByteArray future = meeting("1/5/2027", "Future").encode();
-    put("Meetings.txt", meeting("12/14/2026", "Today").encode() + future.left(200));
+    const QByteArray future = meeting("1/5/2027", "Future").toBytes();
+    put("Meetings.txt", meeting("12/14/2026", "Today").toBytes() + future.left(200));
     ASSERT_TRUE(PurgeOldMeetings(program()));
-    EXPECT_EQ(get("Meetings.txt"), meeting("12/14/2026", "Today").encode() + future.left(200) +
+    EXPECT_EQ(get("Meetings.txt"), meeting("12/14/2026", "Today").toBytes() + future.left(200) +
                                        QByteArray(297 - 200, ' '));
 }
 
@@ -245,9 +245,9 @@ TEST_F(SlipFilesTest, PurgeWithoutMeetingsCreatesNothing)
     EXPECT_FALSE(exists("Meetings.txt"));
 
     put("Backup/Meetings.txt",
-        meeting("12/13/2026", "A").encode() + meeting("12/24/2026", "B").encode());
+        meeting("12/13/2026", "A").toBytes() + meeting("12/24/2026", "B").toBytes());
     EXPECT_TRUE(PurgeOldMeetings(program()));
-    EXPECT_EQ(get("Meetings.txt"), meeting("12/24/2026", "B").encode());
+    EXPECT_EQ(get("Meetings.txt"), meeting("12/24/2026", "B").toBytes());
 }
 
 // The files of booked events by name, as the change journal writes them
@@ -283,7 +283,7 @@ protected:
     static QByteArray record(int n)
     {
         return meeting("12/20/2026", QByteArray("Customer ").append(QByteArray::number(n)))
-            .encode();
+            .toBytes();
     }
     static QByteArray records(const QList<int>& numbers)
     {
@@ -328,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SlipFilesTest, ARecordIsFoundByItsBytesAShortLastRecordPaddedWithBlanks)
 {
-    const QByteArray a = meeting("12/20/2026", "Adams").encode();
-    const QByteArray b = meeting("12/21/2026", "Baker").encode();
+    const QByteArray a = meeting("12/20/2026", "Adams").toBytes();
+    const QByteArray b = meeting("12/21/2026", "Baker").toBytes();
     // A meeting's bytes after its name are blanks: the cut record is b.
     const QByteArray content = a + b + a + b.left(200);
     EXPECT_EQ(FindSlipRecord(content, b), 2);
@@ -342,7 +342,7 @@ TEST_F(SlipFilesTest, ARecordIsFoundByItsBytesAShortLastRecordPaddedWithBlanks)
 
 TEST_F(SlipFilesTest, AMissingSlipFileHoldsNoRecordAndIsNotMade)
 {
-    const QByteArray a = meeting("12/20/2026", "Adams").encode();
+    const QByteArray a = meeting("12/20/2026", "Adams").toBytes();
     EXPECT_FALSE(HoldsSlipRecord(program(), kMeetingsFile, a));
     EXPECT_TRUE(RemoveSlipRecord(program(), kMeetingsFile, a, 1));
     EXPECT_FALSE(exists("Meetings.txt"));

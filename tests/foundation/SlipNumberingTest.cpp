@@ -92,7 +92,7 @@ TEST_F(SlipNumberingTest, StartUpRewritesTheCounterOnlyWhenItChanges)
         SlipRecord booked;
         booked.SlipNo = QStringLiteral("SA45-3");
         booked.EventDate = QStringLiteral("2/14/2026");
-        put("/Slips.txt", booked.encode());
+        put("/Slips.txt", booked.toBytes());
         put("/Counter.txt", c.stored);
         put("/Backup/Counter.txt", "\"44\",2\r\n");
         QFile old(path("/Counter.txt"));
@@ -373,7 +373,7 @@ TEST_F(SlipNumberingTest, TheStartUpScanReadsOnlyNumbersOfTodayOnEventsFromToday
         r.EventType = QStringLiteral("Service");
         r.SlipNo = QString::fromLatin1(number);
         r.EventDate = QString::fromLatin1(date);
-        return r.encode();
+        return r.toBytes();
     };
     put("/Slips.txt", slip("SA45-12", "2/14/2025") + slip("SA45-4", "2/20/2026") +
                           slip("SA44-30", "2/20/2026") + slip("SA45-x", "2/20/2026") +
@@ -401,11 +401,11 @@ TEST_P(LargeSlipFileScan, FindsTheOneNumberOfTodayAnywhere)
         r.EventType = QStringLiteral("Service");
         r.SlipNo = number;
         r.EventDate = QStringLiteral("2/20/2026");
-        return r.encode();
+        return r.toBytes();
     };
     const QByteArray other = slip(QStringLiteral("SA44-30"));
     QByteArray slips;
-    slips.reserve(qsizetype(kRecords) * SlipRecord::Length);
+    slips.reserve(qsizetype(kRecords) * SlipRecord::kLength);
     for (int i = 0; i < kRecords; ++i)
         slips += i == at ? slip(QStringLiteral("SA45-%1").arg(at % 9000 + 2)) : other;
     put("/Slips.txt", slips);
@@ -414,7 +414,7 @@ TEST_P(LargeSlipFileScan, FindsTheOneNumberOfTodayAnywhere)
     EXPECT_EQ(HighestStoredSlipSeq(program(), 1000), 100000 + at);
 
     // The same number in a short last record, as a crash in an append leaves it.
-    put("/Slips.txt", slips.left(qsizetype(at + 1) * SlipRecord::Length - 200));
+    put("/Slips.txt", slips.left(qsizetype(at + 1) * SlipRecord::kLength - 200));
     EXPECT_EQ(HighestStoredDailyCounter(program(), 45, kDay45), at % 9000 + 2);
 }
 

@@ -209,10 +209,10 @@ TEST(SlotOwnership, NamesAreComparedAsTheRecordStoresThem)
         // Through the record's bytes, as a reader meets it.
         SlipRecord stored = record("", "Hours", "1", "1", "Visit", "");
         stored.Name = c.handedOver;
-        stored = SlipRecord::decode(stored.encode());
+        stored = SlipRecord::fromBytes(stored.toBytes());
         SlipRecord meeting = record("", "Hours", "1", "2", "Mtg - 07:00 - x", "");
         meeting.Name = c.handedOver;
-        meeting = SlipRecord::decode(meeting.encode());
+        meeting = SlipRecord::fromBytes(meeting.toBytes());
         std::array<QString, 12> day;
         day.fill(QStringLiteral("No Event Scheduled"));
         day[0] = QStringLiteral("Recurring Event - ") + slotName;
@@ -237,7 +237,7 @@ TEST(SlotOwnership, WhereRecordsClaimOneSlotTheFirmerClaimOwnsItAndADeleteSpares
     day[8] = day[7];
     const auto named = [](const char* start, const char* duration, const char* reason,
                           const char* name) {
-        return SlipRecord::decode(record("", "Hours", duration, start, reason, name).encode());
+        return SlipRecord::fromBytes(record("", "Hours", duration, start, reason, name).toBytes());
     };
     // West booked 10:00 first; East's two hours from 09:00 met it busy; a
     // customer named exactly 30 characters holds 08:00 for three hours.

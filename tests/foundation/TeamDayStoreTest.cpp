@@ -771,9 +771,9 @@ TEST_F(TeamDayStoreTest, PurgeOfSchedulesEndsWithThePurgeOfPastMeetings)
     past.EventDate = QStringLiteral("12/13/2026");
     SlipRecord today = past;
     today.EventDate = QStringLiteral("12/14/2026");
-    put("Meetings.txt", past.encode() + today.encode());
+    put("Meetings.txt", past.toBytes() + today.toBytes());
     PurgeOldSchedules(program());
-    EXPECT_EQ(get("Meetings.txt"), today.encode());
+    EXPECT_EQ(get("Meetings.txt"), today.toBytes());
 }
 
 } // namespace

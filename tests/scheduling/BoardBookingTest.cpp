@@ -33,7 +33,7 @@ TEST_F(Booking, ServiceSlipOfTwoHoursIsStoredWithItsDayAndNumber)
     day[2] = day[3] = kBooked;
     EXPECT_EQ(get(dayPath(2, kToday)), dayBytes(day));
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")),
-              booked("Service", "SA348-1", 2, 2, kToday, 3, "Leak").encode());
+              booked("Service", "SA348-1", 2, 2, kToday, 3, "Leak").toBytes());
     EXPECT_EQ(get(QStringLiteral("/Counter.txt")), "\"348\",2\r\n");
     EXPECT_EQ(program().vars().gSlipNo, "SA348-2");
     EXPECT_TRUE(board.isHidden());
@@ -53,7 +53,7 @@ TEST_F(Booking, MeetingNamesItsStartHourAndHasNoSlipNumber)
     day[2] = meeting;
     EXPECT_EQ(get(dayPath(1, kToday)), dayBytes(day));
     EXPECT_EQ(get(QStringLiteral("/Meetings.txt")),
-              booked("Meeting", "", 1, 1, kToday, 3, meeting).encode());
+              booked("Meeting", "", 1, 1, kToday, 3, meeting).toBytes());
     EXPECT_FALSE(isFile(QStringLiteral("/Slips.txt")) && !get("/Slips.txt").isEmpty());
     EXPECT_EQ(program().vars().gSlipNo, "SA348-1");
 }
@@ -71,7 +71,7 @@ TEST_F(Booking, ContinuousNumbersAdvanceSlipNoTxt)
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "1235\r\n");
-    EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).SlipNo, "1234");
+    EXPECT_EQ(SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt"))).SlipNo, "1234");
 }
 
 struct Refusal
@@ -259,7 +259,7 @@ TEST_F(Booking, UnscheduledSlipIsStoredWithoutTimeOrNumber)
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
     EXPECT_EQ(dialogs().lastMessage().title, "Vorlan Dispatcher");
-    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/UnscheduledSlips.txt")));
+    const SlipRecord stored = SlipRecord::fromBytes(get(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_EQ(stored.SlipNo, "SA348-1");
     EXPECT_EQ(stored.Name, "Jane Doe");
     EXPECT_EQ(stored.Reason, "Leak");
@@ -295,7 +295,8 @@ TEST_F(Booking, QuoteInTheCustomerNameNeverReachesTheFiles)
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(get(dayPath(1, kToday)).contains("\"SA348-1 Bob 'The Plumber' Ray\"\r\n"));
-    EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).Name, "Bob 'The Plumber' Ray");
+    EXPECT_EQ(SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt"))).Name,
+              "Bob 'The Plumber' Ray");
 }
 
 TEST_F(Booking, BookingIntoNextYearMakesItsFoldersFirst)
@@ -309,7 +310,7 @@ TEST_F(Booking, BookingIntoNextYearMakesItsFoldersFirst)
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_TRUE(get(dayPath(1, next)).startsWith("\"SA348-1 Jane Doe\""));
-    EXPECT_EQ(SlipRecord::decode(get(QStringLiteral("/Slips.txt"))).EventDate, "1/4/2027");
+    EXPECT_EQ(SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt"))).EventDate, "1/4/2027");
 }
 
 TEST_F(Booking, FailedDaySaveIsReportedAndStoresNoRecord)

@@ -47,8 +47,8 @@ protected:
     {
         const QByteArray slips = TestFiles::get(folder + QStringLiteral("/Slips.txt"));
         QStringList out;
-        for (qsizetype at = 0; at + SlipRecord::Length <= slips.size(); at += SlipRecord::Length)
-            out << SlipRecord::decode(slips.mid(at, SlipRecord::Length)).SlipNo;
+        for (qsizetype at = 0; at + SlipRecord::kLength <= slips.size(); at += SlipRecord::kLength)
+            out << SlipRecord::fromBytes(slips.mid(at, SlipRecord::kLength)).SlipNo;
         return out;
     }
 };
@@ -124,7 +124,7 @@ TEST_P(DamagedCounter, NeverRestartsTheDayOverNumbersAlreadyBooked)
 {
     const CounterCase& c = GetParam();
     auto slip = [&](const char* number, QDate date) {
-        return booked("Service", number, 2, 1, date, 1, "Leak").encode();
+        return booked("Service", number, 2, 1, date, 1, "Leak").toBytes();
     };
     put(QStringLiteral("/Slips.txt"),
         slip("SA348-9", QDate(2025, 12, 20)) + slip("SA348-1", kToday) + slip("SA348-2", kToday));
@@ -158,9 +158,9 @@ TEST_F(BoardAfterCrash, ContinuousNumbersGoPastTheOnesAlreadyStored)
     // Stored by a run that died before SlipNo.txt moved on; 40 is of an
     // earlier numbering and stays out of the way.
     put(QStringLiteral("/Slips.txt"),
-        booked("Service", "1000", 2, 1, kToday, 1, "Leak").encode() +
-            booked("Service", "1001", 2, 1, kToday, 2, "Leak").encode() +
-            booked("Service", "40", 2, 1, kToday, 3, "Leak").encode());
+        booked("Service", "1000", 2, 1, kToday, 1, "Leak").toBytes() +
+            booked("Service", "1001", 2, 1, kToday, 2, "Leak").toBytes() +
+            booked("Service", "40", 2, 1, kToday, 3, "Leak").toBytes());
     EXPECT_EQ(bookAfterRestart(folder(), 9), QStringLiteral("1002"));
     EXPECT_EQ(get(QStringLiteral("/SlipNo.txt")), "1003\r\n");
 }

@@ -41,10 +41,10 @@ TEST_F(DayView, ScanFillsEachSlotFromTheRecordThatOwnsIt)
     SlipRecord otherTeam = record("Service", "SA349-2", 1, day, 3, 2, "Elsewhere", "555-0004");
     // Team 12's field holds team 2's digit: it is still another team.
     SlipRecord team12 = record("Service", "SA349-2", 12, day, 3, 2, "Twelve", "555-0012");
-    put(QStringLiteral("/Slips.txt"), badStart.encode() + stale.encode() + lastYear.encode() +
-                                          team12.encode() + owner.encode() + otherTeam.encode());
+    put(QStringLiteral("/Slips.txt"), badStart.toBytes() + stale.toBytes() + lastYear.toBytes() +
+                                          team12.toBytes() + owner.toBytes() + otherTeam.toBytes());
     put(QStringLiteral("/Meetings.txt"),
-        record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").encode());
+        record("Meeting", "", 2, day, 7, 3, "Meg", "555-0007", "Mtg - 01:00 - Meg").toBytes());
 
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
@@ -90,10 +90,10 @@ TEST_F(DayView, AMeetingKeepsItsRowBesideTheSameCustomersInvoicedRecurringEvent)
     putDay(1, day, {nullptr, nullptr, "Mtg - 08:00 - Jane Doe", "SA349-1 Jane Doe"});
     put(QStringLiteral("/Slips.txt"),
         record("Service", "SA349-1", 1, day, 3, 2, "Jane Doe", "555-0001", "Weekly service")
-            .encode());
+            .toBytes());
     put(QStringLiteral("/Meetings.txt"),
         record("Meeting", "", 1, day, 3, 1, "Jane Doe", "555-0001", "Mtg - 08:00 - Jane Doe")
-            .encode());
+            .toBytes());
 
     frmMain& board = open(ScreenMode::WorkSchedules);
     clickDate(board, day);
@@ -151,7 +151,7 @@ TEST_F(DayView, ScanReadsEveryWritingOfTheDateAndTeamAsTheTextDoes)
         SlipRecord slip = record("Service", "SA5-1", 2, day, 3, 1, "Owner", "555-0002");
         slip.EventDate = QString::fromLatin1(c.date);
         slip.Team = QString::fromLatin1(c.team);
-        put(QStringLiteral("/Slips.txt"), slip.encode());
+        put(QStringLiteral("/Slips.txt"), slip.toBytes());
         clickDate(board, day);
         pickTeam(board, 1);
         EXPECT_TRUE(UserInput::click(board.cmdView[0]));
@@ -168,7 +168,7 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
 {
     const QDate day = kToday.addDays(1);
     // 882 records of 297 bytes fill one block of the read.
-    constexpr int kPerBlock = 256 * 1024 / SlipRecord::Length;
+    constexpr int kPerBlock = 256 * 1024 / SlipRecord::kLength;
     struct Place
     {
         int at;
@@ -185,18 +185,18 @@ TEST_F(DayView, ScanFindsTheDaysRecordsAnywhereInALargeFile)
     for (int n = 0; n <= places[4].at; ++n) {
         if (n == places[next].at) {
             const Place& p = places[next++];
-            slips += record("Service", "SA349-1", 2, day, p.start, 1, p.name, "555-0100").encode();
+            slips += record("Service", "SA349-1", 2, day, p.start, 1, p.name, "555-0100").toBytes();
         } else {
             // Other days and other teams of the same day.
             slips += record("Service", "SA1-1", n % 3 == 0 ? 1 : 2,
                             n % 3 == 0 ? day : day.addDays(1 + n % 700), 11, 1, "Other", "555-0999")
-                         .encode();
+                         .toBytes();
         }
     }
     // A booking of the day cut short by a crash: no slot is its.
     slips += record("Service", "SA349-1", 2, day, 11, 1, "Cut Short", "555-0101")
-                 .encode()
-                 .left(SlipRecord::Length / 4);
+                 .toBytes()
+                 .left(SlipRecord::kLength / 4);
     put(QStringLiteral("/Slips.txt"), slips);
     putDay(2, day,
            {"SA349-1 First", nullptr, "SA349-1 Block End", nullptr, "SA349-1 Block Start", nullptr,
@@ -219,7 +219,7 @@ TEST_F(DayView, EveryColumnIsClearedForANewScan)
 {
     program().config().cmdAddressCaption = Configuration::kInternationalAddress;
     put(QStringLiteral("/Slips.txt"),
-        record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").encode());
+        record("Service", "SA348-5", 1, kToday, 1, 1, "Ann", "555-1").toBytes());
     putDay(1, kToday, {"SA348-5 Ann"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     board.LoadDayDetails();
@@ -234,7 +234,7 @@ TEST_F(DayView, EveryColumnIsClearedForANewScan)
 TEST_F(DayView, HourLabelDialsOnlyWhileThePhoneIsOn)
 {
     put(QStringLiteral("/Slips.txt"),
-        record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").encode());
+        record("Service", "SA348-5", 1, kToday, 2, 1, "Ann Lee", "555-0101").toBytes());
     putDay(1, kToday, {nullptr, "SA348-5 Ann Lee"});
     frmMain& board = open(ScreenMode::ServiceSlip);
     EXPECT_TRUE(UserInput::click(board.cmdView[0]));

@@ -25,7 +25,7 @@ TEST_F(BoardFixture, AServiceSlipBookedFromTheMenuThroughTheCustomerWindow)
     settle();
     EXPECT_FALSE(board.isVisible());
     EXPECT_TRUE(program().form<frmStartup>().isVisible());
-    const SlipRecord slip = SlipRecord::decode(get(QStringLiteral("/Slips.txt")));
+    const SlipRecord slip = SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt")));
     EXPECT_EQ(slip.AcctNo, "C1");
     EXPECT_EQ(slip.Name, "Acme Bakery");
     EXPECT_TRUE(get(dayPath(1, kToday)).contains("\"SA348-1 Acme Bakery\"\r\n"));

@@ -126,8 +126,9 @@ TEST_F(BoardPrinting, ServiceInvoicesPrintEachCallAsItsOwnNamedJob)
 {
     program().config().optServiceInvoice = 1;
     // Two calls of Truck 1 today: 07:00 for one hour and 10:00 for two.
-    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 2, 1, "Ann Lee", "555-0101").encode() +
-                                          slip("SA348-2", 1, 5, 2, "Bob Ray", "555-0102").encode());
+    put(QStringLiteral("/Slips.txt"),
+        slip("SA348-1", 1, 2, 1, "Ann Lee", "555-0101").toBytes() +
+            slip("SA348-2", 1, 5, 2, "Bob Ray", "555-0102").toBytes());
     putDay(1, kToday,
            {nullptr, "SA348-1 Ann Lee", nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
     frmMain& board = open(ScreenMode::Invoices);
@@ -228,9 +229,10 @@ TEST_F(BoardPrinting, BlankInvoicesAskForAWholeNumberUpTo255)
 
 TEST_F(BoardPrinting, AllTeamsPrintsTheLastTeamFirstEachWithItsOwnDay)
 {
-    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").encode() +
-                                          slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").encode() +
-                                          slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").encode());
+    put(QStringLiteral("/Slips.txt"),
+        slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").toBytes() +
+            slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").toBytes() +
+            slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").toBytes());
     putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
     putDay(2, kToday, {nullptr, nullptr, nullptr, "SA348-2 Bob Ray"});
     putDay(3, kToday, {nullptr, nullptr, nullptr, nullptr, "SA348-3 Cy Dunn"});
@@ -307,13 +309,14 @@ private:
 // hold the first page back for seconds: the run reads each of them once.
 TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
 {
-    put(QStringLiteral("/Slips.txt"), slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").encode() +
-                                          slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").encode() +
-                                          slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").encode());
+    put(QStringLiteral("/Slips.txt"),
+        slip("SA348-1", 1, 3, 1, "Ann Lee", "555-0101").toBytes() +
+            slip("SA348-2", 2, 4, 1, "Bob Ray", "555-0102").toBytes() +
+            slip("SA348-3", 3, 5, 1, "Cy Dunn", "555-0103").toBytes());
     SlipRecord meeting = slip("", 2, 6, 1, "Di Moss", "555-0104");
     meeting.EventType = QStringLiteral("Meeting");
     meeting.Reason = QStringLiteral("Mtg - Parts order");
-    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    put(QStringLiteral("/Meetings.txt"), meeting.toBytes());
     putDay(1, kToday, {nullptr, nullptr, "SA348-1 Ann Lee"});
     putDay(2, kToday,
            {nullptr, nullptr, nullptr, "SA348-2 Bob Ray", nullptr, "Mtg - 11:00 - Di Moss"});
@@ -349,7 +352,7 @@ TEST_F(BoardPrinting, AllTeamsReadsEachSlipFileOnceForTheWholeRun)
 
 TEST_F(BoardPrinting, OneTeamsScheduleFromTheDailyWorkSchedulesScreen)
 {
-    put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").encode());
+    put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").toBytes());
     putDay(2, kToday, {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray"});
     frmMain& board = open(ScreenMode::WorkSchedules);
     pickTeam(board, 1);
@@ -376,8 +379,9 @@ namespace {
 // would put the first team back in the list.
 TEST_F(BoardPrinting, ATeamsDayPrintedFromTheMenuAsAPersonDoes)
 {
-    put(QStringLiteral("/Slips.txt"), slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").encode() +
-                                          slip("SA348-3", 2, 7, 1, "Cy Dunn", "555-0103").encode());
+    put(QStringLiteral("/Slips.txt"),
+        slip("SA348-2", 2, 3, 2, "Bob Ray", "555-0102").toBytes() +
+            slip("SA348-3", 2, 7, 1, "Cy Dunn", "555-0103").toBytes());
     putDay(2, kToday,
            {nullptr, nullptr, "SA348-2 Bob Ray", "SA348-2 Bob Ray", nullptr, nullptr,
             "SA348-3 Cy Dunn"});

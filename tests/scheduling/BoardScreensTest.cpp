@@ -247,7 +247,7 @@ TEST_P(Reschedule, BooksTheSlipAnewWithItsTeamAndHours)
     slip.Duration = QString::fromLatin1(c.duration);
     slip.Reason = QStringLiteral("Dripping tap");
     frmMain& board = program().form<frmMain>();
-    board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::Slips, slip.encode()});
+    board.SetRescheduleRequest({c.service, slip, DarivadiradUniqueRoutines::Slips, slip.toBytes()});
     frmMain& shown = open(ScreenMode::Reschedule);
     EXPECT_EQ(program().vars().gScreenMode, c.screen);
     EXPECT_EQ(shown.lstTeam->currentIndex(), c.teamIndex);
@@ -272,16 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardFixture, AbandonedRescheduleLeavesTheSlipWhereItWas)
 {
     const SlipRecord slip = booked("Service", "SA300-1", 1, 1, kToday, 3, "Leak");
-    put(QStringLiteral("/Slips.txt"), slip.encode());
+    put(QStringLiteral("/Slips.txt"), slip.toBytes());
     putDay(1, kToday, {nullptr, nullptr, "SA300-1 Jane Doe"});
     const QByteArray day = get(dayPath(1, kToday));
     program().form<frmMain>().SetRescheduleRequest(
-        {true, slip, DarivadiradUniqueRoutines::Slips, slip.encode(), 1});
+        {true, slip, DarivadiradUniqueRoutines::Slips, slip.toBytes(), 1});
     frmMain& board = open(ScreenMode::Reschedule);
     // Its hour is this booking's to take, shown free.
     EXPECT_EQ(board.slotText(3), "No Event Scheduled");
     EXPECT_TRUE(UserInput::click(board.cmdExit));
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip.encode());
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slip.toBytes());
     EXPECT_EQ(get(dayPath(1, kToday)), day);
     // A second showing without a hand-over is a plain service slip, and the
     // hour is the slip's again.

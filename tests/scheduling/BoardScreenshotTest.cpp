@@ -42,8 +42,8 @@ protected:
         bob.Name = QStringLiteral("Bob Ray");
         SlipRecord meg = booked("Meeting", "", 1, 1, kToday, 10, "Mtg - 04:00 - Meg Hall");
         meg.Name = QStringLiteral("Meg Hall");
-        put(QStringLiteral("/Slips.txt"), bob.encode());
-        put(QStringLiteral("/Meetings.txt"), meg.encode());
+        put(QStringLiteral("/Slips.txt"), bob.toBytes());
+        put(QStringLiteral("/Meetings.txt"), meg.toBytes());
         put(QStringLiteral("/ContractInfo.txt"), contractEvent());
         putDay(1, kToday.addDays(1), {"SA1 A", "SA1 A", "SA1 A"});
         putDay(1, kToday.addDays(4),
@@ -93,8 +93,8 @@ TEST_F(BoardPictures, DayView)
 TEST_F(BoardPictures, StoredSlips)
 {
     put(QStringLiteral("/UnscheduledSlips.txt"),
-        booked("Service", "SA340-1", 1, 1, kToday, 0, "Leak").encode() +
-            booked("Service", "SA341-1", 1, 1, kToday, 0, "No heat").encode());
+        booked("Service", "SA340-1", 1, 1, kToday, 0, "Leak").toBytes() +
+            booked("Service", "SA341-1", 1, 1, kToday, 0, "No heat").toBytes());
     frmMain& board = open(ScreenMode::StoredSlips);
     expectLayoutClean(board);
     expectControlsNamed(board);

@@ -35,9 +35,9 @@ SlipRecord stored(const char* name, const char* acct, const char* reason, const 
 
 QByteArray three()
 {
-    return stored("First", "A1", "Leak", "1").encode() +
-           stored("Second", "A2", "No heat", "2").encode() +
-           stored("Third", "A3", "Noise", "3").encode();
+    return stored("First", "A1", "Leak", "1").toBytes() +
+           stored("Second", "A2", "No heat", "2").toBytes() +
+           stored("Third", "A3", "Noise", "3").toBytes();
 }
 
 TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
@@ -78,7 +78,7 @@ TEST_F(StoredSlips, StoredFromTheBookingScreenListedAndScheduledWithItsOwnData)
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     settle();
 
-    const SlipRecord slip = SlipRecord::decode(get(QStringLiteral("/Slips.txt")));
+    const SlipRecord slip = SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt")));
     EXPECT_EQ(slip.AcctNo, "A-100");
     EXPECT_EQ(slip.Name, "Jane Doe");
     EXPECT_EQ(slip.Apt, "Apt 4");
@@ -101,8 +101,8 @@ TEST_F(StoredSlips, SchedulingRemovesExactlyTheLoadedSlip)
     dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
     EXPECT_TRUE(UserInput::click(board.cmdSave));
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
-              stored("First", "A1", "Leak", "1").encode() +
-                  stored("Third", "A3", "Noise", "3").encode());
+              stored("First", "A1", "Leak", "1").toBytes() +
+                  stored("Third", "A3", "Noise", "3").toBytes());
 }
 
 TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
@@ -119,10 +119,11 @@ TEST_F(StoredSlips, ALoadedSlipStoredAgainTakesItsOwnPlace)
     settle();
 
     const QByteArray file = get(QStringLiteral("/UnscheduledSlips.txt"));
-    ASSERT_EQ(file.size(), 3 * SlipRecord::Length);
-    EXPECT_EQ(file.left(SlipRecord::Length), stored("First", "A1", "Leak", "1").encode());
-    EXPECT_EQ(file.mid(2 * SlipRecord::Length), stored("Third", "A3", "Noise", "3").encode());
-    const SlipRecord again = SlipRecord::decode(file.mid(SlipRecord::Length, SlipRecord::Length));
+    ASSERT_EQ(file.size(), 3 * SlipRecord::kLength);
+    EXPECT_EQ(file.left(SlipRecord::kLength), stored("First", "A1", "Leak", "1").toBytes());
+    EXPECT_EQ(file.mid(2 * SlipRecord::kLength), stored("Third", "A3", "Noise", "3").toBytes());
+    const SlipRecord again =
+        SlipRecord::fromBytes(file.mid(SlipRecord::kLength, SlipRecord::kLength));
     EXPECT_EQ(again.Name, "Second");
     EXPECT_EQ(again.AcctNo, "A2");
     EXPECT_EQ(again.Reason, "Leak");
@@ -163,15 +164,15 @@ TEST_F(StoredSlips, DeleteSelectedAsksAndKeepsTheOthersInOrder)
                             QStringLiteral("This will Delete the Selected Slip Record"));
     EXPECT_TRUE(UserInput::click(board.cmdUnscheduled[2]));
     EXPECT_EQ(get(QStringLiteral("/UnscheduledSlips.txt")),
-              stored("First", "A1", "Leak", "1").encode() +
-                  stored("Third", "A3", "Noise", "3").encode());
+              stored("First", "A1", "Leak", "1").toBytes() +
+                  stored("Third", "A3", "Noise", "3").toBytes());
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(board.isHidden());
 }
 
 TEST_F(StoredSlips, DeletingTheOnlySlipLeavesNoFile)
 {
-    put(QStringLiteral("/UnscheduledSlips.txt"), stored("Only", "A1", "Leak", "1").encode());
+    put(QStringLiteral("/UnscheduledSlips.txt"), stored("Only", "A1", "Leak", "1").toBytes());
     frmMain& board = open(ScreenMode::StoredSlips);
     dialogs().expectMessage(MsgResult::Yes,
                             QStringLiteral("This will Delete the Selected Slip Record"));

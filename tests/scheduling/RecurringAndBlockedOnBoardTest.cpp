@@ -58,7 +58,7 @@ TEST_F(OnBoard, AWeeklyVisitOverTwoMonthsShowsOnTheBoardEachWeek)
         EXPECT_EQ(board.slotText(3), QStringLiteral("No Event Scheduled"));
     }
     EXPECT_EQ(week, 9);
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).size(), 9 * SlipRecord::Length);
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")).size(), 9 * SlipRecord::kLength);
 }
 
 TEST_F(OnBoard, ABlockedDayRefusesABookingUntilItIsRestored)

@@ -101,9 +101,9 @@ TEST_F(RescheduleFromMenu, AServiceSlipMovedToAnotherDayStaysThereAfterARestart)
     const QString movedTo = QStringLiteral("SA348-2");
     // One record left for the slip, of the new day.
     const QByteArray stored = get(QStringLiteral("/Slips.txt"));
-    ASSERT_EQ(stored.size(), SlipRecord::Length);
-    EXPECT_EQ(SlipRecord::decode(stored).EventDate, QStringLiteral("12/16/2026"));
-    EXPECT_EQ(SlipRecord::decode(stored).SlipNo, movedTo);
+    ASSERT_EQ(stored.size(), SlipRecord::kLength);
+    EXPECT_EQ(SlipRecord::fromBytes(stored).EventDate, QStringLiteral("12/16/2026"));
+    EXPECT_EQ(SlipRecord::fromBytes(stored).SlipNo, movedTo);
 
     // The program started again shows the booking on Wednesday only.
     std::unique_ptr<Program> restarted = restart();

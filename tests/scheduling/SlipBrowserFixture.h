@@ -74,7 +74,7 @@ protected:
     {
         QByteArray content;
         for (const SlipRecord& r : records)
-            content += r.encode();
+            content += r.toBytes();
         return content;
     }
 

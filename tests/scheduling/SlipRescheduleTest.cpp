@@ -108,8 +108,8 @@ TEST_F(SlipReschedule, MovedToAnotherDayTheOldRecordGoesWithItsHoursOnlyOnceTheN
     std::vector<SlipRecord> kept = slips();
     SlipRecord moved = kept[1];
     kept.erase(kept.begin() + 1);
-    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/Slips.txt")).right(297));
-    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept) + stored.encode());
+    const SlipRecord stored = SlipRecord::fromBytes(get(QStringLiteral("/Slips.txt")).right(297));
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept) + stored.toBytes());
     EXPECT_EQ(stored.SlipNo, QStringLiteral("SA348-1"));
     EXPECT_EQ(stored.EventDate, QStringLiteral("12/17/2026"));
     EXPECT_EQ(stored.StartSlot, QStringLiteral("5"));
@@ -253,8 +253,8 @@ TEST_F(SlipReschedule, AMeetingMovedFreesOnlyItsOwnHours)
 
     const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
     ASSERT_EQ(meetings.size(), 2 * 297);
-    EXPECT_EQ(meetings.left(297), meeting("1").encode());
-    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(meetings.left(297), meeting("1").toBytes());
+    const SlipRecord stored = SlipRecord::fromBytes(meetings.mid(297));
     EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 09:00 - Office"));
     EXPECT_EQ(stored.EventDate, QStringLiteral("12/18/2026"));
     auto team2 = freeDay();
@@ -284,15 +284,15 @@ TEST_F(SlipReschedule, AMeetingRescheduledToItsOwnPlaceKeepsItsRecordAndHours)
 
     const QByteArray meetings = get(QStringLiteral("/Meetings.txt"));
     ASSERT_EQ(meetings.size(), 2 * 297);
-    EXPECT_EQ(meetings.left(297), meeting("1").encode());
-    const SlipRecord stored = SlipRecord::decode(meetings.mid(297));
+    EXPECT_EQ(meetings.left(297), meeting("1").toBytes());
+    const SlipRecord stored = SlipRecord::fromBytes(meetings.mid(297));
     EXPECT_EQ(stored.Team.trimmed(), QStringLiteral("2"));
     EXPECT_EQ(stored.EventDate, QStringLiteral("12/17/2026"));
     EXPECT_EQ(stored.StartSlot.trimmed(), QStringLiteral("2"));
     EXPECT_EQ(stored.Reason, QStringLiteral("Mtg - 07:00 - Office"));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), dayBefore);
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
-    if (stored.encode() == meeting("2").encode()) {
+    if (stored.toBytes() == meeting("2").toBytes()) {
         EXPECT_EQ(meetings, meetingsBefore);
     }
 }
@@ -308,7 +308,7 @@ TEST_F(SlipReschedule, StoredWithoutATimeTheSlipLeavesItsFileAndItsHours)
     std::vector<SlipRecord> kept = slips();
     kept.erase(kept.begin() + 1);
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
-    const SlipRecord stored = SlipRecord::decode(get(QStringLiteral("/UnscheduledSlips.txt")));
+    const SlipRecord stored = SlipRecord::fromBytes(get(QStringLiteral("/UnscheduledSlips.txt")));
     EXPECT_EQ(stored.AcctNo, QStringLiteral("A100"));
     EXPECT_EQ(stored.Duration, QStringLiteral("2"));
     auto team1 = freeDay();

@@ -86,12 +86,12 @@ TEST_F(SlipBrowserFixture, ARowKnowsItsRecordFromOneThatReadsTheSame)
     ASSERT_EQ(model.rowCount(), 1);
     const SlipSummary::Summary& summary = model.summary();
     const SlipSummary::SummaryRow& row = model.row(0);
-    EXPECT_TRUE(summary.isListed(row, own.encode()));
-    EXPECT_FALSE(summary.isListed(row, meeting("2").encode()));
+    EXPECT_TRUE(summary.isListed(row, own.toBytes()));
+    EXPECT_FALSE(summary.isListed(row, meeting("2").toBytes()));
     SlipRecord later = own;
     later.StartSlot = QStringLiteral("3");
-    EXPECT_FALSE(summary.isListed(row, later.encode()));
-    EXPECT_FALSE(summary.isListed(row, own.encode().left(SlipRecord::Length - 1)));
+    EXPECT_FALSE(summary.isListed(row, later.toBytes()));
+    EXPECT_FALSE(summary.isListed(row, own.toBytes().left(SlipRecord::kLength - 1)));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(SlotNames, AMeetingOwnsItsHourThroughEveryWindow)
     QStringList day = freeDay();
     day[2] = slot;
     ASSERT_EQ(get(dayPath(1, kDay)), dayBytes(day));
-    const SlipRecord meeting = SlipRecord::decode(get(QStringLiteral("/Meetings.txt")));
+    const SlipRecord meeting = SlipRecord::fromBytes(get(QStringLiteral("/Meetings.txt")));
     EXPECT_EQ(meeting.Name, stored);
 
     // The day view and the printouts show the meeting in its hour.
@@ -181,8 +181,8 @@ TEST_F(SlotNamesStoredBefore, AMeetingWhoseNameEndedInANoBreakSpaceOwnsItsHour)
     chooseCustomer(QStringLiteral("Bayview Dental\u00a0"));
     const QString slot = QStringLiteral("Mtg - 08:00 - Bayview Dental");
     const SlipRecord meeting = booked(QStringLiteral("Meeting"), QString(), 1, 1, kDay, 3, slot);
-    ASSERT_TRUE(meeting.encode().contains("Bayview Dental\xa0"));
-    put(QStringLiteral("/Meetings.txt"), meeting.encode());
+    ASSERT_TRUE(meeting.toBytes().contains("Bayview Dental\xa0"));
+    put(QStringLiteral("/Meetings.txt"), meeting.toBytes());
     putDay(1, kDay, {nullptr, nullptr, "Mtg - 08:00 - Bayview Dental"});
 
     frmMain& view = open(ScreenMode::WorkSchedules);
@@ -224,7 +224,7 @@ TEST_F(SlotNamesOfRecurringEvents, ACustomersEventOwnsItsHour)
     EXPECT_TRUE(UserInput::click(events.CmdButton[2]));
     settle();
 
-    const SlipRecord event = SlipRecord::decode(get(QStringLiteral("/Meetings.txt")));
+    const SlipRecord event = SlipRecord::fromBytes(get(QStringLiteral("/Meetings.txt")));
     EXPECT_EQ(event.Name, QStringLiteral("Bayview Dental"));
     QStringList day = freeDay();
     day[2] = QStringLiteral("Recurring Event - Bayview Dental");

@@ -358,7 +358,7 @@ std::vector<int> freedBy(const Booking& b)
 {
     for (const Booking& other : bookings()) {
         if (&other != &b && other.meetingsFile == b.meetingsFile &&
-            recordOf(other).encode() == recordOf(b).encode())
+            recordOf(other).toBytes() == recordOf(b).toBytes())
             return {};
     }
     return b.owned;
@@ -375,7 +375,7 @@ protected:
         QByteArray slips, meetings;
         std::map<DayKey, QStringList> days;
         for (const Booking& b : bookings()) {
-            (b.meetingsFile ? meetings : slips) += recordOf(b).encode();
+            (b.meetingsFile ? meetings : slips) += recordOf(b).toBytes();
             QStringList& day = days.try_emplace({b.team, b.date}, freeDay()).first->second;
             for (int slot : b.owned)
                 day[slot - 1] = QString::fromLatin1(b.text);
@@ -424,7 +424,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
     for (const Booking& b : bookings()) {
         SCOPED_TRACE(b.id);
         putOffice();
-        const SlipRecord wanted = SlipRecord::decode(recordOf(b).encode());
+        const SlipRecord wanted = SlipRecord::fromBytes(recordOf(b).toBytes());
         frmCallRecord& browser = program().form<frmCallRecord>();
         browser.Show();
         settle();
@@ -450,7 +450,7 @@ TEST_F(SlotOwnershipCallers, DeletingARecordInTheBrowserFreesExactlyItsOwnSlots)
         QByteArray kept;
         for (const Booking& other : bookings()) {
             if (other.meetingsFile == b.meetingsFile && &other != &b)
-                kept += recordOf(other).encode();
+                kept += recordOf(other).toBytes();
         }
         EXPECT_EQ(
             get(b.meetingsFile ? QStringLiteral("/Meetings.txt") : QStringLiteral("/Slips.txt")),

@@ -105,7 +105,7 @@ TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
 
     // Another program books a slip; the listing on screen stays as it was.
     SlipRecord added = slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe");
-    put(QStringLiteral("/Slips.txt"), bytes(slips()) + added.encode());
+    put(QStringLiteral("/Slips.txt"), bytes(slips()) + added.toBytes());
     EXPECT_EQ(form.summaryRows(), 7);
     EXPECT_EQ(rowOf(form, 2, QStringLiteral("Ferry Cafe")), -1);
 
@@ -121,10 +121,10 @@ TEST_F(SlipBrowser, EachOpeningListsTheFilesAsTheyAreThen)
     // The files cut down to one slip each way (and a short last meeting,
     // shown with its missing bytes as blanks): the rows of records no
     // longer there are gone, and the texts are the new records'.
-    put(QStringLiteral("/Slips.txt"), added.encode());
+    put(QStringLiteral("/Slips.txt"), added.toBytes());
     SlipRecord yard = meeting("2");
     yard.Name = QStringLiteral("Yard");
-    put(QStringLiteral("/Meetings.txt"), yard.encode().left(SlipRecord::Length - 20));
+    put(QStringLiteral("/Meetings.txt"), yard.toBytes().left(SlipRecord::kLength - 20));
     // Until it opens again, the rows are the ones listed, texts and all.
     EXPECT_EQ(form.summaryText(row, 2), QStringLiteral("Ferry Cafe"));
     EXPECT_EQ(form.summaryText(0, 0), QStringLiteral("12/16/2025"));
@@ -192,7 +192,7 @@ protected:
     // A slip of the first slip's length, and a name no other row has.
     QByteArray siblingSlip() const
     {
-        return slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe").encode();
+        return slip("SA352-1", "12/18/2026", "2", "4", "1", "D400", "Ferry Cafe").toBytes();
     }
 };
 
@@ -376,13 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const QString& folder) { moveSlips(folder, "/Backup/Slips.txt"); },
                          true},
         // An earlier record removed: the row's record moved up by one.
-        AfterListingCase{"Moved",
-                         [](const QString& folder) { keepOfSlips(folder, SlipRecord::Length, -1); },
-                         true},
+        AfterListingCase{
+            "Moved", [](const QString& folder) { keepOfSlips(folder, SlipRecord::kLength, -1); },
+            true},
         // Cut short inside the row's record.
         AfterListingCase{
             "Truncated",
-            [](const QString& folder) { keepOfSlips(folder, 0, 2 * SlipRecord::Length + 100); },
+            [](const QString& folder) { keepOfSlips(folder, 0, 2 * SlipRecord::kLength + 100); },
             false},
         AfterListingCase{
             "Gone",
@@ -632,7 +632,7 @@ TEST_F(SlipBrowser, CompletingIntoAMissingFileMakesItTheFirstRecord)
     clickRow(form, rowOf(form, 5, QStringLiteral("SA349-1")));
     answerTwice(MsgResult::Yes);
     EXPECT_TRUE(UserInput::click(form.cmdCompleted));
-    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[3].encode());
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[3].toBytes());
 }
 
 TEST_F(SlipBrowser, DeletingOneTeamsMeetingKeepsTheOtherTeamsAndTheRecurringVisit)
@@ -645,7 +645,7 @@ TEST_F(SlipBrowser, DeletingOneTeamsMeetingKeepsTheOtherTeamsAndTheRecurringVisi
     answerTwice(MsgResult::Yes);
     EXPECT_TRUE(UserInput::click(form.cmdCancel));
 
-    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").toBytes());
     auto team1 = freeDay();
     team1[6] = QStringLiteral("Recurring Event - Office");
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(team1));
@@ -675,7 +675,7 @@ TEST_F(SlipBrowser, ARowDeletesItsOwnMeetingAfterAnEarlierRowWasDeleted)
     ASSERT_EQ(program().vars().gSlip.Team, QStringLiteral("1"));
     answerTwice(MsgResult::Yes);
     EXPECT_TRUE(UserInput::click(form.cmdCancel));
-    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").encode());
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), meeting("2").toBytes());
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(freeDay()));
     EXPECT_EQ(get(QStringLiteral("/2026/Team#2/351.txt")), day(team1));
 
@@ -710,7 +710,7 @@ TEST_F(SlipBrowser, AWholeDaySlipIsFreedWholeByDeleteAndByCompletion)
         if (completed) {
             answerTwice(MsgResult::Yes);
             EXPECT_TRUE(UserInput::click(form.cmdCompleted));
-            EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), whole.encode());
+            EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), whole.toBytes());
         } else {
             answerTwice(MsgResult::Yes);
             EXPECT_TRUE(UserInput::click(form.cmdCancel));
@@ -718,7 +718,7 @@ TEST_F(SlipBrowser, AWholeDaySlipIsFreedWholeByDeleteAndByCompletion)
         auto after = freeDay();
         after[8] = QStringLiteral("SA350-50 Next Co");
         EXPECT_EQ(get(QStringLiteral("/2026/Team#1/350.txt")), day(after));
-        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), next.encode());
+        EXPECT_EQ(get(QStringLiteral("/Slips.txt")), next.toBytes());
         EXPECT_TRUE(UserInput::click(form.cmdExit));
     }
 }
@@ -749,7 +749,7 @@ TEST_F(SlipBrowser, DeletingARecurringOccurrenceKeepsTheMeetingInItsRange)
     auto after = freeDay();
     after[2] = QStringLiteral("Mtg - 08:00 - Office");
     EXPECT_EQ(get(QStringLiteral("/2026/Team#1/351.txt")), day(after));
-    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), office.encode());
+    EXPECT_EQ(get(QStringLiteral("/Meetings.txt")), office.toBytes());
 }
 
 TEST_F(SlipBrowser, ACustomerNamedLikeTheContractOverlayKeepsItsHourWhenAnotherSlipGoes)
@@ -837,7 +837,7 @@ TEST_F(SlipBrowser, ACompletionWhoseDayCannotBeSavedIsToldAndFinishedAtTheNextSt
     ASSERT_TRUE(QDir(blocked).removeRecursively());
     StartedAgain again = startAgain(folder(), QDateTime(QDate(2026, 12, 14), QTime(10, 5)));
     EXPECT_EQ(get(day), this->day(freeDay()));
-    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].encode());
+    EXPECT_EQ(get(QStringLiteral("/CompletedSlips.txt")), slips()[2].toBytes());
     EXPECT_EQ(get(QStringLiteral("/Slips.txt")), bytes(kept));
     EXPECT_FALSE(isFile(QStringLiteral("/PendingChange.txt")));
 }

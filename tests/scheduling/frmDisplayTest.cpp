@@ -50,7 +50,7 @@ QByteArray record(const Slip& s)
     setSpringfieldCustomer(r, QStringLiteral("A-") + QString::fromLatin1(s.name).left(3),
                            QString::fromLatin1(s.name), QString::fromLatin1(s.tel));
     r.Street = QStringLiteral("12 Elm St");
-    return r.encode();
+    return r.toBytes();
 }
 
 QByteArray teams(int n)
@@ -307,7 +307,7 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
     meetingB.Reason = QStringLiteral("Mtg - 10:00 - Dora Two");
     meetingA.Name = QStringLiteral("Dora Meet");
     meetingB.Name = QStringLiteral("Dora Two");
-    put("/Meetings.txt", meetingB.encode() + meetingA.encode());
+    put("/Meetings.txt", meetingB.toBytes() + meetingA.toBytes());
     SlipRecord project;
     project.SlipNo = QStringLiteral("77");
     project.Reason = QStringLiteral("Pj Roof");
@@ -316,7 +316,7 @@ TEST_P(SlipView, ShowsTheRecordBehindTheCell)
     SlipRecord otherProject = project;
     otherProject.SlipNo = QStringLiteral("78");
     otherProject.Name = QStringLiteral("Other Roof");
-    put("/ProjectRecords.txt", otherProject.encode() + project.encode());
+    put("/ProjectRecords.txt", otherProject.toBytes() + project.toBytes());
 
     putDay(1, today,
            day({{1, "SA45-1 Amy Short"},

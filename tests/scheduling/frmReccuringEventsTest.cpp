@@ -53,8 +53,8 @@ DaySlots freeSlots()
 QList<SlipRecord> records(const QByteArray& file)
 {
     QList<SlipRecord> out;
-    for (qsizetype at = 0; at + SlipRecord::Length <= file.size(); at += SlipRecord::Length)
-        out << SlipRecord::decode(file.mid(at, SlipRecord::Length));
+    for (qsizetype at = 0; at + SlipRecord::kLength <= file.size(); at += SlipRecord::kLength)
+        out << SlipRecord::fromBytes(file.mid(at, SlipRecord::kLength));
     return out;
 }
 

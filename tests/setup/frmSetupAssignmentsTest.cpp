@@ -36,7 +36,7 @@ QByteArray slip(int team, const QString& date, const QString& name = QStringLite
     record.Status = QStringLiteral("Scheduled");
     record.Name = name;
     record.Tel = QStringLiteral("555-0100");
-    return record.encode();
+    return record.toBytes();
 }
 
 QString shortDate(QDate date)

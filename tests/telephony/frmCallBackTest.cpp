@@ -32,7 +32,7 @@ QByteArray slip(const char* date, const char* name, const char* tel = "555-0100"
     r.Reason = QString::fromLatin1(reason);
     r.Name = QString::fromLatin1(name);
     r.Tel = QString::fromLatin1(tel);
-    return r.encode();
+    return r.toBytes();
 }
 
 QStringList column(const QTableWidget* grid, int c)
@@ -167,7 +167,8 @@ TEST_F(CallBack, ADamagedFileListsWhatItsRecordsHold)
     padded[name] = '\0';
     padded.replace(name + 12, 18, QByteArray(18, '\0'));
     // The file's end cut off in the middle of the last record's telephone.
-    const QByteArray cut = slip("12/21/2026", "Cut short", "555-0199").left(SlipRecord::Length - 7);
+    const QByteArray cut =
+        slip("12/21/2026", "Cut short", "555-0199").left(SlipRecord::kLength - 7);
     put("/Slips.txt", padded + slip("13/40/2026", "Bad date") + cut);
     frmCallBack& form = open();
     EXPECT_EQ(column(form.fgTomorrow, 0), (QStringList{"Mary Smith", "Cut short"}));
