@@ -5,19 +5,30 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // Compares the text fields of a record file as a list shows them (trimmed of
 // their padding, Windows-1252 decoded) straight from the record bytes, so a
 // scan over every record of a large file turns no field into a QString.
 
-// The padding of a field: blanks and NUL bytes.
-inline bool isFieldPadding(char byte)
+// The padding of a field: blanks and NULs. The code page decodes both bytes
+// to themselves, so the one rule serves the stored bytes and the decoded text.
+constexpr bool isFieldPadding(char16_t c)
 {
-    return byte == ' ' || byte == '\0';
+    return c == u' ' || c == u'\0';
+}
+constexpr bool isFieldPadding(char byte)
+{
+    return isFieldPadding(char16_t(uchar(byte)));
+}
+constexpr bool isFieldPadding(QChar c)
+{
+    return isFieldPadding(c.unicode());
 }
 
-// A field without the padding at either end.
-inline QByteArrayView trimmedFieldBytes(QByteArrayView field)
+// Where a field's text starts, and how long it is, without the padding at
+// either end: of the stored bytes and of the decoded text alike.
+template <class Field> std::pair<qsizetype, qsizetype> unpaddedSpan(const Field& field)
 {
     qsizetype begin = 0;
     qsizetype end = field.size();
@@ -25,7 +36,14 @@ inline QByteArrayView trimmedFieldBytes(QByteArrayView field)
         ++begin;
     while (end > begin && isFieldPadding(field[end - 1]))
         --end;
-    return field.sliced(begin, end - begin);
+    return {begin, end - begin};
+}
+
+// A field without the padding at either end.
+inline QByteArrayView trimmedFieldBytes(QByteArrayView field)
+{
+    const auto [begin, length] = unpaddedSpan(field);
+    return field.sliced(begin, length);
 }
 
 // Whether a field, trimmed and in upper case, contains a text anywhere: the

@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/Currency.h"
+#include "foundation/FieldMatch.h"
 #include "foundation/RecordFile.h"
 #include "foundation/RecordReader.h"
 #include "foundation/RecordWriter.h"
@@ -138,16 +139,9 @@ template <class R> QByteArray EncodeRecords(const QList<R>& records)
     return content;
 }
 
-// A text field as lists show it: without the padding, blanks and NUL bytes,
-// at either end.
+// A text field as lists show it: without the padding at either end.
 inline QString TrimmedField(const QString& field)
 {
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    const auto isPadding = [](QChar c) { return c == QLatin1Char(' ') || c.unicode() == 0; };
-    while (begin < end && isPadding(field.at(begin)))
-        ++begin;
-    while (end > begin && isPadding(field.at(end - 1)))
-        --end;
-    return field.mid(begin, end - begin);
+    const auto [begin, length] = unpaddedSpan(field);
+    return field.mid(begin, length);
 }
