@@ -218,6 +218,29 @@ bool replacedRemoved(Program& program, const Journalled& j)
 
 } // namespace
 
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry)
+{
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return ChangeJournal::Guarded::Everything();
+    const Booking& b = j->booking;
+    const auto teamDay = [](const Day& day) {
+        return ChangeJournal::TeamDay{day.date, TeamNumber(day.team)};
+    };
+    // Taken back, or not yet begun: all it names.
+    const bool whole = entry.undo || entry.stepsDone < DayWritten;
+    ChangeJournal::Guarded guarded;
+    if (whole)
+        guarded.days.append(teamDay(b.day));
+    if (whole || entry.stepsDone < RecordAppended)
+        guarded.files.append(b.file);
+    if (!b.replaced.isEmpty() && (whole || entry.stepsDone < ReplacedRemoved))
+        guarded.files.append(b.replacedFile);
+    if (b.replacedDay && (whole || entry.stepsDone < ReplacedDayFreed))
+        guarded.days.append(teamDay(*b.replacedDay));
+    return guarded;
+}
+
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
     using ChangeJournal::Outcome;

@@ -73,5 +73,6 @@ Result Store(Program& program, const Booking& booking);
 // The journal's kind of a booking, and its repair (ChangeKinds.cpp).
 inline const QString kKind = QStringLiteral("Booking");
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry);
 
 } // namespace BookingJournal

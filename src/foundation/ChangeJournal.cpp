@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace ChangeJournal {
 
 namespace {
@@ -21,10 +23,33 @@ namespace {
 constexpr char kChange[] = "Change";
 constexpr char kDoneMark[] = "\"Done\",";
 
-QHash<QString, Finisher>& registry()
+QHash<QString, Kind>& registry()
 {
-    static QHash<QString, Finisher> kinds = ChangeKinds::All();
+    static QHash<QString, Kind> kinds = ChangeKinds::All();
     return kinds;
+}
+
+// Where a change's journal lies: the journal of the change under way (slot
+// 0) or a waiting one, each as written and as given up.
+struct Slot
+{
+    QString journal;
+    QString undo;
+};
+
+Slot slot(int n)
+{
+    if (n == 0)
+        return {kJournalFile, kUndoFile};
+    return {WaitingFile(n, false), WaitingFile(n, true)};
+}
+
+// The journal MarkDone appends to: the change under way's, or a waiting
+// one's while its repair runs.
+QString& marked()
+{
+    static QString journal = kJournalFile;
+    return journal;
 }
 
 QByteArray mark(int step)
@@ -34,19 +59,152 @@ QByteArray mark(int step)
 
 // Kept for whoever looks into it, under a name nothing reads at start-up,
 // so it is reported once.
-void setAside(CommonDiskRoutines& disk, const Entry& entry)
+void setAside(CommonDiskRoutines& disk, const QString& name)
 {
     disk.KillFile(kDamagedFile);
-    disk.ReplaceFile(entry.undo ? kUndoFile : kJournalFile, kDamagedFile);
+    disk.ReplaceFile(name, kDamagedFile);
+}
+
+State readSlot(CommonDiskRoutines& disk, const Slot& where, Entry& entry, QString& name)
+{
+    for (const bool undo : {true, false}) {
+        name = undo ? where.undo : where.journal;
+        if (!disk.FileIsPresent(name))
+            continue;
+        entry = Entry();
+        entry.undo = undo;
+        const std::optional<QByteArray> bytes = disk.ReadFile(name);
+        const std::optional<Entry> parsed = bytes ? Parse(*bytes) : std::nullopt;
+        if (!parsed)
+            return State::Damaged;
+        entry = *parsed;
+        entry.undo = undo;
+        return State::Whole;
+    }
+    return State::None;
+}
+
+bool slotTaken(CommonDiskRoutines& disk, const Slot& where)
+{
+    return disk.FileIsPresent(where.journal) || disk.FileIsPresent(where.undo);
+}
+
+Finished finishSlot(Program& program, const Slot& where)
+{
+    CommonDiskRoutines& disk = program.disk();
+    Entry entry;
+    QString name;
+    switch (readSlot(disk, where, entry, name)) {
+    case State::None:
+        return Finished::Nothing;
+    case State::Damaged:
+        setAside(disk, name);
+        return Finished::SetAside;
+    case State::Whole:
+        break;
+    }
+    const auto kind = registry().constFind(entry.kind);
+    // Left in place, a journal no repair can apply would stop every later
+    // change: it is kept aside for whoever looks into it.
+    Outcome outcome = Outcome::Contrary;
+    if (kind != registry().constEnd()) {
+        // A repair marks the steps it does in its own journal (an undo, none).
+        marked() = where.journal;
+        outcome = kind->finish(program, entry);
+        marked() = kJournalFile;
+    }
+    switch (outcome) {
+    case Outcome::Left:
+        return Finished::Left;
+    case Outcome::Contrary:
+        setAside(disk, name);
+        return Finished::SetAside;
+    case Outcome::Done:
+        break;
+    }
+    return disk.KillFile(name) ? Finished::Done : Finished::Left;
+}
+
+Guarded guardOf(const Entry& entry)
+{
+    const auto kind = registry().constFind(entry.kind);
+    if (kind == registry().constEnd() || !kind->guards)
+        return Guarded::Everything();
+    return kind->guards(entry);
+}
+
+// Whether a change left pending still guards some of `touches`.
+bool guardsAny(CommonDiskRoutines& disk, const Guarded& touches)
+{
+    for (int n = 0; n <= kMaxWaiting; ++n) {
+        Entry entry;
+        QString name;
+        switch (readSlot(disk, slot(n), entry, name)) {
+        case State::None:
+            continue;
+        case State::Damaged:
+            return true;
+        case State::Whole:
+            if (guardOf(entry).overlaps(touches))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The change under way, if one is left, waits under a name of its own so a
+// new change can write its journal. A rename needs no room on a full disk.
+bool setWaiting(CommonDiskRoutines& disk)
+{
+    const Slot active = slot(0);
+    const bool undo = disk.FileIsPresent(active.undo);
+    if (!undo && !disk.FileIsPresent(active.journal))
+        return true;
+    for (int n = 1; n <= kMaxWaiting; ++n) {
+        if (!slotTaken(disk, slot(n)))
+            return disk.ReplaceFile(undo ? active.undo : active.journal, WaitingFile(n, undo));
+    }
+    return false;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const auto bare = [](const QString& name) {
+        return name.startsWith(u'/') || name.startsWith(u'\\') ? QStringView(name).mid(1)
+                                                               : QStringView(name);
+    };
+    return bare(a).compare(bare(b), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-void RegisterKind(const QString& kind, Finisher finisher)
+QString WaitingFile(int n, bool undo)
 {
-    QHash<QString, Finisher>& kinds = registry();
+    return QStringLiteral("/PendingChange %1.%2").arg(n).arg(undo ? u"undo" : u"txt");
+}
+
+bool Guarded::overlaps(const Guarded& other) const
+{
+    if (everything || other.everything)
+        return true;
+    for (const QString& file : files) {
+        for (const QString& theirs : other.files) {
+            if (sameFile(file, theirs))
+                return true;
+        }
+    }
+    for (const TeamDay& day : days) {
+        if (other.days.contains(day))
+            return true;
+    }
+    return false;
+}
+
+void RegisterKind(const QString& kind, Finisher finisher, Guard guard)
+{
+    QHash<QString, Kind>& kinds = registry();
     if (!kinds.contains(kind))
-        kinds.insert(kind, std::move(finisher));
+        kinds.insert(kind, Kind{std::move(finisher), std::move(guard)});
 }
 
 QByteArray Bytes(const QString& kind, const QByteArray& description, int stepsDone)
@@ -99,47 +257,59 @@ std::optional<Entry> Parse(const QByteArray& bytes)
 
 State Read(CommonDiskRoutines& disk, Entry& entry)
 {
-    for (const bool undo : {true, false}) {
-        const QString name = undo ? kUndoFile : kJournalFile;
-        if (!disk.FileIsPresent(name))
-            continue;
-        entry = Entry();
-        entry.undo = undo;
-        const std::optional<QByteArray> bytes = disk.ReadFile(name);
-        const std::optional<Entry> parsed = bytes ? Parse(*bytes) : std::nullopt;
-        if (!parsed)
-            return State::Damaged;
-        entry = *parsed;
-        entry.undo = undo;
-        return State::Whole;
-    }
-    return State::None;
+    QString name;
+    return readSlot(disk, slot(0), entry, name);
 }
 
 bool Pending(CommonDiskRoutines& disk)
 {
-    return disk.FileIsPresent(kJournalFile) || disk.FileIsPresent(kUndoFile);
+    for (int n = 0; n <= kMaxWaiting; ++n) {
+        if (slotTaken(disk, slot(n)))
+            return true;
+    }
+    return false;
 }
 
-bool Settle(Program& program)
+bool Settle(Program& program, const Guarded& touches)
 {
-    if (!Pending(program.disk()))
+    CommonDiskRoutines& disk = program.disk();
+    if (!Pending(disk))
         return true;
     const Finished finished = FinishPending(program);
-    Tell(program, finished, false);
-    return finished != Finished::Left;
+    if (finished == Finished::SetAside)
+        Tell(program, finished, false);
+    if (!Pending(disk))
+        return true;
+    if (guardsAny(disk, touches) || !setWaiting(disk)) {
+        Tell(program, Finished::Left, false);
+        return false;
+    }
+    return true;
 }
 
 bool Begin(Program& program, const QString& kind, const Describer& describe)
 {
+    CommonDiskRoutines& disk = program.disk();
     // The new change is measured only once the pending one is finished: its
     // finish may move the very records and lengths the new change notes.
-    if (!Settle(program))
-        return false;
+    if (Pending(disk)) {
+        const Finished finished = FinishPending(program);
+        if (finished == Finished::SetAside)
+            Tell(program, finished, false);
+    }
     const std::optional<QByteArray> description = describe();
-    if (!description || Pending(program.disk()))
+    if (!description)
         return false;
-    return program.disk().OverwriteFile(kJournalFile, Bytes(kind, *description));
+    if (Pending(disk)) {
+        Entry entry;
+        entry.kind = kind;
+        entry.description = *description;
+        if (guardsAny(disk, guardOf(entry)) || !setWaiting(disk)) {
+            Tell(program, Finished::Left, false);
+            return false;
+        }
+    }
+    return disk.OverwriteFile(kJournalFile, Bytes(kind, *description));
 }
 
 quint32 Checksum(QByteArrayView bytes)
@@ -149,7 +319,7 @@ quint32 Checksum(QByteArrayView bytes)
 
 bool MarkDone(CommonDiskRoutines& disk, int step)
 {
-    const QString path = disk.Resolve(kJournalFile);
+    const QString path = disk.Resolve(marked());
     QFile file(path);
     if (!QFile::exists(path) || !file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
@@ -194,32 +364,12 @@ bool Abandon(CommonDiskRoutines& disk)
 
 Finished FinishPending(Program& program)
 {
-    CommonDiskRoutines& disk = program.disk();
-    Entry entry;
-    switch (Read(disk, entry)) {
-    case State::None:
-        return Finished::Nothing;
-    case State::Damaged:
-        setAside(disk, entry);
-        return Finished::SetAside;
-    case State::Whole:
-        break;
+    Finished gravest = Finished::Nothing;
+    for (int n = 0; n <= kMaxWaiting; ++n) {
+        const Finished finished = finishSlot(program, slot(n));
+        gravest = std::max(gravest, finished);
     }
-    const auto finisher = registry().constFind(entry.kind);
-    // Left in place, a journal no repair can apply would stop every later
-    // change: it is kept aside for whoever looks into it.
-    const Outcome outcome =
-        finisher == registry().constEnd() ? Outcome::Contrary : (*finisher)(program, entry);
-    switch (outcome) {
-    case Outcome::Left:
-        return Finished::Left;
-    case Outcome::Contrary:
-        setAside(disk, entry);
-        return Finished::SetAside;
-    case Outcome::Done:
-        break;
-    }
-    return disk.KillFile(entry.undo ? kUndoFile : kJournalFile) ? Finished::Done : Finished::Left;
+    return gravest;
 }
 
 void Tell(Program& program, Finished finished, bool atStartUp)
@@ -234,9 +384,10 @@ void Tell(Program& program, Finished finished, bool atStartUp)
     case Finished::Left:
         program.dialogs().MsgBox(
             QStringLiteral("A change of your files that was under way ") + when +
-                QStringLiteral(" could not be completed.\nNothing more is changed; it is tried "
-                               "again at the next change and at the next start.\nIf the disk is "
-                               "full, make room on it, then start the program again."),
+                QStringLiteral(" could not be completed.\nIt is tried again at each change and "
+                               "at each start. Until then nothing more is changed on the days "
+                               "and in the files it changes; other changes go ahead.\nIf the "
+                               "disk is full, make room on it, then start the program again."),
             MsgButtons::OK, MsgIcon::Exclamation, title);
         return;
     case Finished::SetAside:

@@ -8,15 +8,18 @@
 
 namespace ChangeKinds {
 
-QHash<QString, ChangeJournal::Finisher> All()
+QHash<QString, ChangeJournal::Kind> All()
 {
+    const auto customerFiles = [](const ChangeJournal::Entry&) {
+        return CustomerFileStore::Files();
+    };
     return {
-        {BookingJournal::kKind, BookingJournal::Repair},
-        {SlipRemoval::kKind, SlipRemoval::Repair},
-        {CustomerFileStore::kAddKind, CustomerFileStore::RepairAdd},
-        {CustomerFileStore::kDeleteKind, CustomerFileStore::RepairDelete},
-        {TeamDeletion::kKind, TeamDeletion::Repair},
-        {HistoryPurge::kKind, HistoryPurge::Repair},
+        {BookingJournal::kKind, {BookingJournal::Repair, BookingJournal::Guards}},
+        {SlipRemoval::kKind, {SlipRemoval::Repair, SlipRemoval::Guards}},
+        {CustomerFileStore::kAddKind, {CustomerFileStore::RepairAdd, customerFiles}},
+        {CustomerFileStore::kDeleteKind, {CustomerFileStore::RepairDelete, customerFiles}},
+        {TeamDeletion::kKind, {TeamDeletion::Repair, {}}},
+        {HistoryPurge::kKind, {HistoryPurge::Repair, HistoryPurge::Guards}},
     };
 }
 

@@ -1,12 +1,14 @@
 #include "foundation/CrashPoints.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -53,6 +55,11 @@ std::atomic<bool> g_marked{false};
 std::atomic<long long> g_failIn{0};
 std::atomic<int> g_failErrno{0};
 std::atomic<bool> g_failed{false};
+// failWritesTo(): the file whose writes fail.
+std::atomic<bool> g_refusing{false};
+std::mutex g_refusedMutex;
+QString g_refused;
+int g_refusedErrno = 0;
 
 void appendToLog(const QByteArray& path, const QByteArray& line)
 {
@@ -145,7 +152,20 @@ int failure(const char* what, const QString& file)
     const Settings& s = settings();
     if (const int failed = armedInProcess())
         return failed;
+    if (g_refusing.load(std::memory_order_relaxed)) {
+        const std::lock_guard lock(g_refusedMutex);
+        if (QDir::cleanPath(file) == g_refused)
+            return g_refusedErrno;
+    }
     return s.failing ? attempt(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8()) : 0;
+}
+
+void failWritesTo(const QString& path, int errorNumber)
+{
+    const std::lock_guard lock(g_refusedMutex);
+    g_refused = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    g_refusedErrno = errorNumber;
+    g_refusing = !path.isEmpty();
 }
 
 void failAttempt(long long n, int errorNumber)

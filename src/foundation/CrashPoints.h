@@ -49,5 +49,9 @@ void mark();
 void failAttempt(long long n, int errorNumber);
 // True once the attempt armed by failAttempt has failed.
 bool attemptFailed();
+// For a test within one process: every write of the file at `path` (its
+// absolute path, a safe write's included) fails with that error, as a file
+// the disk keeps refusing; an empty path makes them go ahead again.
+void failWritesTo(const QString& path, int errorNumber);
 
 } // namespace CrashPoints

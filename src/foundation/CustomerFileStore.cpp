@@ -316,6 +316,14 @@ ChangeJournal::Outcome RepairDelete(Program& program, const ChangeJournal::Entry
     return finishDelete(program.disk(), *d, entry.stepsDone) ? Outcome::Done : Outcome::Left;
 }
 
+ChangeJournal::Guarded Files()
+{
+    ChangeJournal::Guarded files;
+    for (const File& file : kFiles)
+        files.files << name(file.fileName) << name(file.copyName);
+    return files;
+}
+
 Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& records,
              QString* error)
 {
@@ -323,7 +331,7 @@ Stored Store(Program& program, qint64 n, const QString& acctNo, const Records& r
     const QDate today = program.clock().today();
     // A pending change (a delete a failed write left) moves the records: it
     // is finished before anything here is measured or written.
-    if (!ChangeJournal::Settle(program)) {
+    if (!ChangeJournal::Settle(program, Files())) {
         if (error)
             *error = QStringLiteral("A change of the Customer Files that was under way could "
                                     "not be completed.");
@@ -391,6 +399,10 @@ Deletion DeleteCustomer(Program& program, qint64 n)
     const auto allBut = [n](qint64 record, const QByteArray&) { return record != n; };
     DeleteJournal d;
     d.n = n;
+    // The copies below are this delete's only once no change left pending
+    // guards the customer files: a waiting delete's copies are its own.
+    if (!ChangeJournal::Settle(program, Files()))
+        return Deletion::NotDeleted;
     // The copies are made of the files as a pending change leaves them.
     const auto describe = [&]() -> std::optional<QByteArray> {
         // Copies left by a delete that never took effect are not this one's.
@@ -435,8 +447,7 @@ bool RemoveLeftCopies(CommonDiskRoutines& disk)
 {
     // Copies beside the files with no change under way belong to a delete
     // that stopped before its journal: its files are untouched.
-    if (!disk.FileIsPresent(ChangeJournal::kJournalFile) &&
-        !disk.FileIsPresent(ChangeJournal::kUndoFile))
+    if (!ChangeJournal::Pending(disk))
         return removeCopies(disk);
     return true;
 }

@@ -85,6 +85,9 @@ Deletion DeleteCustomer(Program& program, qint64 n);
 // (ChangeKinds.cpp).
 inline const QString kAddKind = QStringLiteral("CustomerAdd");
 inline const QString kDeleteKind = QStringLiteral("CustomerDelete");
+// The files a customer add or delete writes, and every store of a customer:
+// what a pending one guards, whatever step it reached.
+ChangeJournal::Guarded Files();
 ChangeJournal::Outcome RepairAdd(Program& program, const ChangeJournal::Entry& entry);
 ChangeJournal::Outcome RepairDelete(Program& program, const ChangeJournal::Entry& entry);
 

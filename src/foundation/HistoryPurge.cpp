@@ -158,6 +158,14 @@ Stop purgeFrom(CommonDiskRoutines& disk, const Purge& purge, int done, bool mark
 
 } // namespace
 
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry&)
+{
+    ChangeJournal::Guarded files;
+    for (const HistoryFile& file : kFiles)
+        files.files.append(file.name);
+    return files;
+}
+
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
     using ChangeJournal::Outcome;

@@ -39,5 +39,7 @@ Result PurgeAll(Program& program);
 // The journal's kind of a purge, and its repair (ChangeKinds.cpp).
 inline const QString kKind = QStringLiteral("HistoryPurge");
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
+// Both history files, whatever step a pending purge reached.
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry);
 
 } // namespace HistoryPurge

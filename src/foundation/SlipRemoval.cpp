@@ -139,6 +139,26 @@ Result finishFrom(Program& program, const Journalled& j, int done)
 
 } // namespace
 
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry)
+{
+    const std::optional<Journalled> j = parse(entry.description);
+    if (!j)
+        return ChangeJournal::Guarded::Everything();
+    // Never taken back: only the steps after the last mark are still to come.
+    const Request& r = j->request;
+    const int done = entry.stepsDone;
+    ChangeJournal::Guarded guarded;
+    if (done < RecordRemoved)
+        guarded.files.append(SlipFileName(r.file));
+    if (done < HoursFreed) {
+        const SlipRecord slip = SlipRecord::decode(r.record);
+        guarded.days.append({TextForms::parseShortDate(slip.EventDate), TeamNumber(slip.Team)});
+    }
+    if (r.completed && r.file == Slips && done < CopyStored)
+        guarded.files.append(kCompletedSlipsFile);
+    return guarded;
+}
+
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry)
 {
     using ChangeJournal::Outcome;

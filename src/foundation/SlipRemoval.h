@@ -48,5 +48,6 @@ Result Remove(Program& program, const Request& request);
 // The journal's kind of a removal, and its repair (ChangeKinds.cpp).
 inline const QString kKind = QStringLiteral("SlipRemoval");
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
+ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry);
 
 } // namespace SlipRemoval

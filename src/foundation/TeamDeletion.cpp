@@ -329,10 +329,14 @@ ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entr
     return Outcome::Done;
 }
 
+ChangeJournal::Guarded TeamList()
+{
+    return {false, {kAssignto}, {}};
+}
+
 bool RemoveLeftCopies(CommonDiskRoutines& disk)
 {
-    if (disk.FileIsPresent(ChangeJournal::kJournalFile) ||
-        disk.FileIsPresent(ChangeJournal::kUndoFile))
+    if (ChangeJournal::Pending(disk))
         return true;
     return removeCopies(disk);
 }
@@ -341,9 +345,7 @@ void RemoveSetAsideFolders(CommonDiskRoutines& disk)
 {
     // While a delete is under way its folders set aside are its journal's;
     // beside a damaged journal, what they hold is the user's to look at.
-    if (disk.FileIsPresent(ChangeJournal::kJournalFile) ||
-        disk.FileIsPresent(ChangeJournal::kUndoFile) ||
-        disk.FileIsPresent(ChangeJournal::kDamagedFile))
+    if (ChangeJournal::Pending(disk) || disk.FileIsPresent(ChangeJournal::kDamagedFile))
         return;
     static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
     static const QRegularExpression setAside(QStringLiteral("^Deleted Team#\\d+( \\d+)?$"),

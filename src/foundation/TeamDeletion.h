@@ -59,7 +59,11 @@ Result Delete(Program& program, const QStringList& years, int team, const QStrin
 
 // The journal's kind of a team delete, and its repair (ChangeKinds.cpp).
 inline const QString kKind = QStringLiteral("TeamDelete");
+// A team delete renumbers every team folder and every slip file, so it
+// guards everything (its kind registers no guard).
 ChangeJournal::Outcome Repair(Program& program, const ChangeJournal::Entry& entry);
+// What the setup writes when it saves the team list: Assignto.txt.
+ChangeJournal::Guarded TeamList();
 
 // Start-up, after the journal's repair: copies left beside the files by a
 // delete that stopped before its journal are removed (its files are

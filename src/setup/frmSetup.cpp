@@ -499,12 +499,12 @@ void frmSetup::showLists()
     cboProblems->setItems(m_program.config().cboProblems);
 }
 
-bool frmSetup::settled()
+bool frmSetup::settled(const ChangeJournal::Guarded& touches)
 {
     Program& program = m_program;
     if (!ChangeJournal::Pending(program.disk()))
         return true;
-    const bool settled = ChangeJournal::Settle(program);
+    const bool settled = ChangeJournal::Settle(program, touches);
     const QString typed = cboAssignments->text();
     LoadAssignments(program);
     FillAssignmentLists(program);
@@ -753,7 +753,7 @@ void frmSetup::cmdSave_Click()
     if (refusedBlankName(name))
         return;
     // The list written below must be the one on the disk.
-    if (!settled()) {
+    if (!settled(TeamDeletion::TeamList())) {
         focusControl(cboAssignments);
         return;
     }
@@ -808,7 +808,7 @@ void frmSetup::cmdChange_Click(int index)
         return;
     // A pending delete may move the team clicked to another line.
     const QString chosen = names[AssignIdx];
-    if (!settled()) {
+    if (!settled(TeamDeletion::TeamList())) {
         focusControl(cboAssignments);
         return;
     }
@@ -847,7 +847,7 @@ void frmSetup::cmdDelete_Click()
     // A change left under way (one whose end the user was told is still to
     // come) is finished first: the team numbers below must be those on the
     // disk.
-    if (!settled()) {
+    if (!settled(ChangeJournal::Guarded::Everything())) {
         focusControl(cboAssignments);
         return;
     }
@@ -1052,7 +1052,7 @@ void frmSetup::cmdQuit_Click()
     // The team list is saved below as the disk has it once a pending
     // delete is finished; while one is still pending the list stays as the
     // disk has it.
-    const bool listFree = settled();
+    const bool listFree = settled(TeamDeletion::TeamList());
     // A port typed but not yet taken (the button's shortcut leaves the focus
     // in the box).
     txtModemPort_LostFocus();

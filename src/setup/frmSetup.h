@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace ChangeJournal {
+struct Guarded;
+}
+
 class Program;
 class QCheckBox;
 class QComboBox;
@@ -230,9 +234,9 @@ private:
     void showLists();
     // Finishes a change of the files left pending (a team delete a failed
     // write stopped) before the team list is read or written, and shows the
-    // lists as the files now have them. False while one is still pending:
-    // nothing may be written.
-    bool settled();
+    // lists as the files now have them. False while one still guards what
+    // is about to be written (`touches`): nothing may be written.
+    bool settled(const ChangeJournal::Guarded& touches);
     void showOptions();
 
     // Handlers.

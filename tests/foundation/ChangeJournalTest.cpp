@@ -47,6 +47,23 @@ ChangeJournal::Outcome finishWrites(Program& program, const ChangeJournal::Entry
     return Outcome::Done;
 }
 
+// What a change of the test kind still writes: the files of its steps after
+// the last mark.
+ChangeJournal::Guarded stillWritten(const ChangeJournal::Entry& entry)
+{
+    ChangeJournal::Guarded guarded;
+    WrittenLineReader reader(entry.description);
+    for (int step = 1; !reader.atEnd(); ++step) {
+        const QString file = reader.readText();
+        reader.readText();
+        if (entry.undo || step > entry.stepsDone)
+            guarded.files.append(file);
+    }
+    return guarded;
+}
+
+const QString kGuardedKind = QStringLiteral("TestGuardedWrites");
+
 ChangeJournal::Describer given(const QByteArray& description)
 {
     return [description] { return std::optional<QByteArray>(description); };
@@ -59,6 +76,7 @@ protected:
     {
         ProgramFixture::SetUp();
         ChangeJournal::RegisterKind(kTestKind, finishWrites);
+        ChangeJournal::RegisterKind(kGuardedKind, finishWrites, stillWritten);
     }
 };
 
@@ -233,6 +251,53 @@ TEST_F(ChangeJournalTest, ANewChangeLooksAtTheFilesOnlyOnceThePendingOneIsFinish
     ASSERT_TRUE(ChangeJournal::End(program().disk()));
     EXPECT_FALSE(ChangeJournal::Begin(program(), kTestKind, [] { return std::nullopt; }));
     EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+}
+
+// A change the disk keeps refusing a step of waits under a name of its own,
+// its marks in its own journal; later changes of other files go ahead, one
+// of a file it still has to write is refused with a word, and it is
+// finished once the file can be written.
+TEST_F(ChangeJournalTest, AChangeThatCannotBeFinishedHoldsBackOnlyWhatItStillWrites)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("/Second.txt/inside"))));
+    put(ChangeJournal::kJournalFile, ChangeJournal::Bytes(kGuardedKind, describe(kWrites)));
+    const auto begin = [&](const char* file) {
+        return ChangeJournal::Begin(
+            program(), kGuardedKind,
+            given(describe({{QString::fromLatin1(file), QStringLiteral("later")}})));
+    };
+
+    ASSERT_TRUE(begin("/Other.txt"));
+    EXPECT_TRUE(ChangeJournal::End(program().disk()));
+    ChangeJournal::Entry waiting;
+    ASSERT_TRUE(isFile(ChangeJournal::WaitingFile(1, false)));
+    waiting = *ChangeJournal::Parse(get(ChangeJournal::WaitingFile(1, false)));
+    EXPECT_EQ(waiting.stepsDone, 1);
+    EXPECT_EQ(get(QStringLiteral("/First.txt")), "first, new");
+    // The step it did is no longer its own.
+    ASSERT_TRUE(begin("/first.TXT"));
+    EXPECT_TRUE(ChangeJournal::End(program().disk()));
+
+    for (const char* file : {"/Second.txt", "/THIRD.txt"}) {
+        SCOPED_TRACE(file);
+        dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be completed"));
+        EXPECT_FALSE(begin(file));
+        checkScriptUsed();
+        EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+    }
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be completed"));
+    EXPECT_FALSE(ChangeJournal::Settle(program(), {false, {QStringLiteral("/Third.txt")}, {}}));
+    EXPECT_TRUE(ChangeJournal::Settle(program(), {false, {QStringLiteral("/Fourth.txt")}, {}}));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be completed"));
+    VorlanMasterModule::FinishPendingChange(program());
+    checkScriptUsed();
+
+    ASSERT_TRUE(QDir(path(QStringLiteral("/Second.txt"))).removeRecursively());
+    ASSERT_TRUE(begin("/Fourth.txt"));
+    EXPECT_TRUE(ChangeJournal::End(program().disk()));
+    EXPECT_EQ(get(QStringLiteral("/Second.txt")), "second, new");
+    EXPECT_EQ(get(QStringLiteral("/Third.txt")), "third, new");
+    EXPECT_FALSE(ChangeJournal::Pending(program().disk()));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "SlipBrowserFixture.h"
 #include "SlipSummaryInput.h"
 
+#include "foundation/ChangeJournal.h"
 #include "foundation/ConfigFiles.h"
+#include "foundation/CrashPoints.h"
 #include "foundation/SlipNumbering.h"
 #include "platform/TextBox.h"
 #include "platform/UpDown.h"
@@ -215,6 +217,62 @@ TEST_F(SlipReschedule, ACrashWhileTheBoardIsOpenLeavesTheSlipBookedWhereItWas)
     again.program->forms().processPendingActivations();
     EXPECT_TRUE(UserInput::click(board.cmdExit));
     settle();
+}
+
+// A day file the disk keeps refusing (a bad sector) holds back only what
+// touches it: the reschedule that could not free its old hours there waits,
+// other days are booked meanwhile, a change of that day is refused with a
+// word, and the waiting change is finished once the file can be written.
+TEST_F(SlipReschedule, AnOldDayTheDiskKeepsRefusingHoldsBackOnlyThatDay)
+{
+    CrashPoints::failWritesTo(path(kDay350), EIO);
+    frmMain& board = placeSA350(kDec17, 5);
+    dialogs().expectMessage(
+        MsgResult::OK, QStringLiteral("The earlier Record of this Event could not be removed"));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
+    settle();
+    checkScriptUsed();
+    EXPECT_TRUE(isFile(ChangeJournal::kJournalFile));
+
+    // Team 2's slip of the same date is moved on: another team's day.
+    reschedule(QStringLiteral("SA350-2"));
+    clickDate(board, kDec17);
+    clickRow(board, 8);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("has been Scheduled"));
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
+    settle();
+    checkScriptUsed();
+    EXPECT_FALSE(isFile(ChangeJournal::kJournalFile));
+    EXPECT_TRUE(isFile(ChangeJournal::WaitingFile(1, false)));
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#2/350.txt")), day(freeDay()));
+    EXPECT_TRUE(get(QStringLiteral("/2026/Team#2/351.txt")).contains("Harbour Bakery"));
+
+    // A slip moved onto Team 1's day of the refused file is not, and the
+    // user is told the booking was not made.
+    const QByteArray slipsBefore = get(QStringLiteral("/Slips.txt"));
+    const QByteArray day349 = get(QStringLiteral("/2026/Team#1/349.txt"));
+    reschedule(QStringLiteral("SA349-1"));
+    clickDate(board, kDec16);
+    clickRow(board, 6);
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("could not be completed"));
+    dialogs().expectMessage(MsgResult::OK, QStringLiteral("Nothing has been Scheduled"));
+    EXPECT_TRUE(UserInput::click(board.cmdSave));
+    settle();
+    checkScriptUsed();
+    EXPECT_EQ(get(QStringLiteral("/Slips.txt")), slipsBefore);
+    EXPECT_EQ(get(QStringLiteral("/2026/Team#1/349.txt")), day349);
+    EXPECT_TRUE(UserInput::click(board.cmdExit));
+    settle();
+
+    // The disk mended, the next start finishes the waiting change.
+    CrashPoints::failWritesTo(QString(), 0);
+    StartedAgain again = startAgain(folder(), QDateTime(kToday, QTime(10, 5)));
+    EXPECT_TRUE(again.dialogs->scriptUsed());
+    auto team1 = freeDay();
+    team1[9] = QStringLiteral("SA350-10 Quay Chandlers");
+    EXPECT_EQ(get(kDay350), day(team1));
+    EXPECT_FALSE(ChangeJournal::Pending(again.program->disk()));
 }
 
 TEST_F(SlipReschedule, NoKeepsTheRecord)
