@@ -27,6 +27,7 @@ struct Settings
     long long failAt = 0; // 0: never fail
     int failErrno = 0;
     QByteArray attemptLog;
+    QString refusedName; // every write of a file of this name fails
     bool failing = false;
 };
 
@@ -41,7 +42,8 @@ const Settings& settings()
         read.failAt = qgetenv("VORLAN_DISPATCHER_FAIL_AT").toLongLong();
         read.failErrno = qgetenv("VORLAN_DISPATCHER_FAIL_ERRNO") == "EIO" ? EIO : ENOSPC;
         read.attemptLog = qgetenv("VORLAN_DISPATCHER_ATTEMPT_LOG");
-        read.failing = read.failAt > 0 || !read.attemptLog.isEmpty();
+        read.refusedName = qEnvironmentVariable("VORLAN_DISPATCHER_REFUSE_NAME");
+        read.failing = read.failAt > 0 || !read.attemptLog.isEmpty() || !read.refusedName.isEmpty();
         read.armed = read.stopAt > 0 || !read.log.isEmpty() || read.failing;
         return read;
     }();
@@ -157,7 +159,15 @@ int failure(const char* what, const QString& file)
         if (QDir::cleanPath(file) == g_refused)
             return g_refusedErrno;
     }
-    return s.failing ? attempt(s, QByteArray(what) + ' ' + QFileInfo(file).fileName().toUtf8()) : 0;
+    if (!s.failing)
+        return 0;
+    const QString name = QFileInfo(file).fileName();
+    const int failed = attempt(s, QByteArray(what) + ' ' + name.toUtf8());
+    const bool counted = !s.fromMark || g_marked.load();
+    if (counted && !s.refusedName.isEmpty() &&
+        name.compare(s.refusedName, Qt::CaseInsensitive) == 0)
+        return s.failErrno;
+    return failed;
 }
 
 void failWritesTo(const QString& path, int errorNumber)

@@ -22,7 +22,10 @@
 //   VORLAN_DISPATCHER_FAIL_AT=N          the Nth write attempted fails;
 //   VORLAN_DISPATCHER_FAIL_ERRNO=EIO     with that error (ENOSPC otherwise);
 //   VORLAN_DISPATCHER_ATTEMPT_LOG=path   each attempt appends a line
-//                                        "<number> <label>" to that file.
+//                                        "<number> <label>" to that file;
+//   VORLAN_DISPATCHER_REFUSE_NAME=name   every write of a file of that name
+//                                        (any folder, any case) fails, as a
+//                                        file the disk keeps refusing.
 // Attempts are counted after mark() too, when COUNT_FROM_MARK is set.
 namespace CrashPoints {
 

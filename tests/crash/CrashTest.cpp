@@ -3,6 +3,7 @@
 #include "app/VorlanMasterModule.h"
 #include "foundation/ChangeJournal.h"
 #include "foundation/CrashPoints.h"
+#include "foundation/SafeFile.h"
 #include "support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ struct ChildRun
     qint64 failAt = 0;             // 0: no write fails
     QString failErrno = QString(); // "ENOSPC" or "EIO"
     QString then = QString();      // a second operation, in the same run
+    QString refuse = QString();    // every write of a file of this name fails
 };
 
 struct ChildResult
@@ -93,6 +95,10 @@ QProcessEnvironment childEnvironment(const ChildRun& run)
     if (run.failAt > 0) {
         env.insert(QStringLiteral("VORLAN_DISPATCHER_FAIL_AT"), QString::number(run.failAt));
         env.insert(QStringLiteral("VORLAN_DISPATCHER_FAIL_ERRNO"), run.failErrno);
+    }
+    if (!run.refuse.isEmpty()) {
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_REFUSE_NAME"), run.refuse);
+        env.insert(QStringLiteral("VORLAN_DISPATCHER_FAIL_ERRNO"), QStringLiteral("EIO"));
     }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
@@ -673,6 +679,89 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
     tally.finish();
 }
 
+// The name of the file a write attempt's label names ("<n> <what> <name>").
+QString attemptedFile(const QString& attempt)
+{
+    static const char* const kWhats[] = {
+        "rename folder", "remove folder", "remove stray", "make folder",
+        "record write",  "safe write",    "mark step",    "truncate",
+        "rename",        "remove",        "purge",        "sync",
+    };
+    const QString label = attempt.section(u' ', 1);
+    for (const char* what : kWhats) {
+        const QString prefix = QLatin1String(what) + u' ';
+        if (label.startsWith(prefix))
+            return label.mid(prefix.size());
+    }
+    return QString();
+}
+
+// A file the disk keeps refusing for the rest of the run (a bad sector): each
+// file the change writes in turn, then each other change of the list in the
+// same run. A change the refused file leaves pending holds back only what it
+// still has to write: the second change goes ahead or says why it cannot,
+// and once the disk is mended the next start leaves the folder whole.
+class ARefusedFileThenASecondChange : public ::testing::TestWithParam<crash::Operation>
+{
+};
+
+TEST_P(ARefusedFileThenASecondChange, HoldsBackOnlyWhatThePendingChangeStillWrites)
+{
+    const crash::Operation& operation = GetParam();
+    const QString name = QLatin1String(operation.name);
+    Folders folders(operation);
+    ASSERT_TRUE(folders.valid());
+    ASSERT_FALSE(HasFatalFailure());
+    QString wholeFolder;
+    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
+    ASSERT_FALSE(HasFailure());
+    QStringList refused;
+    for (const QString& attempt : whole.attempts) {
+        const QString file = attemptedFile(attempt);
+        // A safe write's temporary file fails with its target.
+        if (!file.isEmpty() && !file.endsWith(SafeFile::kTemporarySuffix) &&
+            !refused.contains(file, Qt::CaseInsensitive))
+            refused << file;
+    }
+
+    Tally tally(operation, "a file refused for good, then a second change");
+    std::vector<ChildRun> runs;
+    for (const QString& file : refused) {
+        for (const crash::Operation& other : crash::operations()) {
+            if (QLatin1String(other.name) == name ||
+                other.continuousNumbers != operation.continuousNumbers)
+                continue;
+            runs.push_back(
+                {.operation = name,
+                 .folder = folders.copyOfPrepared(
+                     QStringLiteral("%1-then-%2").arg(runs.size()).arg(QLatin1String(other.name))),
+                 .then = QLatin1String(other.name),
+                 .refuse = file});
+        }
+    }
+    const std::vector<ChildResult> results = runChildren(runs);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const ChildResult& r = results[i];
+        QString what = QStringLiteral("%1 refused, then %2").arg(runs[i].refuse, runs[i].then);
+        for (int n = 1; n <= ChangeJournal::kMaxWaiting; ++n) {
+            if (TestFiles::isFile(runs[i].folder + ChangeJournal::WaitingFile(n, false)) ||
+                TestFiles::isFile(runs[i].folder + ChangeJournal::WaitingFile(n, true)))
+                what += QStringLiteral(" (went ahead of a waiting change)");
+        }
+        QStringList problems;
+        if (r.killed)
+            problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
+        else
+            problems << restartAndCheck(runs[i].folder);
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
+                  << '\n';
+        tally.record(what, problems);
+        if (problems.isEmpty())
+            QDir(runs[i].folder).removeRecursively();
+    }
+    tally.finish();
+}
+
 const auto kOperationName = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashAtEveryWritePoint,
@@ -684,6 +773,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, FailureAtEveryWriteAttempt,
 INSTANTIATE_TEST_SUITE_P(Operations, PowerCutAtEveryWritePoint,
                          ::testing::ValuesIn(crash::operations()), kOperationName);
 INSTANTIATE_TEST_SUITE_P(Operations, SecondChangeAfterAFailure,
+                         ::testing::ValuesIn(crash::operations()), kOperationName);
+INSTANTIATE_TEST_SUITE_P(Operations, ARefusedFileThenASecondChange,
                          ::testing::ValuesIn(crash::operations()), kOperationName);
 
 } // namespace
