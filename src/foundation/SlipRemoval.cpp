@@ -151,7 +151,7 @@ ChangeJournal::Guarded Guards(const ChangeJournal::Entry& entry)
     if (done < RecordRemoved)
         guarded.files.append(SlipFileName(r.file));
     if (done < HoursFreed) {
-        const SlipRecord slip = SlipRecord::decode(r.record);
+        const SlipRecord slip = SlipRecord::fromBytes(r.record);
         guarded.days.append({TextForms::parseShortDate(slip.EventDate), TeamNumber(slip.Team)});
     }
     if (r.completed && r.file == Slips && done < CopyStored)
