@@ -387,7 +387,8 @@ void Tell(Program& program, Finished finished, bool atStartUp)
                 QStringLiteral(" could not be completed.\nIt is tried again at each change and "
                                "at each start. Until then nothing more is changed on the days "
                                "and in the files it changes; other changes go ahead.\nIf the "
-                               "disk is full, make room on it, then start the program again."),
+                               "disk is full, make room on it; if it reports errors, copy the "
+                               "program folder to a sound disk. Then start the program again."),
             MsgButtons::OK, MsgIcon::Exclamation, title);
         return;
     case Finished::SetAside:
