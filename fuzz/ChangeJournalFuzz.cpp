@@ -92,14 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prepare(folder);
 
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const int choice = data[0] % (int(std::size(kKinds)) + 2);
+    // The high bit: a journal left waiting while later changes went ahead.
+    const bool waiting = (data[0] & 0x80) != 0;
+    const QString journalFile =
+        waiting ? ChangeJournal::WaitingFile(2, false) : ChangeJournal::kJournalFile;
+    const QString undoFile =
+        waiting ? ChangeJournal::WaitingFile(2, true) : ChangeJournal::kUndoFile;
+    const int choice = (data[0] & 0x7f) % (int(std::size(kKinds)) + 2);
     if (choice == 0) {
-        put(folder + ChangeJournal::kJournalFile, rest);
+        put(folder + journalFile, rest);
     } else if (choice == 1) {
-        put(folder + ChangeJournal::kUndoFile, rest);
+        put(folder + undoFile, rest);
     } else {
         const int marks = rest.isEmpty() ? 0 : quint8(rest[0]) % 5;
-        put(folder + ChangeJournal::kJournalFile,
+        put(folder + journalFile,
             ChangeJournal::Bytes(QLatin1String(kKinds[choice - 2]), rest.mid(1), marks));
     }
     const QByteArray before = filesOf(folder);
@@ -115,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long told = std::ftell(said);
     std::fclose(said);
 
-    const bool journal = QFile::exists(folder + ChangeJournal::kJournalFile) ||
-                         QFile::exists(folder + ChangeJournal::kUndoFile);
+    const bool journal = QFile::exists(folder + journalFile) || QFile::exists(folder + undoFile);
     switch (finished) {
     case ChangeJournal::Finished::Nothing:
         std::abort(); // a journal was there
