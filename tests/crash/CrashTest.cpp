@@ -264,6 +264,16 @@ public:
         else
             failed(what, problems);
     }
+    // One case's verdict, printed as it comes; the folder of a case that
+    // held is removed, one that failed kept to look into.
+    void judge(const QString& what, const QStringList& problems, const QString& folder)
+    {
+        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
+                  << '\n';
+        record(what, problems);
+        if (problems.isEmpty())
+            QDir(folder).removeRecursively();
+    }
     void finish()
     {
         const QString summary = QStringLiteral("%1 (%2) %3: %4 tried, %5 held")
@@ -287,16 +297,47 @@ private:
     QStringList m_failures;
 };
 
-// The operation once through, undisturbed: its write points and attempts.
-ChildResult wholeRun(const crash::Operation& operation, const Folders& folders, QString* folder)
+// The operations a second change in the same run may be: every other one
+// that numbers its slips the same way.
+std::vector<crash::Operation> othersLike(const crash::Operation& operation)
 {
-    *folder = folders.copyOfPrepared(QStringLiteral("whole"));
-    ChildResult whole = runChild({.operation = QLatin1String(operation.name), .folder = *folder});
-    EXPECT_FALSE(whole.killed) << whole.output.toStdString();
-    EXPECT_EQ(whole.exitCode, 0) << whole.output.toStdString();
-    EXPECT_FALSE(whole.points.isEmpty()) << "the operation wrote nothing";
-    return whole;
+    std::vector<crash::Operation> others;
+    for (const crash::Operation& other : crash::operations()) {
+        if (QLatin1String(other.name) != QLatin1String(operation.name) &&
+            other.continuousNumbers == operation.continuousNumbers)
+            others.push_back(other);
+    }
+    return others;
 }
+
+// Every mode starts from the prepared office and the operation once through,
+// undisturbed: its write points and attempts, its boxes, the folder it left.
+class CrashMode : public ::testing::TestWithParam<crash::Operation>
+{
+protected:
+    void SetUp() override
+    {
+        m_folders = std::make_unique<Folders>(GetParam());
+        ASSERT_TRUE(m_folders->valid());
+        ASSERT_FALSE(HasFatalFailure());
+        wholeFolder = m_folders->copyOfPrepared(QStringLiteral("whole"));
+        whole = runChild({.operation = QLatin1String(GetParam().name), .folder = wholeFolder});
+        ASSERT_FALSE(whole.killed) << whole.output.toStdString();
+        ASSERT_EQ(whole.exitCode, 0) << whole.output.toStdString();
+        ASSERT_FALSE(whole.points.isEmpty()) << "the operation wrote nothing";
+    }
+    Folders& folders() { return *m_folders; }
+    // The operation stopped after each write point in turn, the folder it
+    // left (less what a power cut would lose, when `powerCut`) started again
+    // and checked.
+    void stopAtEachPointAndRestart(bool powerCut);
+
+    ChildResult whole;
+    QString wholeFolder;
+
+private:
+    std::unique_ptr<Folders> m_folders;
+};
 
 // A stop: the folder it left, the points reached up to it, the last one's
 // label.
@@ -364,58 +405,47 @@ void dropUnpushedMarks(const QString& folder, const QStringList& points)
     }
 }
 
-// The operation stopped after each write point in turn, the folder it left
-// (less what a power cut would lose, when `powerCut`) started again and
-// checked.
-void stopAtEachPointAndRestart(const crash::Operation& operation, bool powerCut)
+void CrashMode::stopAtEachPointAndRestart(bool powerCut)
 {
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(::testing::Test::HasFailure());
+    const crash::Operation& operation = GetParam();
+    Folders& folders = this->folders();
 
     const QString cut = powerCut ? QStringLiteral("power cut ") : QString();
     Tally tally(operation, powerCut ? "power cut after each write" : "stop after each write");
     for (const Stopped& stop : stopAtEachPoint(operation, folders, whole.points.size(), tally)) {
         if (powerCut)
             dropUnpushedMarks(stop.folder, stop.points);
-        const QStringList problems = restartAndCheck(stop.folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ")
-                  << stop.label.toStdString() << '\n';
-        tally.record(cut + QStringLiteral("after ") + stop.label, problems);
-        if (problems.isEmpty())
-            QDir(stop.folder).removeRecursively();
+        tally.judge(cut + QStringLiteral("after ") + stop.label, restartAndCheck(stop.folder),
+                    stop.folder);
     }
     tally.finish();
 }
 
-class CrashAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
+class CrashAtEveryWritePoint : public CrashMode
 {
 };
 
 TEST_P(CrashAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
-    stopAtEachPointAndRestart(GetParam(), false);
+    stopAtEachPointAndRestart(false);
 }
 
 // A power cut after each write point: the stop as above, and then what the
 // disk had not been told to keep of the journal (its unpushed marks) is lost
 // before the program starts again.
-class PowerCutAtEveryWritePoint : public ::testing::TestWithParam<crash::Operation>
+class PowerCutAtEveryWritePoint : public CrashMode
 {
 };
 
 TEST_P(PowerCutAtEveryWritePoint, StartUpLeavesTheFilesWholeAndInStep)
 {
-    stopAtEachPointAndRestart(GetParam(), true);
+    stopAtEachPointAndRestart(true);
 }
 
 // After each stop of the operation, start-up's own repair is stopped at each
 // of its write points in turn (counted from the start of the program), and
 // the folder is started again and checked.
-class CrashInStartUpRepair : public ::testing::TestWithParam<crash::Operation>
+class CrashInStartUpRepair : public CrashMode
 {
 };
 
@@ -423,12 +453,7 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
 {
     const crash::Operation& operation = GetParam();
     const QString name = QLatin1String(operation.name);
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
+    Folders& folders = this->folders();
 
     Tally tally(operation, "stop in start-up after each stop");
     const auto stopped = stopAtEachPoint(operation, folders, whole.points.size(), tally);
@@ -466,11 +491,7 @@ TEST_P(CrashInStartUpRepair, TheNextStartUpStillLeavesTheFilesWholeAndInStep)
                 problems << QStringLiteral("the point was not reached: ") + r.output.right(2000);
             else
                 problems = restartAndCheck(runs[k].folder);
-            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
-                      << '\n';
-            tally.record(what, problems);
-            if (problems.isEmpty())
-                QDir(runs[k].folder).removeRecursively();
+            tally.judge(what, problems, runs[k].folder);
         }
         QDir(counting[i].folder).removeRecursively();
         QDir(stopped[i].folder).removeRecursively();
@@ -516,7 +537,7 @@ QByteArray dataOf(const QString& folder)
 // as a failing disk would make it fail; the program goes on and the child
 // finishes the operation. Then: the user was told when the change is not
 // whole, and start-up leaves the files whole and in step.
-class FailureAtEveryWriteAttempt : public ::testing::TestWithParam<crash::Operation>
+class FailureAtEveryWriteAttempt : public CrashMode
 {
 };
 
@@ -524,12 +545,7 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
 {
     const crash::Operation& operation = GetParam();
     const QString name = QLatin1String(operation.name);
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
+    Folders& folders = this->folders();
     ASSERT_FALSE(whole.attempts.isEmpty()) << "the operation attempted no write";
     const QByteArray wholeData = dataOf(wholeFolder);
 
@@ -570,11 +586,7 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
                                     .arg(r.boxes.join(QStringLiteral(" | ")));
                 problems << restartAndCheck(runs[k].folder);
             }
-            std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
-                      << '\n';
-            tally.record(what, problems);
-            if (problems.isEmpty())
-                QDir(runs[k].folder).removeRecursively();
+            tally.judge(what, problems, runs[k].folder);
         }
         tally.finish();
     }
@@ -585,7 +597,7 @@ TEST_P(FailureAtEveryWriteAttempt, TheUserIsToldAndNothingIsTorn)
 // change pending, each other change of the list follows. The second must
 // finish the first before it measures the files for itself: the folder is
 // then judged as above.
-class SecondChangeAfterAFailure : public ::testing::TestWithParam<crash::Operation>
+class SecondChangeAfterAFailure : public CrashMode
 {
 };
 
@@ -593,12 +605,7 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
 {
     const crash::Operation& operation = GetParam();
     const QString name = QLatin1String(operation.name);
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
+    Folders& folders = this->folders();
 
     // The failures that leave the change pending.
     std::vector<ChildRun> firsts;
@@ -621,14 +628,11 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
     // done after the first at all (the slip it takes was moved), its stop
     // is no sign of a pending change.
     std::vector<ChildRun> controls;
-    for (const crash::Operation& other : crash::operations()) {
-        if (QLatin1String(other.name) != name &&
-            other.continuousNumbers == operation.continuousNumbers)
-            controls.push_back({.operation = name,
-                                .folder = folders.copyOfPrepared(
-                                    QStringLiteral("whole-then-%1").arg(QLatin1String(other.name))),
-                                .then = QLatin1String(other.name)});
-    }
+    for (const crash::Operation& other : othersLike(operation))
+        controls.push_back({.operation = name,
+                            .folder = folders.copyOfPrepared(
+                                QStringLiteral("whole-then-%1").arg(QLatin1String(other.name))),
+                            .then = QLatin1String(other.name)});
     QStringList goesOn;
     const std::vector<ChildResult> controlResults = runChildren(controls);
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -640,10 +644,7 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
     Tally tally(operation, "a second change after each failure left it pending");
     std::vector<ChildRun> runs;
     for (const qint64 k : pending) {
-        for (const crash::Operation& other : crash::operations()) {
-            if (QLatin1String(other.name) == name ||
-                other.continuousNumbers != operation.continuousNumbers)
-                continue;
+        for (const crash::Operation& other : othersLike(operation)) {
             runs.push_back({.operation = name,
                             .folder = folders.copyOfPrepared(
                                 QStringLiteral("%1-then-%2").arg(k).arg(QLatin1String(other.name))),
@@ -670,11 +671,7 @@ TEST_P(SecondChangeAfterAFailure, FinishesThePendingOneBeforeItMeasuresItsOwn)
                             r.output.right(1500);
         else
             problems << restartAndCheck(runs[i].folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
-                  << '\n';
-        tally.record(what, problems);
-        if (problems.isEmpty())
-            QDir(runs[i].folder).removeRecursively();
+        tally.judge(what, problems, runs[i].folder);
     }
     tally.finish();
 }
@@ -701,7 +698,7 @@ QString attemptedFile(const QString& attempt)
 // same run. A change the refused file leaves pending holds back only what it
 // still has to write: the second change goes ahead or says why it cannot,
 // and once the disk is mended the next start leaves the folder whole.
-class ARefusedFileThenASecondChange : public ::testing::TestWithParam<crash::Operation>
+class ARefusedFileThenASecondChange : public CrashMode
 {
 };
 
@@ -709,12 +706,7 @@ TEST_P(ARefusedFileThenASecondChange, HoldsBackOnlyWhatThePendingChangeStillWrit
 {
     const crash::Operation& operation = GetParam();
     const QString name = QLatin1String(operation.name);
-    Folders folders(operation);
-    ASSERT_TRUE(folders.valid());
-    ASSERT_FALSE(HasFatalFailure());
-    QString wholeFolder;
-    const ChildResult whole = wholeRun(operation, folders, &wholeFolder);
-    ASSERT_FALSE(HasFailure());
+    Folders& folders = this->folders();
     QStringList refused;
     for (const QString& attempt : whole.attempts) {
         const QString file = attemptedFile(attempt);
@@ -727,10 +719,7 @@ TEST_P(ARefusedFileThenASecondChange, HoldsBackOnlyWhatThePendingChangeStillWrit
     Tally tally(operation, "a file refused for good, then a second change");
     std::vector<ChildRun> runs;
     for (const QString& file : refused) {
-        for (const crash::Operation& other : crash::operations()) {
-            if (QLatin1String(other.name) == name ||
-                other.continuousNumbers != operation.continuousNumbers)
-                continue;
+        for (const crash::Operation& other : othersLike(operation)) {
             runs.push_back(
                 {.operation = name,
                  .folder = folders.copyOfPrepared(
@@ -753,11 +742,7 @@ TEST_P(ARefusedFileThenASecondChange, HoldsBackOnlyWhatThePendingChangeStillWrit
             problems << QStringLiteral("the program did not go on: ") + r.output.right(2000);
         else
             problems << restartAndCheck(runs[i].folder);
-        std::cout << "  " << (problems.isEmpty() ? "held   " : "FAILED ") << what.toStdString()
-                  << '\n';
-        tally.record(what, problems);
-        if (problems.isEmpty())
-            QDir(runs[i].folder).removeRecursively();
+        tally.judge(what, problems, runs[i].folder);
     }
     tally.finish();
 }
