@@ -309,7 +309,7 @@ void InstallEndProgram(Program& program)
 
 void OpenWebPage(Program& program, const QString& url)
 {
-    program.disk().RewriteFile(
+    program.disk().RewriteDroppingBackup(
         QStringLiteral("/Temp.url"),
         PlainLines::write({QStringLiteral("[InternetShortcut]"), QStringLiteral("URL = ") + url}));
     // Linux has no opener for an internet shortcut file, so the browser gets

@@ -316,7 +316,7 @@ void frmCustomer::saveAuxHeadings()
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << line;
     }
-    if (!m_program.disk().RewriteFile(kHeadingsFile, PlainLines::write(lines)))
+    if (!m_program.disk().RewriteDroppingBackup(kHeadingsFile, PlainLines::write(lines)))
         m_program.dialogs().MsgBox(QStringLiteral("The Headings could not be Saved.\n"
                                                   "The Headings Saved before are kept."),
                                    MsgButtons::OK, MsgIcon::Critical, kNotSaved);
@@ -417,7 +417,7 @@ bool frmCustomer::SaveAuxData()
             continue;
         // Each file is replaced whole or not at all: a failed write keeps the
         // text saved before.
-        if (!disk.OverwriteFile(auxFile(*folder, i), fileContent(text)))
+        if (!disk.RewriteKeepingBackup(auxFile(*folder, i), fileContent(text)))
             failed << i;
     }
     DataBoxSaves::end(disk);

@@ -414,7 +414,7 @@ void frmCustomer::BuildContractInfo(int lowest)
     content.reserve(n * record.size());
     for (qint64 i = 0; i < n; ++i)
         content.append(record);
-    if (!disk.RewriteFile(fileName(ContractRecord::kFileName), content)) {
+    if (!disk.RewriteDroppingBackup(fileName(ContractRecord::kFileName), content)) {
         m_program.dialogs().MsgBox(QStringLiteral("The Contract File could not be built."),
                                    MsgButtons::OK, MsgIcon::Exclamation,
                                    QStringLiteral("No Customer File Found"));
@@ -441,7 +441,7 @@ void frmCustomer::BuildCycleInfo(int unused)
     content.reserve(n * record.size());
     for (qint64 i = 0; i < n; ++i)
         content.append(record);
-    if (!disk.RewriteFile(fileName(CycleRecord::kFileName), content)) {
+    if (!disk.RewriteDroppingBackup(fileName(CycleRecord::kFileName), content)) {
         dialogs.MsgBox(QStringLiteral("The Billing Information File could not be built."),
                        MsgButtons::OK, MsgIcon::Exclamation,
                        QStringLiteral("Building Billing Info"));

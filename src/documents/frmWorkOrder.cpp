@@ -447,8 +447,8 @@ bool frmWorkOrder::SaveNarrativeTemplate()
     // disk, so a failed save loses nothing.
     CommonDiskRoutines& disk = m_program.disk();
     disk.MakeAppFolder(QStringLiteral("/Templates"));
-    if (disk.RewriteFile(NarrativeFile::kTemplate,
-                         NarrativeFile::encode(txtWONarrative->toPlainText())))
+    if (disk.RewriteDroppingBackup(NarrativeFile::kTemplate,
+                                   NarrativeFile::encode(txtWONarrative->toPlainText())))
         return true;
     m_program.dialogs().MsgBox(QStringLiteral("The Template could not be Saved"), MsgButtons::OK,
                                MsgIcon::Exclamation);
@@ -470,7 +470,7 @@ bool frmWorkOrder::SaveNarrativeTemp()
     if (narrative.isEmpty())
         return true;
     disk.MakeAppFolder(QStringLiteral("/Templates"));
-    return disk.RewriteFile(NarrativeFile::kScratch, NarrativeFile::encode(narrative));
+    return disk.RewriteDroppingBackup(NarrativeFile::kScratch, NarrativeFile::encode(narrative));
 }
 
 WorkOrderDocument frmWorkOrder::documentOnScreen() const

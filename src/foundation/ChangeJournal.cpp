@@ -309,7 +309,7 @@ bool Begin(Program& program, const QString& kind, const Describer& describe)
             return false;
         }
     }
-    return disk.OverwriteFile(kJournalFile, Bytes(kind, *description));
+    return disk.RewriteKeepingBackup(kJournalFile, Bytes(kind, *description));
 }
 
 quint32 Checksum(QByteArrayView bytes)

@@ -492,9 +492,9 @@ QStringList CommonDiskRoutines::ReadPlainLines(const QString& name) const
     return PlainLines::read(ReadFile(name).value_or(QByteArray()));
 }
 
-bool CommonDiskRoutines::RewriteFile(const QString& name, const QByteArray& content)
+bool CommonDiskRoutines::RewriteDroppingBackup(const QString& name, const QByteArray& content)
 {
-    if (!OverwriteFile(name, content))
+    if (!RewriteKeepingBackup(name, content))
         return false;
     // The new content is on disk; a copy left over would bring old data back.
     // Failing to remove it loses nothing, so the write still counts.
@@ -502,15 +502,16 @@ bool CommonDiskRoutines::RewriteFile(const QString& name, const QByteArray& cont
     return true;
 }
 
-bool CommonDiskRoutines::RewriteFile(const QString& name, const SafeFile::Producer& produce)
+bool CommonDiskRoutines::RewriteDroppingBackup(const QString& name,
+                                               const SafeFile::Producer& produce)
 {
-    if (!OverwriteFile(name, produce))
+    if (!RewriteKeepingBackup(name, produce))
         return false;
     KillFile(BackupName(name));
     return true;
 }
 
-bool CommonDiskRoutines::OverwriteFile(const QString& name, const QByteArray& content)
+bool CommonDiskRoutines::RewriteKeepingBackup(const QString& name, const QByteArray& content)
 {
     const QString path = Resolve(name);
     const bool written = SafeFile::write(path, content);
@@ -518,7 +519,8 @@ bool CommonDiskRoutines::OverwriteFile(const QString& name, const QByteArray& co
     return written;
 }
 
-bool CommonDiskRoutines::OverwriteFile(const QString& name, const SafeFile::Producer& produce)
+bool CommonDiskRoutines::RewriteKeepingBackup(const QString& name,
+                                              const SafeFile::Producer& produce)
 {
     const QString path = Resolve(name);
     const bool written = SafeFile::write(path, produce);

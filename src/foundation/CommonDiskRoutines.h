@@ -152,15 +152,18 @@ public:
     WrittenLineReader OpenForInput(const QString& name) const;
     QStringList ReadPlainLines(const QString& name) const;
 
-    // Replaces the whole file crash-safely, then removes its backup copy, as
-    // every writer of a whole file does. False (and the old file and its copy
-    // as they were) when the write fails or the producer gives up.
-    bool RewriteFile(const QString& name, const QByteArray& content);
-    bool RewriteFile(const QString& name, const SafeFile::Producer& produce);
-    // The same, keeping the backup copy until the exit backup, for the few
-    // writers that never delete it.
-    bool OverwriteFile(const QString& name, const QByteArray& content);
-    bool OverwriteFile(const QString& name, const SafeFile::Producer& produce);
+    // Both replace the whole file crash-safely; false (and the old file and
+    // its Backup copy as they were) when the write fails or the producer
+    // gives up.
+    // The usual whole-file write: the Backup copy goes, so a restore can
+    // never bring back what the write replaced.
+    bool RewriteDroppingBackup(const QString& name, const QByteArray& content);
+    bool RewriteDroppingBackup(const QString& name, const SafeFile::Producer& produce);
+    // For the few files whose Backup copy stays until the exit backup
+    // refreshes it, and for files that have none (the change journal, a
+    // change's working copies).
+    bool RewriteKeepingBackup(const QString& name, const QByteArray& content);
+    bool RewriteKeepingBackup(const QString& name, const SafeFile::Producer& produce);
 
     // The exit backup: every file of the table that exists in the program
     // folder replaces its copy in the Backup folder (crash-safely); a missing

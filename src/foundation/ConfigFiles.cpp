@@ -139,7 +139,7 @@ bool SaveSettings(Program& program)
     writer.flag(config.optServiceInvoice == Configuration::ServiceOrderStyle).endLine();
     writer.integer(config.ckSlipStyle).endLine();
     writer.integer(config.ckSize).endLine();
-    bool saved = program.disk().RewriteFile(settingsFile(), writer.bytes());
+    bool saved = program.disk().RewriteDroppingBackup(settingsFile(), writer.bytes());
 
     // Only this save's own slip number may stop the setup from closing.
     config.slipError = false;
@@ -175,7 +175,7 @@ bool SaveBusiness(Program& program)
     for (const QString& value : vars.gBusiness)
         writer.text(value);
     writer.endLine();
-    return program.disk().OverwriteFile(kBusinessData, writer.bytes());
+    return program.disk().RewriteKeepingBackup(kBusinessData, writer.bytes());
 }
 
 void LoadAssignments(Program& program)
@@ -191,7 +191,7 @@ void LoadAssignments(Program& program)
 
 bool SaveAssignments(Program& program)
 {
-    return program.disk().RewriteFile(
+    return program.disk().RewriteDroppingBackup(
         kAssignto, WrittenLineWriter::textLines(program.config().cboAssignments));
 }
 
@@ -209,13 +209,14 @@ void LoadProblemCodes(Program& program)
 
 bool SaveProblems(Program& program)
 {
-    return program.disk().RewriteFile(kProblemCode,
-                                      WrittenLineWriter::textLines(program.config().cboProblems));
+    return program.disk().RewriteDroppingBackup(
+        kProblemCode, WrittenLineWriter::textLines(program.config().cboProblems));
 }
 
 bool SaveProblemCodes(Program& program, const QStringList& cboService)
 {
-    return program.disk().OverwriteFile(kProblemCode, WrittenLineWriter::textLines(cboService));
+    return program.disk().RewriteKeepingBackup(kProblemCode,
+                                               WrittenLineWriter::textLines(cboService));
 }
 
 QString MissingSetupFile(Program& program)

@@ -15,7 +15,8 @@ QString boxFolder(const QString& folderName, int box)
 
 bool begin(CommonDiskRoutines& disk, const QString& folderName)
 {
-    return disk.OverwriteFile(QString::fromLatin1(kNoteFile), PlainLines::write({folderName}));
+    return disk.RewriteKeepingBackup(QString::fromLatin1(kNoteFile),
+                                     PlainLines::write({folderName}));
 }
 
 void end(CommonDiskRoutines& disk)

@@ -231,7 +231,7 @@ bool SaveInvoiceItems(Program& program)
         record.PriceText = cost.size() <= InvoiceItemRecord::kPriceTextWidth ? cost : *price;
         records.append(record);
     }
-    return program.disk().RewriteFile(kInvoiceItemsFile, EncodeRecords(records));
+    return program.disk().RewriteDroppingBackup(kInvoiceItemsFile, EncodeRecords(records));
 }
 
 bool DeleteCurrentSelections(Program& program)
@@ -265,7 +265,7 @@ bool SaveCurrentServices(Program& program, const QList<int>& selected)
         record.HoursCode = 0;
         records.append(record);
     }
-    return program.disk().RewriteFile(kCurrentServicesFile, EncodeRecords(records));
+    return program.disk().RewriteDroppingBackup(kCurrentServicesFile, EncodeRecords(records));
 }
 
 bool SaveCurrentItems(Program& program, const QList<int>& selected)
@@ -282,7 +282,7 @@ bool SaveCurrentItems(Program& program, const QList<int>& selected)
         record.Field5 = 0;
         records.append(record);
     }
-    return program.disk().RewriteFile(kCurrentItemsFile, EncodeRecords(records));
+    return program.disk().RewriteDroppingBackup(kCurrentItemsFile, EncodeRecords(records));
 }
 
 } // namespace DarivadiradUniqueRoutines

@@ -163,7 +163,7 @@ bool SavePhoneSettings(Program& program)
     WrittenLineWriter out;
     out.flag(vars.gPhoneOn).endLine();
     out.integer(vars.gCommPort).endLine();
-    const bool phoneSaved = program.disk().RewriteFile(kPhoneFile, out.bytes());
+    const bool phoneSaved = program.disk().RewriteDroppingBackup(kPhoneFile, out.bytes());
     const bool callIdSaved = SaveCallerIdSetting(program);
     return phoneSaved && callIdSaved;
 }
@@ -183,7 +183,7 @@ bool SaveCallerIdSetting(Program& program)
 {
     WrittenLineWriter out;
     out.flag(program.vars().gCallerIdOn).endLine();
-    return program.disk().RewriteFile(kCallIdFile, out.bytes());
+    return program.disk().RewriteDroppingBackup(kCallIdFile, out.bytes());
 }
 
 std::optional<int> modemPortNumber(const QString& text)

@@ -77,7 +77,7 @@ bool SavePrintColors(Program& program)
     out.text(config.lblFont).endLine();
     out.flag(vars.gColorPrint).endLine();
     out.integer(copies).endLine();
-    return program.disk().RewriteFile(kPrintColorsFile, out.bytes());
+    return program.disk().RewriteDroppingBackup(kPrintColorsFile, out.bytes());
 }
 
 QImage LoadLogoPicture(const QString& path)
@@ -111,7 +111,7 @@ bool SaveCompanyLogo(Program& program, const QString& path)
         return false;
     WrittenLineWriter out;
     out.text(path).endLine();
-    return program.disk().RewriteFile(kCompanyLogoFile, out.bytes());
+    return program.disk().RewriteDroppingBackup(kCompanyLogoFile, out.bytes());
 }
 
 bool ClearCompanyLogo(Program& program)
@@ -153,7 +153,7 @@ bool SaveLogoSettings(Program& program)
     out.number(float(ClampLogoSize(config.logoWidth)))
         .number(float(ClampLogoSize(config.logoHeight)))
         .endLine();
-    return program.disk().OverwriteFile(kLogoSettingsFile, out.bytes());
+    return program.disk().RewriteKeepingBackup(kLogoSettingsFile, out.bytes());
 }
 
 } // namespace DarivadiradUniqueRoutines

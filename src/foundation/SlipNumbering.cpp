@@ -40,7 +40,7 @@ bool writeSlipNo(Program& program, qint64 next)
 {
     WrittenLineWriter writer;
     writer.integer(next).endLine();
-    return program.disk().RewriteFile(kSlipNoFile, writer.bytes());
+    return program.disk().RewriteDroppingBackup(kSlipNoFile, writer.bytes());
 }
 
 // The files whose records carry slip numbers that were handed out: a stored
@@ -198,7 +198,7 @@ bool LoadSlipCounter(Program& program)
 
 bool SaveCounter(Program& program)
 {
-    return program.disk().RewriteFile(kCounterFile, counterBytes(program.vars()));
+    return program.disk().RewriteDroppingBackup(kCounterFile, counterBytes(program.vars()));
 }
 
 void LoadSlipNumber(Program& program)

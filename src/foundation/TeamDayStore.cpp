@@ -701,7 +701,7 @@ void PurgeOldSchedules(Program& program)
     // the next start tries it again.
     const QByteArray purgedDate = WrittenLineWriter().integer(last).endLine().bytes();
     if (whole && (!content || *content != purgedDate) &&
-        !disk.OverwriteFile(kPurgedDateFile, purgedDate))
+        !disk.RewriteKeepingBackup(kPurgedDateFile, purgedDate))
         program.dialogs().MsgBox(
             QStringLiteral("PurgedDate.txt could not be Saved.\nThe past days of the Schedule "
                            "are looked at again at the next start."),

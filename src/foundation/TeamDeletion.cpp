@@ -195,7 +195,7 @@ bool replaceSlipFile(CommonDiskRoutines& disk, const SeenFile& seen, int team, Q
             if (!now)
                 return false;
             if ((now->size() != seen.size || ChangeJournal::Checksum(*now) != seen.checksum) &&
-                !disk.OverwriteFile(copy, TeamSlipRecords::renumbered(*now, team)))
+                !disk.RewriteKeepingBackup(copy, TeamSlipRecords::renumbered(*now, team)))
                 return false;
         }
         if (!disk.ReplaceFile(copy, seen.name))
@@ -228,7 +228,7 @@ bool replaceAssignto(CommonDiskRoutines& disk, const Journalled& j, QString* fai
                     names << *name;
                 if (j.team <= names.size())
                     names.removeAt(j.team - 1);
-                if (!disk.OverwriteFile(copy, WrittenLineWriter::textLines(names)))
+                if (!disk.RewriteKeepingBackup(copy, WrittenLineWriter::textLines(names)))
                     return false;
             }
         }
@@ -390,7 +390,7 @@ Result Delete(Program& program, const QStringList& years, int team, const QStrin
     const auto describe = [&]() -> std::optional<QByteArray> {
         removeCopies(disk);
         for (const TeamSlipRecords::File& file : records.files()) {
-            if (!disk.OverwriteFile(copyOf(file.name), file.after)) {
+            if (!disk.RewriteKeepingBackup(copyOf(file.name), file.after)) {
                 result.failure = file.name.mid(1);
                 return std::nullopt;
             }
@@ -402,7 +402,7 @@ Result Delete(Program& program, const QStringList& years, int team, const QStrin
         QStringList after = names;
         after.removeAt(team - 1);
         if (!before ||
-            !disk.OverwriteFile(copyOf(kAssignto), WrittenLineWriter::textLines(after))) {
+            !disk.RewriteKeepingBackup(copyOf(kAssignto), WrittenLineWriter::textLines(after))) {
             result.failure = kAssignto.mid(1);
             return std::nullopt;
         }

@@ -243,7 +243,7 @@ bool frmMain::replaceStoredSlip(qint64 number, const QByteArray& bytes, const QB
     if (target == 0)
         return AppendSlipRecord(m_program, kUnscheduledSlipsFile);
     file.replace((target - 1) * SlipRecord::kLength, SlipRecord::kLength, record);
-    return disk.RewriteFile(kUnscheduledSlipsFile, file);
+    return disk.RewriteDroppingBackup(kUnscheduledSlipsFile, file);
 }
 
 // ---------------------------------------------------------------------------
@@ -277,7 +277,7 @@ bool frmMain::SaveMemo(const QString& fileName, const QPlainTextEdit* source)
         text.chop(1);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = Cp1252::encode(text) + "\r\n";
-    if (m_program.disk().RewriteFile(fileName, bytes))
+    if (m_program.disk().RewriteDroppingBackup(fileName, bytes))
         return true;
     m_program.dialogs().MsgBox(QStringLiteral("The Memo could not be Saved."), MsgButtons::OK,
                                MsgIcon::Critical);

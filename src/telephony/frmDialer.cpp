@@ -568,7 +568,7 @@ bool frmDialer::SaveSpeedNumbers()
         lines << oneLine(m_speedNames[i]) << oneLine(m_speedNumbers[i]);
     }
     // The backup copy stays until the exit backup refreshes it.
-    if (m_program.disk().OverwriteFile(kSpeedNumbersFile, PlainLines::write(lines)))
+    if (m_program.disk().RewriteKeepingBackup(kSpeedNumbersFile, PlainLines::write(lines)))
         return true;
     m_program.dialogs().MsgBox(QStringLiteral("The Speed Dial Numbers could not be Saved."),
                                MsgButtons::OK, MsgIcon::Exclamation);

@@ -40,7 +40,7 @@ ChangeJournal::Outcome finishWrites(Program& program, const ChangeJournal::Entry
         const QString content = reader.readText();
         if (++step <= entry.stepsDone)
             continue;
-        if (!program.disk().RewriteFile(file, content.toLatin1()) ||
+        if (!program.disk().RewriteDroppingBackup(file, content.toLatin1()) ||
             !ChangeJournal::MarkDone(program.disk(), step))
             return Outcome::Left;
     }

@@ -96,8 +96,8 @@ TEST_F(DiskTest, FileIsPresentNeverRestores)
 
 TEST_F(DiskTest, SeparatorsAndLetterCaseNameOneFile)
 {
-    ASSERT_TRUE(disk.RewriteFile("/UnScheduledSlips.txt", QByteArray("first")));
-    ASSERT_TRUE(disk.RewriteFile("\\unscheduledslips.TXT", QByteArray("second")));
+    ASSERT_TRUE(disk.RewriteDroppingBackup("/UnScheduledSlips.txt", QByteArray("first")));
+    ASSERT_TRUE(disk.RewriteDroppingBackup("\\unscheduledslips.TXT", QByteArray("second")));
     EXPECT_EQ(entries(), QStringList{"UnScheduledSlips.txt"});
     EXPECT_EQ(disk.ReadFile("/UnscheduledSlips.txt").value_or(""), "second");
     EXPECT_TRUE(disk.FileExistsOrRestore("\\UNSCHEDULEDSLIPS.txt"));
@@ -155,7 +155,7 @@ TEST_F(DiskTest, WhatTheProgramWritesIsFoundAtOnceInAnySpelling)
     EXPECT_EQ(disk.RecordCount("/UnscheduledSlips.txt", 4), 1);
     ASSERT_TRUE(disk.MakeAppFolder("/AuxFiles/Acct7"));
     EXPECT_TRUE(disk.MakeAppFolder("/auxfiles/ACCT7/AuxFile0"));
-    ASSERT_TRUE(disk.RewriteFile("/auxfiles/acct7/auxfile0/Note.txt", QByteArray("n")));
+    ASSERT_TRUE(disk.RewriteDroppingBackup("/auxfiles/acct7/auxfile0/Note.txt", QByteArray("n")));
     EXPECT_EQ(disk.ReadFile("/AUXFILES/Acct7/AuxFile0/NOTE.txt").value_or(""), "n");
     ASSERT_TRUE(disk.RenameFile("/UnScheduledSlips.txt", "/Moved.txt"));
     EXPECT_EQ(disk.Resolve("/moved.TXT"), path("/Moved.txt"));
@@ -299,17 +299,17 @@ TEST_F(DiskTest, RewriteReplacesTheFileAndRemovesItsBackupCopy)
 {
     put("/ProblemCode.txt", "old");
     put("/Backup/ProblemCode.txt", "older");
-    EXPECT_TRUE(disk.RewriteFile("/ProblemCode.txt", QByteArray("new\r\n")));
+    EXPECT_TRUE(disk.RewriteDroppingBackup("/ProblemCode.txt", QByteArray("new\r\n")));
     EXPECT_EQ(get("/ProblemCode.txt"), "new\r\n");
     EXPECT_FALSE(isFile("/Backup/ProblemCode.txt"));
     EXPECT_EQ(entries(), (QStringList{"Backup", "ProblemCode.txt"}));
 }
 
-TEST_F(DiskTest, OverwriteKeepsTheBackupCopy)
+TEST_F(DiskTest, RewriteKeepingBackupLeavesTheCopyAsItWas)
 {
     put("/Counter.txt", "1");
     put("/Backup/Counter.txt", "0");
-    EXPECT_TRUE(disk.OverwriteFile("/Counter.txt", QByteArray("2")));
+    EXPECT_TRUE(disk.RewriteKeepingBackup("/Counter.txt", QByteArray("2")));
     EXPECT_EQ(get("/Counter.txt"), "2");
     EXPECT_EQ(get("/Backup/Counter.txt"), "0");
 }
@@ -321,7 +321,7 @@ TEST_F(DiskTest, ARewriteThatFailsMidwayLeavesTheOldFileAndItsCopyWhole)
     put("/Backup/Slips.txt", "copy");
     const QByteArray replacement(20000, 'n');
 
-    const bool written = disk.RewriteFile("/Slips.txt", [&](QIODevice& out) {
+    const bool written = disk.RewriteDroppingBackup("/Slips.txt", [&](QIODevice& out) {
         FailingDevice failing(out, 7000);
         for (qsizetype at = 0; at < replacement.size(); at += 1000) {
             if (failing.write(replacement.mid(at, 1000)) != 1000)
@@ -340,7 +340,7 @@ TEST_F(DiskTest, ARewriteOntoAFolderFailsAndChangesNothing)
 {
     QDir().mkpath(path("/Slips.txt"));
     put("/Backup/Slips.txt", "copy");
-    EXPECT_FALSE(disk.RewriteFile("/Slips.txt", QByteArray("new")));
+    EXPECT_FALSE(disk.RewriteDroppingBackup("/Slips.txt", QByteArray("new")));
     EXPECT_TRUE(QFileInfo(path("/Slips.txt")).isDir());
     EXPECT_EQ(get("/Backup/Slips.txt"), "copy");
 }

@@ -99,7 +99,7 @@ TEST(WriteFailureTest, AChangeWhoseWriteFailsLeavesEveryFileAsItWas)
         {"safe write",
          {{"Counter.txt", "\"348\",4\r\n"}, {"Backup/Counter.txt", "\"348\",2\r\n"}},
          [](CommonDiskRoutines& d) {
-             return d.RewriteFile("/Counter.txt", QByteArray("\"348\",5\r\n"));
+             return d.RewriteDroppingBackup("/Counter.txt", QByteArray("\"348\",5\r\n"));
          },
          {{"Counter.txt", "\"348\",5\r\n"}}},
         {"copy",
