@@ -409,11 +409,7 @@ void frmCustomer::BuildContractInfo(int lowest)
     // beside the old name, and replaces it in one step.
     Q_UNUSED(lowest);
     const qint64 n = CustomerFiles::CustomerCount(disk);
-    const QByteArray record = m_program.vars().gContract.toBytes();
-    QByteArray content;
-    content.reserve(n * record.size());
-    for (qint64 i = 0; i < n; ++i)
-        content.append(record);
+    const QByteArray content = m_program.vars().gContract.toBytes().repeated(n);
     if (!disk.RewriteDroppingBackup(fileName(ContractRecord::kFileName), content)) {
         m_program.dialogs().MsgBox(QStringLiteral("The Contract File could not be built."),
                                    MsgButtons::OK, MsgIcon::Exclamation,
@@ -436,11 +432,7 @@ void frmCustomer::BuildCycleInfo(int unused)
         QStringLiteral("Your Billing Information File will be Built with Default Values"),
         MsgButtons::OK, MsgIcon::None, QStringLiteral("Building Billing Info"));
     const qint64 n = CustomerFiles::CustomerCount(disk);
-    const QByteArray record = m_program.vars().gCycle.toBytes();
-    QByteArray content;
-    content.reserve(n * record.size());
-    for (qint64 i = 0; i < n; ++i)
-        content.append(record);
+    const QByteArray content = m_program.vars().gCycle.toBytes().repeated(n);
     if (!disk.RewriteDroppingBackup(fileName(CycleRecord::kFileName), content)) {
         dialogs.MsgBox(QStringLiteral("The Billing Information File could not be built."),
                        MsgButtons::OK, MsgIcon::Exclamation,
