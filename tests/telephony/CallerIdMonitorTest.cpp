@@ -814,7 +814,7 @@ TEST_F(CallerIdMonitor, ListsShowTheirRowsBeforeAndAfterALayoutIsRestored)
     put("/TelCall.txt", telCall("WIRELESS CALL", "407-555-1212", "10:00 am"));
     put("/CustomerData.txt",
         customer("407-555-1212", "") + customer("555-000-1111", "555-867-5309"));
-    const auto check = [this](frmCallID& form, const char* when) {
+    const auto check = [](frmCallID& form, const char* when) {
         SCOPED_TRACE(when);
         expectLayoutClean(form);
         expectListShowsRows(*form.lstCustomerTel, frmCallID::kPhoneRows);
