@@ -108,7 +108,8 @@ Finished finishSlot(Program& program, const Slot& where)
     // change: it is kept aside for whoever looks into it.
     Outcome outcome = Outcome::Contrary;
     if (kind != registry().constEnd()) {
-        // A repair marks the steps it does in its own journal (an undo, none).
+        // A repair marks the steps it does in its own journal; one taking
+        // a change back marks none.
         marked() = where.journal;
         outcome = kind->finish(program, entry);
         marked() = kJournalFile;
@@ -165,6 +166,29 @@ bool setWaiting(CommonDiskRoutines& disk)
             return disk.ReplaceFile(undo ? active.undo : active.journal, WaitingFile(n, undo));
     }
     return false;
+}
+
+// Finishes what is pending; a journal set aside is said at once, one that
+// cannot be finished only if it holds back the change at hand (makeRoom).
+void finishPending(Program& program)
+{
+    if (FinishPending(program) == Finished::SetAside)
+        Tell(program, Finished::SetAside, false);
+}
+
+// Whether a change touching `touches` may go ahead of what is still pending:
+// nothing pending guards any of it, and the change under way, if one is
+// left, waits under a name of its own. Otherwise it is said.
+bool makeRoom(Program& program, const Guarded& touches)
+{
+    CommonDiskRoutines& disk = program.disk();
+    if (!Pending(disk))
+        return true;
+    if (guardsAny(disk, touches) || !setWaiting(disk)) {
+        Tell(program, Finished::Left, false);
+        return false;
+    }
+    return true;
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -275,16 +299,8 @@ bool Settle(Program& program, const Guarded& touches)
     CommonDiskRoutines& disk = program.disk();
     if (!Pending(disk))
         return true;
-    const Finished finished = FinishPending(program);
-    if (finished == Finished::SetAside)
-        Tell(program, finished, false);
-    if (!Pending(disk))
-        return true;
-    if (guardsAny(disk, touches) || !setWaiting(disk)) {
-        Tell(program, Finished::Left, false);
-        return false;
-    }
-    return true;
+    finishPending(program);
+    return makeRoom(program, touches);
 }
 
 bool Begin(Program& program, const QString& kind, const Describer& describe)
@@ -292,23 +308,16 @@ bool Begin(Program& program, const QString& kind, const Describer& describe)
     CommonDiskRoutines& disk = program.disk();
     // The new change is measured only once the pending one is finished: its
     // finish may move the very records and lengths the new change notes.
-    if (Pending(disk)) {
-        const Finished finished = FinishPending(program);
-        if (finished == Finished::SetAside)
-            Tell(program, finished, false);
-    }
+    if (Pending(disk))
+        finishPending(program);
     const std::optional<QByteArray> description = describe();
     if (!description)
         return false;
-    if (Pending(disk)) {
-        Entry entry;
-        entry.kind = kind;
-        entry.description = *description;
-        if (guardsAny(disk, guardOf(entry)) || !setWaiting(disk)) {
-            Tell(program, Finished::Left, false);
-            return false;
-        }
-    }
+    Entry entry;
+    entry.kind = kind;
+    entry.description = *description;
+    if (!makeRoom(program, guardOf(entry)))
+        return false;
     return disk.RewriteKeepingBackup(kJournalFile, Bytes(kind, *description));
 }
 
